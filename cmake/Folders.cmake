@@ -1,0 +1,39 @@
+# Each source folder is one library. Its files are found by pattern, so adding one needs no change here.
+
+# Three precompiled headers serve the whole tree: for code without windows, with windows, and for tests.
+function(kelvane_add_precompiled_headers)
+    set(standard <algorithm> <array> <functional> <map> <memory> <optional> <set> <span> <unordered_map> <vector>)
+    set(empty ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    file(CONFIGURE OUTPUT ${empty} CONTENT "// A target needs at least one source file.\n")
+    # Qt gives each test target its own directory as a definition, which would rule out a shared header.
+    set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+    foreach(kind core widgets tests)
+        add_library(pch_${kind} OBJECT ${empty})
+    endforeach()
+    target_link_libraries(pch_core PUBLIC Qt6::Core)
+    target_link_libraries(pch_widgets PUBLIC Qt6::Widgets)
+    target_link_libraries(pch_tests PUBLIC Qt6::Widgets Qt6::Test GTest::gmock)
+    target_precompile_headers(pch_core PRIVATE ${standard} <QtCore>)
+    target_precompile_headers(pch_widgets PRIVATE ${standard} <QtWidgets>)
+    target_precompile_headers(pch_tests PRIVATE ${standard} <QtWidgets> <QTest> <QSignalSpy> <gmock/gmock.h>)
+endfunction()
+
+# Sets `out` to the C++ files below `directory`, without the programs' own (those in a folder named main).
+function(kelvane_find_sources out directory)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${directory}/*.cpp ${directory}/*.h)
+    list(FILTER sources EXCLUDE REGEX "^${directory}/(.*/)?main/")
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# kelvane_add_library(target directory [PCH core|widgets|tests] [USES libraries...] [PRIVATE libraries...])
+function(kelvane_add_library target directory)
+    cmake_parse_arguments(ARG "" "PCH" "USES;PRIVATE" ${ARGN})
+    kelvane_find_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/${directory})
+    add_library(${target} STATIC ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/platform)
+    target_link_libraries(${target} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+    if(ARG_PCH)
+        set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        target_precompile_headers(${target} REUSE_FROM pch_${ARG_PCH})
+    endif()
+endfunction()

@@ -1,0 +1,38 @@
+// The entry point of every test executable: offscreen, with a home and a clock of its own for each test.
+#include "os/Clock.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+namespace {
+
+class Isolation : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        m_home.emplace();
+        qputenv("KELVANE_HOME", m_home->path().toLocal8Bit());
+        Clock::Set(TestNow);
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_home.reset();
+    }
+
+    std::optional<QTemporaryDir> m_home;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleMock(&argc, argv);
+    QApplication application(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    testing::UnitTest::GetInstance()->listeners().Append(new Isolation);
+    return RUN_ALL_TESTS();
+}
