@@ -1,0 +1,79 @@
+#include "os/Files.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <cerrno>
+
+Fallible<QByteArray> ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.exists() ? Result::ReadFailed : Result::FileNotFound;
+    QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        return Result::ReadFailed;
+    return content;
+}
+
+Result WriteFile(const QString& path, const QByteArray& content, FileAccess access)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileFailure(file);
+    if (access == FileAccess::OwnerOnly)
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    if (file.write(content) != content.size() || !file.commit())
+        return FileFailure(file);
+    return Result::Ok;
+}
+
+Result ResultFromErrno(int error, Result otherwise)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return Result::FileNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Result::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return Result::DiskFull;
+    case EEXIST:
+        return Result::AlreadyExists;
+    default:
+        return otherwise;
+    }
+}
+
+Result FileFailure(const QFileDevice& file)
+{
+    const int error = errno;
+    if (file.error() == QFileDevice::ReadError)
+        return Result::ReadFailed;
+    if (file.error() == QFileDevice::ResourceError)
+        return Result::DiskFull;
+    return ResultFromErrno(error, Result::WriteFailed);
+}
+
+QString FindFileIgnoringCase(const QString& path)
+{
+    const QFileInfo wanted(path);
+    if (wanted.isFile())
+        return path;
+    const QDir directory = wanted.dir();
+    for (const QString& name : directory.entryList(QDir::Files)) {
+        if (name.compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
+            return directory.filePath(name);
+    }
+    return {};
+}
+
+bool IsPlainFileName(const QString& name)
+{
+    const bool hasSeparator = name.contains('/') || name.contains('\\') || name.contains(QChar::Null);
+    return !name.isEmpty() && name != "." && name != ".." && !hasSeparator;
+}

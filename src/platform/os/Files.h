@@ -1,0 +1,27 @@
+// Reading and writing whole files, with failures as result codes.
+#pragma once
+
+#include "os/Result.h"
+
+#include <QByteArray>
+
+class QFileDevice;
+
+enum class FileAccess { Default, OwnerOnly };
+
+Fallible<QByteArray> ReadFile(const QString& path);
+
+/// Replaces the file in one step: after a failure the old content is still there.
+Result WriteFile(const QString& path, const QByteArray& content, FileAccess access = FileAccess::Default);
+
+/// The result code for a value of errno, or `otherwise` when it says nothing that a user could act on.
+Result ResultFromErrno(int error, Result otherwise);
+
+/// Why the last operation on the file failed.
+Result FileFailure(const QFileDevice& file);
+
+/// The existing file that `path` names when case is ignored in its last component, or an empty string.
+QString FindFileIgnoringCase(const QString& path);
+
+/// Whether `name` is a single path component, which cannot lead out of the directory it is joined to.
+bool IsPlainFileName(const QString& name);

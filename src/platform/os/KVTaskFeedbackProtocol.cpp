@@ -1,0 +1,7 @@
+#include "os/KVTaskFeedbackProtocol.h"
+
+KVTaskFeedbackProtocol& NoFeedback()
+{
+    static KVTaskFeedbackProtocol silent;
+    return silent;
+}

@@ -1,0 +1,6 @@
+#include "os/Product.h"
+
+QString ProductVersion()
+{
+    return QStringLiteral(KELVANE_VERSION);
+}

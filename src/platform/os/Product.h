@@ -1,0 +1,13 @@
+// The product's names and version.
+#pragma once
+
+#include <QString>
+
+namespace text {
+inline constexpr char ProductName[] = "Kelvane Organizer";
+inline constexpr char ProductTitle[] = "Kelvane Organizer 2.1";
+inline constexpr char ErrorCaption[] = "Kelvane Organizer Error";
+} // namespace text
+
+/// The version compiled into this program, such as "2.1.0".
+QString ProductVersion();
