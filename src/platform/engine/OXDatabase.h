@@ -1,0 +1,98 @@
+// One database: opens and closes its files, and gives access to everything in it.
+#pragma once
+
+#include "engine/DatabaseFiles.h"
+#include "engine/entry/EntryType.h"
+
+#include <memory>
+#include <vector>
+
+class ChangeNotifier;
+class KVDBListener;
+class KVLockTable;
+class KVLogonRegistry;
+class NoticeBoard;
+class SqlConnection;
+struct CalendarRules;
+struct UserAccess;
+
+enum class LinkKind {
+    Link,
+    Unlink,
+};
+
+/// A path is the directory and the name, without an extension. Several databases may be open at once.
+class OXDatabase {
+public:
+    /// For MoveNote.
+    static constexpr EntryId TopOfNotes = 0;
+    static constexpr EntryId BottomOfNotes = -1;
+
+    explicit OXDatabase(KVDBListener& listener);
+    OXDatabase(const OXDatabase&) = delete;
+    OXDatabase& operator=(const OXDatabase&) = delete;
+    ~OXDatabase();
+
+    /// Makes a database with that first user, and leaves this object closed.
+    Result Create(const QString& path, DatabaseKind kind, const QString& userName = {});
+    /// Logs in, asking the listener where a name or password is needed.
+    Result Open(const QString& path, const QString& userName = {});
+    void Close();
+    /// Needs exclusive access. The database stays open, under its new name or, after a failure, its old one.
+    Result Rename(const QString& newPath);
+    /// Asks the listener first (Result::Cancelled), and needs exclusive access. After a refusal it is still open.
+    Result DeleteDatabase();
+    /// Writes a consistent copy of the main file, which may not be read directly while it is in use.
+    Result WriteSnapshot(const QString& fileName);
+    /// Housekeeping for when the program has nothing to do: once a day it purges old entries.
+    Result Idle();
+
+    bool IsOpen() const;
+    bool IsNetwork() const;
+    /// These still name the last database after Close.
+    QString Path() const { return m_path; }
+    QString Name() const;
+    QString Directory() const;
+
+    /// The logged-in user's slot, and what that user may do with entries.
+    int CurrentUser() const;
+    UserAccess Access() const;
+    CalendarRules Calendar() const;
+    /// Tells the listener who is logged in, whether messages wait, and when the next alarm is due.
+    void AnnounceUser();
+
+    /// Grows with every change of any entry by any program.
+    qint64 ChangeStamp() const;
+    /// The entries added, changed or deleted since the stamp had that value.
+    std::vector<EntryId> ChangesSince(qint64 stamp) const;
+
+    /// Whether this login holds the entry's lock.
+    bool EntryAccess(EntryId id) const;
+    /// Needs the right to view both entries, and works while they are locked.
+    Result LinkEntries(EntryId id, EntryId other, LinkKind kind = LinkKind::Link);
+    /// Places a note after another in the order by position.
+    Result MoveNote(EntryId note, EntryId after);
+    bool HasWaitingMessages() const;
+
+    KVDBListener& Listener() const { return m_listener; }
+    KVLogonRegistry& Logons() const { return *m_logons; }
+    KVLockTable& Locks() const { return *m_locks; }
+    NoticeBoard& Notices() const { return *m_notices; }
+
+    /// For the engine's own classes only.
+    SqlConnection& Sql() const { return *m_sql; }
+    ChangeNotifier& Notifier() const { return *m_notifier; }
+
+private:
+    Result Connect(const QString& path);
+    void Disconnect();
+
+    KVDBListener& m_listener;
+    QString m_path;
+    std::unique_ptr<SqlConnection> m_sql;
+    std::unique_ptr<KVLogonRegistry> m_logons;
+    std::unique_ptr<KVLockTable> m_locks;
+    std::unique_ptr<NoticeBoard> m_notices;
+    std::unique_ptr<ChangeNotifier> m_notifier;
+    int m_purgedOnDay = 0;
+};

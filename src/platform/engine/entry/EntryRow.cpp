@@ -1,0 +1,173 @@
+#include "engine/entry/EntryRow.h"
+
+#include "engine/sql/Transaction.h"
+
+namespace {
+
+constexpr int LongestSortText = 60;
+constexpr int RecurrenceWordBits = 16;
+
+/// Calls visit(column, member) for every stored member but the id.
+template <typename Header, typename Visitor>
+void ForEachColumn(Header& header, Visitor visit)
+{
+    visit("type", header.type);
+    visit("entry_date", header.entryDate);
+    visit("duration_word", header.duration);
+    visit("alarm_minute", header.alarmMinute);
+    visit("advance_notice", header.advanceNotice);
+    visit("recurrence", header.recurrence);
+    visit("range_begin", header.rangeBegin);
+    visit("range_end", header.rangeEnd);
+    visit("series_number", header.seriesNumber);
+    visit("created", header.created);
+    visit("modified", header.modified);
+    visit("modified_ms", header.modifiedMs);
+    visit("keep", header.keep);
+    visit("urgent", header.urgent);
+    visit("finished", header.finished);
+    visit("finished_on", header.finishedOn);
+    visit("priority", header.priority);
+    visit("call_minutes", header.callMinutes);
+    visit("call_status", header.callStatus);
+    visit("incoming", header.incoming);
+    visit("expense_type", header.expenseType);
+    visit("submitted", header.submitted);
+    visit("amount", header.amount);
+    visit("note_position", header.notePosition);
+    visit("owner", header.rights.owner);
+    visit("view_sharing", header.rights.view);
+    visit("modify_sharing", header.rights.modify);
+    visit("modifiers_may_delete", header.rights.modifiersMayDelete);
+    visit("view_users", header.rights.viewUsers);
+    visit("modify_users", header.rights.modifyUsers);
+    visit("assignees", header.assignees);
+    visit("categories", header.categories);
+    visit("recipients", header.recipients);
+    visit("in_basket", header.delivery.inBasket);
+    visit("in_history", header.delivery.inHistory);
+    visit("answered", header.delivery.answered);
+    visit("declined", header.delivery.declined);
+}
+
+template <typename Value>
+void BindMember(SqlStatement& statement, const Value& value)
+{
+    if constexpr (std::is_same_v<Value, WhoCatBitSet>)
+        statement.Bind(value.ToBytes());
+    else if constexpr (std::is_same_v<Value, RecurrenceWords>)
+        statement.Bind(qint64{value.word0} << RecurrenceWordBits | value.word1);
+    else if constexpr (requires { value.Raw(); })
+        statement.Bind(value.Raw());
+    else
+        statement.Bind(value);
+}
+
+template <typename Value>
+void ReadMember(const SqlStatement& row, int column, Value& value)
+{
+    if constexpr (std::is_same_v<Value, WhoCatBitSet>)
+        value = WhoCatBitSet::FromBytes(row.Bytes(column));
+    else if constexpr (std::is_same_v<Value, RecurrenceWords>)
+        value = {static_cast<quint16>(row.Int64(column) >> RecurrenceWordBits), static_cast<quint16>(row.Int(column))};
+    else if constexpr (requires { value.Raw(); })
+        value = Value::FromRaw(row.Int(column));
+    else
+        value = static_cast<Value>(row.Int64(column));
+}
+
+QStringList HeaderColumnNames()
+{
+    QStringList names;
+    EntryHeader header;
+    ForEachColumn(header, [&](const char* name, const auto&) { names << name; });
+    return names;
+}
+
+// The statements below take the header's columns, the filing date, the sort keys if they have them, and last the id.
+QStringList WrittenColumns(bool withSortKeys)
+{
+    QStringList names = HeaderColumnNames() << "filing_date";
+    if (withSortKeys)
+        names += {"name_key", "company_key", "work_zip_key", "home_zip_key"};
+    return names;
+}
+
+std::string InsertSql()
+{
+    const QStringList names = WrittenColumns(true);
+    const QString marks = QStringList(names.size(), "?").join(", ");
+    return QString("INSERT INTO entries (%1, id) VALUES (%2, nullif(?, 0))").arg(names.join(", "), marks).toStdString();
+}
+
+std::string UpdateSql(bool withSortKeys)
+{
+    return QString("UPDATE entries SET %1 = ? WHERE id = ?")
+        .arg(WrittenColumns(withSortKeys).join(" = ?, "))
+        .toStdString();
+}
+
+void RunWrite(Transaction& transaction, const std::string& sql, const EntryHeader& header, const QStringList& sortKeys)
+{
+    SqlStatement statement = transaction.Sql().Prepare(sql);
+    ForEachColumn(header, [&](const char*, const auto& value) { BindMember(statement, value); });
+    statement.Bind(header.FilingDate());
+    for (const QString& key : sortKeys)
+        statement.Bind(key);
+    statement.Bind(header.id);
+    static_cast<void>(statement.Run()); // The transaction remembers a failure.
+}
+
+QString Folded(const QString& text)
+{
+    return text.left(LongestSortText).simplified().toCaseFolded();
+}
+
+} // namespace
+
+const std::string& EntryHeaderColumns()
+{
+    static const std::string columns = "id, " + HeaderColumnNames().join(", ").toStdString();
+    return columns;
+}
+
+int ReadEntryHeader(const SqlStatement& row, EntryHeader& header)
+{
+    int column = 0;
+    header.id = row.Int(column++);
+    ForEachColumn(header, [&](const char*, auto& value) { ReadMember(row, column++, value); });
+    return column;
+}
+
+EntrySortKeys EntrySortKeys::Of(const EntryRecord& record)
+{
+    if (record.type == EntryType::Note)
+        return {.name =
+                    Folded(record.title.isEmpty() ? record.text : record.title).remove(QChar(EntryRecord::IndentMark))};
+    if (record.type != EntryType::Address)
+        return {};
+
+    // A tab sorts before any letter, so "Lee, Zoe" comes before "Lee Smith, Ann".
+    const AddressFields& address = record.address;
+    QStringList parts{Folded(address.lastName), Folded(address.firstName), Folded(address.company)};
+    parts.removeAll(QString());
+    return {parts.join(u'\t'), Folded(address.company), Folded(address.work.zip), Folded(address.home.zip)};
+}
+
+void WriteEntryRow(Transaction& transaction, EntryRecord& record)
+{
+    static const std::string insert = InsertSql();
+    static const std::string update = UpdateSql(true);
+
+    const bool isNew = record.id == NoEntry;
+    const EntrySortKeys keys = EntrySortKeys::Of(record);
+    RunWrite(transaction, isNew ? insert : update, record, {keys.name, keys.company, keys.workZip, keys.homeZip});
+    if (isNew)
+        record.id = static_cast<EntryId>(transaction.Sql().LastInsertId());
+}
+
+void UpdateEntryHeader(Transaction& transaction, const EntryHeader& header)
+{
+    static const std::string update = UpdateSql(false);
+    RunWrite(transaction, update, header, {});
+}

@@ -1,0 +1,30 @@
+// How an EntryHeader maps to a row of the entries table.
+#pragma once
+
+#include "engine/entry/EntryRecord.h"
+
+#include <string>
+
+class SqlStatement;
+class Transaction;
+
+/// The columns to select for ReadEntryHeader, separated by commas.
+const std::string& EntryHeaderColumns();
+/// Reads them from the start of the row, and gives the number of the first column after them.
+int ReadEntryHeader(const SqlStatement& row, EntryHeader& header);
+
+/// The texts that lists sort by, case-folded.
+struct EntrySortKeys {
+    /// An address's last and first name, or else its company. A note's title, or else the start of its text.
+    QString name;
+    QString company;
+    QString workZip;
+    QString homeZip;
+
+    static EntrySortKeys Of(const EntryRecord& record);
+};
+
+/// Adds or replaces the row. A new record gets its id.
+void WriteEntryRow(Transaction& transaction, EntryRecord& record);
+/// Replaces the header of a stored entry whose texts have not changed.
+void UpdateEntryHeader(Transaction& transaction, const EntryHeader& header);

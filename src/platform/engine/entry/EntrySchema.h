@@ -1,0 +1,4 @@
+// The tables that hold entries and everything derived from them.
+#pragma once
+
+extern const char* const EntrySchema;

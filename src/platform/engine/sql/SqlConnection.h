@@ -1,0 +1,82 @@
+// The connection to one SQLite file, with its cache of prepared statements.
+#pragma once
+
+#include "engine/sql/SqlStatement.h"
+
+#include <functional>
+#include <list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+struct CachedStatement {
+    sqlite3_stmt* handle = nullptr;
+    bool inUse = false;
+};
+
+/// Values reach SQL only as bound parameters. While the connection is closed every statement fails.
+class SqlConnection {
+public:
+    SqlConnection() = default;
+    SqlConnection(const SqlConnection&) = delete;
+    SqlConnection& operator=(const SqlConnection&) = delete;
+    ~SqlConnection();
+
+    /// Opens a file that exists; an empty one becomes a new database.
+    Result Open(const QString& path);
+    void Close();
+    bool IsOpen() const { return m_handle != nullptr; }
+
+    /// The same text may be in use several times at once.
+    SqlStatement Prepare(std::string_view sql);
+
+    template <typename... Values>
+    SqlStatement Query(std::string_view sql, const Values&... values)
+    {
+        SqlStatement statement = Prepare(sql);
+        (statement.Bind(values), ...);
+        return statement;
+    }
+
+    /// The first column of the first row; nothing when there is no row, it is NULL, or the statement failed.
+    template <typename... Values>
+    std::optional<qint64> QueryNumber(std::string_view sql, const Values&... values)
+    {
+        SqlStatement statement = Query(sql, values...);
+        if (!statement.Next() || statement.IsNull(0))
+            return std::nullopt;
+        return statement.Int64(0);
+    }
+
+    template <typename... Values>
+    Result Execute(std::string_view sql, const Values&... values)
+    {
+        return Query(sql, values...).Run();
+    }
+
+    /// Runs several statements without parameters.
+    Result ExecuteScript(const char* script);
+
+    qint64 LastInsertId() const;
+    int ChangedRows() const;
+    /// Moves when another connection has committed.
+    qint64 ForeignWriteCount();
+    bool InTransaction() const { return m_depth > 0; }
+
+private:
+    friend class SqlStatement;
+    friend class Transaction;
+
+    /// Turns an SQLite code into ours, and remembers a failure for the running transaction.
+    Result Note(int sqliteCode);
+
+    sqlite3* m_handle = nullptr;
+    std::map<std::string, std::list<CachedStatement>, std::less<>> m_statements;
+    int m_depth = 0;
+    Result m_failure = Result::Ok;
+    std::vector<std::function<void()>> m_afterCommit;
+};

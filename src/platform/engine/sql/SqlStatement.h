@@ -1,0 +1,68 @@
+// One run of a prepared SQL statement: bound values in, rows out.
+#pragma once
+
+#include "os/PackedDateTime.h"
+#include "os/Result.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <concepts>
+#include <cstddef>
+#include <type_traits>
+
+struct sqlite3_stmt;
+class SqlConnection;
+struct CachedStatement;
+
+/// Borrowed from SqlConnection::Prepare and given back when it goes out of scope. It holds a read lock on the file
+/// until then or until its last row, so it must not outlive the function that asked for it.
+class SqlStatement {
+public:
+    SqlStatement(SqlStatement&& other) noexcept;
+    SqlStatement& operator=(SqlStatement&&) = delete;
+    ~SqlStatement();
+
+    /// Each Bind fills the next parameter.
+    void Bind(qint64 value);
+    void Bind(double value);
+    void Bind(const QString& text);
+    void Bind(const QByteArray& blob);
+    void Bind(PackedDateTime dateTime);
+    void Bind(std::nullptr_t);
+
+    template <typename Number>
+    requires std::integral<Number> || std::is_enum_v<Number>
+    void Bind(Number value) { Bind(static_cast<qint64>(value)); }
+
+    /// Moves to the next row. False at the end and after a failure, which Status tells apart.
+    bool Next();
+    /// Runs to the end, ignoring any rows.
+    Result Run();
+    Result Status() const { return m_status; }
+
+    /// Columns count from 0. NULL reads as 0 or empty.
+    int Int(int column) const { return static_cast<int>(Int64(column)); }
+    qint64 Int64(int column) const;
+    bool Bool(int column) const { return Int64(column) != 0; }
+    QString Text(int column) const;
+    QByteArray Blob(int column) const { return Bytes(column).toByteArray(); }
+    /// A blob, or a text as UTF-8, without a copy: valid until the next row.
+    QByteArrayView Bytes(int column) const;
+    PackedDateTime DateTime(int column) const;
+    bool IsNull(int column) const;
+
+private:
+    friend class SqlConnection;
+    SqlStatement(SqlConnection& connection, CachedStatement* cached, Result status);
+
+    sqlite3_stmt* Handle() const;
+    void Check(int sqliteCode);
+
+    SqlConnection* m_connection;
+    CachedStatement* m_cached;
+    Result m_status;
+    int m_boundCount = 0;
+    bool m_done = false;
+};
