@@ -1,0 +1,62 @@
+#include "shell/EntryDialogList.h"
+
+#include "os/Messages.h"
+#include "shell/Shell.h"
+
+namespace {
+
+Answer AskToSave(const QString& action)
+{
+    const QString question = "At least one entry is being modified or added. Do you want to save before %1?";
+    const Answer answer = AskYesNoCancel(question.arg(action));
+    if (answer == Answer::No && !AskYesNo("Are you sure you want to lose your changes?"))
+        return Answer::Cancel;
+    return answer;
+}
+
+} // namespace
+
+EntryDialog::~EntryDialog()
+{
+    if (Shell::Exists())
+        EntryDialogs().Remove(*this);
+}
+
+void EntryDialogList::Add(EntryDialog& dialog)
+{
+    m_dialogs.push_back(&dialog);
+}
+
+void EntryDialogList::Remove(EntryDialog& dialog)
+{
+    if (std::erase(m_dialogs, &dialog) > 0 && !IsEmpty())
+        BringToTop(m_dialogs.front()->Window());
+}
+
+bool EntryDialogList::Activate(EntryId id) const
+{
+    const auto found = std::ranges::find(m_dialogs, id, &EntryDialog::EditedEntry);
+    if (id == NoEntry || found == m_dialogs.end())
+        return false;
+    BringToTop((*found)->Window());
+    return true;
+}
+
+bool CheckUnsavedEntryDialogs(const QString& action)
+{
+    EntryDialogList& dialogs = EntryDialogs();
+    if (dialogs.IsEmpty())
+        return true;
+
+    const Answer answer = AskToSave(action);
+    // The list is read afresh each time: closing one dialog may close or open another.
+    while (!dialogs.IsEmpty()) {
+        EntryDialog* first = dialogs.All().front();
+        if (answer == Answer::Cancel || !first->SaveOrDiscard(answer == Answer::Yes)) {
+            BringToTop(first->Window());
+            return false;
+        }
+        dialogs.Remove(*first);
+    }
+    return true;
+}

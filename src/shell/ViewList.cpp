@@ -1,0 +1,64 @@
+#include "shell/ViewList.h"
+
+#include "shell/EntryDialogList.h"
+
+void ViewList::Add(View& view)
+{
+    m_views.push_back(&view);
+}
+
+void ViewList::Remove(View& view)
+{
+    std::erase(m_views, &view);
+    if (m_active == &view)
+        SetActive(nullptr);
+}
+
+View* ViewList::FirstOfType(ViewType type) const
+{
+    const auto found = std::ranges::find(m_views, type, &View::GetViewType);
+    return found != m_views.end() ? *found : nullptr;
+}
+
+void ViewList::SetActive(View* view)
+{
+    if (std::exchange(m_active, view) != view)
+        emit ActiveViewChanged();
+}
+
+View* ActiveView()
+{
+    return Views().Active();
+}
+
+ViewType ActiveViewType()
+{
+    return ActiveView() ? ActiveView()->GetViewType() : ViewType::None;
+}
+
+void BroadcastEntryChange(const OXEntry* entry)
+{
+    for (View* view : Views().All())
+        view->OnEntryChanged(entry);
+}
+
+void RefreshViews(bool force)
+{
+    if (!force && ActiveView())
+        ActiveView()->UpdateIfDirty(false);
+    for (View* view : Views().All())
+        view->UpdateIfDirty(force);
+    for (EntryDialog* dialog : EntryDialogs().All())
+        dialog->RefreshLinkedPage();
+}
+
+void UpdateAllViews()
+{
+    for (View* view : Views().All())
+        view->ReloadFonts();
+}
+
+void UpdateSearchCommands()
+{
+    emit Views().SearchStateChanged();
+}

@@ -1,0 +1,51 @@
+// The open views, which of them is active, and the ways to tell them all of a change.
+#pragma once
+
+#include "shell/View.h"
+
+#include <QObject>
+
+#include <vector>
+
+class ViewList : public QObject {
+    Q_OBJECT
+
+public:
+    /// The main window adds the views that it opens. Zoom windows are not listed.
+    void Add(View& view);
+    void Remove(View& view);
+
+    /// In the order in which they were opened.
+    std::vector<View*> All() const { return m_views; }
+    View* FirstOfType(ViewType type) const;
+
+    View* Active() const { return m_active; }
+    /// A view calls this when it is activated, and with null when it stops being the active one.
+    void SetActive(View* view);
+
+signals:
+    /// The main window answers by bringing the entry and search commands up to date.
+    void ActiveViewChanged();
+    /// The active view's search, mode or grouping changed.
+    void SearchStateChanged();
+
+private:
+    std::vector<View*> m_views;
+    View* m_active = nullptr;
+};
+
+/// The running program's views.
+ViewList& Views();
+
+View* ActiveView();
+/// ViewType::None without an active view.
+ViewType ActiveViewType();
+
+/// Marks the views that show the entry as stale. Null means that any entry may have changed.
+void BroadcastEntryChange(const OXEntry* entry = nullptr);
+/// Brings the stale views up to date, or with `force` all of them, and the links and conflicts of the entry dialogs.
+void RefreshViews(bool force = false);
+/// Makes every view take up the preferred fonts.
+void UpdateAllViews();
+/// Has the Search menu's states worked out again.
+void UpdateSearchCommands();
