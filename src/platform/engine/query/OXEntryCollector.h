@@ -1,0 +1,94 @@
+// One sorted list of the entries that a query admits.
+#pragma once
+
+#include "engine/entry/WhoCatBitSet.h"
+#include "engine/query/CollectorKind.h"
+#include "engine/query/OXKey.h"
+#include "os/Result.h"
+
+#include <QScopeGuard>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CollectedRows;
+class KVViewQuery;
+
+/// A collector has no cursor: every step starts from a key, which need not belong to a row. Every call sees the
+/// present state of the query and of the database, whichever process changed it.
+///
+///     const auto pass = collector.Open();
+///     for (auto key = collector.First(); key; key = collector.NextEntry(*key))
+///         ...
+class OXEntryCollector {
+public:
+    /// The query must outlive the collector.
+    OXEntryCollector(CollectorKind kind, const KVViewQuery& query);
+    ~OXEntryCollector();
+
+    CollectorKind Kind() const;
+    const KVViewQuery& Query() const { return m_query; }
+
+    /// Keeps only the rows dated on these days. The cost then follows the range and not the size of the database.
+    void SetRange(PackedDateTime firstDay, PackedDateTime lastDay);
+    void SetDate(PackedDateTime day) { SetRange(day, day); }
+    void ClearRange();
+
+    /// An entry gets a row under each of its assignees or categories; those without any come last. The groups are in
+    /// the order of their names when the list is read in the given direction.
+    void SetGrouping(Grouping grouping, Direction reading = Direction::Forward);
+    Grouping GetGrouping() const;
+    /// Empty for the rows that have no group.
+    QString GroupName(const OXKey& key) const;
+
+    /// Also lists the schedule items that the user may not view, as busy time, unless a search asks about contents.
+    /// For the screen only: reports and exports leave it off.
+    void SetShowsBusyTime(bool shows);
+    /// Keeps only what is assigned to one of these, directly or through a group; nothing lifts the limit.
+    void SetAttendees(std::optional<WhoCatBitSet> attendees);
+
+    /// Brings the list up to date and holds it so while the returned guard lives, which makes a run of steps cheaper
+    /// and lets the caller change entries on the way. Passes nest, and hold no lock.
+    [[nodiscard]] auto Open() const
+    {
+        Refresh();
+        ++m_openPasses;
+        return qScopeGuard([this] { --m_openPasses; });
+    }
+    /// Why the list could not be read; it is then empty.
+    Result Status() const;
+    /// Moves whenever an entry of the list, or the list itself, has changed: a view redraws only then.
+    qint64 Revision() const;
+
+    /// The row at the key, or else the nearest one in that direction.
+    std::optional<OXKey> SeekKey(const OXKey& key, Direction direction = Direction::Forward) const;
+    /// The nearest row beyond the key.
+    std::optional<OXKey> NextEntry(const OXKey& key, Direction direction = Direction::Forward) const;
+    std::optional<OXKey> First() const { return SeekKey(OXKey::Lowest()); }
+    std::optional<OXKey> Last() const { return SeekKey(OXKey::Highest(), Direction::Backward); }
+    /// Up to `count` rows, starting as SeekKey does.
+    std::vector<OXKey> Rows(const OXKey& from, int count, Direction direction = Direction::Forward) const;
+    /// A list with endless series needs a range first.
+    std::vector<OXKey> AllRows() const;
+
+    /// Where there is no range, or one of more than a year, these three see only the first day of each series.
+    int Count() const;
+    /// The number of rows before the key.
+    int IndexOfKey(const OXKey& key) const;
+    std::optional<OXKey> KeyAtIndex(int index) const;
+
+    /// The entry's first row, if the list has any.
+    std::optional<OXKey> KeyOfEntry(EntryId id) const;
+    bool Accepts(EntryId id) const { return KeyOfEntry(id).has_value(); }
+
+private:
+    struct Options;
+
+    const CollectedRows& Refresh() const;
+
+    const KVViewQuery& m_query;
+    std::unique_ptr<Options> m_options;
+    std::unique_ptr<CollectedRows> m_rows;
+    mutable int m_openPasses = 0;
+};
