@@ -1,12 +1,21 @@
 // The entry point of every test executable: offscreen, with a home and a clock of its own for each test.
 #include "os/Clock.h"
 #include "support/TestEnvironment.h"
+#include "ui/Theme.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void DropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support") && !message.contains("XDG_RUNTIME_DIR"))
+        previousHandler(type, context, message);
+}
 
 class Isolation : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override
@@ -30,8 +39,10 @@ class Isolation : public testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    previousHandler = qInstallMessageHandler(DropOffscreenNotices);
     testing::InitGoogleMock(&argc, argv);
     QApplication application(argc, argv);
+    Theme::Apply();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     testing::UnitTest::GetInstance()->listeners().Append(new Isolation);
     return RUN_ALL_TESTS();

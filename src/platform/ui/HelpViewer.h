@@ -1,0 +1,34 @@
+// The help window: the index with its keyword search on the left, a topic on the right.
+#pragma once
+
+#include "ui/Help.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTextBrowser;
+
+class HelpViewer : public QDialog {
+    Q_OBJECT
+
+public:
+    /// The viewer deletes itself when it is closed.
+    explicit HelpViewer(QWidget* parent);
+
+    void ShowTopic(HelpContext context);
+    void StartSearch();
+
+private:
+    QLayout* CreateIndex();
+    QLayout* CreatePage();
+    void FillIndex();
+    void GoBack();
+
+    QLineEdit* m_search = nullptr;
+    QListWidget* m_index = nullptr;
+    QTextBrowser* m_page = nullptr;
+    QPushButton* m_back = nullptr;
+    QList<HelpContext> m_history;
+};

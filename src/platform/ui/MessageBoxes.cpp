@@ -1,0 +1,103 @@
+#include "ui/MessageBoxes.h"
+
+#include "os/KVErrorMgr.h"
+#include "ui/WaitCursor.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+
+namespace {
+
+bool errorBellEnabled = true;
+
+constexpr std::pair<Answer, QMessageBox::StandardButton> AnswerButtons[] = {
+    {Answer::Ok, QMessageBox::Ok}, {Answer::Cancel, QMessageBox::Cancel}, {Answer::Yes, QMessageBox::Yes},
+    {Answer::No, QMessageBox::No}, {Answer::Retry, QMessageBox::Retry},
+};
+
+QList<Answer> AnswersOf(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+        return {Answer::Ok, Answer::Cancel};
+    case MessageButtons::YesNo:
+        return {Answer::Yes, Answer::No};
+    case MessageButtons::YesNoCancel:
+        return {Answer::Yes, Answer::No, Answer::Cancel};
+    case MessageButtons::RetryCancel:
+        return {Answer::Retry, Answer::Cancel};
+    case MessageButtons::Ok:
+        break;
+    }
+    return {Answer::Ok};
+}
+
+QMessageBox::Icon IconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Question:
+        return QMessageBox::Question;
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Warning:
+        break;
+    }
+    return QMessageBox::Warning;
+}
+
+Answer ShowBox(const ErrorReport& report)
+{
+    const OverrideCursor arrow(Qt::ArrowCursor);
+    QMessageBox box(IconOf(report.kind), report.caption, report.text, QMessageBox::NoButton, GetDefaultParentWindow());
+    box.setTextFormat(Qt::PlainText);
+
+    const QList<Answer> answers = AnswersOf(report.buttons);
+    for (const auto& [answer, button] : AnswerButtons) {
+        if (answers.contains(answer))
+            box.addButton(button);
+        if (answer == report.defaultAnswer.value_or(answers.first()))
+            box.setDefaultButton(button);
+    }
+
+    if (report.kind == MessageKind::Error)
+        ErrorBeep();
+    const int pressed = box.exec();
+    for (const auto& [answer, button] : AnswerButtons) {
+        if (button == pressed)
+            return answer;
+    }
+    return answers.last();
+}
+
+} // namespace
+
+void InstallMessageBoxes()
+{
+    KVErrorMgr::Instance().SetPresenter(ShowBox);
+}
+
+QWidget* GetDefaultParentWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        // Only the frame is sure to outlive a box: any other window may close while the box is up.
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window) && !window->parent())
+            return window;
+    }
+    return nullptr;
+}
+
+void ErrorBeep()
+{
+    if (errorBellEnabled)
+        QApplication::beep();
+}
+
+void EnableErrorBell(bool enabled)
+{
+    errorBellEnabled = enabled;
+}

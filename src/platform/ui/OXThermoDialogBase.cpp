@@ -1,0 +1,77 @@
+#include "ui/OXThermoDialogBase.h"
+
+#include "ui/Controls.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace {
+
+constexpr int MillisecondsBeforeShowing = 250;
+constexpr int MillisecondsBetweenUpdates = 40;
+constexpr int FullGauge = 100;
+constexpr int GaugeWidth = 360;
+
+bool workInterrupted = false;
+
+} // namespace
+
+OXThermoDialogBase::OXThermoDialogBase(QWidget* parent, const QString& title)
+    : OXDialog(help::None, parent, title, QDialogButtonBox::Cancel)
+    , m_text(CreateWrappedLabel({}))
+    , m_gauge(Named<QProgressBar>("gauge"))
+{
+    setObjectName("progress");
+    setModal(true);
+    m_text->setObjectName("text");
+    m_gauge->setMinimumWidth(GaugeWidth);
+    Body()->addLayout(Column({m_text, m_gauge}));
+    m_sinceShown.start();
+}
+
+void OXThermoDialogBase::Begin(const QString& text)
+{
+    m_text->setText(text);
+    m_gauge->setValue(0);
+}
+
+bool OXThermoDialogBase::Step(qint64 done, qint64 total)
+{
+    if (m_sinceShown.hasExpired(isVisible() ? MillisecondsBetweenUpdates : MillisecondsBeforeShowing))
+        ShowProgress(done, total);
+    return !m_cancelled;
+}
+
+void OXThermoDialogBase::End()
+{
+    hide();
+    m_sinceShown.restart();
+}
+
+void OXThermoDialogBase::reject()
+{
+    m_cancelled = true;
+    Button(QDialogButtonBox::Cancel)->setEnabled(false);
+}
+
+bool OXThermoDialogBase::IsWorkInterrupted()
+{
+    return workInterrupted;
+}
+
+void OXThermoDialogBase::ShowProgress(qint64 done, qint64 total)
+{
+    // An unknown total makes the gauge sweep.
+    m_gauge->setMaximum(total > 0 ? FullGauge : 0);
+    if (total > 0)
+        m_gauge->setValue(static_cast<int>(std::min(done, total) * FullGauge / total));
+    show();
+
+    const QScopedValueRollback interrupted(workInterrupted, true);
+    QCoreApplication::processEvents();
+    m_sinceShown.restart();
+}

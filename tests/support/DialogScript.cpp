@@ -1,0 +1,117 @@
+#include "support/DialogScript.h"
+
+#include "support/Widgets.h"
+#include "ui/OXThermoDialogBase.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+namespace {
+
+QString Describe(const QDialog& dialog)
+{
+    const auto* box = qobject_cast<const QMessageBox*>(&dialog);
+    return box ? "message: " + box->text() : "dialog: " + dialog.windowTitle();
+}
+
+QMessageBox::StandardButton ButtonFor(Answer answer)
+{
+    constexpr QMessageBox::StandardButton buttons[] = {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes,
+                                                       QMessageBox::No, QMessageBox::Retry};
+    return buttons[static_cast<int>(answer)];
+}
+
+void ChooseFile(QDialog& dialog, const QString& path)
+{
+    if (path.isEmpty()) {
+        dialog.reject();
+        return;
+    }
+    Find<QLineEdit>(dialog, "fileNameEdit").setText(path);
+    dialog.accept();
+}
+
+} // namespace
+
+DialogScript::DialogScript()
+{
+    qApp->installEventFilter(this);
+}
+
+DialogScript::~DialogScript()
+{
+    for (const Expectation& expectation : m_expected)
+        ADD_FAILURE() << "Never appeared: " << expectation.description.toStdString();
+}
+
+void DialogScript::ExpectDialog(const QString& title, Step step)
+{
+    const auto matches = [title](const QDialog& dialog) {
+        return !qobject_cast<const QMessageBox*>(&dialog) && dialog.windowTitle().contains(title);
+    };
+    Expect({"dialog: " + title, matches, std::move(step)});
+}
+
+void DialogScript::ExpectMessage(const QString& text, Answer answer)
+{
+    const auto matches = [text](const QDialog& dialog) {
+        const auto* box = qobject_cast<const QMessageBox*>(&dialog);
+        return box && box->text().contains(text);
+    };
+    const auto press = [answer](QDialog& dialog) {
+        QAbstractButton* button = static_cast<QMessageBox&>(dialog).button(ButtonFor(answer));
+        ASSERT_TRUE(button) << "No such answer in " << Describe(dialog).toStdString();
+        button->click();
+    };
+    Expect({"message: " + text, matches, press});
+}
+
+void DialogScript::ExpectFileDialog(const QString& path)
+{
+    const auto matches = [](const QDialog& dialog) { return dialog.inherits("QFileDialog"); };
+    Expect({"a file dialog", matches, [path](QDialog& dialog) { ChooseFile(dialog, path); }});
+}
+
+bool DialogScript::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Show || event->spontaneous())
+        return false;
+    const QPointer dialog = qobject_cast<QDialog*>(watched);
+    if (dialog && dialog->isModal() && !qobject_cast<OXThermoDialogBase*>(dialog))
+        QTimer::singleShot(0, this, [this, dialog] { Play(dialog); });
+    return false;
+}
+
+void DialogScript::Expect(Expectation expectation)
+{
+    const auto place = m_addedByStep ? m_expected.begin() + (*m_addedByStep)++ : m_expected.end();
+    m_expected.insert(place, std::move(expectation));
+}
+
+void DialogScript::Play(QPointer<QDialog> dialog)
+{
+    if (!dialog || !dialog->isVisible())
+        return;
+    if (m_expected.empty() || !m_expected.front().matches(*dialog)) {
+        ADD_FAILURE() << "Unexpected " << Describe(*dialog).toStdString();
+        dialog->done(QDialog::Rejected);
+        return;
+    }
+
+    const Step step = std::move(m_expected.front().step);
+    m_expected.pop_front();
+    if (m_addedByStep > 0U)
+        --*m_addedByStep;
+
+    const QScopedValueRollback<std::optional<std::size_t>> nested(m_addedByStep, 0U);
+    Activate(*dialog);
+    step(*dialog);
+    if (dialog && dialog->isVisible()) {
+        ADD_FAILURE() << "Still open after its step: " << Describe(*dialog).toStdString();
+        dialog->done(QDialog::Rejected);
+    }
+}

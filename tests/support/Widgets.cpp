@@ -1,0 +1,77 @@
+#include "support/Widgets.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+QWidget& FindUsable(QWidget& parent, const QString& name)
+{
+    QWidget& control = Find(parent, name);
+    EXPECT_TRUE(control.isEnabled()) << name.toStdString() << " is disabled";
+    EXPECT_TRUE(control.isVisibleTo(control.window())) << name.toStdString() << " is hidden";
+    return control;
+}
+
+} // namespace
+
+void Activate(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(window.window());
+}
+
+void Click(QWidget& parent, const QString& name)
+{
+    auto& button = dynamic_cast<QAbstractButton&>(FindUsable(parent, name));
+    if (button.focusPolicy() & Qt::ClickFocus)
+        button.setFocus(Qt::MouseFocusReason);
+    button.click();
+}
+
+void Type(QWidget& parent, const QString& name, const QString& text)
+{
+    QWidget& control = FindUsable(parent, name);
+    control.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&control, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&control, Qt::Key_Backspace);
+    for (const QChar character : text) {
+        const auto key = character == '\n' ? Qt::Key_Return : static_cast<Qt::Key>(character.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, &control, key, QString(character), Qt::NoModifier);
+    }
+}
+
+void Choose(QWidget& parent, const QString& name, const QString& itemText)
+{
+    QWidget& control = FindUsable(parent, name);
+    if (auto* combo = qobject_cast<QComboBox*>(&control)) {
+        const int index = combo->findText(itemText);
+        ASSERT_GE(index, 0) << "No item " << itemText.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        return;
+    }
+    auto& list = dynamic_cast<QListWidget&>(control);
+    const QList<QListWidgetItem*> items = list.findItems(itemText, Qt::MatchExactly);
+    ASSERT_FALSE(items.isEmpty()) << "No item " << itemText.toStdString();
+    list.setCurrentItem(items.first());
+}
+
+QString TextOf(const QWidget& parent, const QString& name)
+{
+    const QWidget& control = Find(parent, name);
+    return control.property(qobject_cast<const QComboBox*>(&control) ? "currentText" : "text").toString();
+}
+
+void SavePicture(QWidget& window, const QString& name)
+{
+    const QString directory = qEnvironmentVariable("KELVANE_PICTURES");
+    if (!directory.isEmpty() && QDir().mkpath(directory)) {
+        EXPECT_TRUE(window.grab().save(directory + '/' + name + ".png"));
+    }
+}

@@ -1,0 +1,89 @@
+#include "support/DialogScript.h"
+#include "support/Widgets.h"
+#include "ui/Controls.h"
+#include "ui/HelpViewer.h"
+#include "ui/OXThermoDialogBase.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest-spi.h>
+
+namespace {
+
+class NameDialog : public OXDialog {
+public:
+    NameDialog()
+        : OXDialog(help::Contents, nullptr, "Name")
+    {
+        Body()->addLayout(Form({{"&Name:", m_name}, {"&Town:", Named<QLineEdit>("town")}}));
+    }
+
+private:
+    bool CanClose() override { return !m_name->text().isEmpty() || Refuse(m_name, "A <b>name</b> is needed."); }
+
+    QLineEdit* m_name = Named<QLineEdit>("name");
+};
+
+} // namespace
+
+TEST(OXDialog, StartsInItsFirstFieldAndStaysOpenUntilTheCheckAgrees)
+{
+    DialogScript script;
+    script.ExpectDialog("Name", [&](QDialog& dialog) {
+        EXPECT_EQ(dialog.focusWidget(), &Find(dialog, "name"));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget(), &Find(dialog, "town"));
+
+        script.ExpectMessage("A <b>name</b> is needed.");
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.focusWidget(), &Find(dialog, "name"));
+
+        Type(dialog, "name", "Zoë");
+        EXPECT_EQ(TextOf(dialog, "name"), "Zoë");
+        Click(dialog, "ok");
+    });
+    EXPECT_TRUE(NameDialog().Execute());
+}
+
+TEST(OXDialog, HelpOpensOverAModalDialogAndFindsTopicsByWord)
+{
+    DialogScript script;
+    script.ExpectDialog("Name", [](QDialog& dialog) {
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_F1);
+        auto& viewer = Find<HelpViewer>(dialog);
+        EXPECT_THAT(Find(viewer, "topic").property("plainText").toString().toStdString(),
+                    testing::HasSubstr("Press F1"));
+        SavePicture(viewer, "help");
+        Type(viewer, "search", "no-such-word");
+        EXPECT_EQ(Find(viewer, "index").property("count"), 0);
+        Type(viewer, "search", "STARTED getting");
+        EXPECT_GT(Find(viewer, "index").property("count").toInt(), 0);
+        Click(dialog, "cancel");
+    });
+    EXPECT_FALSE(NameDialog().Execute());
+}
+
+TEST(OXThermoDialogBase, AppearsDuringLongWorkAndPassesCancelOn)
+{
+    OXThermoDialogBase progress(nullptr);
+    EXPECT_TRUE(progress.Step(0, 10));
+    QTimer::singleShot(0, &progress, [&] {
+        EXPECT_TRUE(OXThermoDialogBase::IsWorkInterrupted());
+        Click(progress, "cancel");
+    });
+    while (progress.Step(1, 10)) {
+    }
+    EXPECT_TRUE(progress.WasCancelled());
+    EXPECT_FALSE(OXThermoDialogBase::IsWorkInterrupted());
+}
+
+TEST(DialogScript, AnUnexpectedBoxFailsTheTestInsteadOfHangingIt)
+{
+    DialogScript script;
+    script.ExpectMessage("Sure?", Answer::Yes);
+    EXPECT_TRUE(AskYesNo("Sure?"));
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(AskYesNo("Really?")), "Really?");
+}
