@@ -47,9 +47,8 @@ HelpTopics::HelpTopics()
 {
     for (const QFileInfo& file : QDir(":/help").entryInfoList({"*.html"}))
         m_topics << ReadTopic(file);
-    std::sort(m_topics.begin(), m_topics.end(), [](const HelpTopic& a, const HelpTopic& b) {
-        return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(m_topics.begin(), m_topics.end(),
+              [](const HelpTopic& a, const HelpTopic& b) { return a.title.compare(b.title, Qt::CaseInsensitive) < 0; });
 }
 
 const HelpTopic* HelpTopics::Find(HelpContext context) const

@@ -99,5 +99,6 @@ QLabel* OXStatusBar::AddField(const QString& name)
 void OXStatusBar::ShowEditorState()
 {
     const QString typing = m_inserting ? "Insert" : "Overwrite";
-    m_editor->setText(QString("Line %1, Column %2    %3").arg(m_line).arg(m_column).arg(m_readOnly ? "Read Only" : typing));
+    m_editor->setText(
+        QString("Line %1, Column %2    %3").arg(m_line).arg(m_column).arg(m_readOnly ? "Read Only" : typing));
 }
