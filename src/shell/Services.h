@@ -1,7 +1,7 @@
 // The services that higher folders provide to lower ones. Each is reached by its Get(), which may return null.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/KVDBListener.h"
 #include "os/PackedDateTime.h"
 #include "os/Result.h"
 #include "shell/SearchKind.h"
@@ -18,6 +18,21 @@ class OXEntry;
 class QWidget;
 class View;
 
+/// The application, as the owner of the database. A path is a directory and a name, without an extension.
+class DatabaseHost : public Service<DatabaseHost> {
+public:
+    /// Closes the open database, opens that one and puts it at the top of the recent list. The views must be closed.
+    /// Reports every failure but AccessDenied, NotADatabase and LoginRefused.
+    virtual Result OpenDatabase(const QString& path) = 0;
+    virtual void CloseDatabase() = 0;
+    /// When no database is open, lets the user choose one, and ends the program if there still is none.
+    virtual bool RequireDatabase() = 0;
+    /// The name under which databases are opened.
+    virtual QString UserName() const = 0;
+    /// Whether the program runs without its main window, driven by another program.
+    virtual bool IsPopupMode() const = 0;
+};
+
 /// The main window, as the owner of the views.
 class ViewHost : public Service<ViewHost> {
 public:
@@ -32,7 +47,9 @@ public:
     virtual void ClearStartupViews() = 0;
 };
 
-/// The entry dialog.
+enum class AddressChoice { Work, Home };
+
+/// The entry dialog and its companions. The commands of the Edit menu that need them are enabled while this exists.
 class EntryEditing : public Service<EntryEditing> {
 public:
     using Prefill = std::function<void(OXEntry&)>;
@@ -41,6 +58,22 @@ public:
     virtual void NewEntry(EntryType type, const Prefill& prefill = {}) = 0;
     /// Opens the dialog for a stored entry. Of a series, `day` names the occurrence that the user chose.
     virtual Result ModifyEntry(EntryId id, PackedDateTime day = {}) = 0;
+    /// Runs the modal dialog that changes all selected entries at once.
+    virtual void ModifySelection() = 0;
+    /// Returns false when the user cancelled.
+    virtual bool ChangeSelectedEntryType(EntryType type) = 0;
+    /// Opens the Link Entries dialog, which provides LinkMode until it closes.
+    virtual void BeginLinkMode(EntryId id) = 0;
+
+    /// These give nothing when the user cancelled.
+    virtual std::optional<SeriesScope> AskRecurringScope(const OXEntry& entry, PackedDateTime day) = 0;
+    virtual std::optional<AddressChoice> AskWorkOrHome() = 0;
+};
+
+/// The dialog that asks how to deal with something in the in-basket.
+class MessageResponder : public Service<MessageResponder> {
+public:
+    virtual std::optional<MessageResponse> ShowIncomingMessage(IncomingKind kind, EntryType type) = 0;
 };
 
 /// Exists while a link waits for the user to click its other end.
@@ -65,7 +98,7 @@ public:
 };
 
 /// Exists while a mail program is set up.
-class ExternalMail : public Service<ExternalMail> {
+class MailProgram : public Service<MailProgram> {
 public:
     /// The kind of entry chooses the subject.
     virtual Result SendExternalMail(EntryType kind, const QStringList& addresses, const QString& text) = 0;
