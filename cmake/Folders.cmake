@@ -33,10 +33,9 @@ function(kelvane_add_library target directory)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/platform)
     target_link_libraries(${target} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
     if(ARG_PCH)
-        # Without the explicit dependency, moc does not notice a header that was added since its last run.
-        list(FILTER sources INCLUDE REGEX "\\.h$")
-        set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF
-                                                   AUTOGEN_TARGET_DEPENDS "${sources}")
+        set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+        # Left to itself, moc does not notice a header that was added since its last run.
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
         target_precompile_headers(${target} REUSE_FROM pch_${ARG_PCH})
     endif()
 endfunction()
