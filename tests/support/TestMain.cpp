@@ -1,6 +1,7 @@
 // The entry point of every test executable: offscreen, with a home and a clock of its own for each test.
 #include "os/Clock.h"
 #include "support/TestEnvironment.h"
+#include "ui/KVPreferences.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ class Isolation : public testing::EmptyTestEventListener {
         m_home.emplace();
         qputenv("KELVANE_HOME", m_home->path().toLocal8Bit());
         Clock::Set(TestNow);
+        ReloadPreferences();
     }
 
     void OnTestEnd(const testing::TestInfo&) override

@@ -1,6 +1,7 @@
 #include "ui/MessageBoxes.h"
 
 #include "os/KVErrorMgr.h"
+#include "ui/KVPreferences.h"
 #include "ui/WaitCursor.h"
 
 #include <QApplication>
@@ -8,8 +9,6 @@
 #include <QMessageBox>
 
 namespace {
-
-bool errorBellEnabled = true;
 
 constexpr std::pair<Answer, QMessageBox::StandardButton> AnswerButtons[] = {
     {Answer::Ok, QMessageBox::Ok}, {Answer::Cancel, QMessageBox::Cancel}, {Answer::Yes, QMessageBox::Yes},
@@ -93,11 +92,6 @@ QWidget* GetDefaultParentWindow()
 
 void ErrorBeep()
 {
-    if (errorBellEnabled)
+    if (Preferences().GetErrorBell())
         QApplication::beep();
-}
-
-void EnableErrorBell(bool enabled)
-{
-    errorBellEnabled = enabled;
 }

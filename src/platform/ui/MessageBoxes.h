@@ -10,4 +10,3 @@ QWidget* GetDefaultParentWindow();
 
 /// Sounds the bell for a refused key or value, unless the user has turned the error bell off.
 void ErrorBeep();
-void EnableErrorBell(bool enabled);
