@@ -1,0 +1,17 @@
+// The last ten texts searched for, in notes and by the word search. They last as long as the program runs.
+#pragma once
+
+#include <QStringList>
+
+class OXSearchStrings {
+public:
+    static OXSearchStrings& Instance();
+
+    /// Puts the text at the front, unless it is there already.
+    void Add(const QString& text);
+    /// The most recent first.
+    const QStringList& Entries() const { return m_entries; }
+
+private:
+    QStringList m_entries;
+};
