@@ -9,14 +9,11 @@
 
 inline constexpr int HundredthsPerInch = 100;
 inline constexpr int DefaultTabWidth = 25;
-/// The wrap width of a note whose lines break at the edge of the window.
-inline constexpr int WrapAtWindow = 0x7FFF;
 
-/// A note with its own tab spacing and right margin, both in hundredths of an inch.
+/// A note with its own tab spacing and right margin.
 struct EditorTextBlock {
     QString text;
-    int tabWidth = DefaultTabWidth;
-    int wrapWidth = WrapAtWindow;
+    NoteLayout layout;
 };
 
 /// Where the user is in a note.

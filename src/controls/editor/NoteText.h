@@ -1,11 +1,11 @@
 // The characters that have a meaning in a note, and how to step through its text.
 #pragma once
 
-#include <QString>
+#include "engine/entry/EntryRecord.h"
 
 inline constexpr QChar ParagraphMark = u'\n';
 /// Has no width and is never drawn. The rest of its paragraph hangs at its position.
-inline constexpr QChar IndentMark = u'\x7F';
+inline constexpr QChar IndentMark = EntryRecord::IndentMark;
 inline constexpr QChar TabCharacter = u'\t';
 
 inline bool IsBlank(QChar character)

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "controls/editor/TextWrapper.h"
+#include "engine/entry/EntryRecord.h"
 
 #include <vector>
 
-inline constexpr int MaxNoteCharacters = 61378;
+inline constexpr int MaxNoteCharacters = EntryRecord::MaxTextLength;
 inline constexpr int MaxNoteParagraphs = 8000;
 
 /// The limit that cut a text short.

@@ -5,7 +5,6 @@
 
 #include <QFontMetricsF>
 
-
 #include <array>
 #include <memory>
 #include <unordered_map>
