@@ -9,5 +9,5 @@ inline constexpr char ProductTitle[] = "Kelvane Organizer 2.1";
 inline constexpr char ErrorCaption[] = "Kelvane Organizer Error";
 } // namespace text
 
-/// The version compiled into this program, such as "2.1.0".
+/// The version compiled into this program, such as "2.1.300.1".
 QString ProductVersion();

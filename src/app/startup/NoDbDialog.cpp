@@ -1,0 +1,70 @@
+#include "app/startup/NoDbDialog.h"
+
+#include "engine/OXDatabase.h"
+#include "shell/Shell.h"
+#include "shell/splash/OXSplash.h"
+#include "ui/Controls.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+constexpr int Spacing = 12;
+}
+
+NoDbDialog::NoDbDialog(bool selectMode, const DatabaseChoices& choices)
+    : OXDialog(help::None, OXSplash::Current(), selectMode ? "Select or Create New Database" : "No Databases Found ",
+               QDialogButtonBox::NoButton)
+{
+    const auto run = [this](const std::function<void(QWidget*)>& choice) {
+        return [this, choice] {
+            choice(this);
+            CloseIfDatabaseIsOpen();
+        };
+    };
+    const std::pair<QPushButton*, const char*> rows[] = {
+        {CreateButton("new", "&New", this, run(choices.create)), "Create New Database"},
+        {CreateButton("open", "&Open", this, run(choices.open)), "Open Existing Database"},
+        {CreateTranslateButton(), "Translate a Database"},
+        {CreateButton("exit", "&Exit", this, [this] { reject(); }), "Exit Kelvane Organizer"},
+    };
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(Spacing);
+    grid->setContentsMargins(Spacing, Spacing, Spacing * 4, 0);
+    grid->setColumnStretch(1, 1);
+    for (int row = 0; const auto& [button, label] : rows) {
+        button->setAutoDefault(true);
+        grid->addWidget(button, row, 0);
+        grid->addWidget(CreateLabel(label), row++, 1);
+    }
+    Body()->addLayout(grid);
+
+    QPushButton* open = findChild<QPushButton*>("open");
+    open->setDefault(true);
+    open->setFocus();
+}
+
+QPushButton* NoDbDialog::CreateTranslateButton()
+{
+    auto* button = Named<QPushButton>("translate", "&Translate");
+    auto* menu = new QMenu(button);
+    for (const Command command :
+         {Command::TranslateOrganizer20, Command::TranslateOrganizer10, Command::TranslateAddressBook}) {
+        menu->addAction(Commands().Action(command)->text(), this, [this, command] {
+            Commands().Run(command);
+            CloseIfDatabaseIsOpen();
+        });
+    }
+    button->setMenu(menu);
+    return button;
+}
+
+void NoDbDialog::CloseIfDatabaseIsOpen()
+{
+    if (Database().IsOpen())
+        accept();
+}

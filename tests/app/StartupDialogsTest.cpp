@@ -1,0 +1,123 @@
+#include "app/startup/StartupDialogs.h"
+#include "app/startup/OXViewDialog.h"
+#include "app/tips/KVPopupTipDialog.h"
+#include "os/Files.h"
+#include "shell/Shell.h"
+#include "shell/splash/OXSplash.h"
+#include "support/DialogScript.h"
+#include "support/Widgets.h"
+
+#include <QTest>
+
+namespace {
+
+QString TipsDirectory()
+{
+    QDir().mkpath(TestPath("popup"));
+    return TestPath("popup");
+}
+
+void WriteTips(const QString& name, const QByteArray& type, const QByteArrayList& tips)
+{
+    QByteArray content = "[Header]\nDescription=" + name.toUtf8() + "\nType=" + type +
+                         "\nNumberOfTips=" + QByteArray::number(tips.size()) + "\n[Tips]\n";
+    for (int number = 1; const QByteArray& tip : tips)
+        content += QByteArray::number(number++) + '=' + tip + '\n';
+    ASSERT_OK(WriteFile(TipsDirectory() + '/' + name + ".ini", content));
+}
+
+QString ShownText(QWidget& dialog)
+{
+    return Find(dialog, "text").property("plainText").toString();
+}
+
+} // namespace
+
+TEST(PopupTips, EachShowingGoesOnWhereTheLastStoppedAndWrapsAround)
+{
+    WriteTips("a", "Text", {"one\\ntwo", "second", "third"});
+    {
+        KVPopupTipDialog dialog(TipsDirectory(), nullptr);
+        Activate(dialog);
+        EXPECT_EQ(ShownText(dialog), "one\ntwo");
+        Click(dialog, "next");
+        Click(dialog, "showAtStartup");
+        Click(dialog, "close");
+    }
+    EXPECT_FALSE(PopupTipsWantedAtStartup());
+
+    KVPopupTipDialog dialog(TipsDirectory(), nullptr);
+    Activate(dialog);
+    EXPECT_EQ(ShownText(dialog), "third");
+    Click(dialog, "next");
+    EXPECT_EQ(ShownText(dialog), "one\ntwo");
+}
+
+TEST(PopupTips, APictureMustLieInsideTheTipsDirectory)
+{
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(TestPath("outside.bmp")));
+    ASSERT_TRUE(picture.save(TipsDirectory() + "/inside.bmp"));
+    WriteTips("a", "graphic", {"INSIDE.BMP", "..\\outside.bmp"});
+
+    KVPopupTipDialog dialog(TipsDirectory(), nullptr);
+    Activate(dialog);
+    EXPECT_TRUE(Find(dialog, "picture").isVisible());
+    Click(dialog, "next");
+    EXPECT_FALSE(Find(dialog, "picture").isVisible());
+    EXPECT_EQ(ShownText(dialog), "Can't display Pop-Up.  Error = 102");
+}
+
+TEST(PopupTips, EveryTipThatWeShipCanBeShown)
+{
+    const QString directory = PeerProgram("../popup");
+    ASSERT_TRUE(PopupTipsPresent(directory));
+    for (const QString& path : PopupTipFiles(directory)) {
+        const KVPopupTips set(path);
+        for (int number = 1; set.WrapNumber(number) == number; ++number) {
+            const bool isText = set.GetType() == KVPopupTips::Type::Text;
+            EXPECT_OK(isText ? set.GetText(number).Status() : set.GetPicture(number, {100, 100}).Status());
+        }
+    }
+
+    KVPopupTipDialog dialog(directory, nullptr);
+    Activate(dialog);
+    SavePicture(dialog, "tips-text");
+    Choose(dialog, "sets", "Picture Tips");
+    QCoreApplication::processEvents();
+    SavePicture(dialog, "tips-picture");
+}
+
+TEST(Splash, TheChooserStandsBesideTheLogoAndPostsItsCommand)
+{
+    Shell shell;
+    bool opened = false;
+    Commands().Bind(Command::ViewNotebook, [&] { opened = true; });
+    OXSplash splash;
+
+    DialogScript script;
+    script.ExpectDialog("Please Select A View", [&](QDialog& dialog) {
+        EXPECT_TRUE(splash.geometry().contains(dialog.geometry()));
+        SavePicture(splash, "splash");
+        SavePicture(dialog, "view-chooser");
+        QTest::keyClick(&Find(dialog, "notebook"), Qt::Key_Return);
+    });
+    OXViewDialog(nullptr).Execute();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }));
+}
+
+TEST(Splash, TheAboutBoxBringsASplashAndTakesItAway)
+{
+    Shell shell;
+    DialogScript script;
+    script.ExpectDialog("About", [](QDialog& dialog) {
+        EXPECT_TRUE(OXSplash::Current());
+        EXPECT_THAT(TextOf(dialog, "version").toStdString(), testing::MatchesRegex("V2\\.1\\.[0-9][0-9]"));
+        EXPECT_EQ(TextOf(dialog, "network"), "None");
+        SavePicture(dialog, "about");
+        Click(dialog, "ok");
+    });
+    ShowAboutBox({});
+    EXPECT_FALSE(OXSplash::Current());
+}
