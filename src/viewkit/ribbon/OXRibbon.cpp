@@ -1,0 +1,76 @@
+#include "viewkit/ribbon/OXRibbon.h"
+
+#include "viewkit/ribbon/OXRibbonGroup.h"
+#include "viewkit/ribbon/RibbonButton.h"
+
+namespace {
+constexpr int Margin = 4;
+constexpr int GroupHeight = 36;
+} // namespace
+
+OXRibbon::OXRibbon(QWidget* parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    setFixedHeight(GroupHeight + 2 * Margin);
+}
+
+RibbonButton* OXRibbon::Button(Command command) const
+{
+    const QList<RibbonButton*> buttons = Buttons();
+    const auto found = std::ranges::find(buttons, command, &RibbonButton::GetCommand);
+    return found != buttons.end() ? *found : nullptr;
+}
+
+QList<RibbonButton*> OXRibbon::Buttons() const
+{
+    return findChildren<RibbonButton*>();
+}
+
+void OXRibbon::SetCentreWidget(QWidget* widget)
+{
+    m_centre = widget;
+    m_centre->setParent(this);
+    m_centre->show();
+    LayoutButtons();
+}
+
+void OXRibbon::CreateGroups(const Group& left, const Group& right)
+{
+    delete m_left;
+    delete m_right;
+    m_left = new OXRibbonGroup(left.label, left.items, this);
+    m_right = new OXRibbonGroup(right.label, right.items, this);
+    m_left->setVisible(!left.items.empty());
+    m_right->setVisible(!right.items.empty());
+    LayoutButtons();
+}
+
+void OXRibbon::resizeEvent(QResizeEvent*)
+{
+    LayoutButtons();
+}
+
+int OXRibbon::NeededWidth(bool withLabels) const
+{
+    const int centre = m_centre ? m_centre->sizeHint().width() + Margin : 0;
+    return m_left->CalcWidth(withLabels) + centre + m_right->CalcWidth(withLabels) + 3 * Margin;
+}
+
+void OXRibbon::LayoutButtons()
+{
+    const bool withLabels = NeededWidth(true) <= width();
+    const int rightEnd = std::max(width(), NeededWidth(withLabels)) - Margin;
+    const int rightWidth = m_right->CalcWidth(withLabels);
+
+    m_left->ShowLabel(withLabels);
+    m_right->ShowLabel(withLabels);
+    m_left->setGeometry(Margin, Margin, m_left->CalcWidth(withLabels), GroupHeight);
+    m_right->setGeometry(rightEnd - rightWidth, Margin, rightWidth, GroupHeight);
+
+    if (m_centre) {
+        QRect place({}, m_centre->sizeHint());
+        place.moveCenter({(m_left->geometry().right() + m_right->x()) / 2, rect().center().y()});
+        m_centre->setGeometry(place);
+    }
+}

@@ -1,0 +1,76 @@
+#include "viewkit/ribbon/OXRibbonGroup.h"
+
+#include "ui/Theme.h"
+#include "viewkit/ribbon/RibbonButton.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+constexpr int Padding = 2;
+constexpr int LabelMargin = 8;
+constexpr int Gap = 8;
+constexpr qreal CornerRadius = 5;
+constexpr qreal HalfPixel = 0.5;
+constexpr QColor PlainFace{0xf9, 0xf8, 0xf5};
+constexpr QColor HighlightedFace{0xdd, 0xf0, 0xdf};
+
+} // namespace
+
+OXRibbonGroup::OXRibbonGroup(const QString& label, const RibbonItems& items, QWidget* parent)
+    : QWidget(parent)
+    , m_label(new QLabel(label, this))
+{
+    setObjectName(label);
+    QFont labelFont = font();
+    labelFont.setBold(true);
+    m_label->setFont(labelFont);
+    m_label->setContentsMargins(LabelMargin, 0, LabelMargin, 0);
+    SetHighlighted(false);
+
+    auto* buttons = new QHBoxLayout;
+    for (const OXRibbonItem& item : items) {
+        if (item.command == Command::Separator)
+            buttons->addSpacing(Gap);
+        else
+            buttons->addWidget(new RibbonButton(item, this));
+    }
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(Padding, Padding, Padding, Padding);
+    row->setSpacing(0);
+    row->addWidget(m_label);
+    row->addLayout(buttons);
+    m_buttonsWidth = buttons->sizeHint().width();
+}
+
+int OXRibbonGroup::CalcWidth(bool withLabel) const
+{
+    return 2 * Padding + m_buttonsWidth + (withLabel ? m_label->sizeHint().width() : 0);
+}
+
+void OXRibbonGroup::ShowLabel(bool shown)
+{
+    m_label->setVisible(shown);
+}
+
+void OXRibbonGroup::SetHighlighted(bool highlighted)
+{
+    m_highlighted = highlighted;
+    QPalette colours = m_label->palette();
+    colours.setColor(QPalette::WindowText, highlighted ? Theme::Green.darker() : Theme::FaintInk);
+    m_label->setPalette(colours);
+    update();
+}
+
+void OXRibbonGroup::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(m_highlighted ? Theme::Green : Theme::Border.lighter(112));
+    painter.setBrush(m_highlighted ? HighlightedFace : PlainFace);
+    const QRectF face = QRectF(rect()).adjusted(HalfPixel, HalfPixel, -HalfPixel, -HalfPixel);
+    painter.drawRoundedRect(face, CornerRadius, CornerRadius);
+}
