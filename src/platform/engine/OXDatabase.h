@@ -70,6 +70,8 @@ public:
     bool EntryAccess(EntryId id) const;
     /// Needs the right to view both entries, and works while they are locked.
     Result LinkEntries(EntryId id, EntryId other, LinkKind kind = LinkKind::Link);
+    /// By type, then by date.
+    std::vector<EntryId> LinkedEntries(EntryId id) const;
     /// Places a note after another in the order by position.
     Result MoveNote(EntryId note, EntryId after);
     bool HasWaitingMessages() const;

@@ -6,8 +6,10 @@
 #include "engine/entry/EntryRecord.h"
 #include "engine/locks/KVLockTable.h"
 
+#include <functional>
+
 class OXDatabase;
-class Transaction;
+enum class WriteOrigin;
 
 enum class ReadMode {
     ReadOnly,
@@ -129,7 +131,7 @@ public:
     PackedDateTime StartDate() const;
     PackedDateTime EndDate() const;
     PackedDateTime EndDateTime() const;
-    /// The longest advance notice, in days, that does not reach back to the previous occurrence; nothing for no limit.
+    /// The longest advance notice in days, which is one period of a series; nothing for no limit.
     std::optional<int> GetMaxNoticeDays() const;
 
     // Texts and links
@@ -149,8 +151,10 @@ private:
         PackedDateTime day;
     };
 
-    Result Store(WriteMode mode, bool imported);
-    Result ShortenSeries(const SeriesScope& scope);
+    Result Store(WriteMode mode, WriteOrigin origin);
+    /// Does the work under the lock, taking it for the moment when it is not held, and gives it up after a success.
+    Result WhileLocked(const std::function<Result()>& work);
+    Result Delete(const SeriesScope& scope);
     Result LeaveFolders(const MessageResponse& response);
     PackedDateTime OccurrenceFor(const EntryBatch& batch) const;
     Fallible<EntryId> WriteDerived(EntryRecord record) const;

@@ -27,13 +27,15 @@ struct AlarmRecord {
     QString text;
 };
 
-/// Alarms follow from the entries on every write, so one that is read here is always still due.
+/// Alarms follow from the entries on every write.
 class KVAlarmFile {
 public:
     explicit KVAlarmFile(OXDatabase& database);
 
     /// The earliest alarm, whether or not its time has come.
     std::optional<AlarmRecord> ReadNextDue() const;
+    /// False when its series no longer occurs on that day.
+    bool AlarmStillDue(const AlarmRecord& alarm) const;
     /// When to look again; PackedDateTime::Latest when there is no alarm.
     PackedDateTime NextCheck() const;
 
@@ -41,6 +43,8 @@ public:
     Result Snooze(EntryId entry, int minutes);
     /// A series goes on to its next occurrence, unless it is disabled. That lasts until its alarm time is changed.
     Result ClearAlarm(EntryId entry, bool disable = false);
+    /// Works out the next alarm of every series again, for all users, after the calendar's settings have changed.
+    Result RescheduleSeries();
 
 private:
     OXDatabase& m_database;

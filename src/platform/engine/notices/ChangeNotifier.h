@@ -1,22 +1,24 @@
 // Passes changes of entries on to the listener, one by one or as a single notice for bulk work.
 #pragma once
 
-class KVDBListener;
+#include "engine/entry/EntryType.h"
+
 class OXDatabase;
-class OXEntry;
 class Transaction;
 
 class ChangeNotifier {
 public:
-    explicit ChangeNotifier(KVDBListener& listener);
+    explicit ChangeNotifier(OXDatabase& database);
 
-    /// Tells the listener once the transaction is committed. Null stands for a deletion or for several entries.
-    void EntryChanged(Transaction& transaction, const OXEntry* entry);
+    /// Tells the other logins, and the listener once the transaction is committed. NoEntry stands for several.
+    void EntryChanged(Transaction& transaction, EntryId id);
 
 private:
     friend class BulkChange;
 
-    KVDBListener& m_listener;
+    void TellListener(EntryId id);
+
+    OXDatabase& m_database;
     int m_holds = 0;
     bool m_pending = false;
 };

@@ -1,0 +1,14 @@
+// Derives the alarms of an entry from its record.
+#pragma once
+
+#include "engine/entry/EntryRecord.h"
+
+class OXDatabase;
+class Transaction;
+
+/// When the entry's alarm first rings at or after that moment.
+std::optional<PackedDateTime> NextAlarmTime(const EntryRecord& record, CalendarRules calendar, PackedDateTime from);
+
+/// Brings the alarms in line with a record just written. What a user has snoozed or cleared stays so unless the
+/// entry's days or its alarm time have changed.
+void UpdateAlarms(OXDatabase& database, Transaction& transaction, const EntryRecord& record, const EntryRecord* before);

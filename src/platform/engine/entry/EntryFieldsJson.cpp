@@ -1,0 +1,159 @@
+#include "engine/entry/EntryFieldsJson.h"
+
+#include "engine/entry/EntryRecord.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+template <typename Owner, typename Member>
+struct Field
+{
+    const char* key;
+    Member Owner::*member;
+};
+template <typename Owner, typename Member>
+Field(const char*, Member Owner::*) -> Field<Owner, Member>;
+
+// The keys of each struct. They are stored, so they never change.
+
+auto FieldsOf(const KVPhoneField&)
+{
+    using T = KVPhoneField;
+    return std::tuple{Field{"country", &T::countryCode}, Field{"area", &T::areaCode}, Field{"number", &T::localNumber},
+                      Field{"extension", &T::extension}, Field{"label", &T::label}, Field{"dialCode", &T::dialCode},
+                      Field{"card", &T::callingCard}};
+}
+
+auto FieldsOf(const PostalAddress&)
+{
+    using T = PostalAddress;
+    return std::tuple{Field{"lines", &T::lines}, Field{"city", &T::city}, Field{"state", &T::state},
+                      Field{"zip", &T::zip}, Field{"country", &T::country}};
+}
+
+auto FieldsOf(const EmailField&)
+{
+    return std::tuple{Field{"label", &EmailField::label}, Field{"address", &EmailField::address}};
+}
+
+auto FieldsOf(const AddressFields&)
+{
+    using T = AddressFields;
+    return std::tuple{Field{"last", &T::lastName}, Field{"first", &T::firstName}, Field{"initial", &T::initial},
+                      Field{"salutation", &T::salutation}, Field{"nickname", &T::nickname}, Field{"jobTitle", &T::jobTitle},
+                      Field{"company", &T::company}, Field{"work", &T::work}, Field{"home", &T::home},
+                      Field{"phones", &T::phones}, Field{"emails", &T::emails}, Field{"format", &T::format}};
+}
+
+auto FieldsOf(const CallFields&)
+{
+    return std::tuple{Field{"name", &CallFields::name}, Field{"phone", &CallFields::phone}};
+}
+
+auto FieldsOf(const ExpenseFields&)
+{
+    using T = ExpenseFields;
+    return std::tuple{Field{"location", &T::location}, Field{"with", &T::with}, Field{"purpose", &T::purpose},
+                      Field{"mileage", &T::mileage}, Field{"rate", &T::rate}};
+}
+
+auto FieldsOf(const TaskTiming&)
+{
+    using T = TaskTiming;
+    return std::tuple{Field{"startedOn", &T::startedOn}, Field{"base", &T::elapsedBase},
+                      Field{"extra", &T::elapsedExtra}, Field{"off", &T::timerOff}};
+}
+
+auto FieldsOf(const NoteLayout&)
+{
+    using T = NoteLayout;
+    return std::tuple{Field{"count", &T::count}, Field{"tab", &T::tabWidth}, Field{"wrap", &T::wrapWidth}};
+}
+
+auto FieldsOf(const OXAttachment&)
+{
+    using T = OXAttachment;
+    return std::tuple{Field{"file", &T::file}, Field{"start", &T::start}, Field{"parameters", &T::parameters}};
+}
+
+auto FieldsOf(const EntryRecord&)
+{
+    using T = EntryRecord;
+    return std::tuple{Field{"layout", &T::layout}, Field{"title", &T::title}, Field{"address", &T::address},
+                      Field{"call", &T::call}, Field{"expense", &T::expense}, Field{"timing", &T::timing},
+                      Field{"custom", &T::customFields}, Field{"attachments", &T::attachments}};
+}
+
+template <typename Struct, typename Visitor>
+void ForEachField(const Struct& value, Visitor visit)
+{
+    std::apply([&](auto... fields) { (visit(QLatin1StringView(fields.key), fields.member), ...); }, FieldsOf(value));
+}
+
+template <typename Value>
+QJsonValue Encode(const Value& value)
+{
+    if constexpr (std::is_same_v<Value, PackedDateTime>) {
+        return qint64{value.Raw()};
+    } else if constexpr (std::is_arithmetic_v<Value> || std::is_same_v<Value, QString>) {
+        return value;
+    } else if constexpr (std::ranges::range<Value>) {
+        QJsonArray array;
+        for (const auto& element : value)
+            array.append(Encode(element));
+        return array;
+    } else {
+        static const Value empty{};
+        QJsonObject object;
+        ForEachField(value, [&](QLatin1StringView key, auto member) {
+            if (value.*member != empty.*member)
+                object.insert(key, Encode(value.*member));
+        });
+        return object;
+    }
+}
+
+template <typename Value>
+void Decode(const QJsonValue& json, Value& value)
+{
+    if (json.isUndefined())
+        return;
+    if constexpr (std::is_same_v<Value, PackedDateTime>) {
+        value = PackedDateTime::FromRaw(static_cast<std::uint32_t>(json.toInteger()));
+    } else if constexpr (std::is_same_v<Value, QString>) {
+        value = json.toString();
+    } else if constexpr (std::is_same_v<Value, bool>) {
+        value = json.toBool();
+    } else if constexpr (std::is_same_v<Value, int>) {
+        value = json.toInt();
+    } else if constexpr (std::ranges::range<Value>) {
+        const QJsonArray array = json.toArray();
+        if constexpr (requires { value.resize(0); })
+            value.resize(array.size());
+        for (qsizetype index = 0; index < std::ssize(value); ++index)
+            Decode(array.at(index), value[index]);
+    } else {
+        const QJsonObject object = json.toObject();
+        ForEachField(value, [&](QLatin1StringView key, auto member) { Decode(object.value(key), value.*member); });
+    }
+}
+
+} // namespace
+
+QString EncodeEntryFields(const EntryRecord& record)
+{
+    return QString::fromUtf8(QJsonDocument(Encode(record).toObject()).toJson(QJsonDocument::Compact));
+}
+
+bool DecodeEntryFields(QByteArrayView json, EntryRecord& record)
+{
+    // Most schedule items and tasks have none of these fields.
+    if (json == QByteArrayView("{}"))
+        return true;
+    const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray());
+    Decode(document.object(), record);
+    return document.isObject();
+}

@@ -1,0 +1,142 @@
+#include "engine/entry/EntryStore.h"
+
+#include "engine/entry/EntryFieldsJson.h"
+#include "engine/entry/EntryRow.h"
+#include "engine/entry/EntrySummary.h"
+#include "engine/sql/Transaction.h"
+#include "os/Clock.h"
+
+#include <QRandomGenerator>
+
+#include <numeric>
+
+namespace {
+
+// Positions start far from 0 and leave gaps, so that moving a note rarely touches another.
+constexpr qint64 FirstNotePosition = qint64{1} << 48;
+constexpr qint64 NoteSpacing = 1 << 16;
+
+Result StepToEntry(SqlStatement& row)
+{
+    if (row.Next())
+        return Result::Ok;
+    return row.Status() == Result::Ok ? Result::NotFound : row.Status();
+}
+
+Result ReadExceptions(SqlConnection& sql, EntryId id, std::vector<QDate>& days)
+{
+    SqlStatement rows = sql.Query("SELECT day FROM series_exceptions WHERE entry = ? ORDER BY day", id);
+    while (rows.Next())
+        days.push_back(rows.DateTime(0).ToQDate());
+    return rows.Status();
+}
+
+void SaveExceptions(Transaction& transaction, const EntryRecord& record)
+{
+    transaction.Execute("DELETE FROM series_exceptions WHERE entry = ?", record.id);
+    for (const QDate day : record.exceptions)
+        transaction.Execute("INSERT INTO series_exceptions VALUES (?, ?)", record.id, PackedDateTime::FromQDate(day));
+}
+
+void SavePhoneNumbers(Transaction& transaction, const EntryRecord& record)
+{
+    transaction.Execute("DELETE FROM phone_numbers WHERE entry = ?", record.id);
+    if (record.type != EntryType::Address)
+        return;
+    for (int slot = 0; slot < AddressFields::PhoneCount; ++slot) {
+        const KVPhoneField& phone = record.address.phones[slot];
+        if (!phone.IsEmpty())
+            transaction.Execute("INSERT INTO phone_numbers VALUES (?, ?, ?, ?)", record.id, slot, phone.IndexDigits(), phone.extension);
+    }
+}
+
+} // namespace
+
+Result LoadEntryHeader(SqlConnection& sql, EntryId id, EntryHeader& header)
+{
+    static const std::string select = "SELECT " + EntryHeaderColumns() + " FROM entries WHERE id = ?";
+    SqlStatement row = sql.Query(select, id);
+    KV_TRY(StepToEntry(row));
+    ReadEntryHeader(row, header);
+    return Result::Ok;
+}
+
+Result LoadEntryRecord(SqlConnection& sql, EntryId id, EntryRecord& record)
+{
+    static const std::string select = "SELECT " + EntryHeaderColumns() +
+                                      ", uuid, revision, note, EXISTS (SELECT 1 FROM links WHERE links.entry = id), fields"
+                                      " FROM entries JOIN entry_bodies ON entry = id WHERE id = ?";
+    SqlStatement row = sql.Query(select, id);
+    KV_TRY(StepToEntry(row));
+
+    EntryRecord read;
+    int column = ReadEntryHeader(row, read);
+    read.uuid = QUuid::fromRfc4122(row.Bytes(column++));
+    read.revision = row.Int64(column++);
+    read.text = row.Text(column++);
+    read.linked = row.Bool(column++);
+    if (!DecodeEntryFields(row.Bytes(column), read))
+        return Result::Damaged;
+    if (read.IsSeries())
+        KV_TRY(ReadExceptions(sql, id, read.exceptions));
+    record = std::move(read);
+    return Result::Ok;
+}
+
+std::vector<QDate> LoadExceptions(SqlConnection& sql, EntryId id)
+{
+    std::vector<QDate> days;
+    static_cast<void>(ReadExceptions(sql, id, days));
+    return days;
+}
+
+void StampRevision(EntryRecord& record)
+{
+    const QDateTime now = Clock::Now();
+    record.modified = PackedDateTime::FromQDateTime(now);
+    record.modifiedMs = now.toMSecsSinceEpoch();
+    // Random, because copies of a database make revisions without knowing of each other.
+    record.revision = QRandomGenerator::global()->bounded(qint64{1}, std::numeric_limits<qint64>::max());
+}
+
+void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 parentRevision)
+{
+    WriteEntryRow(transaction, record);
+    const QByteArray uuid = record.uuid.toRfc4122();
+    transaction.Execute("INSERT INTO entry_bodies VALUES (?1, ?2, ?3, ?4, ?5)"
+                        " ON CONFLICT (entry) DO UPDATE SET uuid = ?2, revision = ?3, fields = ?4, note = ?5",
+                        record.id, uuid, record.revision, EncodeEntryFields(record), record.text);
+    transaction.Execute("INSERT INTO entry_words VALUES (?1, ?2) ON CONFLICT (entry) DO UPDATE SET words = ?2 WHERE words <> ?2",
+                        record.id, FormatFullText(record).toCaseFolded());
+    SaveExceptions(transaction, record);
+    SavePhoneNumbers(transaction, record);
+    transaction.Execute("INSERT OR IGNORE INTO revisions VALUES (?, ?, ?)", uuid, record.revision, parentRevision);
+    transaction.Execute("DELETE FROM tombstones WHERE uuid = ?", uuid);
+}
+
+void EraseEntry(Transaction& transaction, EntryId id)
+{
+    transaction.Execute("INSERT OR REPLACE INTO tombstones SELECT uuid, revision, ? FROM entry_bodies WHERE entry = ?",
+                        Clock::Now().toMSecsSinceEpoch(), id);
+    transaction.Execute("DELETE FROM entries WHERE id = ?", id);
+}
+
+qint64 NextNotePosition(SqlConnection& sql)
+{
+    const auto last = sql.QueryNumber("SELECT max(note_position) FROM entries WHERE note_position <> 0");
+    return last.value_or(FirstNotePosition) + NoteSpacing;
+}
+
+qint64 MakeNotePosition(Transaction& transaction, qint64 after)
+{
+    const std::optional<qint64> next = transaction.Sql().QueryNumber(
+        "SELECT min(note_position) FROM entries WHERE note_position <> 0 AND note_position > ?", after);
+    if (!next)
+        return NextNotePosition(transaction.Sql());
+    if (after == 0)
+        return *next - NoteSpacing;
+    if (*next - after > 1)
+        return std::midpoint(after, *next);
+    transaction.Execute("UPDATE entries SET note_position = note_position + ? WHERE note_position > ?", NoteSpacing, after);
+    return after + NoteSpacing / 2;
+}

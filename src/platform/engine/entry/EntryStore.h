@@ -1,0 +1,25 @@
+// Reads and writes the rows of an entry. Nothing here checks rights or locks: outside the engine, use OXEntry.
+#pragma once
+
+#include "engine/entry/EntryRecord.h"
+#include "os/Result.h"
+
+class SqlConnection;
+class Transaction;
+
+/// These give Result::NotFound for an id that is not stored.
+Result LoadEntryHeader(SqlConnection& sql, EntryId id, EntryHeader& header);
+Result LoadEntryRecord(SqlConnection& sql, EntryId id, EntryRecord& record);
+std::vector<QDate> LoadExceptions(SqlConnection& sql, EntryId id);
+
+/// Marks the record as a new version, modified now.
+void StampRevision(EntryRecord& record);
+/// Adds or replaces the entry with its search words and phone numbers. The parent is the revision that it replaces.
+void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 parentRevision);
+/// Removes the entry with its links and alarms, and leaves a tombstone.
+void EraseEntry(Transaction& transaction, EntryId id);
+
+/// The position after the last note.
+qint64 NextNotePosition(SqlConnection& sql);
+/// A free position behind `after`, which may be 0 for the top. It moves later notes when there is no room.
+qint64 MakeNotePosition(Transaction& transaction, qint64 after);

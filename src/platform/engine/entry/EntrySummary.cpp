@@ -1,0 +1,102 @@
+#include "engine/entry/EntrySummary.h"
+
+#include "engine/entry/EntryRecord.h"
+
+namespace {
+
+QString JoinLines(const QStringList& lines)
+{
+    return JoinNonEmpty(lines, "\n");
+}
+
+QString Labelled(const QString& label, const QString& value)
+{
+    return value.isEmpty() ? QString() : JoinNonEmpty({label, value}, ": ");
+}
+
+QString FirstLine(const EntryRecord& record)
+{
+    const QString note = PlainNoteText(record).trimmed();
+    return note.left(note.indexOf(u'\n')).simplified();
+}
+
+QString AddressDetails(const AddressFields& address)
+{
+    QStringList lines{FormatPersonName(address), address.jobTitle, address.company, FormatPostalAddress(address.work),
+                      FormatPostalAddress(address.home), Labelled("Nickname", address.nickname)};
+    for (const KVPhoneField& phone : address.phones)
+        lines << Labelled(phone.label, phone.GetPart(PhonePart::Complete));
+    for (const EmailField& email : address.emails)
+        lines << Labelled(email.label, email.address.trimmed());
+    return JoinLines(lines);
+}
+
+} // namespace
+
+QString JoinNonEmpty(QStringList texts, const QString& separator)
+{
+    texts.removeAll(QString());
+    return texts.join(separator);
+}
+
+QString PlainNoteText(const EntryRecord& record)
+{
+    return QString(record.text).remove(QChar(EntryRecord::IndentMark));
+}
+
+QString FormatAddressSummary(const AddressFields& address)
+{
+    const QString given = JoinNonEmpty({address.firstName, address.initial}, " ");
+    const QString name = JoinNonEmpty({address.lastName, given}, ", ");
+    return name.isEmpty() ? address.company : name;
+}
+
+QString FormatPersonName(const AddressFields& address)
+{
+    return JoinNonEmpty({address.salutation, address.firstName, address.initial, address.lastName}, " ");
+}
+
+QString FormatPostalAddress(const PostalAddress& address)
+{
+    const QString place = JoinNonEmpty({JoinNonEmpty({address.city, address.state}, ", "), address.zip}, " ");
+    return JoinLines({address.lines[0], address.lines[1], address.lines[2], place, address.country});
+}
+
+QString FormatEntrySummary(const EntryRecord& record)
+{
+    if (record.type == EntryType::PhoneCall) {
+        const QString party = JoinNonEmpty({record.call.name, record.call.phone.GetPart(PhonePart::Number)}, ", ");
+        return JoinNonEmpty({party, FirstLine(record)}, ": ");
+    }
+    const QString heading = record.type == EntryType::Address ? FormatAddressSummary(record.address) : record.title;
+    return heading.isEmpty() ? FirstLine(record) : heading;
+}
+
+QString FormatEntryText(const EntryRecord& record)
+{
+    const AddressFields& address = record.address;
+    const bool companyIsName = FormatAddressSummary(address) == address.company;
+    return JoinLines({address.jobTitle, companyIsName ? QString() : address.company,
+                      FormatPostalAddress(address.work.IsEmpty() ? address.home : address.work)});
+}
+
+QString FormatEntryDetails(const EntryRecord& record)
+{
+    const ExpenseFields& expense = record.expense;
+    return JoinLines({record.title, AddressDetails(record.address), record.call.name,
+                      record.call.phone.GetPart(PhonePart::Complete), Labelled("Location", expense.location),
+                      Labelled("With", expense.with), Labelled("Purpose", expense.purpose)});
+}
+
+QString FormatFullText(const EntryRecord& record)
+{
+    QStringList texts{record.title, PlainNoteText(record), record.call.phone.GetPart(PhonePart::Complete)};
+    for (int code = 0; code < static_cast<int>(FieldKind::EmptySlot); ++code) {
+        const QString* field = record.TextField(static_cast<FieldKind>(code));
+        if (field && !field->isEmpty() && field != &record.title && field != &record.text)
+            texts << *field;
+    }
+    for (const KVPhoneField& phone : record.address.phones)
+        texts << phone.GetPart(PhonePart::Complete);
+    return JoinLines(texts);
+}

@@ -1,0 +1,40 @@
+// Stores a changed entry: checks the rights, completes the record, and keeps up everything that follows from it.
+#pragma once
+
+#include "engine/entry/EntryBatch.h"
+#include "engine/entry/EntryRecord.h"
+#include "engine/entry/UserAccess.h"
+#include "engine/sql/Transaction.h"
+
+class OXDatabase;
+
+enum class WriteOrigin
+{
+    Edit,
+    Import,
+};
+
+/// One writer is one transaction. Locks are the caller's concern.
+class EntryWriter
+{
+public:
+    explicit EntryWriter(OXDatabase& database);
+
+    Result Write(EntryRecord& record, WriteOrigin origin);
+    /// Adds the record in place of one day of a series, linked to it and under its owner.
+    Result WriteOccurrence(EntryRecord& record, EntryId series, PackedDateTime day);
+    Result Delete(EntryId id, const SeriesScope& scope);
+    Result Commit() { return m_transaction.Commit(); }
+
+private:
+    Result Authorize(EntryRecord& record, const EntryRecord* before, WriteOrigin origin) const;
+    void AssignIdentity(EntryRecord& record, const EntryRecord* before, WriteOrigin origin);
+    void AssignNumbers(EntryRecord& record, const EntryRecord* before);
+    void Save(EntryRecord& record, const EntryRecord* before);
+    void Shorten(const EntryRecord& series, const SeriesScope& scope);
+    void Erase(EntryId id);
+
+    OXDatabase& m_database;
+    Transaction m_transaction;
+    UserAccess m_access;
+};

@@ -1,0 +1,122 @@
+// The operations of OXDatabase that concern entries without being one entry's own.
+#include "engine/OXDatabase.h"
+
+#include "engine/entry/EntryRow.h"
+#include "engine/entry/EntryStore.h"
+#include "engine/entry/UserAccess.h"
+#include "engine/locks/KVLockTable.h"
+#include "engine/notices/ChangeNotifier.h"
+#include "engine/sql/Transaction.h"
+#include "os/Clock.h"
+
+namespace {
+
+constexpr int PurgeAfterDays = 60;
+
+std::vector<EntryId> ReadIds(SqlStatement rows)
+{
+    std::vector<EntryId> ids;
+    while (rows.Next())
+        ids.push_back(rows.Int(0));
+    return ids;
+}
+
+/// Never a series, an unfinished task, or a message that a recipient has saved.
+std::vector<EntryId> ExpiredEntries(SqlConnection& sql)
+{
+    return ReadIds(sql.Query("SELECT id FROM entries WHERE keep = 0 AND filing_date >= ? AND filing_date < ?"
+                             " AND series_number = -1 AND (type <> ? OR finished) AND in_history = x''",
+                             PackedDateTime::Earliest(), DateToday().AddDays(-PurgeAfterDays).StartOfDay(), EntryType::Task));
+}
+
+} // namespace
+
+Result OXDatabase::Idle()
+{
+    const int today = DateToday().SerialDay();
+    if (!IsOpen() || std::exchange(m_purgedOnDay, today) == today || ExpiredEntries(*m_sql).empty())
+        return Result::Ok;
+
+    const BulkChange bulk(*this);
+    Transaction transaction(*m_sql);
+    for (const EntryId id : ExpiredEntries(*m_sql)) {
+        HeldLock lock;
+        if (m_locks->Acquire(LockKind::Entry, id, lock) == Result::Ok)
+            EraseEntry(transaction, id);
+    }
+    m_notifier->EntryChanged(transaction, NoEntry);
+    return transaction.Commit();
+}
+
+qint64 OXDatabase::ChangeStamp() const
+{
+    return m_sql->QueryNumber("SELECT max(stamp) FROM entry_changes").value_or(0);
+}
+
+std::vector<EntryId> OXDatabase::ChangesSince(qint64 stamp) const
+{
+    return ReadIds(m_sql->Query("SELECT entry FROM entry_changes WHERE stamp > ? ORDER BY stamp", stamp));
+}
+
+bool OXDatabase::EntryAccess(EntryId id) const
+{
+    return m_locks->IsHeldHere(LockKind::Entry, id);
+}
+
+Result OXDatabase::LinkEntries(EntryId id, EntryId other, LinkKind kind)
+{
+    if (id == other)
+        return Result::InvalidArgument;
+    const UserAccess access = Access();
+    Transaction transaction(*m_sql);
+    for (const EntryId end : {id, other}) {
+        EntryHeader header;
+        KV_TRY(LoadEntryHeader(*m_sql, end, header));
+        if (!access.CanAdd() || !access.CanView(header))
+            return Result::AccessDenied;
+        UpdateEntryHeader(transaction, header); // Moves the change stamp: lists show whether an entry is linked.
+        m_notifier->EntryChanged(transaction, end);
+    }
+    if (kind == LinkKind::Link)
+        transaction.Execute("INSERT OR IGNORE INTO links VALUES (?1, ?2), (?2, ?1)", id, other);
+    else
+        transaction.Execute("DELETE FROM links WHERE (entry = ?1 AND other = ?2) OR (entry = ?2 AND other = ?1)", id, other);
+    return transaction.Commit();
+}
+
+std::vector<EntryId> OXDatabase::LinkedEntries(EntryId id) const
+{
+    return ReadIds(m_sql->Query("SELECT other FROM links JOIN entries ON id = other WHERE entry = ? ORDER BY type, filing_date, id", id));
+}
+
+Result OXDatabase::MoveNote(EntryId note, EntryId after)
+{
+    HeldLock lock;
+    KV_TRY(m_locks->Acquire(LockKind::Entry, note, lock));
+    Transaction transaction(*m_sql);
+    EntryHeader moved;
+    KV_TRY(LoadEntryHeader(*m_sql, note, moved));
+    if (!Access().CanModify(moved))
+        return Result::AccessDenied;
+
+    EntryHeader anchor;
+    if (after != TopOfNotes && after != BottomOfNotes)
+        KV_TRY(LoadEntryHeader(*m_sql, after, anchor));
+    if (moved.type != EntryType::Note || anchor.type != EntryType::Note)
+        return Result::InvalidArgument;
+
+    moved.notePosition = after == BottomOfNotes ? NextNotePosition(*m_sql) : MakeNotePosition(transaction, anchor.notePosition);
+    UpdateEntryHeader(transaction, moved);
+    m_notifier->EntryChanged(transaction, note);
+    return transaction.Commit();
+}
+
+bool OXDatabase::HasWaitingMessages() const
+{
+    SqlStatement rows = m_sql->Query("SELECT in_basket FROM entries WHERE in_basket <> x''");
+    while (rows.Next()) {
+        if (WhoCatBitSet::FromBytes(rows.Bytes(0)).HasUser(CurrentUser()))
+            return true;
+    }
+    return false;
+}
