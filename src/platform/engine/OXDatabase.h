@@ -86,6 +86,8 @@ public:
     ChangeNotifier& Notifier() const { return *m_notifier; }
 
 private:
+    Result Populate(const QString& path, DatabaseKind kind, const QString& userName);
+    Result LogIn(const QString& path, const QString& userName);
     Result Connect(const QString& path);
     void Disconnect();
 

@@ -99,12 +99,12 @@ Result OXEntry::Lock()
     return m_database->Locks().Acquire(LockKind::Entry, m_splitFrom ? m_splitFrom->series : Id(), m_lock);
 }
 
-Result OXEntry::WhileLocked(const std::function<Result()>& work)
+Result OXEntry::WhileLocked(WriteMode mode, const std::function<Result()>& work)
 {
     const bool wasLocked = IsLocked();
     KV_TRY(Lock());
     const Result result = work();
-    if (result == Result::Ok || !wasLocked)
+    if (!wasLocked || (result == Result::Ok && mode == WriteMode::ReleaseLock))
         Unlock();
     return result;
 }
@@ -218,19 +218,23 @@ Result OXEntry::Store(WriteMode mode, WriteOrigin origin)
 {
     if (m_masked)
         return Result::AccessDenied;
-    const bool keepsLock = mode == WriteMode::KeepLock && (IsLocked() || IsNew());
-    KV_TRY(WhileLocked([&] {
+    const bool wasNew = IsNew();
+    KV_TRY(WhileLocked(wasNew ? WriteMode::ReleaseLock : mode, [&] {
         // On a copy, so that after a failure the caller can try again with the same record.
         EntryRecord record = m_record;
         EntryWriter writer(*m_database);
-        KV_TRY(m_splitFrom ? writer.WriteOccurrence(record, m_splitFrom->series, m_splitFrom->day) : writer.Write(record, origin));
-        KV_TRY(writer.Commit());
-        m_record = std::move(record);
-        return Result::Ok;
+        KV_TRY(m_splitFrom ? writer.WriteOccurrence(record, m_splitFrom->series, m_splitFrom->day)
+                           : writer.Write(record, origin));
+        // The listener runs inside Commit, and may look at this object.
+        std::swap(m_record, record);
+        const Result result = writer.Commit();
+        if (result != Result::Ok)
+            m_record = std::move(record);
+        return result;
     }));
     m_splitFrom.reset();
     m_changes = {};
-    if (keepsLock)
+    if (wasNew && mode == WriteMode::KeepLock)
         static_cast<void>(Lock());
     return Result::Ok;
 }

@@ -152,8 +152,8 @@ private:
     };
 
     Result Store(WriteMode mode, WriteOrigin origin);
-    /// Does the work under the lock, taking it for the moment when it is not held, and gives it up after a success.
-    Result WhileLocked(const std::function<Result()>& work);
+    /// Does the work under the lock, taking it for the moment when it is not held. A failure leaves it as it was.
+    Result WhileLocked(WriteMode mode, const std::function<Result()>& work);
     Result Delete(const SeriesScope& scope);
     Result LeaveFolders(const MessageResponse& response);
     PackedDateTime OccurrenceFor(const EntryBatch& batch) const;

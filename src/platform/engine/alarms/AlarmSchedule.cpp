@@ -34,7 +34,8 @@ AlarmKind KindOf(const EntryRecord& record)
 }
 
 /// Removes the alarms that no longer apply, and gives the users whose alarm stays.
-WhoCatBitSet DropOutdated(OXDatabase& database, Transaction& transaction, const EntryRecord& record, const EntryRecord& before, const WhoCatBitSet& users)
+WhoCatBitSet DropOutdated(OXDatabase& database, Transaction& transaction, const EntryRecord& record,
+                          const EntryRecord& before, const WhoCatBitSet& users)
 {
     const bool sameTimes = RingsAtSameTimes(record, before);
     const RecurrenceRule rule = record.Rule(database.Calendar());
@@ -84,7 +85,8 @@ void UpdateAlarms(OXDatabase& database, Transaction& transaction, const EntryRec
     if (!due)
         return;
     for (const int user : users.Users())
-        transaction.Execute("INSERT OR REPLACE INTO alarms VALUES (?, ?, ?, ?, ?)", record.id, user, kind, *due, due->StartOfDay());
+        transaction.Execute("INSERT OR REPLACE INTO alarms VALUES (?, ?, ?, ?, ?)", record.id, user, kind, *due,
+                            due->StartOfDay());
 
     database.Notices().Post(transaction, {KVNetMessage::Kind::AlarmTime, record.id, *due, users});
     if (users.HasUser(database.CurrentUser()))

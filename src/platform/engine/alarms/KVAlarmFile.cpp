@@ -20,7 +20,8 @@ PackedDateTime MinutesFromNow(int minutes)
 void MoveAlarm(Transaction& transaction, EntryId entry, int user, std::optional<PackedDateTime> due)
 {
     if (due)
-        transaction.Execute("UPDATE alarms SET due = ?, day = ? WHERE entry = ? AND user = ?", *due, due->StartOfDay(), entry, user);
+        transaction.Execute("UPDATE alarms SET due = ?, day = ? WHERE entry = ? AND user = ?", *due, due->StartOfDay(),
+                            entry, user);
     else
         transaction.Execute("DELETE FROM alarms WHERE entry = ? AND user = ?", entry, user);
 }
@@ -35,7 +36,8 @@ KVAlarmFile::KVAlarmFile(OXDatabase& database)
 std::optional<AlarmRecord> KVAlarmFile::ReadNextDue() const
 {
     const int user = m_database.CurrentUser();
-    SqlStatement rows = m_database.Sql().Query("SELECT entry, kind, due, day FROM alarms WHERE user = ? AND due NOT NULL ORDER BY due, entry", user);
+    SqlStatement rows = m_database.Sql().Query(
+        "SELECT entry, kind, due, day FROM alarms WHERE user = ? AND due NOT NULL ORDER BY due, entry", user);
     OXEntry entry(m_database);
     if (!rows.Next() || entry.ReadById(rows.Int(0)) != Result::Ok)
         return std::nullopt;
@@ -47,7 +49,8 @@ std::optional<AlarmRecord> KVAlarmFile::ReadNextDue() const
                        .entry = record.id,
                        .type = record.type,
                        .entryDateTime = rows.DateTime(3).WithMinute(minute),
-                       .userName = record.rights.owner == user || !m_database.IsNetwork() ? AlarmRecord::OwnEntry : entry.GetCreatorName(),
+                       .userName = record.rights.owner == user || !m_database.IsNetwork() ? AlarmRecord::OwnEntry
+                                                                                          : entry.GetCreatorName(),
                        .text = FormatEntrySummary(record)};
 }
 
@@ -61,13 +64,15 @@ bool KVAlarmFile::AlarmStillDue(const AlarmRecord& alarm) const
 
 PackedDateTime KVAlarmFile::NextCheck() const
 {
-    const auto due = m_database.Sql().QueryNumber("SELECT min(due) FROM alarms WHERE user = ?", m_database.CurrentUser());
+    const auto due =
+        m_database.Sql().QueryNumber("SELECT min(due) FROM alarms WHERE user = ?", m_database.CurrentUser());
     return due ? PackedDateTime::FromRaw(static_cast<std::uint32_t>(*due)) : PackedDateTime::Latest();
 }
 
 Result KVAlarmFile::Snooze(EntryId entry, int minutes)
 {
-    return m_database.Sql().Execute("UPDATE alarms SET due = ? WHERE entry = ? AND user = ?", MinutesFromNow(qMax(minutes, 1)), entry, m_database.CurrentUser());
+    return m_database.Sql().Execute("UPDATE alarms SET due = ? WHERE entry = ? AND user = ?",
+                                    MinutesFromNow(qMax(minutes, 1)), entry, m_database.CurrentUser());
 }
 
 Result KVAlarmFile::ClearAlarm(EntryId entry, bool disable)
@@ -75,7 +80,8 @@ Result KVAlarmFile::ClearAlarm(EntryId entry, bool disable)
     SqlConnection& sql = m_database.Sql();
     const int user = m_database.CurrentUser();
     Transaction transaction(sql);
-    const auto day = sql.QueryNumber("SELECT day FROM alarms WHERE entry = ? AND user = ? AND kind = ?", entry, user, AlarmKind::Recurring);
+    const auto day = sql.QueryNumber("SELECT day FROM alarms WHERE entry = ? AND user = ? AND kind = ?", entry, user,
+                                     AlarmKind::Recurring);
     if (!day) {
         MoveAlarm(transaction, entry, user, std::nullopt);
     } else if (disable) {
@@ -96,7 +102,9 @@ Result KVAlarmFile::RescheduleSeries()
     SqlConnection& sql = m_database.Sql();
     Transaction transaction(sql);
     std::vector<std::pair<EntryId, int>> alarms;
-    for (SqlStatement rows = sql.Query("SELECT entry, user FROM alarms WHERE kind = ? AND due > ?", AlarmKind::Recurring, DateToday()); rows.Next();)
+    for (SqlStatement rows =
+             sql.Query("SELECT entry, user FROM alarms WHERE kind = ? AND due > ?", AlarmKind::Recurring, DateToday());
+         rows.Next();)
         alarms.emplace_back(rows.Int(0), rows.Int(1));
 
     for (const auto& [entry, user] : alarms) {
@@ -104,6 +112,7 @@ Result KVAlarmFile::RescheduleSeries()
         KV_TRY(LoadEntryRecord(sql, entry, record));
         MoveAlarm(transaction, entry, user, NextAlarmTime(record, m_database.Calendar(), MinutesFromNow(1)));
     }
-    transaction.AfterCommit([&database = m_database] { database.Listener().ReportDateTime(KVAlarmFile(database).NextCheck()); });
+    transaction.AfterCommit(
+        [&database = m_database] { database.Listener().ReportDateTime(KVAlarmFile(database).NextCheck()); });
     return transaction.Commit();
 }

@@ -58,7 +58,8 @@ void ConvertTexts(const EntryRecord& from, EntryRecord& to)
         to.address.phones[0] = from.call.phone;
     }
     const QString details = FormatEntryDetails(from);
-    const bool carriedOver = details == to.title || (from.type == EntryType::PhoneCall && to.type == EntryType::Address);
+    const bool carriedOver =
+        details == to.title || (from.type == EntryType::PhoneCall && to.type == EntryType::Address);
     to.text = carriedOver ? from.text : JoinNonEmpty({details, from.text}, "\n");
 }
 

@@ -9,4 +9,3 @@ void ForgetIdentity(EntryRecord& record);
 EntryRecord ConvertRecord(const EntryRecord& record, EntryType type);
 /// What someone without viewing rights may know: that it exists, when it is, and whom it keeps busy.
 EntryRecord MaskRecord(const EntryRecord& record);
-

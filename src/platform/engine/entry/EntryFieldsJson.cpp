@@ -9,8 +9,7 @@
 namespace {
 
 template <typename Owner, typename Member>
-struct Field
-{
+struct Field {
     const char* key;
     Member Owner::*member;
 };
@@ -23,7 +22,7 @@ auto FieldsOf(const KVPhoneField&)
 {
     using T = KVPhoneField;
     return std::tuple{Field{"country", &T::countryCode}, Field{"area", &T::areaCode}, Field{"number", &T::localNumber},
-                      Field{"extension", &T::extension}, Field{"label", &T::label}, Field{"dialCode", &T::dialCode},
+                      Field{"extension", &T::extension}, Field{"label", &T::label},   Field{"dialCode", &T::dialCode},
                       Field{"card", &T::callingCard}};
 }
 
@@ -42,10 +41,11 @@ auto FieldsOf(const EmailField&)
 auto FieldsOf(const AddressFields&)
 {
     using T = AddressFields;
-    return std::tuple{Field{"last", &T::lastName}, Field{"first", &T::firstName}, Field{"initial", &T::initial},
-                      Field{"salutation", &T::salutation}, Field{"nickname", &T::nickname}, Field{"jobTitle", &T::jobTitle},
-                      Field{"company", &T::company}, Field{"work", &T::work}, Field{"home", &T::home},
-                      Field{"phones", &T::phones}, Field{"emails", &T::emails}, Field{"format", &T::format}};
+    return std::tuple{
+        Field{"last", &T::lastName},         Field{"first", &T::firstName},   Field{"initial", &T::initial},
+        Field{"salutation", &T::salutation}, Field{"nickname", &T::nickname}, Field{"jobTitle", &T::jobTitle},
+        Field{"company", &T::company},       Field{"work", &T::work},         Field{"home", &T::home},
+        Field{"phones", &T::phones},         Field{"emails", &T::emails},     Field{"format", &T::format}};
 }
 
 auto FieldsOf(const CallFields&)
@@ -82,8 +82,9 @@ auto FieldsOf(const OXAttachment&)
 auto FieldsOf(const EntryRecord&)
 {
     using T = EntryRecord;
-    return std::tuple{Field{"layout", &T::layout}, Field{"title", &T::title}, Field{"address", &T::address},
-                      Field{"call", &T::call}, Field{"expense", &T::expense}, Field{"timing", &T::timing},
+    return std::tuple{Field{"layout", &T::layout},       Field{"title", &T::title},
+                      Field{"address", &T::address},     Field{"call", &T::call},
+                      Field{"expense", &T::expense},     Field{"timing", &T::timing},
                       Field{"custom", &T::customFields}, Field{"attachments", &T::attachments}};
 }
 

@@ -46,7 +46,8 @@ void SavePhoneNumbers(Transaction& transaction, const EntryRecord& record)
     for (int slot = 0; slot < AddressFields::PhoneCount; ++slot) {
         const KVPhoneField& phone = record.address.phones[slot];
         if (!phone.IsEmpty())
-            transaction.Execute("INSERT INTO phone_numbers VALUES (?, ?, ?, ?)", record.id, slot, phone.IndexDigits(), phone.extension);
+            transaction.Execute("INSERT INTO phone_numbers VALUES (?, ?, ?, ?)", record.id, slot, phone.IndexDigits(),
+                                phone.extension);
     }
 }
 
@@ -63,9 +64,10 @@ Result LoadEntryHeader(SqlConnection& sql, EntryId id, EntryHeader& header)
 
 Result LoadEntryRecord(SqlConnection& sql, EntryId id, EntryRecord& record)
 {
-    static const std::string select = "SELECT " + EntryHeaderColumns() +
-                                      ", uuid, revision, note, EXISTS (SELECT 1 FROM links WHERE links.entry = id), fields"
-                                      " FROM entries JOIN entry_bodies ON entry = id WHERE id = ?";
+    static const std::string select =
+        "SELECT " + EntryHeaderColumns() +
+        ", uuid, revision, note, EXISTS (SELECT 1 FROM links WHERE links.entry = id), fields"
+        " FROM entries JOIN entry_bodies ON entry = id WHERE id = ?";
     SqlStatement row = sql.Query(select, id);
     KV_TRY(StepToEntry(row));
 
@@ -106,8 +108,9 @@ void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 paren
     transaction.Execute("INSERT INTO entry_bodies VALUES (?1, ?2, ?3, ?4, ?5)"
                         " ON CONFLICT (entry) DO UPDATE SET uuid = ?2, revision = ?3, fields = ?4, note = ?5",
                         record.id, uuid, record.revision, EncodeEntryFields(record), record.text);
-    transaction.Execute("INSERT INTO entry_words VALUES (?1, ?2) ON CONFLICT (entry) DO UPDATE SET words = ?2 WHERE words <> ?2",
-                        record.id, FormatFullText(record).toCaseFolded());
+    transaction.Execute(
+        "INSERT INTO entry_words VALUES (?1, ?2) ON CONFLICT (entry) DO UPDATE SET words = ?2 WHERE words <> ?2",
+        record.id, FormatFullText(record).toCaseFolded());
     SaveExceptions(transaction, record);
     SavePhoneNumbers(transaction, record);
     transaction.Execute("INSERT OR IGNORE INTO revisions VALUES (?, ?, ?)", uuid, record.revision, parentRevision);
@@ -118,6 +121,8 @@ void EraseEntry(Transaction& transaction, EntryId id)
 {
     transaction.Execute("INSERT OR REPLACE INTO tombstones SELECT uuid, revision, ? FROM entry_bodies WHERE entry = ?",
                         Clock::Now().toMSecsSinceEpoch(), id);
+    // Moves the change stamp of the linked entries, since lists show whether an entry has links.
+    transaction.Execute("UPDATE entries SET type = type WHERE id IN (SELECT other FROM links WHERE entry = ?)", id);
     transaction.Execute("DELETE FROM entries WHERE id = ?", id);
 }
 
@@ -137,6 +142,7 @@ qint64 MakeNotePosition(Transaction& transaction, qint64 after)
         return *next - NoteSpacing;
     if (*next - after > 1)
         return std::midpoint(after, *next);
-    transaction.Execute("UPDATE entries SET note_position = note_position + ? WHERE note_position > ?", NoteSpacing, after);
+    transaction.Execute("UPDATE entries SET note_position = note_position + ? WHERE note_position > ?", NoteSpacing,
+                        after);
     return after + NoteSpacing / 2;
 }

@@ -22,8 +22,12 @@ QString FirstLine(const EntryRecord& record)
 
 QString AddressDetails(const AddressFields& address)
 {
-    QStringList lines{FormatPersonName(address), address.jobTitle, address.company, FormatPostalAddress(address.work),
-                      FormatPostalAddress(address.home), Labelled("Nickname", address.nickname)};
+    QStringList lines{FormatPersonName(address),
+                      address.jobTitle,
+                      address.company,
+                      FormatPostalAddress(address.work),
+                      FormatPostalAddress(address.home),
+                      Labelled("Nickname", address.nickname)};
     for (const KVPhoneField& phone : address.phones)
         lines << Labelled(phone.label, phone.GetPart(PhonePart::Complete));
     for (const EmailField& email : address.emails)

@@ -20,7 +20,9 @@ qint64 MillisecondsSinceEpoch(PackedDateTime moment)
 } // namespace
 
 EntryWriter::EntryWriter(OXDatabase& database)
-    : m_database(database), m_transaction(database.Sql()), m_access(database.Access())
+    : m_database(database)
+    , m_transaction(database.Sql())
+    , m_access(database.Access())
 {
 }
 
@@ -122,7 +124,9 @@ void EntryWriter::AssignIdentity(EntryRecord& record, const EntryRecord* before,
         record.created = before ? before->created : record.modified;
 
     const auto isTaken = [this](const QUuid& uuid) {
-        return m_database.Sql().QueryNumber("SELECT entry FROM entry_bodies WHERE uuid = ?", uuid.toRfc4122()).has_value();
+        return m_database.Sql()
+            .QueryNumber("SELECT entry FROM entry_bodies WHERE uuid = ?", uuid.toRfc4122())
+            .has_value();
     };
     if (before)
         record.uuid = before->uuid;
@@ -138,7 +142,8 @@ void EntryWriter::AssignNumbers(EntryRecord& record, const EntryRecord* before)
     else if (before && before->IsSeries())
         record.seriesNumber = before->seriesNumber;
     else
-        record.seriesNumber = static_cast<int>(sql.QueryNumber("SELECT max(series_number) + 1 FROM entries WHERE series_number <> -1").value_or(0));
+        record.seriesNumber = static_cast<int>(
+            sql.QueryNumber("SELECT max(series_number) + 1 FROM entries WHERE series_number <> -1").value_or(0));
 
     if (record.type != EntryType::Note)
         record.notePosition = 0;

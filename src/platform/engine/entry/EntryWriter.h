@@ -8,15 +8,13 @@
 
 class OXDatabase;
 
-enum class WriteOrigin
-{
+enum class WriteOrigin {
     Edit,
     Import,
 };
 
 /// One writer is one transaction. Locks are the caller's concern.
-class EntryWriter
-{
+class EntryWriter {
 public:
     explicit EntryWriter(OXDatabase& database);
 

@@ -4,8 +4,7 @@
 #include "engine/entry/EntryChanges.h"
 #include "engine/entry/EntryRecord.h"
 
-struct FieldPattern
-{
+struct FieldPattern {
     const EntryRecord& values;
     /// Its sets hold the members to take away.
     const EntryRecord& removals;

@@ -5,24 +5,29 @@
 #include "engine/sql/Transaction.h"
 
 KVFieldHistory::KVFieldHistory(OXDatabase& database, HistoryList list)
-    : m_database(database), m_list(list)
+    : m_database(database)
+    , m_list(list)
 {
 }
 
 std::optional<QString> KVFieldHistory::FindCompletion(const QString& prefix)
 {
     return Find("SELECT folded, text FROM field_history WHERE user = ?1 AND list = ?2"
-                " AND folded >= ?3 AND folded < ?3 || char(0x10FFFF) ORDER BY folded", prefix.toCaseFolded());
+                " AND folded >= ?3 AND folded < ?3 || char(0x10FFFF) ORDER BY folded",
+                prefix.toCaseFolded());
 }
 
 std::optional<QString> KVFieldHistory::NextEntry()
 {
-    return Find("SELECT folded, text FROM field_history WHERE user = ? AND list = ? AND folded > ? ORDER BY folded", m_position);
+    return Find("SELECT folded, text FROM field_history WHERE user = ? AND list = ? AND folded > ? ORDER BY folded",
+                m_position);
 }
 
 std::optional<QString> KVFieldHistory::PreviousEntry()
 {
-    return Find("SELECT folded, text FROM field_history WHERE user = ? AND list = ? AND folded < ? ORDER BY folded DESC", m_position);
+    return Find(
+        "SELECT folded, text FROM field_history WHERE user = ? AND list = ? AND folded < ? ORDER BY folded DESC",
+        m_position);
 }
 
 std::optional<QString> KVFieldHistory::Find(const char* sql, const QString& folded)
@@ -39,7 +44,8 @@ void KVFieldHistory::Remember(Transaction& transaction, int user, const EntryRec
     const auto remember = [&](HistoryList list, const QString& field) {
         const QString text = field.trimmed();
         if (!text.isEmpty())
-            transaction.Execute("INSERT INTO field_history VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET text = ?4 WHERE text <> ?4",
+            transaction.Execute("INSERT INTO field_history VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET text = ?4 "
+                                "WHERE text <> ?4",
                                 user, list, text.toCaseFolded(), text);
     };
     const AddressFields& address = record.address;

@@ -69,7 +69,8 @@ Result NormalizeRecord(EntryRecord& record)
 {
     if (std::ranges::find(AllEntryTypes, record.type) == std::end(AllEntryTypes))
         return Result::InvalidArgument;
-    for (const PackedDateTime date : {record.entryDate, record.rangeBegin, record.rangeEnd, record.finishedOn, record.created}) {
+    for (const PackedDateTime date :
+         {record.entryDate, record.rangeBegin, record.rangeEnd, record.finishedOn, record.created}) {
         if (date.HasDate() && !date.IsValid())
             return Result::OutOfRange;
     }

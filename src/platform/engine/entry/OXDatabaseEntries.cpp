@@ -26,7 +26,8 @@ std::vector<EntryId> ExpiredEntries(SqlConnection& sql)
 {
     return ReadIds(sql.Query("SELECT id FROM entries WHERE keep = 0 AND filing_date >= ? AND filing_date < ?"
                              " AND series_number = -1 AND (type <> ? OR finished) AND in_history = x''",
-                             PackedDateTime::Earliest(), DateToday().AddDays(-PurgeAfterDays).StartOfDay(), EntryType::Task));
+                             PackedDateTime::Earliest(), DateToday().AddDays(-PurgeAfterDays).StartOfDay(),
+                             EntryType::Task));
 }
 
 } // namespace
@@ -80,13 +81,15 @@ Result OXDatabase::LinkEntries(EntryId id, EntryId other, LinkKind kind)
     if (kind == LinkKind::Link)
         transaction.Execute("INSERT OR IGNORE INTO links VALUES (?1, ?2), (?2, ?1)", id, other);
     else
-        transaction.Execute("DELETE FROM links WHERE (entry = ?1 AND other = ?2) OR (entry = ?2 AND other = ?1)", id, other);
+        transaction.Execute("DELETE FROM links WHERE (entry = ?1 AND other = ?2) OR (entry = ?2 AND other = ?1)", id,
+                            other);
     return transaction.Commit();
 }
 
 std::vector<EntryId> OXDatabase::LinkedEntries(EntryId id) const
 {
-    return ReadIds(m_sql->Query("SELECT other FROM links JOIN entries ON id = other WHERE entry = ? ORDER BY type, filing_date, id", id));
+    return ReadIds(m_sql->Query(
+        "SELECT other FROM links JOIN entries ON id = other WHERE entry = ? ORDER BY type, filing_date, id", id));
 }
 
 Result OXDatabase::MoveNote(EntryId note, EntryId after)
@@ -105,7 +108,8 @@ Result OXDatabase::MoveNote(EntryId note, EntryId after)
     if (moved.type != EntryType::Note || anchor.type != EntryType::Note)
         return Result::InvalidArgument;
 
-    moved.notePosition = after == BottomOfNotes ? NextNotePosition(*m_sql) : MakeNotePosition(transaction, anchor.notePosition);
+    moved.notePosition =
+        after == BottomOfNotes ? NextNotePosition(*m_sql) : MakeNotePosition(transaction, anchor.notePosition);
     UpdateEntryHeader(transaction, moved);
     m_notifier->EntryChanged(transaction, note);
     return transaction.Commit();

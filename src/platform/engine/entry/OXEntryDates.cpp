@@ -53,11 +53,16 @@ std::optional<int> OXEntry::GetMaxNoticeDays() const
     // The length of the period, as AdvanceNotice::NominalDays counts it.
     constexpr int MonthsPerQuarter = 3;
     switch (m_record.recurrence.Period()) {
-    case PeriodClass::BiWeekly: return AdvanceNotice{2, DateUnit::Week}.NominalDays();
-    case PeriodClass::Monthly: return AdvanceNotice{1, DateUnit::Month}.NominalDays();
-    case PeriodClass::Quarterly: return AdvanceNotice{MonthsPerQuarter, DateUnit::Month}.NominalDays();
-    case PeriodClass::Yearly: return AdvanceNotice{1, DateUnit::Year}.NominalDays();
-    default: return m_record.recurrence.Kind() == RecurrenceKind::Daily ? 1 : DaysPerWeek;
+    case PeriodClass::BiWeekly:
+        return AdvanceNotice{2, DateUnit::Week}.NominalDays();
+    case PeriodClass::Monthly:
+        return AdvanceNotice{1, DateUnit::Month}.NominalDays();
+    case PeriodClass::Quarterly:
+        return AdvanceNotice{MonthsPerQuarter, DateUnit::Month}.NominalDays();
+    case PeriodClass::Yearly:
+        return AdvanceNotice{1, DateUnit::Year}.NominalDays();
+    default:
+        return m_record.recurrence.Kind() == RecurrenceKind::Daily ? 1 : DaysPerWeek;
     }
 }
 

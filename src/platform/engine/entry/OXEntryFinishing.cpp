@@ -3,10 +3,10 @@
 
 #include "engine/KVDBListener.h"
 #include "engine/OXDatabase.h"
+#include "engine/alarms/KVAlarmFile.h"
 #include "engine/entry/EntryRow.h"
 #include "engine/entry/EntryStore.h"
 #include "engine/entry/EntryWriter.h"
-#include "engine/alarms/KVAlarmFile.h"
 #include "engine/notices/ChangeNotifier.h"
 #include "os/Clock.h"
 
@@ -110,16 +110,19 @@ Result OXEntry::LeaveFolders(const MessageResponse& response)
         return Result::AccessDenied;
 
     ApplyResponse(stored, user, response);
-    transaction.Execute("DELETE FROM alarms WHERE entry = ? AND user = ? AND kind = ?", Id(), user, AlarmKind::UrgentMessage);
+    transaction.Execute("DELETE FROM alarms WHERE entry = ? AND user = ? AND kind = ?", Id(), user,
+                        AlarmKind::UrgentMessage);
     const bool isHeld = !stored.delivery.inBasket.IsEmpty() || !stored.delivery.inHistory.IsEmpty();
     HeldLock unlessBeingEdited;
-    if (stored.type == EntryType::Message && !isHeld && (IsLocked() || database.Locks().Acquire(LockKind::Entry, Id(), unlessBeingEdited) == Result::Ok))
+    if (stored.type == EntryType::Message && !isHeld &&
+        (IsLocked() || database.Locks().Acquire(LockKind::Entry, Id(), unlessBeingEdited) == Result::Ok))
         EraseEntry(transaction, Id());
     else
         UpdateEntryHeader(transaction, stored);
 
     database.Notifier().EntryChanged(transaction, Id());
-    transaction.AfterCommit([&database] { database.Listener().NotifyNewMessage(database.HasWaitingMessages(), NoEntry); });
+    transaction.AfterCommit(
+        [&database] { database.Listener().NotifyNewMessage(database.HasWaitingMessages(), NoEntry); });
     KV_TRY(transaction.Commit());
     m_record.delivery = stored.delivery;
     Unlock();
@@ -158,7 +161,7 @@ Result OXEntry::RemoveOccurrence(PackedDateTime day)
 
 Result OXEntry::Delete(const SeriesScope& scope)
 {
-    return WhileLocked([&] {
+    return WhileLocked(WriteMode::ReleaseLock, [&] {
         EntryWriter writer(*m_database);
         if (m_splitFrom)
             KV_TRY(writer.Delete(m_splitFrom->series, {SeriesScope::Extent::Occurrence, m_splitFrom->day}));

@@ -1,8 +1,8 @@
 #include "engine/entry/TaskTiming.h"
 
-namespace {
+#include "engine/format/Formatting.h"
 
-constexpr int TenthsPerMinute = 10;
+namespace {
 
 int TenthsSince(PackedDateTime start, PackedDateTime now)
 {

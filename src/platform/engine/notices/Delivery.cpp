@@ -14,7 +14,8 @@ bool WasRescheduled(const EntryRecord& record, const EntryRecord& before)
     if (record.type == EntryType::Message)
         return false;
     const bool sameRule = record.recurrence == before.recurrence && record.rangeBegin == before.rangeBegin;
-    return record.entryDate != before.entryDate || record.duration != before.duration || (record.IsSeries() && !sameRule);
+    return record.entryDate != before.entryDate || record.duration != before.duration ||
+           (record.IsSeries() && !sameRule);
 }
 
 void KeepOnly(RecipientStates& states, const WhoCatBitSet& users)
@@ -56,7 +57,8 @@ WhoCatBitSet Deliver(OXDatabase& database, EntryRecord& record, const EntryRecor
     return news;
 }
 
-void AnnounceDelivery(OXDatabase& database, Transaction& transaction, const EntryRecord& record, const WhoCatBitSet& users)
+void AnnounceDelivery(OXDatabase& database, Transaction& transaction, const EntryRecord& record,
+                      const WhoCatBitSet& users)
 {
     if (users.IsEmpty())
         return;

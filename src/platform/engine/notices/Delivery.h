@@ -11,4 +11,5 @@ class Transaction;
 WhoCatBitSet Deliver(OXDatabase& database, EntryRecord& record, const EntryRecord* before);
 
 /// Tells those users, through the database and by external mail.
-void AnnounceDelivery(OXDatabase& database, Transaction& transaction, const EntryRecord& record, const WhoCatBitSet& users);
+void AnnounceDelivery(OXDatabase& database, Transaction& transaction, const EntryRecord& record,
+                      const WhoCatBitSet& users);

@@ -33,7 +33,8 @@ void NoticeBoard::Post(Transaction& transaction, const KVNetMessage& message)
 {
     if (!m_database.IsNetwork())
         return;
-    transaction.Execute("INSERT INTO notices VALUES (NULL, ?, ?, ?, ?, ?)", m_sender, message.kind, message.entry, message.dateTime, message.recipients.ToBytes());
+    transaction.Execute("INSERT INTO notices VALUES (NULL, ?, ?, ?, ?, ?)", m_sender, message.kind, message.entry,
+                        message.dateTime, message.recipients.ToBytes());
     transaction.Execute("DELETE FROM notices WHERE id <= ?", transaction.Sql().LastInsertId() - KeptNotices);
 }
 
@@ -44,11 +45,13 @@ std::vector<KVNetMessage> NoticeBoard::Poll()
 
     std::vector<KVNetMessage> messages;
     bool missedSome = false;
-    SqlStatement rows = m_database.Sql().Query("SELECT id, sender, kind, entry, date_time, recipients FROM notices WHERE id > ? ORDER BY id", m_lastSeen);
+    SqlStatement rows = m_database.Sql().Query(
+        "SELECT id, sender, kind, entry, date_time, recipients FROM notices WHERE id > ? ORDER BY id", m_lastSeen);
     while (rows.Next()) {
         missedSome |= rows.Int64(0) != m_lastSeen + 1;
         m_lastSeen = rows.Int64(0);
-        const KVNetMessage message{static_cast<KVNetMessage::Kind>(rows.Int(2)), rows.Int(3), rows.DateTime(4), WhoCatBitSet::FromBytes(rows.Bytes(5))};
+        const KVNetMessage message{static_cast<KVNetMessage::Kind>(rows.Int(2)), rows.Int(3), rows.DateTime(4),
+                                   WhoCatBitSet::FromBytes(rows.Bytes(5))};
         if (rows.Int64(1) != m_sender && (IsChange(message) || message.recipients.HasUser(m_database.CurrentUser())))
             messages.push_back(message);
     }

@@ -1,0 +1,183 @@
+// Making, opening and removing a database. The operations on its entries are in entry/OXDatabaseEntries.cpp.
+#include "engine/OXDatabase.h"
+
+#include "engine/KVDBListener.h"
+#include "engine/alarms/KVAlarmFile.h"
+#include "engine/entry/UserAccess.h"
+#include "engine/locks/KVLockTable.h"
+#include "engine/locks/KVLogonRegistry.h"
+#include "engine/notices/ChangeNotifier.h"
+#include "engine/notices/NoticeBoard.h"
+#include "engine/sql/Schema.h"
+#include "engine/sql/Transaction.h"
+#include "os/Files.h"
+
+#include <QFileInfo>
+
+OXDatabase::OXDatabase(KVDBListener& listener)
+    : m_listener(listener)
+    , m_sql(std::make_unique<SqlConnection>())
+    , m_logons(std::make_unique<KVLogonRegistry>())
+    , m_locks(std::make_unique<KVLockTable>(*m_logons))
+    , m_notices(std::make_unique<NoticeBoard>(*this))
+    , m_notifier(std::make_unique<ChangeNotifier>(*this))
+{
+}
+
+OXDatabase::~OXDatabase()
+{
+    Close();
+}
+
+Result OXDatabase::Create(const QString& path, DatabaseKind kind, const QString& userName)
+{
+    Close();
+    KV_TRY(DatabaseFiles::Create(path, kind));
+    const Result result = Populate(path, kind, userName);
+    Close();
+    if (result != Result::Ok)
+        static_cast<void>(DatabaseFiles::Remove(path));
+    return result;
+}
+
+Result OXDatabase::Populate(const QString& path, DatabaseKind, const QString&)
+{
+    KV_TRY(m_sql->Open(path + DatabaseFiles::MainExtension));
+    Transaction transaction(*m_sql);
+    KV_TRY(CreateSchema(*m_sql));
+    return transaction.Commit();
+}
+
+Result OXDatabase::Open(const QString& path, const QString& userName)
+{
+    Close();
+    const Result result = LogIn(path, userName);
+    if (result != Result::Ok) {
+        Close();
+        return result;
+    }
+    m_purgedOnDay = 0;
+    m_listener.NotifyUi(Name());
+    AnnounceUser();
+    return Result::Ok;
+}
+
+Result OXDatabase::LogIn(const QString& path, const QString&)
+{
+    KV_TRY(Connect(path));
+    m_notices->Start();
+    return Result::Ok;
+}
+
+Result OXDatabase::Connect(const QString& path)
+{
+    const QFileInfo file(path + DatabaseFiles::MainExtension);
+    if (!file.exists())
+        return Result::FileNotFound;
+    // Checked before logging on, so that no logon file appears beside a foreign one.
+    KV_TRY(m_sql->Open(file.absoluteFilePath()));
+    KV_TRY(CheckSchema(*m_sql));
+    KV_TRY(m_logons->Open(path));
+    KV_TRY(m_logons->LogOn());
+    m_path = QFileInfo(path).absoluteFilePath();
+    return Result::Ok;
+}
+
+void OXDatabase::Close()
+{
+    Disconnect();
+}
+
+void OXDatabase::Disconnect()
+{
+    m_locks->ReleaseAll();
+    m_sql->Close();
+    m_logons->Close();
+}
+
+Result OXDatabase::Rename(const QString& newPath)
+{
+    if (!IsOpen())
+        return Result::NoDatabase;
+    const ExclusiveAccess alone = m_logons->AcquireExclusive();
+    if (!alone)
+        return Result::DatabaseInUse;
+
+    m_sql->Close();
+    const Result renamed = DatabaseFiles::Rename(m_path, newPath);
+    Disconnect();
+    if (const Result connected = Connect(renamed == Result::Ok ? newPath : m_path); connected != Result::Ok) {
+        Close();
+        return connected;
+    }
+    m_listener.NotifyUi(Name());
+    return renamed;
+}
+
+Result OXDatabase::DeleteDatabase()
+{
+    if (!IsOpen())
+        return Result::NoDatabase;
+    if (!m_listener.ConfirmDeleteDatabase(Name()))
+        return Result::Cancelled;
+    const ExclusiveAccess alone = m_logons->AcquireExclusive();
+    if (!alone)
+        return Result::DatabaseInUse;
+    if (!QFileInfo(Directory()).isWritable())
+        return Result::ReadOnly;
+
+    m_sql->Close();
+    const Result result = DatabaseFiles::Remove(m_path);
+    Close();
+    return result;
+}
+
+Result OXDatabase::WriteSnapshot(const QString& fileName)
+{
+    KV_TRY(WriteFile(fileName, {}, FileAccess::OwnerOnly));
+    const Result result = m_sql->Execute("VACUUM INTO ?", QFileInfo(fileName).absoluteFilePath());
+    if (result != Result::Ok)
+        QFile::remove(fileName);
+    return result;
+}
+
+bool OXDatabase::IsOpen() const
+{
+    return m_sql->IsOpen();
+}
+
+bool OXDatabase::IsNetwork() const
+{
+    return Access().network;
+}
+
+QString OXDatabase::Name() const
+{
+    return QFileInfo(m_path).fileName();
+}
+
+QString OXDatabase::Directory() const
+{
+    return m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath();
+}
+
+int OXDatabase::CurrentUser() const
+{
+    return Access().user;
+}
+
+UserAccess OXDatabase::Access() const
+{
+    return {};
+}
+
+CalendarRules OXDatabase::Calendar() const
+{
+    return {.firstDayOfWeek = m_listener.GetFirstDayOfWeek()};
+}
+
+void OXDatabase::AnnounceUser()
+{
+    m_listener.NotifyNewMessage(HasWaitingMessages(), NoEntry);
+    m_listener.ReportDateTime(KVAlarmFile(*this).NextCheck());
+}
