@@ -11,3 +11,6 @@ inline constexpr char ErrorCaption[] = "Kelvane Organizer Error";
 
 /// The version compiled into this program, such as "2.1.300.1".
 QString ProductVersion();
+
+/// What stands before the version in the program file, where another copy can read it.
+QByteArray VersionLabel();

@@ -1,0 +1,42 @@
+#include "app/alarms/AlarmProgram.h"
+
+#include "os/Paths.h"
+
+#include <QDataStream>
+#include <QLocalSocket>
+
+namespace {
+
+constexpr int SetAlarm = 3024;
+constexpr int CancelAlarm = 3025;
+constexpr int BaseYear = 1900;
+constexpr int TimeoutMs = 200;
+
+std::vector<int> WordsFor(PackedDateTime alarm)
+{
+    if (!alarm.HasTime())
+        return {CancelAlarm};
+    const int hour = alarm.Minute() / MinutesPerHour;
+    const int minute = alarm.Minute() % MinutesPerHour;
+    return {SetAlarm, 0, minute, hour, alarm.Day(), alarm.Month() - 1, alarm.Year() - BaseYear, 0, 0, 0};
+}
+
+} // namespace
+
+QString AlarmProgramSocketPath()
+{
+    return Paths::RuntimeDirectory() + "/alarm.sock";
+}
+
+void TellAlarmProgram(PackedDateTime nextAlarm)
+{
+    QLocalSocket socket;
+    socket.connectToServer(AlarmProgramSocketPath());
+    if (!socket.waitForConnected(TimeoutMs))
+        return;
+    QDataStream stream(&socket);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    for (const int word : WordsFor(nextAlarm))
+        stream << static_cast<qint16>(word);
+    socket.waitForBytesWritten(TimeoutMs);
+}
