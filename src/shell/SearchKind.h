@@ -9,6 +9,7 @@ enum class SearchKind {
     EntryType,
     CallStatus,
     ExpenseType,
+    Custom,
     ApplyLast,
     Clear,
     /// Changes nothing, but has the search carried out again.

@@ -1,0 +1,31 @@
+#include "shell/Permissions.h"
+
+#include "engine/OXDatabase.h"
+#include "engine/entry/UserAccess.h"
+#include "os/Messages.h"
+#include "shell/Shell.h"
+#include "shell/ShellTexts.h"
+
+bool MayChangeEntries()
+{
+    return Database().IsOpen() && Database().Access().CanAdd();
+}
+
+bool CheckMessagingAllowed()
+{
+    if (!Database().IsNetwork())
+        ShowInformation(text::NetworkDatabaseRequired, text::ProductName);
+    else if (Database().Access().IsGuest())
+        ShowInformation(text::MembershipRequired, text::ProductName);
+    else
+        return true;
+    return false;
+}
+
+bool CheckImportAllowed()
+{
+    const bool allowed = MayChangeEntries();
+    if (!allowed)
+        ShowWarning(text::MembershipRequired, text::ProductName);
+    return allowed;
+}
