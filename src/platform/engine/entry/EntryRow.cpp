@@ -139,6 +139,14 @@ int ReadEntryHeader(const SqlStatement& row, EntryHeader& header)
     return column;
 }
 
+std::vector<EntryId> ReadEntryIds(SqlStatement rows)
+{
+    std::vector<EntryId> ids;
+    while (rows.Next())
+        ids.push_back(rows.Int(0));
+    return ids;
+}
+
 EntrySortKeys EntrySortKeys::Of(const EntryRecord& record)
 {
     if (record.type == EntryType::Note)

@@ -12,6 +12,8 @@ class Transaction;
 const std::string& EntryHeaderColumns();
 /// Reads them from the start of the row, and gives the number of the first column after them.
 int ReadEntryHeader(const SqlStatement& row, EntryHeader& header);
+/// The first column of every row.
+std::vector<EntryId> ReadEntryIds(SqlStatement rows);
 
 /// The texts that lists sort by, case-folded.
 struct EntrySortKeys {

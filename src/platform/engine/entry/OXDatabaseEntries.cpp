@@ -13,21 +13,13 @@ namespace {
 
 constexpr int PurgeAfterDays = 60;
 
-std::vector<EntryId> ReadIds(SqlStatement rows)
-{
-    std::vector<EntryId> ids;
-    while (rows.Next())
-        ids.push_back(rows.Int(0));
-    return ids;
-}
-
 /// Never a series, an unfinished task, or a message that a recipient has saved.
 std::vector<EntryId> ExpiredEntries(SqlConnection& sql)
 {
-    return ReadIds(sql.Query("SELECT id FROM entries WHERE keep = 0 AND filing_date >= ? AND filing_date < ?"
-                             " AND series_number = -1 AND (type <> ? OR finished) AND in_history = x''",
-                             PackedDateTime::Earliest(), DateToday().AddDays(-PurgeAfterDays).StartOfDay(),
-                             EntryType::Task));
+    return ReadEntryIds(sql.Query("SELECT id FROM entries WHERE keep = 0 AND filing_date >= ? AND filing_date < ?"
+                                  " AND series_number = -1 AND (type <> ? OR finished) AND in_history = x''",
+                                  PackedDateTime::Earliest(), DateToday().AddDays(-PurgeAfterDays).StartOfDay(),
+                                  EntryType::Task));
 }
 
 } // namespace
@@ -56,7 +48,7 @@ qint64 OXDatabase::ChangeStamp() const
 
 std::vector<EntryId> OXDatabase::ChangesSince(qint64 stamp) const
 {
-    return ReadIds(m_sql->Query("SELECT entry FROM entry_changes WHERE stamp > ? ORDER BY stamp", stamp));
+    return ReadEntryIds(m_sql->Query("SELECT entry FROM entry_changes WHERE stamp > ? ORDER BY stamp", stamp));
 }
 
 bool OXDatabase::EntryAccess(EntryId id) const
@@ -88,7 +80,7 @@ Result OXDatabase::LinkEntries(EntryId id, EntryId other, LinkKind kind)
 
 std::vector<EntryId> OXDatabase::LinkedEntries(EntryId id) const
 {
-    return ReadIds(m_sql->Query(
+    return ReadEntryIds(m_sql->Query(
         "SELECT other FROM links JOIN entries ON id = other WHERE entry = ? ORDER BY type, filing_date, id", id));
 }
 
