@@ -33,26 +33,35 @@ AlarmKind KindOf(const EntryRecord& record)
     return record.IsRecurring() ? AlarmKind::Recurring : AlarmKind::Single;
 }
 
-/// Removes the alarms that no longer apply, and gives the users whose alarm stays.
-WhoCatBitSet DropOutdated(OXDatabase& database, Transaction& transaction, const EntryRecord& record,
+struct StoredAlarm {
+    int user;
+    bool disabled;
+    PackedDateTime day;
+};
+
+std::vector<StoredAlarm> StoredAlarms(SqlConnection& sql, EntryId entry)
+{
+    std::vector<StoredAlarm> alarms;
+    for (SqlStatement rows = sql.Query("SELECT user, due, day FROM alarms WHERE entry = ?", entry); rows.Next();)
+        alarms.push_back({rows.Int(0), rows.IsNull(1), rows.DateTime(2)});
+    return alarms;
+}
+
+/// Removes or moves on the alarms that no longer apply, and gives the users who need no new one.
+WhoCatBitSet ReviseAlarms(OXDatabase& database, Transaction& transaction, const EntryRecord& record,
                           const EntryRecord& before, const WhoCatBitSet& users)
 {
     const bool sameTimes = RingsAtSameTimes(record, before);
-    const RecurrenceRule rule = record.Rule(database.Calendar());
+    const CalendarRules calendar = database.Calendar();
     WhoCatBitSet settled = sameTimes ? AlarmedUsers(database, before) : WhoCatBitSet();
-    WhoCatBitSet outdated;
-
-    SqlStatement rows = database.Sql().Query("SELECT user, due, day FROM alarms WHERE entry = ?", record.id);
-    while (rows.Next()) {
-        const int user = rows.Int(0);
-        const bool disabled = rows.IsNull(1);
-        const bool dayStays = !record.IsRecurring() || rule.OccursOn(rows.DateTime(2).ToQDate());
-        const bool stays = disabled ? record.alarmMinute == before.alarmMinute : sameTimes && dayStays;
+    for (const auto& [user, disabled, day] : StoredAlarms(database.Sql(), record.id)) {
+        const bool stays = users.HasUser(user) && (disabled ? record.alarmMinute == before.alarmMinute : sameTimes);
         settled.SetUser(user, stays);
-        outdated.SetUser(user, !stays || !users.HasUser(user));
+        if (!stays)
+            MoveAlarm(transaction, record.id, user, std::nullopt);
+        else if (!disabled && record.IsRecurring() && !record.Rule(calendar).OccursOn(day.ToQDate()))
+            MoveAlarm(transaction, record.id, user, NextAlarmTime(record, calendar, day));
     }
-    for (const int user : outdated.Users())
-        transaction.Execute("DELETE FROM alarms WHERE entry = ? AND user = ?", record.id, user);
     return settled;
 }
 
@@ -71,11 +80,20 @@ std::optional<PackedDateTime> NextAlarmTime(const EntryRecord& record, CalendarR
     return PackedDateTime::FromQDate(day, record.alarmMinute);
 }
 
+void MoveAlarm(Transaction& transaction, EntryId entry, int user, std::optional<PackedDateTime> due)
+{
+    if (due)
+        transaction.Execute("UPDATE alarms SET due = ?, day = ? WHERE entry = ? AND user = ?", *due, due->StartOfDay(),
+                            entry, user);
+    else
+        transaction.Execute("DELETE FROM alarms WHERE entry = ? AND user = ?", entry, user);
+}
+
 void UpdateAlarms(OXDatabase& database, Transaction& transaction, const EntryRecord& record, const EntryRecord* before)
 {
     WhoCatBitSet users = AlarmedUsers(database, record);
     if (before)
-        users = users.Without(DropOutdated(database, transaction, record, *before, users));
+        users = users.Without(ReviseAlarms(database, transaction, record, *before, users));
     if (users.IsEmpty())
         return;
 

@@ -16,16 +16,6 @@ PackedDateTime MinutesFromNow(int minutes)
     return PackedDateTime::FromQDateTime(Clock::Now().addDuration(std::chrono::minutes(minutes)));
 }
 
-/// Sets a user's alarm to that time, or removes it when there is none.
-void MoveAlarm(Transaction& transaction, EntryId entry, int user, std::optional<PackedDateTime> due)
-{
-    if (due)
-        transaction.Execute("UPDATE alarms SET due = ?, day = ? WHERE entry = ? AND user = ?", *due, due->StartOfDay(),
-                            entry, user);
-    else
-        transaction.Execute("DELETE FROM alarms WHERE entry = ? AND user = ?", entry, user);
-}
-
 } // namespace
 
 KVAlarmFile::KVAlarmFile(OXDatabase& database)

@@ -1,0 +1,184 @@
+#include "engine/locks/KVLogonRegistry.h"
+#include "engine/sql/SqlConnection.h"
+#include "os/Files.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QScopeGuard>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class DatabaseFilesTest : public testing::Test {
+protected:
+    QString MainFile() const { return db.Path() + DatabaseFiles::MainExtension; }
+    QStringList Files(const QString& name) const { return QDir(db.Directory()).entryList({name + ".*"}, QDir::Files); }
+
+    Result WriteLongNote()
+    {
+        OXEntry entry(db);
+        entry.InitNew(EntryType::Note);
+        entry.Record().text = QString(EntryRecord::MaxTextLength, u'x');
+        return entry.Write();
+    }
+
+    TestDatabase db;
+    const EntryId note = AddEntry(db, EntryType::Note, "precious");
+};
+
+} // namespace
+
+TEST_F(DatabaseFilesTest, CreateMakesNinePrivateFilesAndOverwritesNothing)
+{
+    for (const char* extension : DatabaseFiles::Extensions) {
+        const QFileInfo file(db.Path() + extension);
+        EXPECT_GT(file.size(), 0) << extension;
+        EXPECT_FALSE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther)) << extension;
+    }
+    const TestDatabase shared(DatabaseKind::Network, "shared");
+    EXPECT_TRUE(QFileInfo(shared.Path() + DatabaseFiles::LogonExtension).permission(QFile::WriteGroup));
+    EXPECT_EQ(DatabaseFiles::ListDatabases(db.Directory()), QStringList({"shared", "test"}));
+
+    EXPECT_EQ(db.Create(db.Path(), DatabaseKind::SingleUser), Result::AlreadyExists);
+    ASSERT_OK(db.Open(db.Path()));
+    EXPECT_TRUE(EntryExists(db, note));
+}
+
+TEST_F(DatabaseFilesTest, RenameAndDeleteTakeAllFilesAndNeedTheDatabaseAlone)
+{
+    ASSERT_OK(WriteFile(db.Path() + ".bkt", "side"));
+    {
+        const TestDatabase second(db.Path(), "Supervisor");
+        EXPECT_EQ(db.Rename(TestPath("new")), Result::DatabaseInUse);
+        EXPECT_EQ(db.DeleteDatabase(), Result::DatabaseInUse);
+    }
+    const TestDatabase occupied(DatabaseKind::SingleUser, "occupied");
+    EXPECT_EQ(db.Rename(occupied.Path()), Result::AlreadyExists);
+    ASSERT_OK(db.Rename(TestPath("new")));
+    EXPECT_THAT(Files("test"), testing::IsEmpty());
+    EXPECT_TRUE(Files("new").contains("new.bkt"));
+
+    db.listener.confirmDelete = false;
+    EXPECT_EQ(db.DeleteDatabase(), Result::Cancelled);
+    EXPECT_TRUE(EntryExists(db, note));
+    db.listener.confirmDelete = true;
+    ASSERT_OK(db.DeleteDatabase());
+    EXPECT_THAT(Files("new"), testing::IsEmpty());
+    EXPECT_EQ(db.Open(TestPath("new")), Result::FileNotFound);
+}
+
+TEST_F(DatabaseFilesTest, ExclusiveAccessOverlooksOnlyTheOwnLoginAndBarsNewOnes)
+{
+    KVLogonRegistry outsider;
+    ASSERT_OK(outsider.Open(db.Path()));
+    EXPECT_FALSE(outsider.AcquireExclusive());
+
+    OXDatabase latecomer(db.listener);
+    {
+        const ExclusiveAccess alone = db.Logons().AcquireExclusive();
+        ASSERT_TRUE(alone);
+        EXPECT_EQ(latecomer.Open(db.Path()), Result::DatabaseInUse);
+    }
+    EXPECT_FALSE(outsider.AcquireExclusive()) << "the login outlasts its exclusive access";
+    EXPECT_OK(latecomer.Open(db.Path()));
+}
+
+TEST_F(DatabaseFilesTest, ASnapshotCanReplaceTheMainFile)
+{
+    ASSERT_OK(db.WriteSnapshot(TestPath("snapshot")));
+    const EntryId later = AddEntry(db, EntryType::Note, "later");
+    db.Close();
+    ASSERT_OK(WriteFile(MainFile(), *ReadFile(TestPath("snapshot"))));
+    ASSERT_OK(db.Open(db.Path()));
+    EXPECT_TRUE(EntryExists(db, note));
+    EXPECT_FALSE(EntryExists(db, later));
+}
+
+TEST_F(DatabaseFilesTest, AnUnusableFileIsExplainedAndLeftAlone)
+{
+    db.Close();
+    const QByteArray sound = *ReadFile(MainFile());
+    constexpr int VersionOffset = 60;
+    constexpr int ApplicationOffset = 68;
+    const std::pair<QByteArray, Result> cases[] = {
+        {"", Result::NotADatabase},
+        {QByteArray("A letter to the editor.").repeated(99), Result::NotADatabase},
+        {QByteArray(sound).replace(ApplicationOffset, 4, "else"), Result::NotADatabase},
+        {QByteArray(sound).replace(VersionOffset + 2, 2, "\x01\x01"), Result::NewerVersion},
+        {sound.left(sound.size() / 2), Result::Damaged},
+        {sound.left(200).leftJustified(sound.size(), '\xEE'), Result::Damaged},
+        {sound.left(4096).leftJustified(sound.size(), '\xEE'), Result::Damaged},
+    };
+    for (const auto& [content, expected] : cases) {
+        ASSERT_OK(WriteFile(MainFile(), content));
+        EXPECT_EQ(db.Open(db.Path()), expected) << content.size();
+        EXPECT_FALSE(db.IsOpen());
+        EXPECT_TRUE(*ReadFile(MainFile()) == content);
+    }
+}
+
+TEST_F(DatabaseFilesTest, DamageToAnyOnePageNeverCrashesOrPassesUnnoticed)
+{
+    constexpr int PageSize = 4096;
+    db.Close();
+    const QByteArray sound = *ReadFile(MainFile());
+    for (qsizetype page = 0; page < sound.size(); page += PageSize) {
+        ASSERT_OK(WriteFile(MainFile(), QByteArray(sound).replace(page, PageSize, QByteArray(PageSize, '\xEE'))));
+        OXEntry entry(db);
+        Result result = db.Open(db.Path());
+        if (result == Result::Ok)
+            result = entry.ReadById(note);
+        if (result == Result::Ok) {
+            EXPECT_EQ(entry.Record().text, "precious");
+            result = entry.Write();
+        }
+        EXPECT_THAT(result, testing::AnyOf(Result::Ok, Result::Damaged, Result::NotADatabase)) << page;
+        db.Close();
+    }
+}
+
+TEST_F(DatabaseFilesTest, AFullDiskRefusesTheWriteAndHarmsNothing)
+{
+    const qint64 stamp = db.ChangeStamp();
+    {
+        // The file may not grow, which is all that a full disk means to it.
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const auto restore = qScopeGuard([limit] { setrlimit(RLIMIT_FSIZE, &limit); });
+        std::signal(SIGXFSZ, SIG_IGN);
+        limit.rlim_cur = QFileInfo(MainFile()).size();
+        setrlimit(RLIMIT_FSIZE, &limit);
+        EXPECT_THAT(WriteLongNote(), testing::AnyOf(Result::DiskFull, Result::WriteFailed));
+    }
+    ASSERT_OK(db.Sql().ExecuteScript("PRAGMA max_page_count = 1"));
+    EXPECT_EQ(WriteLongNote(), Result::DiskFull);
+    EXPECT_EQ(db.ChangeStamp(), stamp);
+
+    ASSERT_OK(db.Open(db.Path()));
+    EXPECT_EQ(ReadEntry(db, note).Record().text, "precious");
+    EXPECT_OK(WriteLongNote());
+}
+
+TEST_F(DatabaseFilesTest, AReadOnlyDirectoryCanBeReadButNotWritten)
+{
+    // The superuser writes anywhere, so the test steps down for its length.
+    constexpr uid_t Nobody = 65534;
+    const bool isSuperuser = geteuid() == 0;
+    const QString directory = db.Directory();
+    const QFile::Permissions usual = QFile::permissions(directory);
+    const auto restore = qScopeGuard([&] {
+        EXPECT_TRUE(!isSuperuser || seteuid(0) == 0);
+        QFile::setPermissions(directory, usual);
+    });
+    ASSERT_EQ(chmod(qPrintable(directory), 0555), 0);
+    ASSERT_TRUE(!isSuperuser || seteuid(Nobody) == 0);
+
+    EXPECT_EQ(WriteLongNote(), Result::ReadOnly);
+    EXPECT_EQ(db.DeleteDatabase(), Result::ReadOnly);
+    EXPECT_TRUE(EntryExists(db, note));
+    EXPECT_EQ(db.Create(TestPath("new"), DatabaseKind::SingleUser), Result::ReadOnly);
+}
