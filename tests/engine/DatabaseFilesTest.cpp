@@ -171,11 +171,11 @@ TEST_F(DatabaseFilesTest, AReadOnlyDirectoryCanBeReadButNotWritten)
     const QString directory = db.Directory();
     const QFile::Permissions usual = QFile::permissions(directory);
     const auto restore = qScopeGuard([&] {
-        EXPECT_TRUE(!isSuperuser || seteuid(0) == 0);
+        EXPECT_TRUE(!isSuperuser || setresuid(0, 0, 0) == 0);
         QFile::setPermissions(directory, usual);
     });
     ASSERT_EQ(chmod(qPrintable(directory), 0555), 0);
-    ASSERT_TRUE(!isSuperuser || seteuid(Nobody) == 0);
+    ASSERT_TRUE(!isSuperuser || setresuid(Nobody, Nobody, 0) == 0);
 
     EXPECT_EQ(WriteLongNote(), Result::ReadOnly);
     EXPECT_EQ(db.DeleteDatabase(), Result::ReadOnly);
