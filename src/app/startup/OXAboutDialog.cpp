@@ -5,12 +5,14 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSysInfo>
 #include <QVersionNumber>
 
 namespace help {
 constexpr HelpContext About{513};
-}
+constexpr HelpContext Credits{514};
+} // namespace help
 
 namespace {
 
@@ -45,12 +47,24 @@ QLabel* CreateValue(const QString& name, const QString& text)
     return value;
 }
 
+class OXCreditsDialog : public OXSplashDialog {
+public:
+    explicit OXCreditsDialog(QWidget* parent)
+        : OXSplashDialog(help::Credits, parent, "Credits", QDialogButtonBox::Cancel)
+    {
+        Body()->addWidget(CreateHeading(text::ProductName));
+        Body()->addWidget(CreateValue("credits", "Built with Qt, SQLite,\nlibsodium, zlib and libcurl."), 1);
+    }
+};
+
 } // namespace
 
 OXAboutDialog::OXAboutDialog(QWidget* parent, const QString& networkName)
     : OXSplashDialog(help::About, parent, "About Kelvane Organizer", QDialogButtonBox::Ok)
 {
     Buttons()->setCenterButtons(true);
+    // This edition does not offer the credits.
+    AddButton("credits", "&Credits", [this] { CmCredits(); })->hide();
     Body()->addLayout(Column({
         Stretch,
         Row({Stretch, CreateIconLabel("kelvane", LogoSize), Stretch}),
@@ -63,4 +77,10 @@ OXAboutDialog::OXAboutDialog(QWidget* parent, const QString& networkName)
         CreateValue("network", networkName.isEmpty() ? "None" : networkName),
         Stretch,
     }));
+}
+
+void OXAboutDialog::CmCredits()
+{
+    OXCreditsDialog(this).Execute();
+    reject();
 }

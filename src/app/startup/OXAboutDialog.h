@@ -9,4 +9,7 @@ class OXAboutDialog : public OXSplashDialog {
 public:
     /// `networkName` is empty when there is no network service.
     OXAboutDialog(QWidget* parent, const QString& networkName);
+
+private:
+    void CmCredits();
 };
