@@ -85,7 +85,6 @@ TEST(PopupTips, EveryTipThatWeShipCanBeShown)
     Activate(dialog);
     SavePicture(dialog, "tips-text");
     Choose(dialog, "sets", "Picture Tips");
-    QCoreApplication::processEvents();
     SavePicture(dialog, "tips-picture");
 }
 

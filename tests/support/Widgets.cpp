@@ -72,6 +72,8 @@ void SavePicture(QWidget& window, const QString& name)
 {
     const QString directory = qEnvironmentVariable("KELVANE_PICTURES");
     if (!directory.isEmpty() && QDir().mkpath(directory)) {
+        // Layouts and scroll bars settle in the event loop.
+        QCoreApplication::processEvents();
         EXPECT_TRUE(window.grab().save(directory + '/' + name + ".png"));
     }
 }
