@@ -8,6 +8,7 @@
 #include "engine/locks/KVLogonRegistry.h"
 #include "engine/notices/ChangeNotifier.h"
 #include "engine/notices/NoticeBoard.h"
+#include "engine/query/SearchCache.h"
 #include "engine/sql/Schema.h"
 #include "engine/sql/Transaction.h"
 #include "os/Files.h"
@@ -21,6 +22,7 @@ OXDatabase::OXDatabase(KVDBListener& listener)
     , m_locks(std::make_unique<KVLockTable>(*m_logons))
     , m_notices(std::make_unique<NoticeBoard>(*this))
     , m_notifier(std::make_unique<ChangeNotifier>(*this))
+    , m_searches(std::make_unique<SearchCache>(*this))
 {
 }
 
@@ -90,6 +92,7 @@ void OXDatabase::Close()
 
 void OXDatabase::Disconnect()
 {
+    m_searches = std::make_unique<SearchCache>(*this);
     m_locks->ReleaseAll();
     m_sql->Close();
     m_logons->Close();

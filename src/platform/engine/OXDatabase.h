@@ -12,6 +12,7 @@ class KVDBListener;
 class KVLockTable;
 class KVLogonRegistry;
 class NoticeBoard;
+class SearchCache;
 class SqlConnection;
 struct CalendarRules;
 struct UserAccess;
@@ -83,6 +84,7 @@ public:
 
     /// For the engine's own classes only.
     SqlConnection& Sql() const { return *m_sql; }
+    SearchCache& Searches() const { return *m_searches; }
     ChangeNotifier& Notifier() const { return *m_notifier; }
 
 private:
@@ -98,5 +100,6 @@ private:
     std::unique_ptr<KVLockTable> m_locks;
     std::unique_ptr<NoticeBoard> m_notices;
     std::unique_ptr<ChangeNotifier> m_notifier;
+    std::unique_ptr<SearchCache> m_searches;
     int m_purgedOnDay = 0;
 };

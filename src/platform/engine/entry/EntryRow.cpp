@@ -147,6 +147,30 @@ std::vector<EntryId> ReadEntryIds(SqlStatement rows)
     return ids;
 }
 
+HeaderColumnSubset::HeaderColumnSubset(const QStringList& names)
+{
+    static const QStringList allNames = HeaderColumnNames();
+    for (int index = 0; index < allNames.size(); ++index) {
+        if (names.contains(allNames[index])) {
+            m_chosen |= quint64{1} << index;
+            m_sql += ", " + allNames[index].toStdString();
+        }
+    }
+}
+
+int HeaderColumnSubset::Read(const SqlStatement& row, EntryHeader& header) const
+{
+    int column = 0;
+    header.id = row.Int(column++);
+    quint64 remaining = m_chosen;
+    ForEachColumn(header, [&](const char*, auto& value) {
+        if (remaining & 1)
+            ReadMember(row, column++, value);
+        remaining >>= 1;
+    });
+    return column;
+}
+
 EntrySortKeys EntrySortKeys::Of(const EntryRecord& record)
 {
     if (record.type == EntryType::Note)

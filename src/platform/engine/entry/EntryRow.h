@@ -3,6 +3,8 @@
 
 #include "engine/entry/EntryRecord.h"
 
+#include <QStringList>
+
 #include <string>
 
 class SqlStatement;
@@ -14,6 +16,20 @@ const std::string& EntryHeaderColumns();
 int ReadEntryHeader(const SqlStatement& row, EntryHeader& header);
 /// The first column of every row.
 std::vector<EntryId> ReadEntryIds(SqlStatement rows);
+
+/// The id and some other columns of the header, for a pass over many rows.
+class HeaderColumnSubset {
+public:
+    explicit HeaderColumnSubset(const QStringList& names);
+
+    const std::string& Sql() const { return m_sql; }
+    /// As ReadEntryHeader. The other members stay as they are.
+    int Read(const SqlStatement& row, EntryHeader& header) const;
+
+private:
+    std::string m_sql = "id";
+    quint64 m_chosen = 0; ///< A bit for each column of the header.
+};
 
 /// The texts that lists sort by, case-folded.
 struct EntrySortKeys {

@@ -63,7 +63,7 @@ CREATE TABLE entry_bodies (
     note TEXT NOT NULL
 );
 
--- GetFullText of each entry, case-folded, for word searches.
+-- The words of each entry's full text, kept by OXTextIndex.
 CREATE TABLE entry_words (
     entry INTEGER PRIMARY KEY REFERENCES entries ON DELETE CASCADE,
     words TEXT NOT NULL

@@ -3,6 +3,7 @@
 #include "engine/entry/EntryFieldsJson.h"
 #include "engine/entry/EntryRow.h"
 #include "engine/entry/EntrySummary.h"
+#include "engine/query/OXTextIndex.h"
 #include "engine/sql/Transaction.h"
 #include "os/Clock.h"
 
@@ -108,9 +109,7 @@ void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 paren
     transaction.Execute("INSERT INTO entry_bodies VALUES (?1, ?2, ?3, ?4, ?5)"
                         " ON CONFLICT (entry) DO UPDATE SET uuid = ?2, revision = ?3, fields = ?4, note = ?5",
                         record.id, uuid, record.revision, EncodeEntryFields(record), record.text);
-    transaction.Execute(
-        "INSERT INTO entry_words VALUES (?1, ?2) ON CONFLICT (entry) DO UPDATE SET words = ?2 WHERE words <> ?2",
-        record.id, FormatFullText(record).toCaseFolded());
+    OXTextIndex::StoreText(transaction, record.id, FormatFullText(record));
     SaveExceptions(transaction, record);
     SavePhoneNumbers(transaction, record);
     transaction.Execute("INSERT OR IGNORE INTO revisions VALUES (?, ?, ?)", uuid, record.revision, parentRevision);
@@ -123,6 +122,7 @@ void EraseEntry(Transaction& transaction, EntryId id)
                         Clock::Now().toMSecsSinceEpoch(), id);
     // Moves the change stamp of the linked entries, since lists show whether an entry has links.
     transaction.Execute("UPDATE entries SET type = type WHERE id IN (SELECT other FROM links WHERE entry = ?)", id);
+    OXTextIndex::RemoveText(transaction, id);
     transaction.Execute("DELETE FROM entries WHERE id = ?", id);
 }
 

@@ -85,6 +85,7 @@ public:
 private:
     struct Options;
 
+    Options& ChangeOptions();
     const CollectedRows& Refresh() const;
 
     const KVViewQuery& m_query;

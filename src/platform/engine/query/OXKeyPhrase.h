@@ -12,24 +12,23 @@ public:
     [[nodiscard]] bool SetText(const QString& text, bool wholeWords);
     void Clear() { *this = {}; }
 
-    bool IsSet() const { return !m_words.isEmpty(); }
+    bool IsSet() const { return !m_patterns.isEmpty(); }
     /// As typed.
     const QString& Text() const { return m_text; }
     /// False when the beginning of a word is enough.
     bool WholeWords() const { return m_wholeWords; }
-    /// Case-folded UTF-8.
-    const QByteArrayList& Words() const { return m_words; }
+    QStringList Words() const;
 
-    /// `foldedText` is case-folded UTF-8, as the database keeps it.
-    bool MatchText(QByteArrayView foldedText) const;
+    /// `words` is what SearchWords gives, in UTF-8.
+    bool MatchText(QByteArrayView words) const;
 
     bool operator==(const OXKeyPhrase&) const = default;
 
 private:
     QString m_text;
-    QByteArrayList m_words;
+    QByteArrayList m_patterns;
     bool m_wholeWords = false;
 };
 
-/// The runs of letters and digits in a UTF-8 text.
-QByteArrayList SplitWords(QByteArrayView text);
+/// The form in which a text is searched: its runs of letters and digits, case-folded, with a space on either side.
+QString SearchWords(const QString& text);

@@ -1,6 +1,7 @@
 #include "engine/sql/Schema.h"
 
 #include "engine/entry/EntrySchema.h"
+#include "engine/query/QuerySchema.h"
 #include "engine/sql/Transaction.h"
 
 namespace {
@@ -23,6 +24,7 @@ Result CreateSchema(SqlConnection& sql)
     // Each part of the engine keeps its tables in a script of its own.
     const char* const scripts[] = {
         EntrySchema,
+        QuerySchema(),
     };
 
     Transaction transaction(sql);

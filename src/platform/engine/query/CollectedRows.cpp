@@ -1,0 +1,96 @@
+#include "engine/query/CollectedRows.h"
+
+#include "engine/OXDatabase.h"
+#include "engine/sql/Transaction.h"
+
+namespace {
+
+/// Beyond this many changed entries, reading the whole list is the quicker way.
+constexpr std::size_t MostPatchedEntries = 500;
+
+} // namespace
+
+void CollectedRows::Update(OXDatabase& database, ListTerms terms, const ListPeriod& period)
+{
+    const ReadSnapshot snapshot(database.Sql());
+    const qint64 stamp = database.ChangeStamp();
+    const bool newTerms = m_status != Result::Ok || stamp < m_stamp || m_terms != terms;
+    const bool newPeriod = m_period != period;
+    if (!newTerms && !newPeriod && stamp == m_stamp)
+        return;
+
+    std::vector<EntryId> changed;
+    if (!newTerms && stamp != m_stamp)
+        changed = database.ChangesSince(m_stamp);
+    std::sort(changed.begin(), changed.end());
+
+    m_terms = std::move(terms);
+    m_period = period;
+    m_stamp = stamp;
+    const Result earlierStatus = m_status;
+    m_status = CatchUp(database, changed, newTerms || changed.size() > MostPatchedEntries, newPeriod);
+    if (m_status != Result::Ok && earlierStatus == Result::Ok)
+        ++m_revision;
+    if (m_status != Result::Ok) {
+        m_keys.clear();
+        m_occurrences = {};
+    }
+}
+
+std::optional<OXKey> CollectedRows::Step(const KeyStep& step) const
+{
+    return step.Nearer(step.Take(m_keys), m_occurrences.Step(step));
+}
+
+Result CollectedRows::CatchUp(OXDatabase& database, const std::vector<EntryId>& changed, bool newTerms, bool newPeriod)
+{
+    KV_TRY(m_terms->filter.Prepare());
+    const ListReader reader(database.Sql(), *m_terms);
+    if (newTerms) {
+        m_series.clear();
+        KV_TRY(reader.ReadSeries(NoEntry, m_series));
+    } else if (!changed.empty()) {
+        KV_TRY(Patch(reader, changed));
+    }
+    return newTerms || newPeriod ? ReadPeriod(reader) : Result::Ok;
+}
+
+Result CollectedRows::ReadPeriod(const ListReader& reader)
+{
+    m_keys.clear();
+    KV_TRY(reader.ReadRows(*m_period, NoEntry, m_keys));
+    for (const ListedSeries& series : m_series)
+        m_period->AddRows(series, m_keys);
+    // Entries are stored more or less in the order of their dates, which a merge sort turns to account.
+    std::stable_sort(m_keys.begin(), m_keys.end());
+    NoteChange();
+    return Result::Ok;
+}
+
+Result CollectedRows::Patch(const ListReader& reader, const std::vector<EntryId>& changed)
+{
+    const auto isChanged = [&](EntryId id) { return std::binary_search(changed.begin(), changed.end(), id); };
+    const bool lostRows = std::erase_if(m_keys, [&](const OXKey& key) { return isChanged(key.id); }) > 0;
+    std::erase_if(m_series, [&](const ListedSeries& series) { return isChanged(series.key.id); });
+
+    const auto keptKeys = std::ssize(m_keys);
+    const std::size_t keptSeries = m_series.size();
+    for (const EntryId id : changed) {
+        KV_TRY(reader.ReadRows(*m_period, id, m_keys));
+        KV_TRY(reader.ReadSeries(id, m_series));
+    }
+    for (std::size_t index = keptSeries; index < m_series.size(); ++index)
+        m_period->AddRows(m_series[index], m_keys);
+
+    std::sort(m_keys.begin() + keptKeys, m_keys.end());
+    std::inplace_merge(m_keys.begin(), m_keys.begin() + keptKeys, m_keys.end());
+    if (lostRows || std::ssize(m_keys) > keptKeys)
+        NoteChange();
+    return Result::Ok;
+}
+
+void CollectedRows::NoteChange()
+{
+    ++m_revision;
+    m_occurrences = m_period->ExpandsLazily() ? OXDateIndex(m_series, m_period->Days()) : OXDateIndex();
+}

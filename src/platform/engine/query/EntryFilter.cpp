@@ -1,0 +1,163 @@
+#include "engine/query/EntryFilter.h"
+
+#include "engine/OXDatabase.h"
+#include "engine/query/SearchCache.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Whether a hidden entry turns up in such a search would give away something of its contents.
+constexpr Criteria ContentCriteria = Criterion::Words | Criterion::Categories | Criterion::Priority | Criterion::Custom;
+
+WhoCatBitSet Related(const WhoCatBitSet& selected, const MemberDirectory& directory)
+{
+    return directory.WithTheirGroups(selected) | directory.WithTheirMembers(selected);
+}
+
+} // namespace
+
+void EntryFilter::MemberTest::Add(const MemberCriterion& criterion, const MemberDirectory& directory)
+{
+    if (criterion.match == BooleanOperator::Not) {
+        unwanted |= Related(criterion.selected, directory);
+    } else if (criterion.match == BooleanOperator::Or || criterion.selected.IsEmpty()) {
+        wanted.push_back(Related(criterion.selected, directory));
+    } else {
+        for (const WhoCatPart part : AllWhoCatParts) {
+            for (const int slot : criterion.selected.Slots(part))
+                wanted.push_back(Related(WhoCatBitSet::Of(part, slot), directory));
+        }
+    }
+}
+
+void EntryFilter::MemberTest::AddDefaultSearch(const MemberDirectory& directory)
+{
+    // Its groups do not bring in their members: the user may have left one of those out on purpose.
+    if (directory.defaultSearch)
+        wanted.push_back(directory.WithTheirGroups(*directory.defaultSearch));
+}
+
+bool EntryFilter::MemberTest::Passes(const WhoCatBitSet& members) const
+{
+    const auto isMet = [&](const WhoCatBitSet& set) { return set.Intersects(members); };
+    return std::all_of(wanted.begin(), wanted.end(), isMet) && !isMet(unwanted);
+}
+
+EntryFilter::EntryFilter(const KVViewQuery& query, const FilterOptions& options)
+    : m_database(&query.Database())
+{
+    m_terms.access = m_database->Access();
+    m_terms.folder = options.folder;
+    m_terms.selection = query.Selection();
+    if (query.UsesCriteria())
+        m_terms.criteria = query.Search();
+    const SearchCriteria& criteria = m_terms.criteria;
+    m_terms.showsBusyTime = options.showsBusyTime && !(criteria.InForce() & ContentCriteria);
+
+    // A default search must not hide the user's mail, nor the time of someone who is asked for by name.
+    const bool usesDefaults = query.UsesCriteria() && options.folder == MessageFolder::None && !options.attendees;
+    const MemberDirectory assignees = MemberDirectory::OfAssignees(*m_database);
+    if (criteria.assignees)
+        m_terms.assignees.Add(*criteria.assignees, assignees);
+    else if (usesDefaults)
+        m_terms.assignees.AddDefaultSearch(assignees);
+    if (options.attendees)
+        m_terms.assignees.wanted.push_back(assignees.WithTheirGroups(*options.attendees));
+
+    const MemberDirectory categories = MemberDirectory::OfCategories(*m_database);
+    if (criteria.categories)
+        m_terms.categories.Add(*criteria.categories, categories);
+    else if (usesDefaults)
+        m_terms.categories.AddDefaultSearch(categories);
+
+    m_testsAssignees = m_terms.assignees.IsSet();
+    m_testsCategories = m_terms.categories.IsSet();
+}
+
+Result EntryFilter::Prepare(KVTaskFeedbackProtocol& feedback)
+{
+    m_requiredSets.clear();
+    if (m_terms.selection)
+        m_requiredSets.push_back(m_terms.selection);
+
+    const auto require = [&](const auto& search) {
+        if (!search.IsSet())
+            return Result::Ok;
+        const auto matches = m_database->Searches().Matches(search, feedback);
+        if (matches)
+            m_requiredSets.push_back(*matches);
+        return matches.Status();
+    };
+    KV_TRY(require(m_terms.criteria.words));
+    return require(m_terms.criteria.custom);
+}
+
+QStringList EntryFilter::Columns() const
+{
+    QStringList columns{"type"};
+    if (m_terms.access.network || m_terms.folder != MessageFolder::None)
+        columns += {"owner", "view_sharing", "modify_sharing", "view_users", "modify_users", "in_basket", "in_history"};
+    if (m_testsAssignees)
+        columns += "assignees";
+    if (m_testsCategories)
+        columns += "categories";
+    if (m_terms.criteria.priority)
+        columns += "priority";
+    if (!m_terms.criteria.callStatuses.IsAll())
+        columns += "call_status";
+    if (!m_terms.criteria.expenseTypes.IsAll())
+        columns += "expense_type";
+    return columns;
+}
+
+Admission EntryFilter::Admit(const EntryHeader& entry) const
+{
+    if (!IsInFolder(entry) || !PassesChoices(entry) || !IsInSets(entry.id))
+        return Admission::Refused;
+    if (m_testsAssignees && !m_terms.assignees.Passes(KnownMembers(entry, entry.assignees)))
+        return Admission::Refused;
+    if (!m_terms.access.CanView(entry))
+        return m_terms.showsBusyTime && entry.type == EntryType::Schedule ? Admission::AsBusyTime : Admission::Refused;
+    if (m_testsCategories && !m_terms.categories.Passes(KnownMembers(entry, entry.categories)))
+        return Admission::Refused;
+    return Admission::InFull;
+}
+
+WhoCatBitSet EntryFilter::KnownMembers(const EntryHeader& entry, const WhoCatBitSet& members) const
+{
+    return m_terms.access.Owns(entry) ? members : members.Shared();
+}
+
+bool EntryFilter::IsInFolder(const EntryHeader& entry) const
+{
+    switch (m_terms.folder) {
+    case MessageFolder::Incoming:
+        return entry.delivery.inBasket.HasUser(m_terms.access.user);
+    case MessageFolder::History:
+        return entry.delivery.inHistory.HasUser(m_terms.access.user);
+    case MessageFolder::Outgoing:
+        return m_terms.access.Owns(entry);
+    case MessageFolder::None:
+        break;
+    }
+    return true;
+}
+
+bool EntryFilter::IsInSets(EntryId id) const
+{
+    return std::all_of(m_requiredSets.begin(), m_requiredSets.end(),
+                       [id](const auto& set) { return set->Contains(id); });
+}
+
+bool EntryFilter::PassesChoices(const EntryHeader& entry) const
+{
+    const SearchCriteria& criteria = m_terms.criteria;
+    if (criteria.priority && (entry.priority < criteria.priority->low || entry.priority > criteria.priority->high))
+        return false;
+    if (entry.type == EntryType::PhoneCall && !criteria.callStatuses.Has(entry.callStatus))
+        return false;
+    if (entry.type == EntryType::Expense && !criteria.expenseTypes.Has(entry.expenseType))
+        return false;
+    return criteria.entryTypes.Has(entry.type);
+}

@@ -1,0 +1,23 @@
+// Numbers the assignees or categories of a grouped list in the order of their names.
+#pragma once
+
+#include "engine/query/CollectorKind.h"
+#include "engine/query/MemberDirectory.h"
+
+/// The group that is read first is 0, so a key made from a date or a text points into it.
+class GroupOrder {
+public:
+    GroupOrder(const OXDatabase& database, Grouping grouping, Direction reading);
+
+    Grouping GetGrouping() const { return m_grouping; }
+    /// At least one: an entry without members goes into a last, nameless group.
+    std::vector<int> GroupsOf(const WhoCatBitSet& members) const;
+    QString Name(int group) const;
+
+    bool operator==(const GroupOrder&) const = default;
+
+private:
+    Grouping m_grouping;
+    int m_step;
+    std::vector<MemberDirectory::Member> m_members;
+};

@@ -1,0 +1,36 @@
+// Stepping through an ascending vector of keys.
+#pragma once
+
+#include "engine/query/CollectorKind.h"
+#include "engine/query/OXKey.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+/// Where a step starts and which way it goes.
+struct KeyStep {
+    OXKey from;
+    Direction direction;
+    /// Whether a row at the key itself will do.
+    bool inclusive;
+
+    bool IsForward() const { return direction == Direction::Forward; }
+
+    std::optional<OXKey> Take(const std::vector<OXKey>& rows) const
+    {
+        const auto boundary = inclusive == IsForward() ? std::lower_bound(rows.begin(), rows.end(), from)
+                                                       : std::upper_bound(rows.begin(), rows.end(), from);
+        if (boundary == (IsForward() ? rows.end() : rows.begin()))
+            return std::nullopt;
+        return IsForward() ? *boundary : *(boundary - 1);
+    }
+
+    /// Of two rows beyond the start, the one that comes first.
+    std::optional<OXKey> Nearer(const std::optional<OXKey>& one, const std::optional<OXKey>& other) const
+    {
+        if (!one || !other)
+            return one ? one : other;
+        return (*one < *other) == IsForward() ? one : other;
+    }
+};

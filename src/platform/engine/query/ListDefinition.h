@@ -1,0 +1,42 @@
+// What each kind of collector takes, and how it sorts.
+#pragma once
+
+#include "engine/query/CollectorKind.h"
+
+#include <string>
+#include <string_view>
+
+/// SQL expressions for the fields of OXKey.
+struct SortOrder {
+    static constexpr std::string_view FilingDate = "filing_date";
+
+    std::string_view text;
+    std::string_view number;
+    std::string_view date = FilingDate;
+    std::string_view tieBreak;
+    /// A table that gives an entry several rows.
+    std::string_view join;
+};
+
+enum class SeriesListing { EveryDay, FirstOpenDay, AsOneEntry };
+
+/// Which dates belong to a range of days.
+enum class Reach {
+    Within,
+    WithinOrOverdue,
+    AnnouncedWithin,
+};
+
+enum class MessageFolder { None, Incoming, History, Outgoing };
+
+struct ListDefinition {
+    CollectorKind kind;
+    /// An SQL condition on the entries table.
+    std::string condition;
+    SeriesListing series = SeriesListing::AsOneEntry;
+    SortOrder order;
+    Reach reach = Reach::Within;
+    MessageFolder folder = MessageFolder::None;
+
+    static const ListDefinition& Of(CollectorKind kind);
+};

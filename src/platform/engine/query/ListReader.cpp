@@ -1,0 +1,160 @@
+#include "engine/query/ListReader.h"
+
+#include "engine/entry/EntryRow.h"
+#include "engine/query/QuerySchema.h"
+#include "engine/sql/SqlConnection.h"
+
+namespace {
+
+// A finished task files under the day on which it was finished, whatever rule it still carries.
+constexpr char IsLiveSeries[] = "series_number <> -1 AND NOT finished";
+constexpr DayRange AnyDate{PackedDateTime(), PackedDateTime::FromRaw(0xFFFFFFFF)};
+
+std::string KeyColumns(const SortOrder& order)
+{
+    std::string columns;
+    for (const std::string_view column : {order.date, order.text, order.number, order.tieBreak}) {
+        if (!column.empty())
+            columns.append(", ").append(column);
+    }
+    return columns;
+}
+
+OXKey ReadKey(const SqlStatement& row, int column, const SortOrder& order, const EntryHeader& entry)
+{
+    OXKey key{.date = row.DateTime(column++), .id = entry.id, .type = entry.type};
+    if (!order.text.empty())
+        key.text = row.Text(column++);
+    if (!order.number.empty())
+        key.number = row.Int64(column++);
+    if (!order.tieBreak.empty())
+        key.tieBreak = row.Int(column);
+    return key;
+}
+
+Result ReadExceptions(SqlConnection& sql, EntryId series, std::vector<QDate>& days)
+{
+    SqlStatement row = sql.Query("SELECT day FROM series_exceptions WHERE entry = ? ORDER BY day", series);
+    while (row.Next())
+        days.push_back(row.DateTime(0).ToQDate());
+    return row.Status();
+}
+
+DayRange SpanOf(const EntryHeader& series)
+{
+    return DayRange::Of(series.rangeBegin, series.rangeEnd.HasDate() ? series.rangeEnd : PackedDateTime::Latest());
+}
+
+} // namespace
+
+ListReader::ListReader(SqlConnection& sql, const ListTerms& terms)
+    : m_sql(sql)
+    , m_terms(terms)
+{
+}
+
+Result ListReader::ReadRows(const ListPeriod& period, EntryId only, std::vector<OXKey>& rows) const
+{
+    const bool announcedOnly = m_terms.list->reach == Reach::AnnouncedWithin;
+    const RowHandler add = [&](const OXKey& key, const EntryHeader& entry) {
+        if (!announcedOnly || period.Announces(key.date, entry.advanceNotice))
+            rows.push_back(key);
+    };
+    for (Scan& scan : ScansOf(period)) {
+        if (m_terms.list->series != SeriesListing::AsOneEntry)
+            scan.condition.append(" AND NOT (").append(IsLiveSeries).append(")");
+        KV_TRY(Run(scan, only, add));
+    }
+    return Result::Ok;
+}
+
+Result ListReader::ReadSeries(EntryId only, std::vector<ListedSeries>& series) const
+{
+    if (m_terms.list->series == SeriesListing::AsOneEntry)
+        return Result::Ok;
+
+    Result exceptionsResult = Result::Ok;
+    const RowHandler add = [&](const OXKey& key, const EntryHeader& entry) {
+        std::vector<QDate> exceptions;
+        if (exceptionsResult == Result::Ok)
+            exceptionsResult = ReadExceptions(m_sql, entry.id, exceptions);
+        series.push_back({key, entry.Rule(m_terms.calendar, std::move(exceptions)), SpanOf(entry), entry.advanceNotice,
+                          entry.IsMultiDay()});
+    };
+    const QStringList columns{"duration_word", "advance_notice", "recurrence", "range_begin", "range_end"};
+    KV_TRY(Run({"entries_in_series", IsLiveSeries, AnyDate, columns}, only, add));
+    return exceptionsResult;
+}
+
+std::vector<ListReader::Scan> ListReader::ScansOf(const ListPeriod& period) const
+{
+    const DayRange& days = period.Days();
+    if (m_terms.list->reach == Reach::AnnouncedWithin) {
+        const DayRange later{PackedDateTime::FromRaw(days.last.Raw() + 1), LastAnnouncedDay(days.last)};
+        return {{"entries_announced", HasNotice, later, {"advance_notice"}}};
+    }
+
+    const bool usesIndex = period.HasRange() && m_terms.list->order.date == SortOrder::FilingDate;
+    std::vector<Scan> scans{{usesIndex ? "entries_by_date" : "", "TRUE", days}};
+    if (period.TakesOverdue())
+        scans.push_back({"entries_pending", IsPending, {AnyDate.first, PackedDateTime::FromRaw(days.first.Raw() - 1)}});
+    return scans;
+}
+
+PackedDateTime ListReader::LastAnnouncedDay(PackedDateTime day) const
+{
+    static const std::string longestNotice =
+        QString("SELECT max(%1) FROM entries WHERE %2").arg(NoticeDays, HasNotice).toStdString();
+    const std::optional<qint64> days = m_sql.QueryNumber(longestNotice);
+    return days ? DateAdd(day, *days, DateUnit::Day).value_or(AnyDate.last) : AnyDate.last;
+}
+
+std::string ListReader::ScanSql(const Scan& scan, const std::string& columns, bool oneEntry) const
+{
+    // The index is named because the file holds no statistics, and a wrong guess costs a pass over all entries.
+    const ListDefinition& list = *m_terms.list;
+    std::string sql = "SELECT " + columns + KeyColumns(list.order) + " FROM entries ";
+    sql += oneEntry || scan.index.empty() ? "NOT INDEXED" : "INDEXED BY " + std::string(scan.index);
+    sql.append(" ").append(list.order.join);
+    sql += " WHERE (" + list.condition + ") AND " + scan.condition;
+    sql.append(" AND ").append(list.order.date).append(" BETWEEN ? AND ?");
+    return oneEntry ? sql + " AND id = ?" : sql;
+}
+
+Result ListReader::Run(const Scan& scan, EntryId only, const RowHandler& handle) const
+{
+    const Grouping grouping = m_terms.groups.GetGrouping();
+    QStringList names = m_terms.filter.Columns() + scan.columns;
+    if (grouping != Grouping::None)
+        names += grouping == Grouping::ByAssignee ? "assignees" : "categories";
+    const HeaderColumnSubset columns(names);
+
+    SqlStatement row = m_sql.Query(ScanSql(scan, columns.Sql(), only != NoEntry), scan.dates.first, scan.dates.last);
+    if (only != NoEntry)
+        row.Bind(only);
+
+    EntryHeader entry;
+    while (row.Next()) {
+        const int keyColumn = columns.Read(row, entry);
+        const Admission admission = m_terms.filter.Admit(entry);
+        if (admission == Admission::Refused)
+            continue;
+        OXKey key = ReadKey(row, keyColumn, m_terms.list->order, entry);
+        if (grouping == Grouping::None) {
+            handle(key, entry);
+            continue;
+        }
+        for (const int group : m_terms.groups.GroupsOf(GroupedMembers(entry, admission))) {
+            key.group = group;
+            handle(key, entry);
+        }
+    }
+    return row.Status();
+}
+
+WhoCatBitSet ListReader::GroupedMembers(const EntryHeader& entry, Admission admission) const
+{
+    if (m_terms.groups.GetGrouping() == Grouping::ByAssignee)
+        return m_terms.filter.KnownMembers(entry, entry.assignees);
+    return admission == Admission::InFull ? m_terms.filter.KnownMembers(entry, entry.categories) : WhoCatBitSet();
+}

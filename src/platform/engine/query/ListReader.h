@@ -1,0 +1,48 @@
+// Reads the keys and the series of a list from the database.
+#pragma once
+
+#include "engine/query/EntryFilter.h"
+#include "engine/query/GroupOrder.h"
+#include "engine/query/ListPeriod.h"
+
+#include <functional>
+
+class SqlConnection;
+
+/// Everything but the period that decides a list's rows.
+struct ListTerms {
+    const ListDefinition* list;
+    EntryFilter filter;
+    GroupOrder groups;
+    CalendarRules calendar;
+
+    bool operator==(const ListTerms&) const = default;
+};
+
+/// Each read takes all that belongs to the list, or with an id only what that entry adds to it.
+class ListReader {
+public:
+    ListReader(SqlConnection& sql, const ListTerms& terms);
+
+    /// The rows of everything but series, in no order.
+    Result ReadRows(const ListPeriod& period, EntryId only, std::vector<OXKey>& rows) const;
+    Result ReadSeries(EntryId only, std::vector<ListedSeries>& series) const;
+
+private:
+    struct Scan {
+        std::string_view index; ///< Empty for a pass over the whole table.
+        std::string condition;
+        DayRange dates;
+        QStringList columns; ///< Beyond those that the filter and the grouping need.
+    };
+    using RowHandler = std::function<void(const OXKey& key, const EntryHeader& entry)>;
+
+    std::vector<Scan> ScansOf(const ListPeriod& period) const;
+    PackedDateTime LastAnnouncedDay(PackedDateTime day) const;
+    std::string ScanSql(const Scan& scan, const std::string& columns, bool oneEntry) const;
+    Result Run(const Scan& scan, EntryId only, const RowHandler& handle) const;
+    WhoCatBitSet GroupedMembers(const EntryHeader& entry, Admission admission) const;
+
+    SqlConnection& m_sql;
+    const ListTerms& m_terms;
+};

@@ -1,0 +1,31 @@
+// Steps through the occurrences of many series, however far they run.
+#pragma once
+
+#include "engine/query/KeyStep.h"
+#include "engine/query/ListedSeries.h"
+
+#include <map>
+
+/// It works out a few days at a time and keeps them, so that most steps are a search in a short vector.
+class OXDateIndex {
+public:
+    OXDateIndex() = default;
+    OXDateIndex(const std::vector<ListedSeries>& series, DayRange range);
+
+    std::optional<OXKey> Step(const KeyStep& step) const;
+
+private:
+    struct Window {
+        int group;
+        DayRange days;
+        std::vector<OXKey> rows;
+    };
+
+    std::optional<OXKey> StepInGroup(int group, const KeyStep& step) const;
+    std::optional<PackedDateTime> NearestDay(int group, PackedDateTime day, const KeyStep& step) const;
+    void MoveWindow(int group, PackedDateTime day, const KeyStep& step) const;
+
+    std::map<int, std::vector<ListedSeries>> m_groups;
+    DayRange m_range;
+    mutable std::optional<Window> m_window;
+};

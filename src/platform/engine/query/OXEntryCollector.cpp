@@ -1,0 +1,154 @@
+#include "engine/query/OXEntryCollector.h"
+
+#include "engine/OXDatabase.h"
+#include "engine/query/CollectedRows.h"
+
+#include <limits>
+
+struct OXEntryCollector::Options {
+    const ListDefinition& list;
+    FilterOptions filter;
+    std::optional<DayRange> range;
+    Grouping grouping = Grouping::None;
+    Direction reading = Direction::Forward;
+    /// Set after a change of the above, which takes effect even inside a pass.
+    bool changed = true;
+};
+
+OXEntryCollector::OXEntryCollector(CollectorKind kind, const KVViewQuery& query)
+    : m_query(query)
+    , m_options(std::make_unique<Options>(Options{ListDefinition::Of(kind)}))
+    , m_rows(std::make_unique<CollectedRows>())
+{
+    m_options->filter.folder = m_options->list.folder;
+}
+
+OXEntryCollector::~OXEntryCollector() = default;
+
+CollectorKind OXEntryCollector::Kind() const
+{
+    return m_options->list.kind;
+}
+
+OXEntryCollector::Options& OXEntryCollector::ChangeOptions()
+{
+    m_options->changed = true;
+    return *m_options;
+}
+
+void OXEntryCollector::SetRange(PackedDateTime firstDay, PackedDateTime lastDay)
+{
+    ChangeOptions().range = DayRange::Of(firstDay, lastDay);
+}
+
+void OXEntryCollector::ClearRange()
+{
+    ChangeOptions().range.reset();
+}
+
+void OXEntryCollector::SetGrouping(Grouping grouping, Direction reading)
+{
+    Options& options = ChangeOptions();
+    options.grouping = grouping;
+    options.reading = reading;
+}
+
+Grouping OXEntryCollector::GetGrouping() const
+{
+    return m_options->grouping;
+}
+
+QString OXEntryCollector::GroupName(const OXKey& key) const
+{
+    return Refresh().GroupName(key.group);
+}
+
+void OXEntryCollector::SetShowsBusyTime(bool shows)
+{
+    ChangeOptions().filter.showsBusyTime = shows;
+}
+
+void OXEntryCollector::SetAttendees(std::optional<WhoCatBitSet> attendees)
+{
+    ChangeOptions().filter.attendees = attendees;
+}
+
+Result OXEntryCollector::Status() const
+{
+    return Refresh().Status();
+}
+
+qint64 OXEntryCollector::Revision() const
+{
+    return Refresh().Revision();
+}
+
+std::optional<OXKey> OXEntryCollector::SeekKey(const OXKey& key, Direction direction) const
+{
+    return Refresh().Step({.from = key, .direction = direction, .inclusive = true});
+}
+
+std::optional<OXKey> OXEntryCollector::NextEntry(const OXKey& key, Direction direction) const
+{
+    return Refresh().Step({.from = key, .direction = direction, .inclusive = false});
+}
+
+std::vector<OXKey> OXEntryCollector::Rows(const OXKey& from, int count, Direction direction) const
+{
+    const auto pass = Open();
+    std::vector<OXKey> rows;
+    while (std::ssize(rows) < count) {
+        const std::optional<OXKey> row = rows.empty() ? SeekKey(from, direction) : NextEntry(rows.back(), direction);
+        if (!row)
+            break;
+        rows.push_back(*row);
+    }
+    return rows;
+}
+
+std::vector<OXKey> OXEntryCollector::AllRows() const
+{
+    return Rows(OXKey::Lowest(), std::numeric_limits<int>::max());
+}
+
+int OXEntryCollector::Count() const
+{
+    return static_cast<int>(Refresh().Keys().size());
+}
+
+int OXEntryCollector::IndexOfKey(const OXKey& key) const
+{
+    const std::vector<OXKey>& keys = Refresh().Keys();
+    return static_cast<int>(std::lower_bound(keys.begin(), keys.end(), key) - keys.begin());
+}
+
+std::optional<OXKey> OXEntryCollector::KeyAtIndex(int index) const
+{
+    const std::vector<OXKey>& keys = Refresh().Keys();
+    if (index < 0 || index >= std::ssize(keys))
+        return std::nullopt;
+    return keys[index];
+}
+
+std::optional<OXKey> OXEntryCollector::KeyOfEntry(EntryId id) const
+{
+    const std::vector<OXKey>& keys = Refresh().Keys();
+    const auto found = std::find_if(keys.begin(), keys.end(), [id](const OXKey& key) { return key.id == id; });
+    if (found == keys.end())
+        return std::nullopt;
+    return *found;
+}
+
+const CollectedRows& OXEntryCollector::Refresh() const
+{
+    Options& options = *m_options;
+    if (m_openPasses > 0 && !options.changed)
+        return *m_rows;
+
+    OXDatabase& database = m_query.Database();
+    ListTerms terms{&options.list, EntryFilter(m_query, options.filter),
+                    GroupOrder(database, options.grouping, options.reading), database.Calendar()};
+    m_rows->Update(database, std::move(terms), ListPeriod(options.list, options.range));
+    options.changed = false;
+    return *m_rows;
+}

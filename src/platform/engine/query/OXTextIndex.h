@@ -1,0 +1,50 @@
+// The words of all entries, and the optional index that makes searching them fast.
+#pragma once
+
+#include "engine/query/OXEntrySet.h"
+#include "engine/query/OXKeyPhrase.h"
+#include "os/KVTaskFeedbackProtocol.h"
+#include "os/Result.h"
+
+class OXDatabase;
+class SqlConnection;
+class Transaction;
+
+/// What the indexer asks and tells its caller. It holds no lock during these calls.
+class KVTextIndexerFunctor {
+public:
+    enum class State {
+        Suspended, ///< Another user keeps the database busy; the indexer waits.
+        Resumed,
+    };
+
+    virtual ~KVTextIndexerFunctor() = default;
+    virtual bool ShouldStop() = 0;
+    virtual void ReportState(State state) = 0;
+};
+
+/// A search gives the same entries with the index, without it, and while it is half built.
+class OXTextIndex {
+public:
+    explicit OXTextIndex(OXDatabase& database);
+
+    Fallible<int> CountUnindexed() const;
+    /// The bytes of text that a search has to read because they are not indexed.
+    qint64 GetTextSearchVolume() const;
+    /// Goes on from where an earlier run stopped (Result::Cancelled). Once it is complete, every write keeps it so.
+    Result Build(KVTextIndexerFunctor& caller, KVTaskFeedbackProtocol& feedback = NoFeedback());
+
+    // For the engine's own classes: these take no account of rights.
+
+    Fallible<OXEntrySet> Search(const OXKeyPhrase& phrase, KVTaskFeedbackProtocol& feedback) const;
+    Fallible<bool> Matches(const OXKeyPhrase& phrase, EntryId id) const;
+    static void StoreText(Transaction& transaction, EntryId id, const QString& text);
+    /// Must precede the deletion of the entry.
+    static void RemoveText(Transaction& transaction, EntryId id);
+
+private:
+    Result SearchIndex(const OXKeyPhrase& phrase, OXEntrySet& matches) const;
+    Fallible<int> IndexNextBatch();
+
+    SqlConnection& m_sql;
+};

@@ -1,0 +1,13 @@
+// The indexes that collectors read through, and the state of the text index.
+#pragma once
+
+const char* QuerySchema();
+
+// SQLite uses a partial index only for a query that repeats its condition, so both take the text from here.
+
+/// Unfinished tasks, and the follow-ups of notes and addresses.
+inline constexpr char IsPending[] = "finished = 0 AND (type = 1 OR type IN (3, 4) AND filing_date >> 20 <> 0)";
+inline constexpr char HasNotice[] = "advance_notice >> 2 <> 0";
+/// The most days that an entry's advance notice can span.
+inline constexpr char NoticeDays[] =
+    "(advance_notice >> 2) * CASE advance_notice & 3 WHEN 0 THEN 1 WHEN 1 THEN 7 WHEN 2 THEN 31 ELSE 366 END";

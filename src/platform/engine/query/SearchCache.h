@@ -1,0 +1,46 @@
+// What the queries of one database share: the last search, and the answers to the searches that are slow.
+#pragma once
+
+#include "engine/query/OXEntrySet.h"
+#include "engine/query/SearchCriteria.h"
+#include "os/KVTaskFeedbackProtocol.h"
+#include "os/Result.h"
+
+#include <list>
+#include <memory>
+#include <variant>
+
+class OXDatabase;
+
+class SearchCache {
+public:
+    using Search = std::variant<OXKeyPhrase, CustomSearch>;
+
+    explicit SearchCache(OXDatabase& database);
+
+    /// The first call looks through the database; later ones test only the entries that have changed since.
+    /// The answer takes no account of rights.
+    Fallible<std::shared_ptr<const OXEntrySet>> Matches(const Search& search, KVTaskFeedbackProtocol& feedback);
+
+    const SearchCriteria& LastSearch() const { return m_lastSearch; }
+    void SetLastSearch(const SearchCriteria& criteria) { m_lastSearch = criteria; }
+
+private:
+    struct Answer {
+        Search search;
+        qint64 stamp = 0;
+        std::shared_ptr<OXEntrySet> matches;
+    };
+
+    /// It leaves the list meanwhile, because the feedback may repaint a view that searches too.
+    Answer TakeAnswer(const Search& search);
+    Fallible<OXEntrySet> Evaluate(const Search& search, KVTaskFeedbackProtocol& feedback) const;
+    Fallible<std::vector<EntryId>> AddressIds() const;
+    Result Retest(const Search& search, const std::vector<EntryId>& ids, OXEntrySet& matches,
+                  KVTaskFeedbackProtocol& feedback) const;
+    Fallible<bool> Test(const Search& search, EntryId id) const;
+
+    OXDatabase& m_database;
+    std::list<Answer> m_answers; ///< The most recently used comes first.
+    SearchCriteria m_lastSearch;
+};

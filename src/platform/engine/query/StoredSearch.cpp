@@ -1,0 +1,143 @@
+#include "engine/query/StoredSearch.h"
+
+#include "engine/settings/OXInitFile.h"
+
+namespace {
+
+constexpr char DatabaseKey[] = "Database";
+constexpr char WordsKey[] = "Words";
+constexpr char WholeWordsKey[] = "WholeWords";
+constexpr char LowPriorityKey[] = "PriorityFrom";
+constexpr char HighPriorityKey[] = "PriorityTo";
+constexpr char FollowUpKey[] = "FollowUp";
+constexpr char WithoutFollowUpKey[] = "WithoutFollowUp";
+constexpr char OperatorSuffix[] = "Operator";
+
+constexpr std::pair<const char*, std::optional<MemberCriterion> SearchCriteria::*> MemberKeys[] = {
+    {"Assignees", &SearchCriteria::assignees},
+    {"Categories", &SearchCriteria::categories},
+};
+
+constexpr std::pair<const char*, ChoiceMask SearchCriteria::*> MaskKeys[] = {
+    {"EntryTypes", &SearchCriteria::entryTypes},
+    {"CallStatuses", &SearchCriteria::callStatuses},
+    {"ExpenseTypes", &SearchCriteria::expenseTypes},
+};
+
+constexpr std::pair<const char*, QString CustomSearch::*> TextKeys[] = {
+    {"LastName", &CustomSearch::lastName},
+    {"FirstName", &CustomSearch::firstName},
+    {"Initial", &CustomSearch::initial},
+    {"Salutation", &CustomSearch::salutation},
+    {"JobTitle", &CustomSearch::jobTitle},
+    {"Company", &CustomSearch::company},
+    {"Email", &CustomSearch::email},
+    {"Nickname", &CustomSearch::nickname},
+    {"AddressLine", &CustomSearch::addressLine},
+    {"City", &CustomSearch::city},
+    {"State", &CustomSearch::state},
+    {"ZipFrom", &CustomSearch::zipFrom},
+    {"ZipTo", &CustomSearch::zipTo},
+    {"Country", &CustomSearch::country},
+    {"Phone", &CustomSearch::phone},
+    {"Extension", &CustomSearch::extension},
+    {"Note", &CustomSearch::note},
+};
+
+/// Calls visit(key, text) for every text of a custom search.
+template <typename Search, typename Visitor>
+void ForEachText(Search& search, Visitor visit)
+{
+    for (const auto& [key, member] : TextKeys)
+        visit(key, search.*member);
+    for (int index = 0; index < CustomSearch::CustomFieldCount; ++index)
+        visit(QString("CustomField%1").arg(index + 1), search.customFields[index]);
+}
+
+void WriteCustomSearch(OXInitFile& settings, const CustomSearch& search)
+{
+    ForEachText(search, [&](const QString& key, const QString& text) {
+        if (!text.isEmpty())
+            settings.WriteString(key, text);
+    });
+    if (search.followUp.HasDate())
+        settings.WriteLong(FollowUpKey, search.followUp.Raw());
+    if (search.withoutFollowUp)
+        settings.WriteBool(WithoutFollowUpKey, true);
+}
+
+CustomSearch ReadCustomSearch(const OXInitFile& settings)
+{
+    CustomSearch search;
+    ForEachText(search, [&](const QString& key, QString& text) { text = settings.ReadString(key).value_or(""); });
+    const auto followUp = PackedDateTime::FromRaw(settings.ReadLong(FollowUpKey).value_or(0));
+    if (followUp.IsValid())
+        search.followUp = followUp;
+    search.withoutFollowUp = settings.ReadBool(WithoutFollowUpKey).value_or(false);
+    return search;
+}
+
+void WriteMembers(OXInitFile& settings, const QString& key, const MemberCriterion& criterion)
+{
+    settings.WriteString(key, criterion.selected.ToBytes().toHex());
+    settings.WriteShort(key + OperatorSuffix, static_cast<int>(criterion.match));
+}
+
+std::optional<MemberCriterion> ReadMembers(const OXInitFile& settings, const QString& key)
+{
+    const int match = settings.ReadShort(key + OperatorSuffix).value_or(-1);
+    if (match < 0 || match > static_cast<int>(BooleanOperator::Not))
+        return std::nullopt;
+    const QByteArray bytes = QByteArray::fromHex(settings.ReadString(key).value_or("").toLatin1());
+    return MemberCriterion{WhoCatBitSet::FromBytes(bytes), static_cast<BooleanOperator>(match)};
+}
+
+} // namespace
+
+void WriteSearch(OXInitFile& settings, const SearchCriteria& criteria, const QString& databasePath)
+{
+    for (const QString& key : settings.KeyNames())
+        settings.DeleteKey(key);
+
+    settings.WriteString(DatabaseKey, databasePath);
+    if (criteria.words.IsSet()) {
+        settings.WriteString(WordsKey, criteria.words.Text());
+        settings.WriteBool(WholeWordsKey, criteria.words.WholeWords());
+    }
+    if (criteria.priority) {
+        settings.WriteShort(LowPriorityKey, criteria.priority->low);
+        settings.WriteShort(HighPriorityKey, criteria.priority->high);
+    }
+    for (const auto& [key, member] : MemberKeys) {
+        if (const auto& criterion = criteria.*member)
+            WriteMembers(settings, key, *criterion);
+    }
+    for (const auto& [key, member] : MaskKeys) {
+        if (!(criteria.*member).IsAll())
+            settings.WriteLong(key, (criteria.*member).Raw());
+    }
+    WriteCustomSearch(settings, criteria.custom);
+}
+
+SearchCriteria ReadSearch(const OXInitFile& settings, const QString& databasePath)
+{
+    SearchCriteria criteria;
+    const QString words = settings.ReadString(WordsKey).value_or("");
+    static_cast<void>(criteria.words.SetText(words, settings.ReadBool(WholeWordsKey).value_or(false)));
+
+    const std::optional<int> low = settings.ReadShort(LowPriorityKey);
+    const std::optional<int> high = settings.ReadShort(HighPriorityKey);
+    if (low && high)
+        criteria.priority = {*low, *high};
+
+    if (settings.ReadString(DatabaseKey) == databasePath) {
+        for (const auto& [key, member] : MemberKeys)
+            criteria.*member = ReadMembers(settings, key);
+    }
+    for (const auto& [key, member] : MaskKeys) {
+        if (const std::optional<qint64> raw = settings.ReadLong(key))
+            criteria.*member = ChoiceMask::FromRaw(static_cast<int>(*raw));
+    }
+    criteria.custom = ReadCustomSearch(settings);
+    return criteria;
+}

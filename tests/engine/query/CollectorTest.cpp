@@ -1,0 +1,248 @@
+#include "engine/query/Listing.h"
+#include "os/Clock.h"
+
+#include <random>
+
+namespace {
+
+using enum CollectorKind;
+
+constexpr RecurrencePattern Daily{.kind = RecurrenceKind::Daily, .weekdaySet = RecurrencePattern::AllWeekdays};
+constexpr RecurrencePattern Mondays{.kind = RecurrenceKind::Weekly, .weekdaySet = 0b10};
+
+constexpr PackedDateTime March(int day, int minute = NoTime)
+{
+    return {2024, 3, day, minute};
+}
+
+class Collector : public testing::Test {
+protected:
+    Collector() { Clock::Set(March(13, Noon)); }
+
+    EntryId Add(EntryType type, const QString& text, PackedDateTime date, const RecordEdit& edit = {})
+    {
+        return AddEntry(db, type, text, [&](EntryRecord& record) {
+            record.entryDate = date;
+            if (edit)
+                edit(record);
+        });
+    }
+
+    std::string OnDay(CollectorKind kind, PackedDateTime day)
+    {
+        OXEntryCollector collector(kind, query);
+        collector.SetDate(day);
+        return Listing(collector);
+    }
+
+    TestDatabase db;
+    KVViewQuery query{db};
+    const PackedDateTime undated = PackedDateTime().WithMinute(NoTime);
+};
+
+TEST_F(Collector, EachKindTakesItsEntriesInItsOrder)
+{
+    const auto person = [&](const QString& text, QString last, QString company, QString zip, QString phone) {
+        Add(EntryType::Address, text, text == "zed" ? March(2) : undated, [&](EntryRecord& record) {
+            record.address.lastName = last;
+            record.address.company = company;
+            record.address.work.zip = zip;
+            record.address.phones[1].SetNumber(phone, "206");
+        });
+    };
+    person("zed", "zed", "Acme", "30", "555-0100 x7");
+    person("firm", "", "Mill", "10", "");
+    person("bo", "Bo", "", "20", "555-0099");
+    Add(EntryType::Task, "late", March(20), [](EntryRecord& record) { record.priority = 10; });
+    Add(EntryType::Task, "soon", March(14), [](EntryRecord& record) { record.priority = 30; });
+    Add(EntryType::Task, "someday", undated);
+    Add(EntryType::Task, "done", March(30), [](EntryRecord& record) {
+        record.finished = true;
+        record.finishedOn = March(1);
+    });
+    Add(EntryType::Note, "second", undated, [](EntryRecord& record) { record.title = "b"; });
+    Add(EntryType::Note, "first", March(3), [](EntryRecord& record) { record.title = "A"; });
+    Add(EntryType::PhoneCall, "in", March(5, 600), [](EntryRecord& record) { record.incoming = true; });
+    Add(EntryType::PhoneCall, "out", March(5, 500));
+    Add(EntryType::Expense, "paid", March(6), [](EntryRecord& record) { record.submitted = true; });
+    Add(EntryType::Expense, "open", March(7));
+    Add(EntryType::Schedule, "untimed", March(5));
+    Add(EntryType::Schedule, "timed", March(5, 1439));
+
+    const std::pair<CollectorKind, const char*> cases[] = {
+        {Dated, "done zed first out in timed untimed paid open soon late"},
+        {Schedule, "timed untimed"},
+        {TimedSchedule, "timed"},
+        {WorkRecord, "done out in paid open"},
+        {TasksAndCalls, "done out in"},
+        {IncomingCalls, "in"},
+        {OutgoingCalls, "out"},
+        {SubmittedExpenses, "paid"},
+        {UnsubmittedExpenses, "open"},
+        {TasksByDate, "someday soon late"},
+        {TasksByPriority, "late soon someday"},
+        {FinishedTasks, "done"},
+        {NotesByPosition, "second first"},
+        {NotesByTitle, "first second"},
+        {NotesByFollowUp, "second first"},
+        {AddressesByName, "bo firm zed"},
+        {AddressesByCompany, "zed bo firm"},
+        {AddressesByWorkZip, "firm bo zed"},
+        {AddressesByFollowUp, "firm bo zed"},
+        {AddressesByPhone, "bo zed"},
+        {AddressesByExtension, "zed"},
+    };
+    for (const auto& [kind, expected] : cases)
+        EXPECT_EQ(Listing(query, kind), expected) << static_cast<int>(kind);
+
+    const OXEntryCollector byName(AddressesByName, query);
+    EXPECT_EQ(byName.IndexOfKey(OXKey::BeforeText("MILL")), 1);
+    EXPECT_FALSE(byName.SeekKey(OXKey::BeforeText("zz")));
+}
+
+TEST_F(Collector, ToDoCarriesOverdueEntriesForwardUpToToday)
+{
+    Add(EntryType::Task, "someday", undated);
+    Add(EntryType::Note, "plain", undated);
+    Add(EntryType::Note, "follow", March(1));
+    Add(EntryType::Schedule, "past", March(2));
+    Add(EntryType::Schedule, "untimed", March(13));
+    Add(EntryType::Schedule, "timed", March(13, Noon));
+    Add(EntryType::Task, "urgent", March(13), [](EntryRecord& record) { record.priority = 0; });
+    const EntryId chore = AddSeries(db, EntryType::Task, "chore", Daily, March(10));
+
+    EXPECT_EQ(OnDay(ToDo, March(13)), "someday follow chore@3/10 untimed chore@3/13 urgent");
+    EXPECT_EQ(OnDay(ToDo, March(14)), "chore@3/14");
+
+    ASSERT_OK(ReadEntry(db, chore).RemoveOccurrence(March(10)));
+    EXPECT_EQ(Listing(query, TasksByDate), "someday chore@3/11 urgent");
+
+    OXEntryCollector tomorrow(ToDo, query);
+    tomorrow.SetDate(March(14));
+    EXPECT_EQ(tomorrow.Count(), 1);
+    Clock::Set(March(14, 0));
+    EXPECT_EQ(Listing(tomorrow), "someday follow chore@3/11 urgent chore@3/14");
+}
+
+TEST_F(Collector, UpcomingBeginsWithTheNoticeAndEndsOnTheDayBefore)
+{
+    const auto notice = [](int count, DateUnit unit) {
+        return [=](EntryRecord& record) { record.advanceNotice = {count, unit}; };
+    };
+    Add(EntryType::Task, "days", March(15), notice(2, DateUnit::Day));
+    Add(EntryType::Schedule, "month", {2024, 4, 14, Noon}, notice(1, DateUnit::Month));
+    EditEntry(db, AddSeries(db, EntryType::Schedule, "weekly", Mondays, March(4, Noon)), notice(3, DateUnit::Day));
+    Add(EntryType::Schedule, "trip", March(14), [](EntryRecord& record) {
+        record.SetMultiDay(March(14), March(17));
+        record.advanceNotice = {1, DateUnit::Day};
+    });
+
+    EXPECT_EQ(OnDay(Upcoming, March(12)), "");
+    EXPECT_EQ(OnDay(Upcoming, March(13)), "trip@3/14 days");
+    EXPECT_EQ(OnDay(Upcoming, March(14)), "days month");
+    EXPECT_EQ(OnDay(Upcoming, March(15)), "weekly@3/18 month");
+}
+
+TEST_F(Collector, AnEndlessListStepsThroughTheSameRowsAsItsYears)
+{
+    AddSeries(db, EntryType::Schedule, "a", Daily, {2023, 12, 20, Noon}, {2024, 1, 10});
+    AddSeries(db, EntryType::Schedule, "b", {.kind = RecurrenceKind::YearlyDate, .day = 29, .month = 2}, March(1));
+    const EntryId weekly = AddSeries(db, EntryType::Task, "c", Mondays, {2023, 12, 1, Noon}, {2025, 2, 1});
+    ASSERT_OK(ReadEntry(db, weekly).RemoveOccurrence(March(11)));
+    AddSchedule(db, "d", {2024, 1, 1, Noon});
+
+    std::vector<OXKey> expected;
+    OXEntryCollector year(Dated, query);
+    for (int number = 2023; number <= LastYear; ++number) {
+        year.SetRange({number, 1, 1}, {number, 12, 31});
+        const std::vector<OXKey> rows = year.AllRows();
+        EXPECT_EQ(year.Count(), std::ssize(rows));
+        expected.insert(expected.end(), rows.begin(), rows.end());
+    }
+    ASSERT_EQ(expected.size(), 22 + 75 + 60 + 1);
+
+    OXEntryCollector endless(Dated, query);
+    for (const Grouping grouping : {Grouping::None, Grouping::ByCategory}) {
+        endless.SetGrouping(grouping);
+        const int group = endless.First()->group;
+        for (OXKey& row : expected)
+            row.group = group;
+        EXPECT_EQ(endless.AllRows(), expected);
+        EXPECT_THAT(endless.Rows(OXKey::Highest(), 1000, Direction::Backward),
+                    testing::ElementsAreArray(expected.rbegin(), expected.rend()));
+    }
+    endless.SetGrouping(Grouping::None);
+    EXPECT_EQ(endless.SeekKey(OXKey::StartOfDay({2031, 3, 1}))->date, PackedDateTime(2032, 2, 29, NoTime));
+}
+
+TEST(CollectorFreshness, PatchedListsEqualNewOnesAfterAnotherLoginsWrites)
+{
+    TestDatabase db(DatabaseKind::Network);
+    TestDatabase writer(db.Path(), "Supervisor");
+    KVViewQuery query(db);
+    ASSERT_TRUE(query.Search().words.SetText("red", true));
+    const PackedDateTime today = DateToday().EndOfDay();
+    std::vector<std::unique_ptr<OXEntryCollector>> collectors;
+    for (const CollectorKind kind : {Dated, ToDo, TasksByPriority, AllByModification})
+        collectors.push_back(std::make_unique<OXEntryCollector>(kind, query));
+    collectors[1]->SetDate(today);
+
+    std::mt19937 random(7);
+    std::vector<EntryId> ids;
+    for (int round = 0; round < 60; ++round) {
+        const PackedDateTime day = today.AddDays(static_cast<int>(random() % 5) - 2);
+        const QString text = random() % 3 ? "red" : "blue";
+        if (round % 4 == 0) {
+            ids.push_back(AddSeries(writer, EntryType::Task, text, Daily, day, day.AddDays(20)));
+        } else if (round % 4 == 1) {
+            ids.push_back(AddEntry(writer, EntryType::Task, text, [&](EntryRecord& task) { task.entryDate = day; }));
+        } else if (round % 4 == 2) {
+            EditEntry(writer, ids[random() % ids.size()], [&](EntryRecord& task) {
+                task.text = text;
+                task.priority = static_cast<int>(random() % 100);
+            });
+        } else {
+            std::swap(ids[random() % ids.size()], ids.back());
+            ASSERT_OK(ReadEntry(writer, ids.back()).DeleteEntry());
+            ids.pop_back();
+        }
+
+        KVViewQuery freshQuery(writer);
+        freshQuery.CopyCriteria(query);
+        for (const auto& patched : collectors) {
+            OXEntryCollector fresh(patched->Kind(), freshQuery);
+            if (fresh.Kind() == ToDo)
+                fresh.SetDate(today);
+            ASSERT_EQ(patched->AllRows(), fresh.AllRows()) << "round " << round;
+        }
+    }
+    EXPECT_THAT(Listing(*collectors.back()), testing::MatchesRegex("red( red)+"));
+}
+
+TEST_F(Collector, RevisionMovesOnlyForItsOwnEntriesAndKeysOutliveThem)
+{
+    const EntryId first = Add(EntryType::Task, "first", March(1));
+    const EntryId second = Add(EntryType::Task, "second", March(1));
+    const OXEntryCollector tasks(TasksByDate, query);
+    const OXKey gone = *tasks.First();
+    const qint64 revision = tasks.Revision();
+
+    Add(EntryType::Note, "note", undated);
+    EXPECT_EQ(tasks.Revision(), revision);
+    {
+        const auto pass = tasks.Open();
+        ASSERT_OK(ReadEntry(db, first).DeleteEntry());
+        EXPECT_EQ(tasks.Count(), 2);
+    }
+    EXPECT_NE(tasks.Revision(), revision);
+    EXPECT_FALSE(tasks.Accepts(first));
+    EXPECT_EQ(tasks.SeekKey(gone)->id, second);
+    EXPECT_FALSE(tasks.SeekKey(gone, Direction::Backward));
+    EXPECT_FALSE(tasks.KeyAtIndex(1));
+
+    db.Close();
+    EXPECT_NE(tasks.Status(), Result::Ok);
+    EXPECT_EQ(tasks.Count(), 0);
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#include "engine/query/Listing.h"
+#include "engine/query/OXTextIndex.h"
+#include "engine/settings/OXInitFile.h"
+#include "engine/sql/Transaction.h"
+
+namespace {
+
+struct Canceller : KVTaskFeedbackProtocol {
+    bool Step(qint64, qint64) override { return false; }
+};
+
+struct Indexer : KVTextIndexerFunctor {
+    int batchesLeft = 1000;
+    bool ShouldStop() override { return batchesLeft-- == 0; }
+    void ReportState(State) override {}
+};
+
+ChoiceMask Only(std::initializer_list<int> choices)
+{
+    ChoiceMask mask = ChoiceMask::None();
+    for (const int choice : choices)
+        mask.Add(choice);
+    return mask;
+}
+
+class Search : public testing::Test {
+protected:
+    /// Asks the index itself, since a query would remember the answer.
+    OXEntrySet Find(const QString& words, bool whole)
+    {
+        OXKeyPhrase phrase;
+        EXPECT_TRUE(phrase.SetText(words, whole));
+        const Fallible<OXEntrySet> found = index.Search(phrase, NoFeedback());
+        EXPECT_OK(found.Status());
+        return found.ValueOr({});
+    }
+
+    TestDatabase db;
+    KVViewQuery query{db};
+    OXTextIndex index{db};
+    Indexer indexer;
+};
+
+TEST_F(Search, WordsMatchTheSameWithAndWithoutTheIndex)
+{
+    const EntryId plan = AddEntry(db, EntryType::Note, "Budget \x7Fplan, Q3: party🥳");
+    const EntryId menu = AddEntry(db, EntryType::Task, "ÉCLAIR or not? planning");
+    const EntryId person = AddAddress(db, "Pat", "O'Neil", "Airplane Co");
+    const struct {
+        QString words;
+        bool whole;
+        OXEntrySet expected;
+    } cases[] = {
+        {"plan", true, {plan}},     {"PLAN", false, {plan, menu}}, {"q3 budget", true, {plan}},
+        {"party", true, {plan}},    {"éclair", true, {menu}},      {"clair", false, {}},
+        {"o'neil", true, {person}}, {"OR \"NOT", true, {menu}},    {"plan pat", false, {}},
+    };
+    for (const bool indexed : {false, true}) {
+        if (indexed)
+            ASSERT_OK(index.Build(indexer));
+        for (const auto& test : cases)
+            EXPECT_EQ(Find(test.words, test.whole), test.expected) << test.words.toStdString() << indexed;
+    }
+    EXPECT_FALSE(OXKeyPhrase().SetText("*?", true));
+}
+
+TEST_F(Search, TheIndexResumesAndFollowsWrites)
+{
+    constexpr int Count = 2100;
+    Transaction all(db.Sql());
+    for (int number = 0; number < Count; ++number)
+        AddEntry(db, EntryType::Task, "old");
+    ASSERT_OK(all.Commit());
+
+    indexer.batchesLeft = 1;
+    ASSERT_EQ(index.Build(indexer), Result::Cancelled);
+    EXPECT_THAT(*index.CountUnindexed(), testing::AllOf(testing::Gt(0), testing::Lt(Count)));
+    for (const EntryId id : {1, Count})
+        EditEntry(db, id, [](EntryRecord& record) { record.text = "new"; });
+    ASSERT_OK(ReadEntry(db, 2).DeleteEntry());
+    EXPECT_EQ(Find("new", true), OXEntrySet({1, Count}));
+    EXPECT_EQ(Find("old", true).Count(), Count - 3);
+
+    ASSERT_OK(index.Build(indexer));
+    const EntryId added = AddEntry(db, EntryType::Task, "new");
+    EXPECT_EQ(*index.CountUnindexed(), 0);
+    EXPECT_EQ(index.GetTextSearchVolume(), 0);
+    EXPECT_EQ(Find("new", true), OXEntrySet({1, Count, added}));
+    EXPECT_EQ(Find("old", true).Count(), Count - 3);
+}
+
+TEST_F(Search, ACancelledSearchLeavesNoPartialAnswer)
+{
+    AddEntry(db, EntryType::Note, "hit");
+    ASSERT_TRUE(query.Search().words.SetText("hit", true));
+    Canceller canceller;
+    EXPECT_EQ(query.Run(canceller), Result::Cancelled);
+    EXPECT_EQ(Listing(query), "hit");
+}
+
+TEST_F(Search, ChoicesNarrowOnlyTheirOwnTypeAndASelectionOverridesThem)
+{
+    const EntryId task = AddEntry(db, EntryType::Task, "a", [](EntryRecord& record) { record.priority = 29; });
+    AddEntry(db, EntryType::Task, "b", [](EntryRecord& record) { record.priority = 30; });
+    AddEntry(db, EntryType::PhoneCall, "call0");
+    const EntryId call =
+        AddEntry(db, EntryType::PhoneCall, "call3", [](EntryRecord& record) { record.callStatus = 3; });
+    AddEntry(db, EntryType::Expense, "cost0");
+    AddEntry(db, EntryType::Expense, "cost15", [](EntryRecord& record) { record.expenseType = 15; });
+    const OXEntryCollector all(CollectorKind::AllByModification, query);
+
+    query.Search() = {.callStatuses = Only({3}), .expenseTypes = Only({15})};
+    EXPECT_EQ(Listing(all), "a b call3 cost15");
+    query.Search().entryTypes = Only({static_cast<int>(EntryType::PhoneCall)});
+    EXPECT_EQ(Listing(all), "call3");
+    query.Search() = {.priority = PriorityRange{10, 29}};
+    EXPECT_EQ(Listing(all), "a");
+    query.SelectOnly({call});
+    EXPECT_EQ(Listing(all), "call3");
+    query.Reset();
+    EXPECT_EQ(*query.CollectSearchIds(), OXEntrySet{task});
+}
+
+TEST_F(Search, CustomSearchMatchesAddressesByExample)
+{
+    AddEntry(db, EntryType::Note, "note");
+    AddEntry(db, EntryType::Address, "ann", [](EntryRecord& record) {
+        record.address.lastName = "Anders";
+        record.address.work = {.city = "Seattle", .zip = "98101-1234"};
+        record.address.home = {.city = "Boston", .zip = "02110"};
+        record.address.phones[2].SetNumber("(206) 555-0142", {});
+        record.customFields[11] = "gold";
+        record.entryDate = {2024, 5, 1, NoTime};
+    });
+    AddEntry(db, EntryType::Address, "bob", [](EntryRecord& record) {
+        record.address.lastName = "Sanders";
+        record.address.home = {.city = "Tacoma", .zip = "98402"};
+    });
+    CustomSearch gold;
+    gold.customFields[11] = "GO";
+
+    const std::pair<CustomSearch, const char*> cases[] = {
+        {{.lastName = "and"}, "ann"},
+        {{.followUp = {2024, 5, 1}}, "ann"},
+        {{.withoutFollowUp = true}, "bob"},
+        {{.city = "Boston", .zipFrom = "98*"}, ""},
+        {{.zipFrom = "98???"}, "ann bob"},
+        {{.zipFrom = "98000", .zipTo = "98101"}, "ann"},
+        {{.phone = "555 0142"}, "ann"},
+        {{.phone = "\"\""}, "bob"},
+        {{.note = "O"}, "bob"},
+        {gold, "ann"},
+    };
+    for (const auto& [custom, expected] : cases) {
+        query.Search().custom = custom;
+        EXPECT_EQ(Listing(query), expected);
+    }
+    for (const char* pattern : {"1*3", "12?4", "?*", "1**"})
+        EXPECT_FALSE(CustomSearch::IsValidZipPattern(pattern)) << pattern;
+    for (const char* pattern : {"", "12*", "12??"})
+        EXPECT_TRUE(CustomSearch::IsValidZipPattern(pattern)) << pattern;
+}
+
+TEST_F(Search, IsStoredAndSharedAsTheLastSearch)
+{
+    query.Search() = {.assignees = MemberCriterion{WhoCatBitSet::OfUser(700), BooleanOperator::Not},
+                      .categories = MemberCriterion{},
+                      .priority = PriorityRange{0, 255},
+                      .expenseTypes = Only({15}),
+                      .custom = {.followUp = {2099, 12, 31}, .zipTo = "\"\""}};
+    ASSERT_TRUE(query.Search().words.SetText(" a=b; c", true));
+    {
+        OXInitFile settings;
+        settings.CreateSection("Saved");
+        query.StoreSearch(settings);
+    }
+    OXInitFile settings;
+    ASSERT_TRUE(settings.SelectSection("Saved"));
+    KVViewQuery restored(db);
+    restored.RestoreSearch(settings);
+    EXPECT_TRUE(restored.Search() == query.Search());
+
+    TestDatabase other(DatabaseKind::SingleUser, "other");
+    KVViewQuery elsewhere(other);
+    elsewhere.RestoreSearch(settings);
+    EXPECT_TRUE(elsewhere.Search() == query.Search().Only(~(Criterion::Assignees | Criterion::Categories)));
+
+    EXPECT_FALSE(restored.HasLastSearch());
+    query.ApplySearch();
+    query.ClearSearch();
+    query.ApplySearch();
+    restored.SetOfferedSearches(Criterion::Words | Criterion::CallStatus);
+    restored.ApplyLastSearch();
+    EXPECT_EQ(restored.Search().InForce(), Criterion::Words);
+}
+
+} // namespace
