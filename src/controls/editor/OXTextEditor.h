@@ -63,7 +63,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -85,18 +84,22 @@ private:
     void Refresh();
     void UpdateScrollBars();
     void UpdateStatusBar() const;
+    void EnterFrame();
     void LeaveFrame();
 
     bool WrapsAtWindow() const;
+    NoteLayout StoredLayout() const;
     int TextWidth() const;
     QPointF TextOrigin() const;
     QRect CaretRect() const;
 
     // Keys and the mouse, in OXTextEditorInput.cpp.
     bool TakesKey(const QKeyEvent& event) const;
+    void HandleKey(const QKeyEvent& event);
     void Type(const QString& text);
     int HitTest(QPoint position, Selecting selecting) const;
     void DragSelect();
+    void EndDrag();
 
     // Commands, in OXTextEditorCommands.cpp.
     bool MayChange() const;
@@ -105,6 +108,9 @@ private:
     void CmFind();
     void CmReplace();
     void CmTabsAndMargins();
+    void CmCalendar();
+    void InsertMailMergeCodes();
+    void ShowContextMenu(QPoint position);
     void ShowCornerMenu();
 
     EditorDocument m_document;
