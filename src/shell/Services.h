@@ -95,6 +95,8 @@ class Telephone : public Service<Telephone> {
 public:
     /// Dials by the user's dial method. `entry` is the one that the number belongs to, if any.
     virtual void DialNumber(const QString& number, QWidget* parent, const OXEntry* entry = nullptr) = 0;
+    /// Runs the Phone Dialer dialog, which offers `number`. That may be empty.
+    virtual void RunDialer(const QString& number, QWidget* parent) = 0;
 };
 
 /// Exists while a mail program is set up.

@@ -2,10 +2,15 @@
 #pragma once
 
 #include "controls/editor/TextStore.h"
+#include "ui/Help.h"
 
 #include <QFont>
 
 #include <optional>
+
+namespace help {
+inline constexpr HelpContext NoteEditor{161};
+}
 
 inline constexpr int HundredthsPerInch = 100;
 inline constexpr int DefaultTabWidth = 25;

@@ -53,6 +53,7 @@ OXTextEditor::OXTextEditor(QWidget* parent, MenuButton menuButton)
 {
     setObjectName("noteEditor");
     setAccessibleName("Note text");
+    SetHelpContext(this, help::NoteEditor);
     setAttribute(Qt::WA_InputMethodEnabled);
     setInputMethodHints(Qt::ImhMultiLine);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
