@@ -44,12 +44,12 @@ void PasteFromClipboard(EditorDocument& document)
         ShowInformation("Clipboard does not contain Text Formatted Data", text::ProductName);
 }
 
-void InsertDate(EditorDocument& document, PackedDateTime date)
+void InsertDateText(EditorDocument& document, PackedDateTime date)
 {
     document.InsertAsWord(FormatDate(date, DateStyle::MonthName));
 }
 
-void InsertTime(EditorDocument& document)
+void InsertTimeText(EditorDocument& document)
 {
     document.InsertAsWord(FormatTimeOfDay(DateToday().Minute()));
 }

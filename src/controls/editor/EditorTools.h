@@ -10,8 +10,8 @@ bool ClipboardHasText();
 void CopyToClipboard(const EditorDocument& document);
 void PasteFromClipboard(EditorDocument& document);
 
-void InsertDate(EditorDocument& document, PackedDateTime date);
-void InsertTime(EditorDocument& document);
+void InsertDateText(EditorDocument& document, PackedDateTime date);
+void InsertTimeText(EditorDocument& document);
 
 /// These offer the first line of the selection, if there is one.
 void DialSelection(const EditorDocument& document, QWidget* parent);

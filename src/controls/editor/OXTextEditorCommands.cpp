@@ -62,9 +62,9 @@ void OXTextEditor::Perform(EditorCommand command)
     case TabsAndMargins:
         return CmTabsAndMargins();
     case InsertDate:
-        return ::InsertDate(m_document, DateToday());
+        return InsertDateText(m_document, DateToday());
     case InsertTime:
-        return ::InsertTime(m_document);
+        return InsertTimeText(m_document);
     case InsertIndent:
         return m_document.InsertIndentMark();
     case InsertMergeCodes:
@@ -134,7 +134,7 @@ void OXTextEditor::CmCalendar()
 {
     const std::optional<PackedDateTime> date = PickDate(window(), DateToday());
     if (date && !RefusesChanges())
-        InsertDate(m_document, *date);
+        InsertDateText(m_document, *date);
 }
 
 void OXTextEditor::InsertMailMergeCodes()
