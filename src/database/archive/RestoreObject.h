@@ -1,0 +1,28 @@
+// Reads an archive back into a database. No file of the target changes until everything has been expanded and checked.
+#pragma once
+
+#include "database/archive/BackupHeader.h"
+#include "os/KVTaskFeedbackProtocol.h"
+#include "os/Result.h"
+
+#include <QFile>
+
+/// Every failure but Cancelled is explained to the user.
+class RestoreObject {
+public:
+    Result OpenBackupArchive(const QString& archivePath);
+
+    /// The name of the database that was archived. Empty when the archive holds something that is no plain name.
+    QString MainName() const;
+    int FileCount() const { return m_header.memberCount; }
+
+    /// Makes or replaces the database at `databasePath`, which nobody may be using.
+    Result Restore(const QString& databasePath, KVTaskFeedbackProtocol& feedback);
+
+private:
+    Result RestoreNextMember(const QString& stagedPath, KVTaskFeedbackProtocol& feedback);
+    Result ExpandMember(const BackupMemberHeader& member, QFile& target, KVTaskFeedbackProtocol& feedback);
+
+    QFile m_archive;
+    BackupHeader m_header;
+};
