@@ -10,7 +10,7 @@ namespace {
 ByteSource SourceOf(QByteArray bytes, std::size_t piece = SIZE_MAX)
 {
     return [bytes, piece, next = std::size_t{0}](std::span<std::uint8_t> buffer) mutable {
-        const std::size_t count = std::min({buffer.size(), piece, bytes.size() - next});
+        const std::size_t count = std::min<std::size_t>({buffer.size(), piece, std::size_t(bytes.size()) - next});
         std::copy_n(bytes.cbegin() + next, count, buffer.begin());
         next += count;
         return count;

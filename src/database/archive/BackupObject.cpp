@@ -9,6 +9,7 @@
 #include "os/ProfileFile.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -64,6 +65,7 @@ Fallible<int> BackupObject::WriteDatabase(OXDatabase& database, ArchiveKind kind
 
 Result BackupObject::WriteFiles(const QString& mainName, const QStringList& files)
 {
+    const QScopeGuard endFeedback([this] { m_feedback.End(); });
     for (const QString& path : files)
         m_bytesTotal += QFileInfo(path).size();
 
@@ -98,7 +100,6 @@ Result BackupObject::BackupNextFile(const QString& path)
 
     m_feedback.Begin(QString("Compressing file: %1").arg(name));
     const Result result = CompressBackupMember(source);
-    m_feedback.End();
     return result == Result::Ok ? result : Fail(result, "Compress File Failed", text::DatabaseBackupCaption);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -77,6 +78,7 @@ Result RestoreObject::Restore(const QString& databasePath, KVTaskFeedbackProtoco
         return FailWithCause(Result::WriteFailed, CannotCreateFiles);
     const QString stagedPath = staging.filePath(target.fileName());
 
+    const QScopeGuard endFeedback([&feedback] { feedback.End(); });
     m_archive.seek(BackupHeader::Size);
     for (int member = 0; member < m_header.memberCount; ++member)
         KV_TRY(RestoreNextMember(stagedPath, feedback));
@@ -86,7 +88,6 @@ Result RestoreObject::Restore(const QString& databasePath, KVTaskFeedbackProtoco
         return FailWithCause(result, "The restored files could not be put in place.");
 
     feedback.Begin(QString("Uncompressed %1 file(s)").arg(m_header.memberCount));
-    feedback.End();
     return Result::Ok;
 }
 
@@ -111,7 +112,6 @@ Result RestoreObject::ExpandMember(const BackupMemberHeader& member, QFile& targ
     const auto observer = [&](qint64) { return feedback.Step(m_archive.pos(), m_archive.size()); };
     feedback.Begin(QString("Uncompressing file: %1").arg(name));
     const Fallible<quint32> crc = ExplodeMember(m_archive, member.compressedLength, target, observer);
-    feedback.End();
 
     if (crc.Status() == Result::Cancelled)
         return Result::Cancelled;
