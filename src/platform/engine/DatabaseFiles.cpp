@@ -1,5 +1,7 @@
 #include "engine/DatabaseFiles.h"
 
+#include "engine/sql/Schema.h"
+#include "engine/sql/SqlConnection.h"
 #include "os/Files.h"
 
 #include <QDir>
@@ -7,6 +9,9 @@
 
 #include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +53,33 @@ Result RenameFile(const QString& from, const QString& to)
 {
     const bool renamed = std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
     return renamed ? Result::Ok : WriteFailure();
+}
+
+/// For a file or a directory. Without it, a crash could keep a rename and lose the content.
+Result FlushToDisk(const QString& name)
+{
+    const int descriptor = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return WriteFailure();
+    // Some file systems cannot flush a directory, and say so with EINVAL.
+    const Result result = ::fsync(descriptor) == 0 || errno == EINVAL ? Result::Ok : WriteFailure();
+    ::close(descriptor);
+    return result;
+}
+
+/// A journal that stayed would be played back into whichever file has the main file's name next.
+Result RetireJournal(const QString& path)
+{
+    const QString journal = path + JournalExtension;
+    if (!QFileInfo::exists(journal))
+        return Result::Ok;
+    // Reading rolls an unfinished write back, so the old data is whole without it. A damaged file has nothing to lose.
+    SqlConnection sql;
+    const Result opened = sql.Open(QFileInfo(path + DatabaseFiles::MainExtension).absoluteFilePath());
+    if ((opened == Result::Ok ? CheckSchema(sql) : opened) == Result::Busy)
+        return Result::DatabaseInUse;
+    sql.Close();
+    return QFile::remove(journal) || !QFileInfo::exists(journal) ? Result::Ok : WriteFailure();
 }
 
 } // namespace
@@ -121,4 +153,41 @@ Result DatabaseFiles::Remove(const QString& path)
     }
     QFile::remove(path + LogonExtension);
     return Result::Ok;
+}
+
+Result DatabaseFiles::CheckIntegrity(const QString& path)
+{
+    for (const char* extension : Extensions) {
+        if (QFileInfo(path + extension).size() == 0)
+            return Result::Damaged;
+    }
+    SqlConnection sql;
+    KV_TRY(sql.Open(QFileInfo(path + MainExtension).absoluteFilePath()));
+    KV_TRY(CheckSchema(sql));
+    SqlStatement check = sql.Query("PRAGMA integrity_check(1)");
+    const bool sound = check.Next() && check.Text(0) == "ok";
+    KV_TRY(check.Status());
+    return sound ? Result::Ok : Result::Damaged;
+}
+
+Result DatabaseFiles::Replace(const QString& from, const QString& to)
+{
+    const bool isShared = QFile::permissions(to + MainExtension).testFlag(QFile::WriteGroup);
+    SetPermissions(from, isShared ? DatabaseKind::Network : DatabaseKind::SingleUser);
+
+    // The main file goes first: the old markers serve it just as well, and a new name is not listed without them.
+    QStringList extensions = PresentExtensions(from);
+    extensions.removeOne(MainExtension);
+    extensions.prepend(MainExtension);
+    for (const QString& extension : extensions)
+        KV_TRY(FlushToDisk(from + extension));
+    KV_TRY(RetireJournal(to));
+    for (const QString& extension : extensions)
+        KV_TRY(RenameFile(from + extension, to + extension));
+
+    for (const char* extension : SideExtensions) {
+        if (!extensions.contains(extension))
+            QFile::remove(to + extension);
+    }
+    return FlushToDisk(QFileInfo(to).absolutePath());
 }

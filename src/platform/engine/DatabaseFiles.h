@@ -33,4 +33,10 @@ void SetPermissions(const QString& path, DatabaseKind kind);
 Result Rename(const QString& from, const QString& to);
 Result Remove(const QString& path);
 
+/// Whether all nine files are there, and the main file is ours and sound. The database must not be open.
+Result CheckIntegrity(const QString& path);
+/// Moves a database that is not open over another one on the same file system, or to a free name. The data changes in
+/// one step, so a failure or a crash leaves either the old or the new database.
+Result Replace(const QString& from, const QString& to);
+
 } // namespace DatabaseFiles
