@@ -100,7 +100,7 @@ TEST_F(Archive, RestoresOverAnotherDatabaseWithoutItsJournalAndSideFiles)
     ASSERT_OK(Restore());
     EXPECT_THAT(TargetFiles().keys(), testing::Not(testing::Contains(testing::AnyOf("copy.alr", "copy.efl-journal"))));
     TestDatabase restored(target, {});
-    EXPECT_EQ(ReadEntry(restored, entry).text, "Kept safe");
+    EXPECT_EQ(ReadEntry(restored, entry).Record().text, "Kept safe");
 }
 
 TEST_F(Archive, PluginDataEndsWithTheSettingsWhichAreNotRestored)
