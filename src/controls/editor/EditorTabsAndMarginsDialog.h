@@ -15,7 +15,8 @@ namespace help {
 inline constexpr HelpContext TabsAndMargins{557};
 }
 
-/// Hundredths of an inch, or nothing unless the text is digits with at most one full stop. Further decimals are dropped.
+/// Hundredths of an inch, or nothing unless the text is digits with at most one full stop. Further decimals are
+/// dropped.
 std::optional<qint64> ParseInches(const QString& text);
 
 class EditorTabsAndMarginsDialog : public OXDialog {

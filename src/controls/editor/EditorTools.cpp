@@ -74,5 +74,6 @@ void MailSelection(const EditorDocument& document)
         return;
     }
     const QString address = FirstSelectedLine(document, MaxAddressLength);
-    ReportError(mail->SendExternalMail(EntryType::Address, address.isEmpty() ? QStringList() : QStringList(address), {}));
+    ReportError(
+        mail->SendExternalMail(EntryType::Address, address.isEmpty() ? QStringList() : QStringList(address), {}));
 }

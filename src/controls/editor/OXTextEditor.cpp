@@ -63,7 +63,8 @@ OXTextEditor::OXTextEditor(QWidget* parent, MenuButton menuButton)
         m_menuButton = AddCornerButton(*this, "editorMenuButton", "editor/menu", "Show the text menu (Alt+M)");
         connect(m_menuButton, &QAbstractButton::clicked, this, &OXTextEditor::ShowCornerMenu);
     }
-    m_growButton = AddCornerButton(*this, "editorGrowButton", "editor/grow", InfoOf(EditorCommand::GrowShrink).statusHelp);
+    m_growButton =
+        AddCornerButton(*this, "editorGrowButton", "editor/grow", InfoOf(EditorCommand::GrowShrink).statusHelp);
     m_growButton->hide();
     connect(m_growButton, &QAbstractButton::clicked, this, &OXTextEditor::GrowShrinkPressed);
 

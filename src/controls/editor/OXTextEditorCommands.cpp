@@ -1,7 +1,6 @@
 // The note editor's commands, from its keys and its menus.
 #include "controls/editor/OXTextEditor.h"
 
-#include "controls/calendar/OXCalendarDlg.h"
 #include "controls/editor/EditorFindTextDialog.h"
 #include "controls/editor/EditorMenus.h"
 #include "controls/editor/EditorReplaceTextDialog.h"
@@ -83,8 +82,6 @@ void OXTextEditor::Perform(EditorCommand command)
         return MailSelection(m_document);
     case Browse:
         return BrowseSelection(m_document);
-    case Calendar:
-        return CmCalendar();
     case DeleteBackward:
         return m_document.DeleteBackward();
     case DeleteForward:
@@ -97,6 +94,7 @@ void OXTextEditor::Perform(EditorCommand command)
         return ShowCornerMenu();
     case GrowShrink:
     case Accept:
+    case Calendar:
     case Ignore:
         return;
     }
@@ -128,13 +126,6 @@ void OXTextEditor::CmTabsAndMargins()
     Layout();
     if (!RefusesChanges())
         m_document.SetModified(true);
-}
-
-void OXTextEditor::CmCalendar()
-{
-    const std::optional<PackedDateTime> date = PickDate(window(), DateToday());
-    if (date && !RefusesChanges())
-        InsertDateText(m_document, *date);
 }
 
 void OXTextEditor::InsertMailMergeCodes()

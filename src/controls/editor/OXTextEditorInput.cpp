@@ -6,8 +6,6 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-
-
 bool OXTextEditor::event(QEvent* event)
 {
     const bool isKey = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;

@@ -1,7 +1,7 @@
 // The fixed codes of an imploded stream.
 //
-// A stream is a LiteralCoding byte, a DictionarySize byte and then bits, which fill each byte from its lowest. Each item
-// starts with a flag: 0 for a literal, or 1 for a copy, which is a length and a distance. EndOfStream is a length.
+// A stream is a LiteralCoding byte, a DictionarySize byte and then bits, which fill each byte from its lowest. Each
+// item starts with a flag: 0 for a literal, or 1 for a copy, which is a length and a distance. EndOfStream is a length.
 #pragma once
 
 #include <array>

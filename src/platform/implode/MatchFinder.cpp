@@ -85,7 +85,8 @@ Match MatchFinder::FindLong(int position, int longest) const
     Match best;
     int toBeat = ShortestCopy;
     int candidate = m_latestTriple[TripleHashAt(bytes)];
-    for (int tried = 0; tried < MaxCandidates && position - candidate <= m_dictionarySize && toBeat < longest; ++tried) {
+    for (int tried = 0; tried < MaxCandidates && position - candidate <= m_dictionarySize && toBeat < longest;
+         ++tried) {
         const std::uint8_t* earlier = &m_data[candidate];
         if (earlier[toBeat] == bytes[toBeat]) {
             if (const int length = CommonLength(earlier, bytes, longest); length > toBeat) {
