@@ -159,3 +159,8 @@ void MainMenus::HideEditorItems()
         menu->addActions(plain);
     }
 }
+
+QString NumberedMenuText(qsizetype number, QString text)
+{
+    return QString("&%1 %2").arg(QString::number(number), text.replace("&", "&&"));
+}

@@ -75,3 +75,6 @@ private:
 
 /// The running program's menus.
 MainMenus& Menus();
+
+/// "&1 text", for a list of things that the user named: an ampersand in the text is shown as such.
+QString NumberedMenuText(qsizetype number, QString text);

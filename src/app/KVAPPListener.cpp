@@ -1,0 +1,90 @@
+#include "app/KVAPPListener.h"
+
+#include "app/OXApp.h"
+#include "app/frame/KVFrame.h"
+#include "os/Messages.h"
+#include "ui/KVPreferences.h"
+#include "ui/OXStatusBar.h"
+
+KVAPPListener::KVAPPListener(OXApp& application)
+    : m_application(application)
+{
+}
+
+void KVAPPListener::NotifyFrame(const OXEntry* entry)
+{
+    BroadcastEntryChange(entry);
+}
+
+void KVAPPListener::NotifyUi(const QString& text)
+{
+    m_application.Frame().StatusBar().SetText(text);
+    emit Shell::Instance().DatabaseChanged();
+}
+
+void KVAPPListener::SetUserName(const QString& name)
+{
+    m_application.SetUserName(name);
+}
+
+void KVAPPListener::NotifyNewMessage(bool waiting, EntryId message)
+{
+    m_application.Frame().NotifyNewMessage(waiting, message);
+}
+
+void KVAPPListener::ReportDateTime(PackedDateTime alarmTime)
+{
+    m_application.Alarms().ReportDateTime(alarmTime);
+}
+
+Result KVAPPListener::AskLogin(LoginKind, OXDatabase&, const QString&)
+{
+    return Result::LoginRefused;
+}
+
+bool KVAPPListener::ConfirmDeleteDatabase(const QString& name)
+{
+    const QString question = "Are you sure you want to delete database %1?\n\nAll of its entries will be lost.";
+    return ShowMessage({question.arg(name), text::ProductTitle, MessageKind::Warning, MessageButtons::YesNo,
+                        Answer::No}) == Answer::Yes;
+}
+
+std::optional<SeriesScope> KVAPPListener::AskRecurringScope(const OXEntry& entry, PackedDateTime day)
+{
+    EntryEditing* editing = EntryEditing::Get();
+    return editing ? editing->AskRecurringScope(entry, day) : std::nullopt;
+}
+
+std::optional<MessageResponse> KVAPPListener::ShowIncomingMessage(IncomingKind kind, EntryType type)
+{
+    if (Selection().Count() != 1)
+        return MessageResponse{.asked = false};
+    MessageResponder* responder = MessageResponder::Get();
+    return responder ? responder->ShowIncomingMessage(kind, type) : std::nullopt;
+}
+
+QString KVAPPListener::GetLocalAreaCode() const
+{
+    return Preferences().GetLocalAreaCode();
+}
+
+Weekday KVAPPListener::GetFirstDayOfWeek() const
+{
+    return Preferences().GetFirstDayOfWeek();
+}
+
+std::optional<PackedDateTime> KVAPPListener::GetActiveViewDate() const
+{
+    return ActiveView() ? std::optional(ActiveView()->ViewDate()) : std::nullopt;
+}
+
+bool KVAPPListener::IsExternalMailAvailable() const
+{
+    return MailProgram::Get() != nullptr;
+}
+
+void KVAPPListener::SendExternalMail(const ExternalMail& mail)
+{
+    if (MailProgram* program = MailProgram::Get())
+        ReportError(program->SendExternalMail(mail.type, {mail.recipient}, mail.text), "The mail was not sent.");
+}

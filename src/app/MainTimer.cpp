@@ -1,0 +1,75 @@
+#include "app/MainTimer.h"
+
+#include "app/alarms/AlarmClock.h"
+#include "engine/KVDBListener.h"
+#include "engine/OXDatabase.h"
+#include "engine/notices/NoticeBoard.h"
+#include "os/Clock.h"
+#include "os/Messages.h"
+#include "shell/Shell.h"
+#include "ui/OXThermoDialogBase.h"
+
+#include <QApplication>
+
+MainTimer::MainTimer(OXDatabase& database, AlarmClock& alarms)
+    : m_database(database)
+    , m_alarms(alarms)
+    , m_lastSeenDate(DateToday())
+{
+    // Queued, because a timer does not fire while its own slot is running a dialog.
+    connect(&m_timer, &QTimer::timeout, this, &MainTimer::Tick, Qt::QueuedConnection);
+}
+
+void MainTimer::Tick()
+{
+    if (!m_timer.isActive() || OXThermoDialogBase::IsWorkInterrupted())
+        return;
+    FollowDate();
+    emit Shell::Instance().Tick();
+    if (QApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton))
+        return;
+
+    emit Polled();
+    if (!m_database.IsOpen())
+        return;
+    DeliverNotices();
+    FollowChanges();
+    RunHousekeeping();
+    m_alarms.Tick();
+}
+
+void MainTimer::FollowDate()
+{
+    const PackedDateTime now = DateToday();
+    if (IsSameDay(now, std::exchange(m_lastSeenDate, now)))
+        return;
+    for (View* view : Views().All())
+        view->ShowDate(now);
+}
+
+void MainTimer::DeliverNotices()
+{
+    for (const KVNetMessage& notice : m_database.Notices().Poll()) {
+        if (notice.kind == KVNetMessage::Kind::NewMessage || notice.kind == KVNetMessage::Kind::UrgentMessage)
+            m_database.Listener().NotifyNewMessage(true, notice.entry);
+    }
+}
+
+void MainTimer::FollowChanges()
+{
+    const qint64 stamp = m_database.ChangeStamp();
+    if (stamp == std::exchange(m_changeStamp, stamp))
+        return;
+    m_alarms.Reschedule();
+    BroadcastEntryChange();
+    RefreshViews();
+}
+
+void MainTimer::RunHousekeeping()
+{
+    if (QApplication::activeModalWidget() || m_lastHousekeeping == m_lastSeenDate)
+        return;
+    m_lastHousekeeping = m_lastSeenDate;
+    if (const Result result = m_database.Idle(); result != Result::Busy)
+        ReportError(result, "Old entries could not be purged.");
+}

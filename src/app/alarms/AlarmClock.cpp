@@ -1,0 +1,101 @@
+#include "app/alarms/AlarmClock.h"
+
+#include "app/alarms/AlarmProgram.h"
+#include "app/alarms/AlarmSignals.h"
+#include "app/alarms/OXAlarmDlg.h"
+#include "app/commands/EntryCommands.h"
+#include "engine/OXDatabase.h"
+#include "os/Clock.h"
+#include "os/Messages.h"
+#include "shell/Shell.h"
+#include "ui/KVPreferences.h"
+
+#include <QScopedValueRollback>
+
+namespace {
+
+/// An alarm that was missed by a day or more is not worth showing any longer.
+bool IsCurrent(const AlarmRecord& alarm, PackedDateTime now)
+{
+    return alarm.kind == AlarmKind::UrgentMessage || alarm.due > now.AddDays(-1);
+}
+
+bool ConfirmDisable()
+{
+    return ShowMessage({"Are you sure you want to disable all future occurrences?", text::ProductTitle,
+                        MessageKind::Error, MessageButtons::YesNo}) == Answer::Yes;
+}
+
+} // namespace
+
+AlarmClock::AlarmClock(OXDatabase& database)
+    : m_database(database)
+{
+}
+
+void AlarmClock::ReportDateTime(PackedDateTime alarmTime)
+{
+    if (alarmTime >= m_nextAlarm)
+        return;
+    m_nextAlarm = alarmTime;
+    TellAlarmProgram(alarmTime);
+}
+
+void AlarmClock::Reschedule()
+{
+    const PackedDateTime next = KVAlarmFile(m_database).NextCheck();
+    if (std::exchange(m_nextAlarm, next) != next)
+        TellAlarmProgram(next);
+}
+
+void AlarmClock::Tick()
+{
+    const PackedDateTime now = DateToday();
+    if (m_dialog)
+        m_dialog->Tick();
+    else if (!m_scanning && now >= m_nextAlarm && now != m_failedAt)
+        ScanAlarmFile();
+}
+
+void AlarmClock::BringUpAlarm() const
+{
+    if (m_dialog)
+        BringToTop(*m_dialog);
+}
+
+void AlarmClock::ScanAlarmFile()
+{
+    const QScopedValueRollback scanning(m_scanning, true);
+    const PackedDateTime now = DateToday();
+    const std::optional<AlarmRecord> alarm = KVAlarmFile(m_database).ReadNextDue();
+    if (alarm && alarm->due <= now) {
+        const Response response = IsCurrent(*alarm, now) ? ShowAlarm(*alarm) : Response{};
+        if (Settle(*alarm, response) != Result::Ok)
+            m_failedAt = DateToday();
+        if (response.view) {
+            BringToTop(*MainWindow());
+            OpenEntry(alarm->entry, alarm->entryDateTime);
+        }
+    }
+    Reschedule();
+}
+
+AlarmClock::Response AlarmClock::ShowAlarm(const AlarmRecord& alarm)
+{
+    WakeScreenSaver();
+    OXAlarmDlg dialog(alarm);
+    {
+        const QScopedValueRollback ringing(m_dialog, &dialog);
+        PlayAlarmSound();
+        dialog.exec();
+    }
+    return {dialog.IsSnoozed(), dialog.IsDisabled() && ConfirmDisable(), dialog.WantsView()};
+}
+
+Result AlarmClock::Settle(const AlarmRecord& alarm, const Response& response)
+{
+    KVAlarmFile file(m_database);
+    if (response.snooze)
+        return file.Snooze(alarm.entry, Preferences().GetAlarmSnoozeInterval());
+    return file.ClearAlarm(alarm.entry, response.disable);
+}

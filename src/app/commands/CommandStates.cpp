@@ -1,0 +1,59 @@
+#include "app/commands/CommandStates.h"
+
+#include "app/Installation.h"
+#include "app/commands/EntryCommands.h"
+#include "app/commands/SearchCommands.h"
+#include "engine/OXDatabase.h"
+#include "engine/entry/UserAccess.h"
+#include "shell/Permissions.h"
+#include "shell/Shell.h"
+
+#include <QMenu>
+
+namespace {
+
+void Permit(std::initializer_list<Command> commands, bool permitted)
+{
+    for (const Command command : commands)
+        Commands().SetPermitted(command, permitted);
+}
+
+void AdjustMenusToDatabase()
+{
+    using enum Command;
+    const OXDatabase& database = Database();
+    const bool open = database.IsOpen();
+    const bool network = open && database.IsNetwork();
+    const bool manager = open && (!network || database.CurrentUser() == SupervisorUser);
+
+    for (const Command command : {NewMessage, ChangeToMessage, Proxy})
+        Commands().Action(command)->setVisible(network);
+    Commands().SetText(SetupAssignees, network && manager ? "&Assignees/Users..." : "&Assignees...");
+
+    Permit({RebuildDatabase, RebuildRecurring}, !network || database.CurrentUser() == SupervisorUser);
+    Permit({DeleteDatabase, RenameDatabase, SetupExpenseTypes, SetupCustomFields}, manager);
+    Permit({NewNote, NewAddress, NewSchedule, NewTask, NewPhoneCall, NewExpense, NewMessage, AddEntry, ImportEntries},
+           MayChangeEntries());
+    Menus().Menu(MenuId::Import)->menuAction()->setEnabled(MayChangeEntries());
+}
+
+void UpdateAll()
+{
+    UpdateEntryCommandStates();
+    UpdateSearchCommandStates();
+}
+
+} // namespace
+
+void TrackCommandStates(QObject& owner)
+{
+    QObject::connect(&Shell::Instance(), &Shell::DatabaseChanged, &owner, AdjustMenusToDatabase);
+    QObject::connect(&Shell::Instance(), &Shell::DatabaseChanged, &owner, UpdateAll);
+    QObject::connect(&Views(), &ViewList::ActiveViewChanged, &owner, UpdateAll);
+    QObject::connect(&Views(), &ViewList::SearchStateChanged, &owner, UpdateAll);
+    QObject::connect(&Selection(), &OXSelectionMgr::Changed, &owner, UpdateEntryCommandStates);
+
+    Commands().Action(Command::AddOnData)->setVisible(AddOnPackPresent());
+    AdjustMenusToDatabase();
+    UpdateAll();
+}

@@ -1,0 +1,103 @@
+#include "app/commands/DatabaseCommands.h"
+
+#include "app/OXApp.h"
+#include "database/KVLastPath.h"
+#include "database/SwitchDatabase.h"
+#include "os/Messages.h"
+
+#include <QMenu>
+
+namespace {
+
+constexpr char OpeningAction[] = "opening a new database";
+constexpr int MaxRecentItems = 7;
+
+} // namespace
+
+DatabaseCommands::DatabaseCommands(OXApp& application)
+    : m_application(application)
+{
+    CommandTable& commands = Commands();
+    commands.Bind(Command::NewDatabase,
+                  [this] { SwitchDatabase(DatabaseDialogKind::Create, "creating a new database"); });
+    commands.Bind(Command::OpenDatabase, [this] { SwitchDatabase(DatabaseDialogKind::Open, OpeningAction); });
+    commands.Bind(Command::RenameDatabase, [this] { CmRenameDatabase(); });
+    commands.Bind(Command::DeleteDatabase, [this] { CmDeleteDatabase(); });
+
+    QMenu* file = Menus().Menu(MenuId::File);
+    file->addSeparator();
+    connect(file, &QMenu::aboutToShow, this, &DatabaseCommands::FillRecentDatabases);
+}
+
+void DatabaseCommands::SwitchDatabase(DatabaseDialogKind kind, const QString& action)
+{
+    if (!CheckUnsavedEntryDialogs(action))
+        return;
+    const bool hadViews = !Views().All().empty();
+    const bool switched = RunDatabaseFileDialog(kind).has_value();
+    // A failed attempt has closed the views too, before it went back to the previous database.
+    if (switched || !Database().IsOpen() || (hadViews && Views().All().empty()))
+        ShowDatabase();
+}
+
+void DatabaseCommands::CmRenameDatabase()
+{
+    if (CheckUnsavedEntryDialogs("renaming database " + Database().Name()))
+        RunDatabaseFileDialog(DatabaseDialogKind::Rename);
+}
+
+void DatabaseCommands::CmDeleteDatabase()
+{
+    if (!CheckUnsavedEntryDialogs("deleting database " + Database().Name()))
+        return;
+    // The views must go before the database does, and come back if it stays.
+    std::vector<ViewType> types;
+    for (const View* view : Views().All())
+        types.push_back(view->GetViewType());
+    if (!CloseViewsForDatabaseChange())
+        return;
+
+    ReportError(Database().DeleteDatabase(), "The database was not deleted.");
+    if (Database().IsOpen()) {
+        for (const ViewType type : types)
+            ViewHost::Get()->OpenView(type);
+        return;
+    }
+    m_application.CloseDatabase();
+    ShowDatabase();
+}
+
+void DatabaseCommands::CmOpenRecentDatabase(const QString& path)
+{
+    if (!CheckUnsavedEntryDialogs(OpeningAction) || !CloseViewsForDatabaseChange())
+        return;
+    const QString previous = OpenDatabasePath();
+    if (const Result result = m_application.OpenDatabase(path); result != Result::Ok) {
+        if (result != Result::AccessDenied)
+            ShowWarning("Unable to open recent database, please check if database is valid.");
+        ReopenDatabase(previous);
+    }
+    ShowDatabase();
+}
+
+void DatabaseCommands::ShowDatabase()
+{
+    if (m_application.RequireDatabase())
+        ViewHost::Get()->OpenStartupViews();
+}
+
+void DatabaseCommands::FillRecentDatabases()
+{
+    qDeleteAll(std::exchange(m_recentItems, {}));
+    QStringList listed{OpenDatabasePath()};
+    for (const RecentDatabase& recent : KVLastPath().Recent()) {
+        const QString path = recent.Path();
+        if (listed.contains(path) || m_recentItems.size() == MaxRecentItems)
+            continue;
+        listed.append(path);
+        QAction* item = Menus().Menu(MenuId::File)->addAction(NumberedMenuText(m_recentItems.size() + 1, path));
+        item->setStatusTip("Open this database");
+        connect(item, &QAction::triggered, this, [this, path] { CmOpenRecentDatabase(path); });
+        m_recentItems.append(item);
+    }
+}

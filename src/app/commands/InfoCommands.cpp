@@ -1,0 +1,36 @@
+#include "app/commands/InfoCommands.h"
+
+#include "app/Installation.h"
+#include "app/OXApp.h"
+#include "app/startup/StartupDialogs.h"
+#include "app/tips/KVPopupTipDialog.h"
+#include "os/Messages.h"
+
+#include <QAction>
+
+InfoCommands::InfoCommands(OXApp& application)
+    : m_application(application)
+    , m_tipsDirectory(FindProgramDirectory() + "/popup")
+{
+    CommandTable& commands = Commands();
+    commands.Bind(Command::About, [] { ShowAboutBox({}); });
+    commands.Bind(Command::TranslateTenzari,
+                  [] { ShowInformation("Translating data from Tenzari 2.1 will be comming soon."); });
+    if (PopupTipsPresent(m_tipsDirectory))
+        commands.Bind(Command::DailyPopupHelp, [this] { CmDailyPopupHelp(); });
+    else
+        commands.Action(Command::DailyPopupHelp)->setVisible(false);
+}
+
+void InfoCommands::Start()
+{
+    if (!m_application.IsPopupMode() && PopupTipsWantedAtStartup())
+        Commands().Post(Command::DailyPopupHelp);
+}
+
+void InfoCommands::CmDailyPopupHelp() const
+{
+    // The view chooser's Exit button gets in ahead of the tip at start-up.
+    if (!m_application.HasExited())
+        KVPopupTipDialog(m_tipsDirectory, MainWindow()).Execute();
+}

@@ -1,0 +1,80 @@
+#include "app/frame/FrameHelp.h"
+
+#include "shell/Shell.h"
+#include "ui/HelpTopics.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QShortcut>
+
+namespace {
+
+constexpr HelpContext FindNameHelp{543};
+
+constexpr std::pair<MenuId, HelpContext> MenuTopics[] = {
+    {MenuId::File, HelpContext{803}},   {MenuId::Edit, HelpContext{804}},  {MenuId::View, HelpContext{805}},
+    {MenuId::Search, HelpContext{806}}, {MenuId::Tools, HelpContext{807}}, {MenuId::Setup, HelpContext{808}},
+    {MenuId::Window, HelpContext{809}}, {MenuId::Help, HelpContext{810}},
+};
+
+constexpr std::pair<Command, HelpContext> HowToTopics[] = {
+    {Command::HelpHowToAdd, HelpContext{678}},    {Command::HelpHowToView, HelpContext{679}},
+    {Command::HelpHowToModify, HelpContext{680}}, {Command::HelpHowToPrint, HelpContext{681}},
+    {Command::HelpTopic82, HelpContext{682}},     {Command::HelpTopic83, HelpContext{683}},
+    {Command::HelpTopic84, HelpContext{684}},
+};
+
+/// The topic of the highlighted item, or that of its menu when the item has none.
+HelpContext ContextOf(const QMenu& menu)
+{
+    if (const QAction* item = menu.activeAction()) {
+        const bool findsName = item == Commands().Action(Command::Find) && !item->text().contains("Date");
+        const HelpContext context = findsName ? FindNameHelp : HelpContext{item->data().toInt()};
+        if (HelpTopics::Instance().Find(context))
+            return context;
+    }
+    return HelpContextOf(&menu);
+}
+
+void ShowViewHelp()
+{
+    const HelpContext focused = HelpContextOf(QApplication::focusWidget());
+    ShowHelp(focused == help::None && ActiveView() ? HelpContextOf(&ActiveView()->Window()) : focused);
+}
+
+} // namespace
+
+FrameHelp::FrameHelp(QWidget& frame)
+    : QObject(&frame)
+{
+    for (const auto& [command, context] : HowToTopics)
+        Commands().Bind(command, std::bind(ShowHelp, context));
+    Commands().Bind(Command::HelpIndex, ShowHelpIndex);
+    Commands().Bind(Command::HelpKeyword, ShowHelpSearch);
+
+    for (const auto& [menu, context] : MenuTopics)
+        WatchMenu(*Menus().Menu(menu), context);
+    new QShortcut(Qt::Key_F1, &frame, ShowViewHelp);
+}
+
+void FrameHelp::WatchMenu(QMenu& menu, HelpContext context)
+{
+    SetHelpContext(&menu, context);
+    menu.installEventFilter(this);
+    for (const QAction* item : menu.actions()) {
+        if (QMenu* submenu = QMenu::menuInAction(item))
+            WatchMenu(*submenu, context);
+    }
+}
+
+bool FrameHelp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+        return false;
+    const HelpContext context = ContextOf(*static_cast<QMenu*>(watched));
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    ShowHelp(context);
+    return true;
+}

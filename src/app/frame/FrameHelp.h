@@ -1,0 +1,20 @@
+// The Help menu's topics, and F1 in the main window and its menus.
+#pragma once
+
+#include "ui/Help.h"
+
+#include <QObject>
+
+class QMenu;
+
+class FrameHelp : public QObject {
+public:
+    /// The frame owns it.
+    explicit FrameHelp(QWidget& frame);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void WatchMenu(QMenu& menu, HelpContext context);
+};

@@ -1,0 +1,26 @@
+// The entry point of Kelvane Organizer.
+#include "app/OXApp.h"
+#include "app/SingleInstance.h"
+#include "os/Product.h"
+#include "ui/Theme.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication qt(argc, argv);
+    QApplication::setApplicationVersion(ProductVersion());
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SingleInstance instance;
+    if (!instance.Claim()) {
+        SingleInstance::Send(SingleInstance::RaiseRequest);
+        return EXIT_SUCCESS;
+    }
+
+    Theme::Apply();
+    OXApp application(ParseCommandLine(QApplication::arguments().mid(1)));
+    QObject::connect(&instance, &SingleInstance::Requested, &application, &OXApp::HandleRequest);
+    QObject::connect(&application, &OXApp::Exited, [] { QApplication::exit(); });
+    return application.InitInstance() ? QApplication::exec() : EXIT_SUCCESS;
+}

@@ -1,0 +1,241 @@
+#include "database/DbOpnDlg.h"
+
+#include "database/DatabaseBrowser.h"
+#include "database/KVLastPath.h"
+#include "database/SwitchDatabase.h"
+#include "engine/OXDatabase.h"
+#include "os/Messages.h"
+#include "os/Paths.h"
+#include "shell/Services.h"
+#include "shell/Shell.h"
+#include "ui/Controls.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+namespace {
+
+using Kind = DatabaseDialogKind;
+
+constexpr int MaxNameLength = 8;
+constexpr int MaxPathLength = 74;
+constexpr int MaxTypedLength = 515;
+constexpr char InvalidName[] = "Database name is not valid, please select another database name.";
+
+struct KindInfo {
+    HelpContext help;
+    const char* title;
+    const char* nameLabel = "Database &Name:";
+};
+
+KindInfo InfoOf(Kind kind)
+{
+    static const std::map<Kind, KindInfo> table = {
+        {Kind::Open, {HelpContext{816}, "Open Database"}},
+        {Kind::Create, {HelpContext{813}, "Create New Database"}},
+        {Kind::Rename, {HelpContext{814}, "Rename Database", "&New Database Name:"}},
+        {Kind::Rebuild, {HelpContext{836}, "Rebuild Database"}},
+        {Kind::SynchronizeWith, {HelpContext{685}, "Open Database"}},
+        {Kind::RestoreTarget, {help::None, "", "&New Database Name:"}},
+    };
+    return table.at(kind);
+}
+
+QString StartDirectory(Kind kind)
+{
+    if (kind != Kind::Open)
+        return Database().Path().isEmpty() ? QString() : Database().Directory();
+    const std::vector<RecentDatabase> recent = KVLastPath().Recent(DatabaseHost::Get()->UserName());
+    return recent.empty() ? QString() : recent.front().directory;
+}
+
+QString FirstUserOfNewDatabase()
+{
+    const QString name = DatabaseHost::Get()->UserName();
+    return name.isEmpty() ? "Supervisor" : name;
+}
+
+bool MustExist(Kind kind)
+{
+    return kind == Kind::Open || kind == Kind::Rebuild || kind == Kind::SynchronizeWith;
+}
+
+} // namespace
+
+DbOpnDlg::DbOpnDlg(DatabaseDialogKind kind, QWidget* parent)
+    : OXDialog(InfoOf(kind).help, parent, InfoOf(kind).title)
+    , m_kind(kind)
+    , m_name(Named<QLineEdit>("name"))
+    , m_browser(new DatabaseBrowser)
+{
+    m_name->setMaxLength(MaxTypedLength);
+    Body()->addLayout(Form({{InfoOf(kind).nameLabel, m_name}}));
+    Body()->addWidget(m_browser);
+    if (!m_browser->SetDirectory(StartDirectory(kind)))
+        m_browser->SetDirectory(Paths::FilesDirectory());
+
+    if (kind == Kind::Create)
+        AddTypeChoice();
+    if (kind == Kind::RestoreTarget)
+        m_browser->DisableDatabaseList();
+    if (kind == Kind::Rename) {
+        setWindowTitle(windowTitle() + ' ' + Database().Name());
+        m_browser->setEnabled(false);
+    }
+    if ((kind == Kind::Open || kind == Kind::Rename) &&
+        DatabaseFiles::Exists(m_browser->Directory() + '/' + Database().Name()))
+        ProposeName(Database().Name());
+
+    connect(m_name, &QLineEdit::textEdited, this, &DbOpnDlg::RefuseExtension);
+    connect(m_browser, &DatabaseBrowser::DatabaseSelected, this, &DbOpnDlg::ProposeName);
+    connect(m_browser, &DatabaseBrowser::DatabaseActivated, this, &DbOpnDlg::accept);
+}
+
+void DbOpnDlg::AddTypeChoice()
+{
+    auto* singleUser = Named<QRadioButton>("singleUser", "&Single User");
+    singleUser->setChecked(true);
+    m_multiUser = Named<QRadioButton>("multiUser", "&Multi User");
+    Body()->addWidget(Group("DataBase Type", Row({singleUser, m_multiUser, Stretch})));
+}
+
+void DbOpnDlg::ProposeName(const QString& name)
+{
+    m_name->setText(name);
+    m_name->selectAll();
+}
+
+void DbOpnDlg::RefuseExtension(const QString& text)
+{
+    // While a path is being typed, a period may still turn out to belong to a directory.
+    static const QRegularExpression nameWithExtension(R"(^([^./]+)\.[^/*]+$)");
+    const QRegularExpressionMatch match = nameWithExtension.match(text);
+    if (!match.hasMatch())
+        return;
+    m_name->setText(match.captured(1));
+    ShowWarning("Extensions are not required, please specify database name without the extension.");
+}
+
+QString DbOpnDlg::SplitTypedName()
+{
+    const QString typed = m_name->text().trimmed();
+    const QFileInfo file(QDir(m_browser->Directory()), typed);
+    if (file.fileName().isEmpty() || file.fileName() == "..") {
+        if (m_kind != Kind::Rename && m_browser->SetDirectory(file.absoluteFilePath()))
+            m_name->clear();
+        return {};
+    }
+
+    QDir directory(file.absolutePath());
+    if (m_kind == Kind::Rename && directory.path() != m_browser->Directory()) {
+        ShowInformation("The directory will be ignored in renaming the database.");
+        directory.setPath(m_browser->Directory());
+    }
+    const QString name = file.completeBaseName();
+    if (name.isEmpty())
+        return {};
+    // A database that was given a longer name elsewhere can still be chosen.
+    const QString wholePath = directory.filePath(name);
+    return DatabaseFiles::Exists(wholePath) ? wholePath : directory.filePath(name.left(MaxNameLength));
+}
+
+bool DbOpnDlg::CheckName()
+{
+    if (MustExist(m_kind))
+        return DatabaseFiles::Exists(m_path) || RefuseName(InvalidName);
+    if (m_path.size() > MaxPathLength)
+        return RefuseName("Database name is too long, please enter another name.");
+    static const QRegularExpression unportable(R"([*?"<>|:\\])");
+    const QFileInfo directory(QFileInfo(m_path).path());
+    const bool usable = directory.isDir() && directory.isWritable() && !QFileInfo(m_path).fileName().contains(unportable);
+    return usable || RefuseName(InvalidName);
+}
+
+bool DbOpnDlg::RefuseName(const QString& message)
+{
+    m_name->clear();
+    return Refuse(m_name, message);
+}
+
+bool DbOpnDlg::RefuseIfExists()
+{
+    const bool exists = DatabaseFiles::Exists(m_path);
+    if (exists)
+        ShowInformation("File already exists.", text::ProductName);
+    return exists;
+}
+
+bool DbOpnDlg::CanClose()
+{
+    m_path = SplitTypedName();
+    if (m_path.isEmpty() || !CheckName())
+        return false;
+    if (m_kind == Kind::RestoreTarget)
+        return true;
+    if (m_kind == Kind::Rename)
+        return m_path == OpenDatabasePath() || (!RefuseIfExists() && RenameDatabase());
+    if (m_kind == Kind::Create && RefuseIfExists())
+        return false;
+
+    if (!CloseViewsForDatabaseChange()) {
+        reject();
+        return false;
+    }
+    if (m_kind == Kind::Create)
+        return CreateDatabase();
+    return m_kind != Kind::Open || OpenChosenDatabase(OpenDatabasePath());
+}
+
+bool DbOpnDlg::CreateDatabase()
+{
+    const QString previousPath = OpenDatabasePath();
+    const DatabaseKind type = m_multiUser->isChecked() ? DatabaseKind::Network : DatabaseKind::SingleUser;
+    DatabaseHost::Get()->CloseDatabase();
+    if (!Succeeded(Database().Create(m_path, type, FirstUserOfNewDatabase()), "The database cannot be created.")) {
+        ReopenDatabase(previousPath);
+        return false;
+    }
+    return OpenChosenDatabase(previousPath);
+}
+
+bool DbOpnDlg::RenameDatabase()
+{
+    if (!Succeeded(Database().Rename(m_path), "The database cannot be renamed."))
+        return Refuse(m_name);
+    Database().Listener().NotifyUi(Database().Name());
+    ReportError(KVLastPath().AddRecent(m_path, DatabaseHost::Get()->UserName()));
+    return true;
+}
+
+bool DbOpnDlg::OpenChosenDatabase(const QString& previousPath)
+{
+    const Result result = DatabaseHost::Get()->OpenDatabase(m_path);
+    if (result == Result::Ok)
+        return true;
+    if (result == Result::NotADatabase)
+        ShowInformation("This is not a Kelvane Organizer database.");
+    if (!ReopenDatabase(previousPath))
+        reject();
+    return false;
+}
+
+std::optional<QString> RunDatabaseFileDialog(DatabaseDialogKind kind, QWidget* parent)
+{
+    if (LinkMode* linking = LinkMode::Get())
+        linking->EndLinkMode();
+    DbOpnDlg dialog(kind, parent);
+    return dialog.Execute() ? std::optional(dialog.Path()) : std::nullopt;
+}
+
+std::optional<QString> RunRestoreTargetDialog(const QString& caption, QWidget* parent, const QString& proposedName)
+{
+    DbOpnDlg dialog(Kind::RestoreTarget, parent);
+    dialog.setWindowTitle(caption);
+    dialog.ProposeName(proposedName);
+    return dialog.Execute() ? std::optional(dialog.Path()) : std::nullopt;
+}

@@ -1,0 +1,27 @@
+#include "database/SwitchDatabase.h"
+
+#include "engine/OXDatabase.h"
+#include "os/Messages.h"
+#include "shell/Services.h"
+#include "shell/Shell.h"
+#include "shell/ShellTexts.h"
+
+QString OpenDatabasePath()
+{
+    return Database().IsOpen() ? Database().Path() : QString();
+}
+
+bool CloseViewsForDatabaseChange()
+{
+    if (LinkMode* linking = LinkMode::Get())
+        linking->EndLinkMode();
+    const bool closed = ViewHost::Get()->CloseAllViews();
+    if (!closed)
+        ShowInformation(text::CloseViewsFirst, text::ProductName);
+    return closed;
+}
+
+bool ReopenDatabase(const QString& previousPath)
+{
+    return !previousPath.isEmpty() && DatabaseHost::Get()->OpenDatabase(previousPath) == Result::Ok;
+}
