@@ -1,0 +1,127 @@
+#include "database/KVLastPath.h"
+#include "os/Files.h"
+#include "os/Paths.h"
+#include "support/app/AppTest.h"
+
+#include <QMenu>
+
+namespace {
+
+class DatabaseCommandsTest : public AppTest {
+protected:
+    /// Tries the name, which is refused with that message.
+    void TryName(QDialog& dialog, const QString& name, const QString& message)
+    {
+        Find<QLineEdit>(dialog, "name").setText(name);
+        script.ExpectMessage(message);
+        Click(dialog, "ok");
+        EXPECT_TRUE(dialog.isVisible());
+    }
+
+    static QList<QAction*> RecentItems()
+    {
+        QMenu* file = Menus().Menu(MenuId::File);
+        emit file->aboutToShow();
+        return file->actions().mid(file->actions().indexOf(Commands().Action(Command::Exit)) + 2);
+    }
+};
+
+TEST_F(DatabaseCommandsTest, CreateChecksTheNameAndHarmsNoFile)
+{
+    const QString bystander = Paths::FilesDirectory() + "/team";
+    ASSERT_OK(WriteFile(bystander, "precious"));
+    script.ExpectDialog("Create New Database", [this](QDialog& dialog) {
+        TryName(dialog, "test", "File already exists.");
+        TryName(dialog, "nowhere/team", "Database name is not valid");
+        script.ExpectMessage("Extensions are not required");
+        Type(dialog, "name", "team.e");
+        EXPECT_EQ(TextOf(dialog, "name"), "team");
+        Click(dialog, "ok");
+    });
+    Trigger(Command::NewDatabase);
+    EXPECT_EQ(Database().Path(), bystander);
+    EXPECT_EQ(*ReadFile(bystander), "precious");
+}
+
+TEST_F(DatabaseCommandsTest, AFailedOpenReturnsToThePreviousDatabase)
+{
+    ASSERT_OK(WriteFile(CreateDatabase("foreign") + DatabaseFiles::MainExtension, "Something else altogether."));
+    script.ExpectDialog("Open Database", [this](QDialog& dialog) {
+        SavePicture(dialog, "open-database");
+        EXPECT_EQ(TextOf(dialog, "name"), "test");
+        TryName(dialog, "missing", "Database name is not valid");
+        TryName(dialog, "foreign", "This is not a Kelvane Organizer database.");
+        Click(dialog, "cancel");
+    });
+    Trigger(Command::OpenDatabase);
+    EXPECT_TRUE(Database().IsOpen());
+    EXPECT_EQ(Database().Name(), "test");
+}
+
+TEST_F(DatabaseCommandsTest, ARecentDatabaseOpensByItsTruePath)
+{
+    const QString path = CreateDatabase("R&D Lab");
+    script.ExpectDialog("Open Database", [](QDialog& dialog) {
+        Choose(dialog, "databases", "R&D Lab");
+        Click(dialog, "ok");
+    });
+    Trigger(Command::OpenDatabase);
+    ASSERT_EQ(RecentItems().size(), 1);
+    RecentItems().first()->trigger();
+    EXPECT_EQ(Database().Name(), "test");
+
+    EXPECT_EQ(RecentItems().first()->text(), "&1 " + Paths::FilesDirectory() + "/R&&D Lab");
+    RecentItems().first()->trigger();
+    EXPECT_EQ(Database().Path(), path);
+}
+
+TEST_F(DatabaseCommandsTest, TheRenamedDatabaseIsTheOneThatOpensNext)
+{
+    const EntryId id = AddEntry(Database(), EntryType::Note, "kept");
+    script.ExpectDialog("Rename Database test", [](QDialog& dialog) {
+        Type(dialog, "name", "renamed");
+        Click(dialog, "ok");
+    });
+    Trigger(Command::RenameDatabase);
+    Restart();
+    EXPECT_EQ(Database().Name(), "renamed");
+    EXPECT_TRUE(EntryExists(Database(), id));
+    EXPECT_TRUE(RecentItems().isEmpty());
+}
+
+TEST_F(DatabaseCommandsTest, DeleteKeepsTheDatabaseUnlessItReallyGoes)
+{
+    const QString path = Database().Path();
+    script.ExpectMessage("delete database test", Answer::No);
+    Trigger(Command::DeleteDatabase);
+    {
+        const TestDatabase otherLogin(path, {});
+        script.ExpectMessage("delete database test", Answer::Yes);
+        script.ExpectMessage("The database was not deleted.");
+        Trigger(Command::DeleteDatabase);
+    }
+    EXPECT_TRUE(Database().IsOpen());
+
+    script.ExpectMessage("delete database test", Answer::Yes);
+    script.ExpectDialog("Select or Create New Database", [](QDialog& dialog) { dialog.reject(); });
+    Trigger(Command::DeleteDatabase);
+    EXPECT_FALSE(DatabaseFiles::Exists(path));
+    EXPECT_TRUE(App().HasExited());
+}
+
+TEST_F(DatabaseCommandsTest, TheRecentListKeepsEightAndTellsUsersApart)
+{
+    for (int number = 0; number < 8; ++number)
+        ASSERT_OK(KVLastPath().AddRecent(CreateDatabase(QString::number(number)), "Ann"));
+    const QString third = Paths::FilesDirectory() + "/3";
+    ASSERT_OK(KVLastPath().AddRecent(third, "ANN"));
+    ASSERT_OK(KVLastPath().AddRecent(third, "Bob"));
+
+    QString names;
+    for (const RecentDatabase& recent : KVLastPath().Recent("ann"))
+        names += recent.name;
+    EXPECT_EQ(names, "3765421");
+    EXPECT_EQ(KVLastPath().Recent().front().userName, "Bob");
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "support/app/AppTest.h"
+
+#include <QClipboard>
+
+namespace {
+
+using EntryCommandsTest = AppTest;
+
+/// Stands in the list as an entry dialog does, and lets the test decide whether saving works.
+struct OpenDialog : EntryDialog {
+    OpenDialog() { EntryDialogs().Add(*this); }
+
+    QWidget& Window() override { return window; }
+    EntryId EditedEntry() const override { return NoEntry; }
+    void RefreshLinkedPage() override {}
+    bool SaveOrDiscard(bool save) override
+    {
+        saved = save && valid;
+        return valid || !save;
+    }
+
+    QWidget window;
+    bool valid = true;
+    bool saved = false;
+};
+
+constexpr char SaveQuestion[] = "Do you want to save before exiting application?";
+constexpr char LoseQuestion[] = "Are you sure you want to lose your changes?";
+
+TEST_F(EntryCommandsTest, ExitWaitsUntilEveryDialogIsSaved)
+{
+    OpenDialog first;
+    OpenDialog second;
+    script.ExpectMessage(SaveQuestion, Answer::Cancel);
+    EXPECT_FALSE(Exit());
+    script.ExpectMessage(SaveQuestion, Answer::No);
+    script.ExpectMessage(LoseQuestion, Answer::No);
+    EXPECT_FALSE(Exit());
+    EXPECT_EQ(EntryDialogs().All().size(), 2U);
+
+    second.valid = false;
+    script.ExpectMessage(SaveQuestion, Answer::Yes);
+    EXPECT_FALSE(Exit());
+    EXPECT_TRUE(first.saved);
+    EXPECT_THAT(EntryDialogs().All(), testing::ElementsAre(&second));
+
+    script.ExpectMessage(SaveQuestion, Answer::No);
+    script.ExpectMessage(LoseQuestion, Answer::Yes);
+    EXPECT_TRUE(Exit());
+    EXPECT_FALSE(second.saved);
+}
+
+TEST_F(EntryCommandsTest, DeleteSkipsAndReportsAnEntryThatAnotherLoginHolds)
+{
+    const EntryId first = AddEntry(Database(), EntryType::Note, "one");
+    const EntryId held = AddEntry(Database(), EntryType::Task, "two");
+    const EntryId last = AddSchedule(Database(), "three", TestNow);
+    TestDatabase other(Database().Path(), {});
+    const OXEntry lock = ReadEntry(other, held, ReadMode::ForChange);
+
+    Select({first, held, last});
+    script.ExpectMessage("Are you sure you want to Delete 3 entries from the database?", Answer::Yes);
+    script.ExpectMessage("Unable to Delete 1 entry(s) - entry in use, or no Delete rights.");
+    Trigger(Command::DeleteEntry);
+
+    EXPECT_FALSE(EntryExists(Database(), first));
+    EXPECT_TRUE(EntryExists(Database(), held));
+    EXPECT_FALSE(EntryExists(Database(), last));
+    EXPECT_FALSE(Commands().IsEnabled(Command::DeleteEntry));
+}
+
+TEST_F(EntryCommandsTest, DeleteStillAsksAfterAnOccurrenceWasSelectedAndDeselected)
+{
+    const EntryId plain = AddSchedule(Database(), "Dentist", TestNow);
+    const ShownEntry occurrence{plain + 1, EntryType::Schedule, TestNow, true};
+    Selection().ToggleEntry(occurrence);
+    EXPECT_TRUE(Selection().DeletesDirectly());
+    Selection().ToggleEntry({plain, EntryType::Schedule, TestNow});
+    Selection().ToggleEntry(occurrence);
+
+    script.ExpectMessage("Delete 1 entry from the database?", Answer::No);
+    Trigger(Command::DeleteEntry);
+    EXPECT_TRUE(EntryExists(Database(), plain));
+}
+
+TEST_F(EntryCommandsTest, FinishesDuplicatesAndCopiesTheSelection)
+{
+    const EntryId meeting = AddSchedule(Database(), "Budget meeting", TestNow);
+    const EntryId task = AddEntry(Database(), EntryType::Task, "Write minutes");
+
+    Select({meeting});
+    EXPECT_FALSE(Commands().IsEnabled(Command::FinishEntry));
+    Trigger(Command::CopyEntry);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Budget meeting"));
+    Trigger(Command::DuplicateEntry);
+    EXPECT_EQ(ReadEntry(Database(), task + 1).Record().text, "Budget meeting");
+
+    Select({task});
+    script.ExpectMessage("Are you sure you want to Finish 1 entry?", Answer::Yes);
+    Trigger(Command::FinishEntry);
+    EXPECT_TRUE(ReadEntry(Database(), task).Record().finished);
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "app/Installation.h"
+#include "app/SingleInstance.h"
+#include "database/KVLastPath.h"
+#include "engine/settings/OXInitFile.h"
+#include "os/Files.h"
+#include "os/Paths.h"
+#include "os/ProfileFile.h"
+#include "support/app/AppTest.h"
+#include "ui/OXStatusBar.h"
+
+#include <QTest>
+
+namespace {
+
+class StartupTest : public AppTest {
+    void SetUp() override {}
+};
+
+TEST(CommandLineTest, ReadsDatabaseUserAndModes)
+{
+    const QString files = Paths::FilesDirectory();
+    const struct {
+        QStringList arguments;
+        CommandLine expected;
+    } cases[] = {
+        {{"-xwork", "Ann", "Bob"}, {files + "/work", "Ann"}},
+        {{"/X/data/Work.efl"}, {"/data/Work"}},
+        {{"-xsub/work"}, {QDir::currentPath() + "/sub/work"}},
+        {{"-pwork"}, {files + "/work", "", true}},
+        {{"spock", "-pwork"}, {files + "/work", "spock", false}},
+        {{"-xone", "-Ptwo"}, {files + "/two"}},
+        {{"-x", "-", "-q", "-dbnmh:1"}, {"", "", false, true}},
+        {{"-dbnmh:yes", "-DBNMH:1"}, {}},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CommandLine parsed = ParseCommandLine(arguments);
+        EXPECT_EQ(parsed.databasePath, expected.databasePath);
+        EXPECT_EQ(parsed.userName, expected.userName);
+        EXPECT_EQ(parsed.popupMode, expected.popupMode);
+        EXPECT_EQ(parsed.exitAfterStart, expected.exitAfterStart);
+    }
+}
+
+TEST_F(StartupTest, FirstStartCreatesADatabaseThatTheNextStartOpens)
+{
+    script.ExpectDialog("No Databases Found", [this](QDialog& choice) {
+        script.ExpectDialog("Create New Database", [](QDialog& dialog) {
+            Type(dialog, "name", "diary");
+            SavePicture(dialog, "create-database");
+            Click(dialog, "ok");
+        });
+        Click(choice, "new");
+    });
+    ASSERT_TRUE(Start());
+    const EntryId id = AddSchedule(Database(), "Dentist", TestNow);
+    SavePicture(Frame(), "frame");
+
+    Restart();
+    EXPECT_EQ(Database().Path(), Paths::FilesDirectory() + "/diary");
+    EXPECT_FALSE(Database().IsNetwork());
+    EXPECT_TRUE(EntryExists(Database(), id));
+}
+
+TEST_F(StartupTest, EndsWhenTheUserChoosesNoDatabase)
+{
+    script.ExpectDialog("No Databases Found", [](QDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(Start());
+}
+
+TEST_F(StartupTest, PassesOverARecentDatabaseThatDoesNotOpen)
+{
+    const QString damaged = CreateDatabase("damaged");
+    ASSERT_OK(KVLastPath().AddRecent(CreateDatabase("sound"), {}));
+    ASSERT_OK(KVLastPath().AddRecent(damaged, {}));
+    ASSERT_OK(WriteFile(damaged + DatabaseFiles::MainExtension, "This is no database."));
+
+    ASSERT_TRUE(Start({"-xmissing"}));
+    EXPECT_EQ(Database().Name(), "sound");
+}
+
+TEST_F(StartupTest, KeepsTheWindowsPlaceAndBarsUnlessItExitsAtOnce)
+{
+    const QString option = "-x" + CreateDatabase("test");
+    EXPECT_FALSE(Start({option, "-dbnmh:1"}));
+    EXPECT_FALSE(OXInitFile().SelectSection("Startup"));
+
+    ASSERT_TRUE(Start({option}));
+    const QRect place(30, 40, 700, 450);
+    Frame().setGeometry(place);
+    Trigger(Command::ToggleStatusBar);
+    Restart();
+    EXPECT_EQ(Frame().geometry(), place);
+    EXPECT_TRUE(Frame().StatusBar().isHidden());
+    EXPECT_FALSE(Commands().IsChecked(Command::ToggleStatusBar));
+    EXPECT_TRUE(Commands().IsChecked(Command::ToggleRibbon));
+}
+
+TEST_F(StartupTest, PopupModeIsDrivenThroughTheSocketOfTheOnlyInstance)
+{
+    SingleInstance first;
+    ASSERT_TRUE(first.Claim());
+    EXPECT_FALSE(SingleInstance().Claim());
+
+    ASSERT_TRUE(Start({"-p" + CreateDatabase("test")}));
+    EXPECT_FALSE(Frame().isVisible());
+    QObject::connect(&first, &SingleInstance::Requested, &App(), &OXApp::HandleRequest);
+    ASSERT_TRUE(SingleInstance::Send("command 12345\nnonsense\ncommand 839"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return App().HasExited(); }));
+}
+
+TEST_F(StartupTest, OffersToExitForANewerCopy)
+{
+    EXPECT_EQ(GetFileVersion(QCoreApplication::applicationFilePath()).toString(), ProductVersion());
+
+    ASSERT_OK(ProfileFile::System().WriteString(text::ProductName, "Path", Paths::DataDirectory()));
+    ASSERT_OK(WriteFile(TestPath("kelvane"), "code" + VersionLabel() + "2.0.9"));
+    ASSERT_TRUE(Start({"-x" + CreateDatabase("test")}));
+
+    ASSERT_OK(WriteFile(TestPath("kelvane"), "code" + VersionLabel() + "2.10.0"));
+    script.ExpectMessage("An updated version of Kelvane Organizer exists in " + Paths::DataDirectory(), Answer::Yes);
+    EXPECT_FALSE(Start());
+}
+
+} // namespace

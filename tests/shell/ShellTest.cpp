@@ -1,0 +1,66 @@
+#include "shell/Shell.h"
+
+#include <QMenu>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShellTest : public testing::Test {
+    Shell m_shell;
+};
+
+TEST_F(ShellTest, ACommandRunsOnlyWhenBoundPermittedAndEnabled)
+{
+    int runs = 0;
+    EXPECT_FALSE(Commands().Run(Command::Print));
+    Commands().Bind(Command::Print, [&] { ++runs; });
+    Commands().SetPermitted(Command::Print, false);
+    EnableCommandItem(Command::Print, true);
+    EXPECT_FALSE(Commands().Run(Command::Print));
+
+    Commands().SetPermitted(Command::Print, true);
+    CheckCommandItem(Command::Print, true);
+    Commands().Action(Command::Print)->trigger();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(Commands().Action(Command::Print)->isChecked());
+}
+
+TEST_F(ShellTest, MenusReturnToWhatTheyWereAfterAViewAndTheEditor)
+{
+    const auto items = [](MenuId id) { return Menus().Menu(id)->actions(); };
+    const QList<QAction*> edit = items(MenuId::Edit);
+    Menus().SetViewItems({});
+    const qsizetype viewCount = items(MenuId::View).size();
+
+    QAction copyText("&Copy Text");
+    QAction deleteLine("Delete &Line");
+    Menus().ShowEditorItems({.copy = &copyText, .more = {&deleteLine}});
+    Menus().SetViewItems({Command::GroupByCategory, Command::Separator, Command::SaveViewSettings});
+    EXPECT_EQ(items(MenuId::Edit).at(1), &copyText);
+    EXPECT_EQ(items(MenuId::View).last(), Commands().Action(Command::SaveViewSettings));
+
+    Menus().HideEditorItems();
+    Menus().SetViewItems({});
+    EXPECT_EQ(items(MenuId::Edit), edit);
+    EXPECT_EQ(items(MenuId::View).size(), viewCount);
+}
+
+TEST_F(ShellTest, HeldSelectionChangesAreAnnouncedOnce)
+{
+    const QSignalSpy changes(&Selection(), &OXSelectionMgr::Changed);
+    {
+        const OXSelectionMgr::HoldUpdates hold(Selection());
+        Selection().SelectOnly({1, EntryType::Note});
+        Selection().ToggleEntry({2, EntryType::Task});
+        Selection().Add({2, EntryType::Task});
+        Selection().ToggleEntry({1, EntryType::Note});
+        EXPECT_EQ(changes.size(), 0);
+    }
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(Selection().Count(EntryType::Note), 0);
+    EXPECT_EQ(Selection().Count(EntryType::Task), 1);
+    EXPECT_EQ(Selection().FirstEntryId(), 2);
+}
+
+} // namespace
