@@ -152,7 +152,8 @@ bool DbOpnDlg::CheckName()
         return RefuseName("Database name is too long, please enter another name.");
     static const QRegularExpression unportable(R"([*?"<>|:\\])");
     const QFileInfo directory(QFileInfo(m_path).path());
-    const bool usable = directory.isDir() && directory.isWritable() && !QFileInfo(m_path).fileName().contains(unportable);
+    const bool usable =
+        directory.isDir() && directory.isWritable() && !QFileInfo(m_path).fileName().contains(unportable);
     return usable || RefuseName(InvalidName);
 }
 

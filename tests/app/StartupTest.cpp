@@ -23,14 +23,10 @@ TEST(CommandLineTest, ReadsDatabaseUserAndModes)
         QStringList arguments;
         CommandLine expected;
     } cases[] = {
-        {{"-xwork", "Ann", "Bob"}, {files + "/work", "Ann"}},
-        {{"/X/data/Work.efl"}, {"/data/Work"}},
-        {{"-xsub/work"}, {QDir::currentPath() + "/sub/work"}},
-        {{"-pwork"}, {files + "/work", "", true}},
-        {{"spock", "-pwork"}, {files + "/work", "spock", false}},
-        {{"-xone", "-Ptwo"}, {files + "/two"}},
-        {{"-x", "-", "-q", "-dbnmh:1"}, {"", "", false, true}},
-        {{"-dbnmh:yes", "-DBNMH:1"}, {}},
+        {{"-xwork", "Ann", "Bob"}, {files + "/work", "Ann"}},     {{"/X/data/Work.efl"}, {"/data/Work"}},
+        {{"-xsub/work"}, {QDir::currentPath() + "/sub/work"}},    {{"-pwork"}, {files + "/work", "", true}},
+        {{"spock", "-pwork"}, {files + "/work", "spock", false}}, {{"-xone", "-Ptwo"}, {files + "/two"}},
+        {{"-x", "-", "-q", "-dbnmh:1"}, {"", "", false, true}},   {{"-dbnmh:yes", "-DBNMH:1"}, {}},
     };
     for (const auto& [arguments, expected] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

@@ -10,9 +10,15 @@ namespace {
 using enum Command;
 
 constexpr Command PlainCommands[] = {
-    SelectAll,          Find,           GrowShrinkText,   ShrinkEntries,      GrowEntries,       ToggleTimeOnList,
-    ToggleCalendarPane, ToggleAddresses, ToggleTimingInfo, MonthFiveColumns,   MonthSevenColumns, MonthBack,
-    WeekBack,           Today,          WeekForward,      MonthForward,       LessTimeResolution, MoreTimeResolution,
+    SelectAll,          Find,
+    GrowShrinkText,     ShrinkEntries,
+    GrowEntries,        ToggleTimeOnList,
+    ToggleCalendarPane, ToggleAddresses,
+    ToggleTimingInfo,   MonthFiveColumns,
+    MonthSevenColumns,  MonthBack,
+    WeekBack,           Today,
+    WeekForward,        MonthForward,
+    LessTimeResolution, MoreTimeResolution,
     FreeTime,
 };
 

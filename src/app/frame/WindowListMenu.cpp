@@ -19,7 +19,8 @@ void WindowListMenu::Fill()
 {
     qDeleteAll(std::exchange(m_items, {}));
     for (QMdiSubWindow* window : m_client.subWindowList()) {
-        QAction* item = Menus().Menu(MenuId::Window)->addAction(NumberedMenuText(m_items.size() + 1, window->windowTitle()));
+        QAction* item =
+            Menus().Menu(MenuId::Window)->addAction(NumberedMenuText(m_items.size() + 1, window->windowTitle()));
         item->setCheckable(true);
         item->setChecked(window == m_client.currentSubWindow());
         connect(item, &QAction::triggered, window, [window] { BringToTop(*window); });
