@@ -170,7 +170,7 @@ TEST_F(EntryTest, ChangingTheTypeLosesNoText)
     ASSERT_OK(entry.Write());
 
     const EntryRecord record = ReadEntry(db, id).Record();
-    EXPECT_EQ(record.text, "Ann Lee\nHarbor Works\n(206) 555-0142 x7\nMet in May");
+    EXPECT_EQ(record.text, "Ann Lee\nHarbor Works\nFAX: (206) 555-0142 x7\nMet in May");
     EXPECT_EQ(record.entryDate, TestNow.WithMinute(NoTime));
     EXPECT_EQ(db.Sql().QueryNumber("SELECT count(*) FROM phone_numbers"), 0);
 }

@@ -1,7 +1,17 @@
 #include "engine/format/Formatting.h"
 
+#include "engine/format/EntryFormatting.h"
 #include "os/ProfileFile.h"
 #include "support/TestEnvironment.h"
+
+namespace {
+
+QString Describe(const RecurrencePattern& pattern)
+{
+    return FormatRecurrence(RecurrenceWords::From(pattern));
+}
+
+} // namespace
 
 TEST(Formatting, WritesEachKindOfValue)
 {
@@ -28,6 +38,13 @@ TEST(Formatting, WritesEachKindOfValue)
         {FormatEntryField(10), "A"},
         {FormatEntryField(99), "I9"},
         {FormatEntryField(255), "No"},
+        {FormatNotice({1, DateUnit::Week}), "1 Week"},
+        {Describe({.kind = RecurrenceKind::BiWeekly, .weekdaySet = 0b10010}), "Bi-Weekly: Mon, Thu"},
+        {Describe({.kind = RecurrenceKind::MonthlyDate, .day = 22}), "Monthly: 22nd day"},
+        {Describe({.kind = RecurrenceKind::QuarterlyWeekday, .occurrence = 12, .weekday = 1}), "Quarterly: 12th Sun"},
+        {Describe(
+             {.kind = RecurrenceKind::YearlyWeekday, .occurrence = RecurrencePattern::Last, .weekday = 2, .month = 5}),
+         "Yearly: last Mon of May"},
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);

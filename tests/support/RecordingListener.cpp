@@ -1,6 +1,8 @@
 #include "support/RecordingListener.h"
 
+#include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
+#include "engine/users/OXUsers.h"
 
 void RecordingListener::NotifyFrame(const OXEntry* entry)
 {
@@ -9,7 +11,7 @@ void RecordingListener::NotifyFrame(const OXEntry* entry)
 
 Result RecordingListener::AskLogin(LoginKind kind, OXDatabase& database, const QString& proposedUser)
 {
-    return login ? login(kind, database, proposedUser) : Result::LoginRefused;
+    return login ? login(kind, database, proposedUser) : database.Users().Login(proposedUser, {});
 }
 
 std::optional<SeriesScope> RecordingListener::AskRecurringScope(const OXEntry&, PackedDateTime day)

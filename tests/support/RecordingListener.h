@@ -17,7 +17,7 @@ struct RecordingListener : KVDBListener {
     /// The day proposed in each question about a series.
     std::vector<PackedDateTime> scopeQuestions;
 
-    /// Without it, a login that needs a question is refused.
+    /// Without it, the proposed user logs in without a password.
     std::function<Result(LoginKind, OXDatabase&, const QString&)> login;
     bool confirmDelete = true;
     std::optional<SeriesScope> scope = SeriesScope();

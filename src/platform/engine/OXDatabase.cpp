@@ -3,7 +3,6 @@
 
 #include "engine/KVDBListener.h"
 #include "engine/alarms/KVAlarmFile.h"
-#include "engine/entry/UserAccess.h"
 #include "engine/locks/KVLockTable.h"
 #include "engine/locks/KVLogonRegistry.h"
 #include "engine/notices/ChangeNotifier.h"
@@ -11,6 +10,9 @@
 #include "engine/query/SearchCache.h"
 #include "engine/sql/Schema.h"
 #include "engine/sql/Transaction.h"
+#include "engine/tables/StoredTables.h"
+#include "engine/users/OXUsers.h"
+#include "engine/whocat/KVWhoCatMgr.h"
 #include "os/Files.h"
 
 #include <QFileInfo>
@@ -23,6 +25,9 @@ OXDatabase::OXDatabase(KVDBListener& listener)
     , m_notices(std::make_unique<NoticeBoard>(*this))
     , m_notifier(std::make_unique<ChangeNotifier>(*this))
     , m_searches(std::make_unique<SearchCache>(*this))
+    , m_users(std::make_unique<OXUsers>(*this))
+    , m_whoCat(std::make_unique<KVWhoCatMgr>(*this))
+    , m_tables(std::make_unique<StoredTables>(*this))
 {
 }
 
@@ -42,11 +47,12 @@ Result OXDatabase::Create(const QString& path, DatabaseKind kind, const QString&
     return result;
 }
 
-Result OXDatabase::Populate(const QString& path, DatabaseKind, const QString&)
+Result OXDatabase::Populate(const QString& path, DatabaseKind kind, const QString& userName)
 {
     KV_TRY(m_sql->Open(path + DatabaseFiles::MainExtension));
     Transaction transaction(*m_sql);
     KV_TRY(CreateSchema(*m_sql));
+    KV_TRY(m_tables->Create(kind, userName));
     return transaction.Commit();
 }
 
@@ -64,9 +70,10 @@ Result OXDatabase::Open(const QString& path, const QString& userName)
     return Result::Ok;
 }
 
-Result OXDatabase::LogIn(const QString& path, const QString&)
+Result OXDatabase::LogIn(const QString& path, const QString& userName)
 {
     KV_TRY(Connect(path));
+    KV_TRY(m_users->Admit(userName));
     m_notices->Start();
     return Result::Ok;
 }
@@ -87,6 +94,7 @@ Result OXDatabase::Connect(const QString& path)
 
 void OXDatabase::Close()
 {
+    m_users->LogOut();
     Disconnect();
 }
 
@@ -102,6 +110,8 @@ Result OXDatabase::Rename(const QString& newPath)
 {
     if (!IsOpen())
         return Result::NoDatabase;
+    if (!IsSupervisor())
+        return Result::AccessDenied;
     const ExclusiveAccess alone = m_logons->AcquireExclusive();
     if (!alone)
         return Result::DatabaseInUse;
@@ -121,6 +131,8 @@ Result OXDatabase::DeleteDatabase()
 {
     if (!IsOpen())
         return Result::NoDatabase;
+    if (!IsSupervisor())
+        return Result::AccessDenied;
     if (!m_listener.ConfirmDeleteDatabase(Name()))
         return Result::Cancelled;
     const ExclusiveAccess alone = m_logons->AcquireExclusive();
@@ -146,12 +158,7 @@ Result OXDatabase::WriteSnapshot(const QString& fileName)
 
 bool OXDatabase::IsOpen() const
 {
-    return m_sql->IsOpen();
-}
-
-bool OXDatabase::IsNetwork() const
-{
-    return Access().network;
+    return m_sql->IsOpen() && m_users->IsLoggedIn();
 }
 
 QString OXDatabase::Name() const
@@ -164,23 +171,9 @@ QString OXDatabase::Directory() const
     return m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath();
 }
 
-int OXDatabase::CurrentUser() const
-{
-    return Access().user;
-}
-
-UserAccess OXDatabase::Access() const
-{
-    return {};
-}
-
-CalendarRules OXDatabase::Calendar() const
-{
-    return {.firstDayOfWeek = m_listener.GetFirstDayOfWeek()};
-}
-
 void OXDatabase::AnnounceUser()
 {
+    m_listener.SetUserName(m_users->CurrentUserName());
     m_listener.NotifyNewMessage(HasWaitingMessages(), NoEntry);
     m_listener.ReportDateTime(KVAlarmFile(*this).NextCheck());
 }

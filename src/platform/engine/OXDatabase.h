@@ -8,13 +8,23 @@
 #include <vector>
 
 class ChangeNotifier;
+class DatabaseSettings;
+class KVAddressCustomization;
+class KVCustomLabels;
 class KVDBListener;
 class KVLockTable;
 class KVLogonRegistry;
+class KVWhoCatMgr;
 class NoticeBoard;
 class SearchCache;
+class OXCallStatus;
+class OXExpenseType;
+class OXHolidayList;
+class OXUsers;
 class SqlConnection;
+class StoredTables;
 struct CalendarRules;
+struct OXWhoCatItem;
 struct UserAccess;
 
 enum class LinkKind {
@@ -58,6 +68,8 @@ public:
     /// The logged-in user's slot, and what that user may do with entries.
     int CurrentUser() const;
     UserAccess Access() const;
+    /// Whether that is the supervisor or the database manager, who alone may rename or delete the database.
+    bool IsSupervisor() const;
     CalendarRules Calendar() const;
     /// Tells the listener who is logged in, whether messages wait, and when the next alarm is due.
     void AnnounceUser();
@@ -76,6 +88,22 @@ public:
     /// Places a note after another in the order by position.
     Result MoveNote(EntryId note, EntryId after);
     bool HasWaitingMessages() const;
+
+    /// These delete a shared item in one step, and need exclusive access (Result::DatabaseInUse). Its entries pass to
+    /// the heir. Without an heir a user's entries are deleted, and those of any other item only lose it.
+    Result DeleteUser(int user, std::optional<int> heir);
+    Result DeleteWhoCatItem(const OXWhoCatItem& item, const std::optional<OXWhoCatItem>& heir);
+
+    OXUsers& Users() const { return *m_users; }
+    KVWhoCatMgr& WhoCat() const { return *m_whoCat; }
+    /// Read-only, and cheap to ask for. KVGenericRecord tells how to change them.
+    const DatabaseSettings& Settings() const;
+    const OXHolidayList& Holidays() const;
+    const KVCustomLabels& CustomLabels() const;
+    const OXCallStatus& CallStatuses() const;
+    const OXExpenseType& ExpenseTypes() const;
+    const KVAddressCustomization& AddressFormats() const;
+    StoredTables& Tables() const { return *m_tables; }
 
     KVDBListener& Listener() const { return m_listener; }
     KVLogonRegistry& Logons() const { return *m_logons; }
@@ -101,5 +129,8 @@ private:
     std::unique_ptr<NoticeBoard> m_notices;
     std::unique_ptr<ChangeNotifier> m_notifier;
     std::unique_ptr<SearchCache> m_searches;
+    std::unique_ptr<OXUsers> m_users;
+    std::unique_ptr<KVWhoCatMgr> m_whoCat;
+    std::unique_ptr<StoredTables> m_tables;
     int m_purgedOnDay = 0;
 };

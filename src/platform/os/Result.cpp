@@ -64,7 +64,7 @@ QString DescribeResult(Result result)
     case Result::Busy:
         return "The database is busy. Please try again in a moment.";
     case Result::Reserved:
-        return "Another user is changing this table.";
+        return "Another user's activity is preventing you from performing this action.  Please try again later.";
     case Result::WrongPassword:
         return "The password is not correct.";
     case Result::TableFull:

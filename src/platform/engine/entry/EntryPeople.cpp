@@ -1,7 +1,9 @@
 #include "engine/entry/EntryPeople.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/entry/EntryTraits.h"
+#include "engine/tables/KVAddressCustomization.h"
+#include "engine/users/OXUsers.h"
+#include "engine/whocat/KVWhoCatMgr.h"
 
 namespace {
 
@@ -14,29 +16,50 @@ void Grant(Sharing& sharing, WhoCatBitSet& sharedWith, const WhoCatBitSet& membe
     sharing = Sharing::Shared;
 }
 
+bool NotifiesAssignees(const UserOptions& options, EntryType type)
+{
+    return (type == EntryType::Schedule && options.notifyOfSchedule) ||
+           (type == EntryType::Task && options.notifyOfTasks);
+}
+
 } // namespace
 
-WhoCatBitSet UsersAmong(OXDatabase&, const WhoCatBitSet& set)
+WhoCatBitSet UsersAmong(OXDatabase& database, const WhoCatBitSet& set)
 {
-    return set.Only(WhoCatPart::SharedNames);
+    return (set | database.WhoCat().MembersOf(WhoCatFamily::Assignees, set)) & database.Users().AllUsers();
 }
 
-bool MayScheduleAll(OXDatabase& database, const WhoCatBitSet&)
+bool MayScheduleAll(OXDatabase& database, const WhoCatBitSet& assignees)
 {
-    return !database.IsNetwork();
+    return std::ranges::all_of(UsersAmong(database, assignees).Users(),
+                               [&](int user) { return database.Users().CanSchedule(user); });
 }
 
-bool MayImportFor(OXDatabase& database, int)
+bool MayImportFor(OXDatabase& database, int owner)
 {
-    return database.CurrentUser() == SupervisorUser;
+    return database.IsSupervisor() && database.Users().IsUser(owner);
 }
 
-QString ExternalMailName(OXDatabase&, int)
+QString ExternalMailName(OXDatabase& database, int user)
 {
-    return {};
+    return database.Users().GetMailName(user);
 }
 
-void ApplyUserDefaults(OXDatabase&, EntryRecord&) {}
+void ApplyUserDefaults(OXDatabase& database, EntryRecord& record)
+{
+    record.categories = database.WhoCat().GetDefaultAssignment(WhoCatFamily::Categories);
+    record.assignees = database.WhoCat().GetDefaultAssignment(WhoCatFamily::Assignees);
+    if (record.type == EntryType::Address)
+        database.AddressFormats().ApplyDefaults(record.address);
+    if (record.type == EntryType::Message)
+        return;
+
+    const DefaultRights rights = database.Users().Record().GetDefaultRights();
+    if (rights != DefaultRights::Private)
+        record.rights.view = Sharing::Everyone;
+    if (rights == DefaultRights::ModifiableByEveryone)
+        record.rights.modify = Sharing::Everyone;
+}
 
 void ShareWithAssignees(OXDatabase& database, EntryRecord& record, const WhoCatBitSet& previousAssignees)
 {
@@ -47,7 +70,7 @@ void ShareWithAssignees(OXDatabase& database, EntryRecord& record, const WhoCatB
     Grant(record.rights.view, record.rights.viewUsers, added);
     Grant(record.rights.modify, record.rights.modifyUsers, added);
     added.SetUser(GuestUser, false);
-    if (HasRecipients(record.type))
+    if (NotifiesAssignees(database.Users().Options(), record.type))
         record.recipients |= added;
 }
 

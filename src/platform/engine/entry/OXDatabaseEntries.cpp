@@ -7,6 +7,7 @@
 #include "engine/locks/KVLockTable.h"
 #include "engine/notices/ChangeNotifier.h"
 #include "engine/sql/Transaction.h"
+#include "engine/tables/StoredTables.h"
 #include "os/Clock.h"
 
 namespace {
@@ -26,6 +27,8 @@ std::vector<EntryId> ExpiredEntries(SqlConnection& sql)
 
 Result OXDatabase::Idle()
 {
+    // Only to show what other users have changed, so a busy file can wait for the next time.
+    static_cast<void>(m_tables->Refresh());
     const int today = DateToday().SerialDay();
     if (!IsOpen() || std::exchange(m_purgedOnDay, today) == today || ExpiredEntries(*m_sql).empty())
         return Result::Ok;

@@ -4,6 +4,7 @@
 #include "engine/OXDatabase.h"
 #include "engine/entry/EntrySummary.h"
 #include "engine/format/Formatting.h"
+#include "engine/users/OXUsers.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ QString OXEntry::GetDateText() const
 
 QString OXEntry::GetCreatorName() const
 {
-    return {};
+    return m_database->Users().GetName(m_record.rights.owner);
 }
 
 QString OXEntry::GetFullText() const

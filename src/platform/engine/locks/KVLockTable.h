@@ -13,9 +13,9 @@ class KVLogonRegistry;
 
 /// Programs that share a database agree on these values.
 enum class LockKind {
-    Entry = 1, ///< The key is its id.
-    Table = 2, ///< The key is the table's number.
-    User = 3,  ///< The key is the user's slot.
+    Entry = 1,  ///< The key is its id.
+    Table = 2,  ///< The key is the table's number.
+    WhoCat = 3, ///< The key is the family whose shared tables are reserved.
 };
 
 /// Holds a lock until it is reset or destroyed. It may outlive the database.

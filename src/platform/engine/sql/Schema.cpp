@@ -3,6 +3,7 @@
 #include "engine/entry/EntrySchema.h"
 #include "engine/query/QuerySchema.h"
 #include "engine/sql/Transaction.h"
+#include "engine/tables/StoredTables.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ Result CreateSchema(SqlConnection& sql)
     const char* const scripts[] = {
         EntrySchema,
         QuerySchema(),
+        StoredTablesSchema,
     };
 
     Transaction transaction(sql);

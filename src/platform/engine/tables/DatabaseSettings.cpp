@@ -1,0 +1,68 @@
+#include "engine/tables/DatabaseSettings.h"
+
+#include "engine/OXDatabase.h"
+#include "engine/alarms/KVAlarmFile.h"
+#include "engine/users/OXUsers.h"
+#include "os/PackedDateTime.h"
+
+DatabaseSettings::DatabaseSettings(OXDatabase& database, DatabaseKind kind)
+    : KVGenericRecord(database, RecordKind::Settings)
+    , m_network(kind == DatabaseKind::Network)
+{
+}
+
+bool DatabaseSettings::MayChange() const
+{
+    return Database().IsSupervisor();
+}
+
+void DatabaseSettings::Store(Transaction& transaction) const
+{
+    const bool quartersMove = m_quarterStart != Database().Settings().GetQuarterStart();
+    KVGenericRecord::Store(transaction);
+    // A statement that fails in there also fails this transaction.
+    if (quartersMove)
+        static_cast<void>(KVAlarmFile(Database()).RescheduleSeries());
+}
+
+Result DatabaseSettings::SetManager(int user)
+{
+    if (user == GuestUser || !Database().Users().IsUser(user))
+        return Result::InvalidArgument;
+    m_manager = user;
+    return Result::Ok;
+}
+
+void DatabaseSettings::SetQuarterStart(QuarterStart start)
+{
+    m_quarterStart = {std::clamp(start.month, 1, MonthsPerYear), std::clamp(start.day, 1, QuarterStart::LastDay)};
+}
+
+bool DatabaseSettings::CheckPassword(const QString& password) const
+{
+    return m_password.Matches(password.toLower());
+}
+
+Result DatabaseSettings::ChangePassword(const QString& oldPassword, const QString& newPassword)
+{
+    return m_password.Change(oldPassword.toLower(), newPassword.toLower());
+}
+
+QJsonObject DatabaseSettings::ToJson() const
+{
+    return {{"network", m_network},
+            {"manager", m_manager},
+            {"guestAccess", static_cast<int>(m_guestAccess)},
+            {"quarterMonth", m_quarterStart.month},
+            {"quarterDay", m_quarterStart.day},
+            {"password", m_password.Stored()}};
+}
+
+void DatabaseSettings::FromJson(const QJsonObject& json)
+{
+    m_network = json["network"].toBool();
+    m_manager = json["manager"].toInt(SupervisorUser);
+    m_guestAccess = static_cast<GuestAccess>(json["guestAccess"].toInt());
+    SetQuarterStart({json["quarterMonth"].toInt(), json["quarterDay"].toInt()});
+    m_password = PasswordHash::FromStored(json["password"].toString());
+}

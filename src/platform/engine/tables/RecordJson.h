@@ -1,0 +1,13 @@
+// How the values that several stored tables hold are written in JSON.
+#pragma once
+
+#include "engine/entry/WhoCatBitSet.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+QJsonValue SetToJson(const WhoCatBitSet& set);
+WhoCatBitSet SetFromJson(const QJsonValue& json);
+
+/// Always as many texts as there are defaults, which stand in for those that are missing.
+QStringList TextsFromJson(const QJsonValue& json, QStringList defaults);

@@ -1,0 +1,77 @@
+// The users of a database, and which of them this program is working as.
+#pragma once
+
+#include "engine/users/KVWhoCatRights.h"
+#include "engine/users/OXScheduleRights.h"
+#include "engine/users/UserRecord.h"
+
+struct UserAccess;
+
+namespace text {
+inline constexpr char Supervisor[] = "Supervisor";
+inline constexpr char Guest[] = "Guest";
+} // namespace text
+
+/// A user is a slot of the shared assignee names. In a single-user database everyone is the supervisor.
+class OXUsers {
+public:
+    explicit OXUsers(OXDatabase& database);
+
+    /// Until someone has logged in, this is a guest without any rights.
+    int CurrentUser() const { return m_currentUser; }
+    QString CurrentUserName() const;
+    /// The current user's record and options. To change them, use a working copy of UserRecord.
+    const UserRecord& Record() const;
+    const UserOptions& Options() const { return Record().Options(); }
+    UserAccess Access() const;
+
+    /// The supervisor and the database manager.
+    bool IsManager(int user) const;
+    bool IsSupervisor() const { return IsManager(m_currentUser); }
+    bool CanSchedule(int user) const;
+    /// Whether the current user may set that user's password without knowing the old one.
+    bool MaySetPassword(int user) const;
+
+    WhoCatBitSet AllUsers() const;
+    bool IsUser(int slot) const { return AllUsers().HasUser(slot); }
+    /// In the order of their names.
+    std::vector<int> ListUsers() const;
+    QString GetName(int user) const;
+    QString GetMailName(int user) const;
+    /// Gives NotFound, or NoDatabaseRights for the guest of a database that admits none. An empty name is the guest's.
+    Fallible<int> FindUser(const QString& name) const;
+    bool HasPassword(int user) const;
+
+    /// These two answer KVDBListener::AskLogin. They give WrongPassword, or what FindUser gives, and then change
+    /// nothing.
+    Result CheckDatabasePassword(const QString& password);
+    Result Login(const QString& name, const QString& password);
+    bool IsLoggedIn() const { return m_stage == Stage::LoggedIn; }
+
+    bool IsProxy() const { return m_currentUser != m_trueUser; }
+    /// Who logged in, whomever they are working as.
+    int TrueUser() const { return m_trueUser; }
+    /// Works as another user, who must have granted it (AccessDenied). One's own name ends the proxy session.
+    Result ProxyLogin(const QString& name);
+    Result EndProxy() { return SwitchUser(m_trueUser); }
+
+private:
+    friend class OXDatabase;
+
+    enum class Stage { Closed, DatabasePassword, UserLogin, LoggedIn };
+
+    /// Asks the listener for whatever the database needs, and makes sure that it was given.
+    Result Admit(const QString& proposedName);
+    Result Ask(Stage stage, const QString& proposedName);
+    Result SwitchUser(int user);
+    void SetIdentity(Stage stage, int trueUser, int currentUser);
+    void LogOut() { SetIdentity(Stage::Closed, GuestUser, GuestUser); }
+
+    OXDatabase& m_database;
+    Stage m_stage = Stage::Closed;
+    int m_currentUser = GuestUser;
+    int m_trueUser = GuestUser;
+    /// The name under which a single-user database was opened.
+    QString m_givenName;
+    mutable UserRecord m_record;
+};

@@ -1,0 +1,44 @@
+#include "engine/users/PasswordHash.h"
+
+#include <sodium.h>
+
+Fallible<PasswordHash> PasswordHash::Of(const QString& password)
+{
+    if (password.isEmpty())
+        return PasswordHash();
+    if (sodium_init() < 0)
+        return Result::Failed;
+
+    const QByteArray bytes = password.toUtf8();
+    char stored[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(stored, bytes.constData(), bytes.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        return Result::OutOfMemory;
+    return FromStored(QString::fromLatin1(stored));
+}
+
+PasswordHash PasswordHash::FromStored(const QString& stored)
+{
+    PasswordHash hash;
+    hash.m_stored = stored;
+    return hash;
+}
+
+bool PasswordHash::Matches(const QString& password) const
+{
+    if (!IsSet())
+        return true;
+    const QByteArray bytes = password.toUtf8();
+    return sodium_init() >= 0 &&
+           crypto_pwhash_str_verify(m_stored.toLatin1().constData(), bytes.constData(), bytes.size()) == 0;
+}
+
+Result PasswordHash::Change(const QString& oldPassword, const QString& newPassword)
+{
+    if (!Matches(oldPassword))
+        return Result::WrongPassword;
+    const Fallible<PasswordHash> changed = Of(newPassword);
+    KV_TRY(changed.Status());
+    *this = *changed;
+    return Result::Ok;
+}

@@ -1,0 +1,199 @@
+#include "engine/entry/UserAccess.h"
+#include "engine/sql/SqlConnection.h"
+#include "engine/tables/DatabaseSettings.h"
+#include "engine/whocat/OXWhoCatFilter.h"
+#include "os/Files.h"
+#include "support/TestUsers.h"
+
+class UsersTest : public testing::Test {
+protected:
+    TestDatabase db{DatabaseKind::Network};
+    const QString path = db.Path();
+    const int ann = AddUser(db, "Ann");
+    const int bob = AddUser(db, "Bob");
+};
+
+TEST_F(UsersTest, NobodyGetsInWithoutThePassword)
+{
+    const int carol = AddUser(db, "Carol", "Se7en");
+    const EntryId secret = AddEntry(db, EntryType::Note, "The supervisor's");
+
+    db.listener.login = [](LoginKind, OXDatabase&, const QString&) { return Result::Ok; };
+    EXPECT_EQ(db.Open(path, "Carol"), Result::LoginRefused);
+    EXPECT_FALSE(ReadFile(path + ".efl")->contains("Se7en"));
+
+    db.listener.login = [&](LoginKind, OXDatabase& database, const QString&) {
+        OXUsers& users = database.Users();
+        EXPECT_EQ(users.Login("Nobody", {}), Result::NotFound);
+        EXPECT_EQ(users.Login("Carol", "se7en"), Result::WrongPassword);
+        EXPECT_FALSE(database.IsOpen());
+        EXPECT_FALSE(ReadEntry(database, secret).CanView());
+        return users.Login("carol", "Se7en");
+    };
+    ASSERT_OK(db.Open(path));
+    EXPECT_EQ(db.CurrentUser(), carol);
+    EXPECT_EQ(db.listener.userName, "Carol");
+    EXPECT_EQ(db.Users().Login("Supervisor", {}), Result::AccessDenied);
+
+    UserRecord record(db);
+    ASSERT_OK(record.Lock());
+    EXPECT_EQ(record.ChangePassword("guess", {}), Result::WrongPassword);
+    EXPECT_OK(record.ChangePassword("Se7en", {}));
+    EXPECT_OK(record.WriteChanges());
+    EXPECT_FALSE(db.Users().HasPassword(carol));
+}
+
+TEST_F(UsersTest, TheDatabasePasswordComesFirstAndSurvivesARename)
+{
+    ASSERT_OK(
+        ChangeTable(DatabaseSettings(db), [](auto& settings) { EXPECT_OK(settings.ChangePassword({}, "Open")); }));
+    ASSERT_OK(db.Rename(TestPath("renamed")));
+    EXPECT_EQ(db.Open(TestPath("renamed"), "Ann"), Result::LoginRefused);
+
+    db.listener.login = [](LoginKind kind, OXDatabase& database, const QString& user) {
+        if (kind == LoginKind::User)
+            return database.Users().Login(user, {});
+        EXPECT_EQ(database.Users().CheckDatabasePassword("shut"), Result::WrongPassword);
+        return database.Users().CheckDatabasePassword("OPEN");
+    };
+    EXPECT_OK(db.Open(TestPath("renamed"), "Ann"));
+}
+
+TEST_F(UsersTest, DamagedSettingsAreNotTakenForAnOpenDoor)
+{
+    ASSERT_OK(db.Sql().Execute("UPDATE stored_records SET content = '{' WHERE kind = ?", RecordKind::Settings));
+    EXPECT_EQ(db.Open(path, "Ann"), Result::Damaged);
+}
+
+TEST_F(UsersTest, OnlyManagersManage)
+{
+    TestDatabase asAnn(path, "Ann");
+    KVWhoCatMgr& whoCat = asAnn.WhoCat();
+    EXPECT_EQ(DatabaseSettings(asAnn).Lock(), Result::AccessDenied);
+    EXPECT_EQ(UserRecord(asAnn, bob).Lock(), Result::AccessDenied);
+    EXPECT_EQ(asAnn.DeleteUser(bob, ann), Result::AccessDenied);
+    EXPECT_EQ(asAnn.DeleteDatabase(), Result::AccessDenied);
+    EXPECT_EQ(whoCat.AddItem({SharedCategories, "Sales"}).Status(), Result::AccessDenied);
+
+    // The right to shared items does not reach users, their passwords or their groups.
+    const OXWhoCatItem board = AddWhoCat(db, {.kind = SharedAssigneeGroups, .name = "Board", .isUser = true});
+    ASSERT_OK(ChangeTable(KVWhoCatRights(db), [&](auto& rights) { rights.SetCanAddModifyShared(ann, true); }));
+    EXPECT_OK(whoCat.AddItem({SharedCategories, "Sales"}).Status());
+    EXPECT_EQ(whoCat.AddItem({.kind = SharedAssigneeNames, .name = "Eve", .isUser = true}).Status(),
+              Result::AccessDenied);
+    EXPECT_EQ(whoCat.SetMembers(board, WhoCatBitSet::OfUser(ann)), Result::AccessDenied);
+    const WhoCatEditRecord takeover{.kind = SharedAssigneeNames, .name = "Robert", .password = ""};
+    EXPECT_EQ(whoCat.ModifyItem(OXWhoCatItem::OfUser(bob), takeover), Result::AccessDenied);
+    EXPECT_EQ(asAnn.Users().GetName(bob), "Bob");
+
+    ASSERT_OK(ChangeTable(DatabaseSettings(db), [&](auto& settings) { EXPECT_OK(settings.SetManager(ann)); }));
+    EXPECT_OK(whoCat.ModifyItem(OXWhoCatItem::OfUser(bob), takeover));
+    EXPECT_FALSE(asAnn.Users().MaySetPassword(SupervisorUser));
+}
+
+TEST_F(UsersTest, RightsFollowChangesMadeInAnotherLogin)
+{
+    TestDatabase asAnn(path, "Ann");
+    TestDatabase asGuest(path, {});
+    const OXWhoCatItem board = AddWhoCat(
+        db, {.kind = SharedAssigneeGroups, .name = "Board", .isUser = true, .membership = WhoCatBitSet::OfUser(ann)});
+    const EntryId minutes = AddEntry(db, EntryType::Note, "Minutes", [&](EntryRecord& record) {
+        record.rights.view = Sharing::Shared;
+        record.rights.viewUsers = board.AsSet();
+    });
+    ASSERT_OK(ChangeTable(UserRecord(db),
+                          [](auto& user) { EXPECT_OK(user.SetDefaultRights(DefaultRights::ViewableByEveryone)); }));
+    const EntryId notice = AddEntry(db, EntryType::Note, "Notice");
+    EXPECT_TRUE(ReadEntry(asAnn, minutes).CanView());
+    EXPECT_TRUE(ReadEntry(asGuest, notice).CanView());
+
+    ASSERT_OK(db.WhoCat().SetMembers(OXWhoCatItem::OfUser(ann), {}));
+    ASSERT_OK(ChangeTable(DatabaseSettings(db), [](auto& settings) { settings.SetGuestAccess(GuestAccess::None); }));
+    EXPECT_FALSE(ReadEntry(asAnn, minutes).CanView());
+    EXPECT_FALSE(ReadEntry(asGuest, notice).CanView());
+    EXPECT_EQ(db.Users().FindUser("Guest").Status(), Result::NoDatabaseRights);
+}
+
+TEST_F(UsersTest, AUserDecidesWhoMayScheduleThem)
+{
+    TestDatabase asAnn(path, "Ann");
+    EXPECT_TRUE(db.Users().CanSchedule(ann));
+    ASSERT_OK(ChangeTable(OXScheduleRights(asAnn, ann), [](auto& rights) { rights.Set(SupervisorUser, false); }));
+
+    OXEntry meeting(db);
+    meeting.InitNew(EntryType::Schedule);
+    meeting.Record().assignees.SetUser(ann);
+    EXPECT_EQ(meeting.Write(), Result::AccessDenied);
+
+    const OXWhoCatFilter filter = OXWhoCatFilter::SchedAssignment(db);
+    EXPECT_FALSE(filter.Accepts(OXWhoCatItem::OfUser(ann)));
+    EXPECT_EQ(filter.Merge({}, WhoCatBitSet::OfUser(ann) | WhoCatBitSet::OfUser(bob)), WhoCatBitSet::OfUser(ann));
+}
+
+TEST_F(UsersTest, AProxyNeedsAGrantAndCannotExtendIt)
+{
+    TestDatabase asAnn(path, "Ann");
+    TestDatabase asBob(path, "Bob");
+    const auto grant = [](OXDatabase& database, const WhoCatBitSet& users) {
+        EXPECT_OK(ChangeTable(UserRecord(database), [&](auto& user) { EXPECT_OK(user.SetProxyGrants(users)); }));
+    };
+    AddWhoCat(asAnn, {PersonalCategories, "Ann's own"});
+    OXUsers& users = asBob.Users();
+    EXPECT_EQ(users.ProxyLogin("Ann"), Result::AccessDenied);
+
+    grant(asAnn, WhoCatBitSet::OfUser(bob));
+    grant(db, WhoCatBitSet::OfUser(ann));
+    ASSERT_OK(users.ProxyLogin("Ann"));
+    EXPECT_EQ(asBob.listener.userName, "Ann");
+    EXPECT_TRUE(asBob.WhoCat().FindItem(PersonalCategories, "Ann's own"));
+    EXPECT_EQ(users.ProxyLogin("Supervisor"), Result::AccessDenied);
+    EXPECT_EQ(UserRecord(asBob).ChangePassword({}, "mine"), Result::AccessDenied);
+    EXPECT_EQ(UserRecord(asBob).SetProxyGrants({}), Result::AccessDenied);
+    EXPECT_FALSE(users.MaySetPassword(ann));
+
+    ASSERT_OK(users.EndProxy());
+    EXPECT_FALSE(asBob.WhoCat().FindItem(PersonalCategories, "Ann's own"));
+    ASSERT_OK(users.ProxyLogin("Ann"));
+    ASSERT_OK(asBob.Open(path, "Bob"));
+    EXPECT_FALSE(users.IsProxy());
+
+    grant(asAnn, {});
+    EXPECT_EQ(users.ProxyLogin("Ann"), Result::AccessDenied);
+}
+
+TEST_F(UsersTest, ANewUserInAReusedSlotInheritsNothing)
+{
+    const WhoCatBitSet justAnn = WhoCatBitSet::OfUser(ann);
+    const OXWhoCatItem board =
+        AddWhoCat(db, {.kind = SharedAssigneeGroups, .name = "Board", .isUser = true, .membership = justAnn});
+    ASSERT_OK(ChangeTable(KVWhoCatRights(db), [&](auto& rights) { rights.SetCanAddModifyShared(ann, true); }));
+    ASSERT_OK(ChangeTable(UserRecord(db), [&](auto& user) { EXPECT_OK(user.SetProxyGrants(justAnn)); }));
+    ASSERT_OK(ChangeTable(OXScheduleRights(db, SupervisorUser), [&](auto& rights) { rights.Set(bob, false); }));
+    ASSERT_OK(db.WhoCat().SetDefaultAssignment(WhoCatFamily::Assignees, justAnn));
+
+    TestDatabase asAnn(path, "Ann");
+    const OXWhoCatItem own = AddWhoCat(asAnn, {PersonalCategories, "Ann's own"});
+    const EntryId task =
+        AddEntry(asAnn, EntryType::Task, "Report", [&](EntryRecord& record) { record.categories = own.AsSet(); });
+    ASSERT_OK(ChangeTable(UserRecord(asAnn), [](auto& user) { EXPECT_OK(user.ChangePassword({}, "pw")); }));
+
+    EXPECT_EQ(db.DeleteUser(ann, bob), Result::DatabaseInUse);
+    asAnn.Close();
+    EXPECT_EQ(db.DeleteUser(ann, bob + 1), Result::NotFound);
+    EXPECT_EQ(db.DeleteUser(GuestUser, bob), Result::AccessDenied);
+    ASSERT_OK(db.DeleteUser(ann, bob));
+
+    ASSERT_EQ(AddWhoCat(db, {.kind = SharedAssigneeNames, .name = "Dan", .isUser = true}).slot, ann);
+    TestDatabase asDan(path, "Dan");
+    EXPECT_FALSE(ReadEntry(asDan, task).CanView());
+    EXPECT_FALSE(board.IsIn(asDan.Access().identities));
+    EXPECT_FALSE(asDan.WhoCat().MayAddModify(SharedCategories));
+    EXPECT_FALSE(asDan.Users().CanSchedule(SupervisorUser));
+    EXPECT_EQ(asDan.Users().ProxyLogin("Supervisor"), Result::AccessDenied);
+    EXPECT_EQ(asDan.WhoCat().Table(PersonalCategories).GetCount(), 0);
+
+    TestDatabase asBob(path, "Bob");
+    EXPECT_EQ(ReadEntry(asBob, task).GetCreatorName(), "Bob");
+    EXPECT_TRUE(asBob.WhoCat().MayAddModify(SharedCategories));
+    EXPECT_EQ(db.WhoCat().GetDefaultAssignment(WhoCatFamily::Assignees), WhoCatBitSet::OfUser(bob));
+}
