@@ -1,3 +1,4 @@
+#include "engine/sql/Transaction.h"
 #include "support/TestUsers.h"
 
 namespace {
@@ -37,6 +38,17 @@ TEST(WhoCat, RefusesBadNamesAndAFullTable)
     for (int count = 0; count < groups.GetCapacity(); ++count)
         AddWhoCat(db, {groups, QString::number(count)});
     EXPECT_EQ(whoCat.AddItem({groups, "One too many"}).Status(), Result::TableFull);
+}
+
+TEST(WhoCat, AnItemAddedInWorkThatIsRolledBackIsGone)
+{
+    TestDatabase db;
+    {
+        const Transaction import(db.Sql());
+        AddWhoCat(db, {PersonalCategories, "Imported"});
+        EXPECT_TRUE(db.WhoCat().FindItem(Categories, "Imported"));
+    }
+    EXPECT_FALSE(db.WhoCat().FindItem(Categories, "Imported"));
 }
 
 TEST(WhoCat, NewEntriesTakeTheDefaultsWhichAreAlwaysSearched)

@@ -67,6 +67,7 @@ const DialCodeTable& StoredTables::DialCodes(DialCodeScope scope)
 void StoredTables::NoteChange(Transaction& transaction)
 {
     m_stamp = static_cast<qint64>(QRandomGenerator::global()->generate64());
+    m_stampIsPending = true;
     ++m_generation;
     transaction.Execute("UPDATE stored_stamp SET stamp = ?", m_stamp);
 }
@@ -78,6 +79,8 @@ void StoredTables::Forget()
 
 void StoredTables::Update(KVGenericRecord& record)
 {
+    if (m_stampIsPending && !m_database.Sql().InTransaction())
+        m_stampIsPending = Refresh() != Result::Ok;
     if (record.m_generation == m_generation)
         return;
     if (record.m_owner != KVGenericRecord::Shared)

@@ -46,6 +46,8 @@ private:
 
     OXDatabase& m_database;
     qint64 m_stamp = 0;
+    /// The stamp is that of a transaction of ours, which may yet be rolled back.
+    bool m_stampIsPending = false;
     qint64 m_generation = 1;
     qint64 m_forgottenBefore = 1;
 
