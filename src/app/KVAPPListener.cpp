@@ -5,6 +5,8 @@
 #include "os/Messages.h"
 #include "ui/KVPreferences.h"
 #include "ui/OXStatusBar.h"
+#include "whocat/login/OXDbPasswordDialog.h"
+#include "whocat/login/OXUserPasswordDialog.h"
 
 KVAPPListener::KVAPPListener(OXApp& application)
     : m_application(application)
@@ -37,9 +39,11 @@ void KVAPPListener::ReportDateTime(PackedDateTime alarmTime)
     m_application.Alarms().ReportDateTime(alarmTime);
 }
 
-Result KVAPPListener::AskLogin(LoginKind, OXDatabase&, const QString&)
+Result KVAPPListener::AskLogin(LoginKind kind, OXDatabase& database, const QString& proposedUser)
 {
-    return Result::LoginRefused;
+    const bool accepted = kind == LoginKind::User ? OXUserPasswordDialog(nullptr, database, proposedUser).Execute()
+                                                  : OXDbPasswordDialog(nullptr, database).Execute();
+    return accepted ? Result::Ok : Result::LoginRefused;
 }
 
 bool KVAPPListener::ConfirmDeleteDatabase(const QString& name)

@@ -31,6 +31,10 @@ DatabaseBrowser::DatabaseBrowser()
 {
     m_location->setReadOnly(true);
     m_location->setFocusPolicy(Qt::ClickFocus);
+    m_location->setFrame(false);
+    QPalette flat = m_location->palette();
+    flat.setColor(QPalette::Base, Qt::transparent);
+    m_location->setPalette(flat);
     m_databases->setMinimumSize(ListSize);
     m_directories->setMinimumSize(ListSize);
     setLayout(Column({Row({CreateLabel("Look in:"), m_location}),

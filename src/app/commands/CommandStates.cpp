@@ -5,6 +5,7 @@
 #include "app/commands/SearchCommands.h"
 #include "engine/OXDatabase.h"
 #include "engine/entry/UserAccess.h"
+#include "engine/users/OXUsers.h"
 #include "shell/Permissions.h"
 #include "shell/Shell.h"
 
@@ -24,7 +25,7 @@ void AdjustMenusToDatabase()
     const OXDatabase& database = Database();
     const bool open = database.IsOpen();
     const bool network = open && database.IsNetwork();
-    const bool manager = open && (!network || database.CurrentUser() == SupervisorUser);
+    const bool manager = open && database.Users().IsSupervisor();
 
     for (const Command command : {NewMessage, ChangeToMessage, Proxy})
         Commands().Action(command)->setVisible(network);

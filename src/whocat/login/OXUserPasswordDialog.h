@@ -1,0 +1,27 @@
+// Asks who is opening a shared database, and for that user's password.
+#pragma once
+
+#include "whocat/login/LoginDialog.h"
+
+class OXDatabase;
+class QComboBox;
+class QLabel;
+
+class OXUserPasswordDialog : public LoginDialog {
+    Q_OBJECT
+
+public:
+    OXUserPasswordDialog(QWidget* parent, OXDatabase& database, const QString& proposedUser);
+
+protected:
+    bool CanClose() override;
+
+private:
+    void FillUsers(const QString& proposedUser);
+    void CheckUserName();
+    void FocusPassword();
+
+    OXDatabase& m_database;
+    QComboBox* m_userName;
+    QLabel* m_passwordLabel;
+};
