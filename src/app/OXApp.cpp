@@ -159,6 +159,7 @@ void OXApp::SetUserName(const QString& name)
 {
     m_userName = name;
     m_frame->StatusBar().SetUserName(name);
+    emit m_shell.DatabaseChanged();
 }
 
 void OXApp::Exit()
