@@ -28,7 +28,8 @@ OXDbPasswordDialog::OXDbPasswordDialog(QWidget* parent, OXDatabase& database)
     : LoginDialog(help::DatabasePassword, parent, "Database Password")
     , m_database(database)
 {
-    const QString request = "Database %1 is password protected.\n\nTo access database %1 please enter the password now:";
+    const QString request =
+        "Database %1 is password protected.\n\nTo access database %1 please enter the password now:";
     Body()->addWidget(CreateWrappedLabel(request.arg(ShownName(database.Name()))));
     Body()->addWidget(Password());
     Body()->addStretch();

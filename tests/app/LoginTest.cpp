@@ -1,0 +1,133 @@
+#include "engine/tables/DatabaseSettings.h"
+#include "support/TestUsers.h"
+#include "support/app/AppTest.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class LoginTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        TestDatabase team(DatabaseKind::Network, "team");
+        AddUser(team, "Ann", "first");
+        m_anna = AddUser(team, "Anna", "second");
+        m_path = team.Path();
+    }
+
+    void ExpectLogin(const QString& name, const QString& password = {})
+    {
+        script.ExpectDialog("Database Login", [name, password](QDialog& dialog) {
+            Choose(dialog, "userName", name);
+            if (!password.isEmpty())
+                Type(dialog, "password", password);
+            Click(dialog, "ok");
+        });
+    }
+
+    int m_anna = 0;
+    QString m_path;
+};
+
+TEST_F(LoginTest, ANameMayBeginWithAnotherAndCountsOnlyAfterItsPassword)
+{
+    script.ExpectDialog("Database Login", [this](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "userName"), "Guest");
+        EXPECT_FALSE(Find(dialog, "password").isEnabled());
+        Find(dialog, "userName").setFocus();
+        Find<QComboBox>(dialog, "userName").clearEditText();
+        for (const char key : {'A', 'n', 'n', 'a'})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        SavePicture(dialog, "login");
+
+        Type(dialog, "password", "first");
+        script.ExpectMessage("Invalid Password.");
+        Click(dialog, "ok");
+        EXPECT_FALSE(Database().Users().IsLoggedIn());
+        Type(dialog, "password", "second");
+        Click(dialog, "ok");
+    });
+    ASSERT_TRUE(Start({"-x" + m_path}));
+    EXPECT_EQ(Database().CurrentUser(), m_anna);
+    EXPECT_FALSE(Commands().IsEnabled(Command::DeleteDatabase));
+
+    // The next start proposes her, and three strangers end it.
+    ASSERT_TRUE(Exit());
+    script.ExpectDialog("Database Login", [this](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "userName"), "Anna");
+        Type(dialog, "userName", "Eve");
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            script.ExpectMessage("User Eve is not a member of database team.  Access denied.");
+            Click(dialog, "ok");
+        }
+    });
+    EXPECT_FALSE(Start());
+}
+
+TEST_F(LoginTest, WhatAGuestIsDeniedComesBackWithTheNextDatabase)
+{
+    ExpectLogin("Guest");
+    ASSERT_TRUE(Start({"-x" + m_path}));
+    EXPECT_TRUE(Commands().Action(Command::Proxy)->isVisible());
+    EXPECT_FALSE(Commands().IsEnabled(Command::RenameDatabase));
+    Selection().SelectOnly({1, EntryType::Note});
+    EXPECT_FALSE(Commands().IsEnabled(Command::DeleteEntry));
+
+    ASSERT_OK(App().OpenDatabase(CreateDatabase("own")));
+    EXPECT_FALSE(Commands().Action(Command::Proxy)->isVisible());
+    EXPECT_TRUE(Commands().IsEnabled(Command::RenameDatabase));
+    Select({AddEntry(Database(), EntryType::Note, "mine")});
+    EXPECT_TRUE(Commands().IsEnabled(Command::DeleteEntry));
+}
+
+TEST_F(LoginTest, ADatabasePasswordKeepsAlarmsBackUntilItIsGiven)
+{
+    QString path;
+    {
+        TestDatabase secret(DatabaseKind::SingleUser, "secret");
+        path = secret.Path();
+        EditEntry(secret, AddSchedule(secret, "Private", TestNow.WithMinute(Noon)),
+                  [](EntryRecord& record) { record.alarmMinute = Noon; });
+        ASSERT_OK(ChangeTable(DatabaseSettings(secret),
+                              [](DatabaseSettings& settings) { EXPECT_OK(settings.ChangePassword({}, "sesame")); }));
+    }
+    ASSERT_TRUE(Start({"-x" + CreateDatabase("plain")}));
+
+    script.ExpectDialog("Database Password", [this](QDialog& dialog) {
+        SavePicture(dialog, "database-password");
+        PassTime(3h);
+        Type(dialog, "password", "SESAME");
+        Click(dialog, "ok");
+    });
+    script.ExpectDialog("Alarm", [](QDialog& dialog) { Click(dialog, "ok"); });
+    ASSERT_OK(App().OpenDatabase(path));
+    PassTime(500ms);
+}
+
+TEST_F(LoginTest, AnUrgentMessageFromAnotherUserRingsAndLightsTheIndicator)
+{
+    ExpectLogin("Anna", "second");
+    ASSERT_TRUE(Start({"-x" + m_path}));
+    EXPECT_FALSE(Find(Frame(), "newMessages").isVisible());
+
+    TestDatabase supervisor(m_path, "Supervisor");
+    AddEntry(supervisor, EntryType::Message, "Call me", [this](EntryRecord& record) {
+        record.urgent = true;
+        record.recipients.SetUser(m_anna);
+    });
+    script.ExpectDialog("Alarm", [](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "headline"), "Urgent Message from database team");
+        EXPECT_EQ(TextOf(dialog, "user"), "From:  Supervisor");
+        EXPECT_FALSE(Find(dialog, "snooze").isVisible());
+        Click(dialog, "ok");
+    });
+    PassTime(500ms);
+    EXPECT_TRUE(Find(Frame(), "newMessages").isVisible());
+}
+
+} // namespace
