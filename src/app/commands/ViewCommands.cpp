@@ -1,6 +1,7 @@
 #include "app/commands/ViewCommands.h"
 
 #include "app/frame/ViewFactory.h"
+#include "controls/calendar/FloatingCalendar.h"
 #include "shell/Permissions.h"
 #include "shell/Services.h"
 #include "shell/Shell.h"
@@ -86,6 +87,7 @@ void BindViewCommands(ViewHost& host)
         for (const Command command : modes.commands)
             commands.Bind(command, [type = modes.type, command] { ApplyViewCommand(type, command); });
     }
+    commands.Bind(Calendar, [] { FloatingCalendar::Show(*MainWindow()); });
     commands.Bind(GroupByCategory, CmGroupByCategory);
     commands.Bind(GroupByAssignee, CmGroupByAssignee);
 }
