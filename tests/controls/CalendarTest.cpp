@@ -1,6 +1,6 @@
 #include "controls/calendar/DayColours.h"
-#include "controls/calendar/OXCalendarDlg.h"
 #include "controls/calendar/OXCalControl.h"
+#include "controls/calendar/OXCalendarDlg.h"
 #include "controls/calendar/OXCalendarPane.h"
 #include "engine/tables/OXHolidayList.h"
 #include "shell/Shell.h"
@@ -64,7 +64,10 @@ TEST(Calendar, EndsWithTheYearsCovered)
 TEST(Calendar, PickerAnswersWithTheChosenDayOrNothing)
 {
     const std::pair<DialogScript::Step, std::optional<PackedDateTime>> cases[] = {
-        {[](QDialog& dialog) { ClickDay(Find<OXCalControl>(dialog), {2030, 7, 2}); }, PackedDateTime(2030, 7, 2)},
+        {[](QDialog& dialog) {
+             ClickDay(Find<OXCalControl>(dialog), {2030, 7, 2});
+         },
+         PackedDateTime(2030, 7, 2)},
         {[](QDialog& dialog) { Click(dialog, "today"); }, Today},
         {[](QDialog& dialog) { QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape); }, std::nullopt},
         {[](QDialog& dialog) {
@@ -190,7 +193,8 @@ TEST_F(CalendarPane, FinishedTaskIsRedatedInThePastAndReopenedLater)
 
 TEST_F(CalendarPane, DroppedOccurrenceLeavesItsSeries)
 {
-    const EntryId series = AddSeries(database, EntryType::Schedule, "Stand-up", {.weekdaySet = RecurrencePattern::AllWeekdays}, TestNow);
+    const EntryId series =
+        AddSeries(database, EntryType::Schedule, "Stand-up", {.weekdaySet = RecurrencePattern::AllWeekdays}, TestNow);
     ASSERT_OK(Drop({series, EntryType::Schedule, Today.AddDays(7), true}, Today.AddDays(9)));
 
     const OXEntry rest = ReadEntry(database, series);

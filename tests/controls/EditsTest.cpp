@@ -52,8 +52,12 @@ TEST(Edits, MenuOffersOnlyWhatCanBeDone)
 TEST(Edits, CapitalisesOnLeavingAndOnEnter)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"van der berg", "Van Der Berg"}, {"o'neil", "O'neil"}, {"2nd street", "2Nd Street"},
-        {"de Vries", "de Vries"},         {"ny.", "NY."},       {"cal", "Cal"},
+        {"van der berg", "Van Der Berg"},
+        {"o'neil", "O'neil"},
+        {"2nd street", "2Nd Street"},
+        {"de Vries", "de Vries"},
+        {"ny.", "NY."},
+        {"cal", "Cal"},
         {"émile", "Émile"},
     };
     for (const auto& [typed, expected] : cases)

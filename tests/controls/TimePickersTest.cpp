@@ -114,9 +114,12 @@ TEST_F(TimeRangeInput, KeysMoveTheMarksWithoutCrossingOrScrollTheRuler)
 TEST_F(TimeRangeInput, TypedTimesMoveTheMarks)
 {
     const std::tuple<const char*, const char*, TimeRange> cases[] = {
-        {"start", "9:30p", {At(21, 30), At(21, 45)}}, {"start", "12:00 AM", {0, At(15)}},
-        {"start", "+1", {At(10), At(15)}},            {"start", "11", {At(14), At(15)}},
-        {"end", "12:00 AM", {At(14), At(24)}},        {"end", "24:00", {At(14), At(24)}},
+        {"start", "9:30p", {At(21, 30), At(21, 45)}},
+        {"start", "12:00 AM", {0, At(15)}},
+        {"start", "+1", {At(10), At(15)}},
+        {"start", "11", {At(14), At(15)}},
+        {"end", "12:00 AM", {At(14), At(24)}},
+        {"end", "24:00", {At(14), At(24)}},
         {"end", "10:00", {At(14), At(14, 15)}},
     };
     for (const auto& [field, text, expected] : cases) {

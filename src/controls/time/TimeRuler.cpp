@@ -59,7 +59,8 @@ int RoundTime(int minute, Rounding rounding, int step)
 {
     const int inDay = std::clamp(minute, 0, MinutesPerDay);
     const int past = inDay % step;
-    const bool down = past == 0 || rounding == Rounding::Down || (rounding == Rounding::Snap && past <= SnapDownMinutes);
+    const bool down =
+        past == 0 || rounding == Rounding::Down || (rounding == Rounding::Snap && past <= SnapDownMinutes);
     return inDay - past + (down ? 0 : step);
 }
 

@@ -35,8 +35,13 @@ OXThermoDialogBase::OXThermoDialogBase(QWidget* parent, const QString& title)
 
 void OXThermoDialogBase::Begin(const QString& text)
 {
-    m_text->setText(text);
+    SetText(text);
     m_gauge->setValue(0);
+}
+
+void OXThermoDialogBase::SetText(const QString& text)
+{
+    m_text->setText(text);
 }
 
 bool OXThermoDialogBase::Step(qint64 done, qint64 total)

@@ -29,9 +29,12 @@ public:
     /// must then leave the database alone.
     static bool IsWorkInterrupted();
 
-private:
+protected:
+    void SetText(const QString& text);
+    /// Shows the dialog and handles events, however little time has passed.
     void ShowProgress(qint64 done, qint64 total);
 
+private:
     QLabel* m_text;
     QProgressBar* m_gauge;
     QElapsedTimer m_sinceShown;
