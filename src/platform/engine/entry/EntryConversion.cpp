@@ -2,6 +2,7 @@
 
 #include "engine/entry/EntrySummary.h"
 #include "engine/entry/EntryTraits.h"
+#include "engine/format/Formatting.h"
 #include "os/Clock.h"
 
 namespace {
@@ -57,7 +58,8 @@ void ConvertTexts(const EntryRecord& from, EntryRecord& to)
         to.address.lastName = from.call.name;
         to.address.phones[0] = from.call.phone;
     }
-    const QString details = FormatEntryDetails(from);
+    const QString amount = from.amount == 0 ? QString() : "Amount: " + FormatMoney(from.amount);
+    const QString details = JoinNonEmpty({amount, FormatEntryDetails(from)}, "\n");
     const bool carriedOver =
         details == to.title || (from.type == EntryType::PhoneCall && to.type == EntryType::Address);
     to.text = carriedOver ? from.text : JoinNonEmpty({details, from.text}, "\n");
