@@ -2,7 +2,9 @@
 #include "engine/entry/EntrySummary.h"
 #include "engine/entry/KVFieldHistory.h"
 #include "engine/notices/NoticeBoard.h"
+#include "engine/whocat/KVWhoCatMgr.h"
 #include "support/TestDatabase.h"
+#include "support/TestUsers.h"
 
 using testing::Contains;
 using testing::Field;
@@ -11,8 +13,7 @@ using testing::IsEmpty;
 namespace {
 
 /// Three users of one database, each logged in.
-class SharingTest : public testing::Test
-{
+class SharingTest : public testing::Test {
 protected:
     TestDatabase supervisor{DatabaseKind::Network};
     const int annSlot = AddUser(supervisor, "Ann");
@@ -46,8 +47,7 @@ TEST_F(SharingTest, RightsDecideWhoReadsChangesAndDeletes)
 {
     using enum Sharing;
     const WhoCatBitSet others = WhoCatBitSet::OfUser(SupervisorUser);
-    const struct
-    {
+    const struct {
         EntryId id;
         bool view, modify, remove;
     } cases[] = {
@@ -127,6 +127,11 @@ TEST_F(SharingTest, AMessageLastsUntilItsLastRecipientLetsGo)
 
 TEST_F(SharingTest, AnAssigneeIsNotifiedAgainOnlyWhenTheMeetingMoves)
 {
+    const OXWhoCatItem bobsItem{SharedAssigneeNames, bobSlot};
+    WhoCatEditRecord withMail = supervisor.WhoCat().ReadItem(bobsItem);
+    withMail.mailName = "bob@example.org";
+    ASSERT_OK(supervisor.WhoCat().ModifyItem(bobsItem, withMail));
+
     OXEntry meeting = ReadEntry(ann, AnnsMeeting(Sharing::Private, Sharing::Private), ReadMode::ForChange);
     meeting.Record().assignees = justBob;
     meeting.Record().alarmMinute = 600;
@@ -146,6 +151,9 @@ TEST_F(SharingTest, AnAssigneeIsNotifiedAgainOnlyWhenTheMeetingMoves)
     ASSERT_OK(meeting.Write());
     EXPECT_TRUE(bob.HasWaitingMessages());
     EXPECT_TRUE(meeting.Record().delivery.declined.IsEmpty());
+    ASSERT_EQ(ann.listener.mails.size(), 2);
+    EXPECT_EQ(ann.listener.mails[1].recipient, "bob@example.org");
+    EXPECT_EQ(ann.listener.mails[1].text, "Date: Thu 3/12/2026\nTime: 9:00 am\nreworded");
 
     ASSERT_OK(ReadEntry(bob, meeting.Id()).DeleteEntry(batch));
     EXPECT_FALSE(bob.HasWaitingMessages());

@@ -3,6 +3,7 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/entry/EntrySummary.h"
+#include "engine/format/EntryFormatting.h"
 #include "engine/format/Formatting.h"
 #include "engine/users/OXUsers.h"
 
@@ -30,7 +31,7 @@ QString WhenLine(const EntryRecord& record, const QString& label)
 {
     if (record.IsMultiDay())
         return DateLine(label, record.rangeBegin) + " - " + FormatDate(record.rangeEnd, DateStyle::WithWeekday);
-    return DateLine(label, record.entryDate);
+    return record.IsSeries() ? Line(label, FormatRecurrence(record.recurrence)) : DateLine(label, record.entryDate);
 }
 
 /// The lines for the fields that are not plain text.
