@@ -9,7 +9,7 @@
 class QWidget;
 
 /// What a drop would do, which chooses the cursor.
-enum class DropEffect { Refused, Move, Copy, Command };
+enum class DropEffect { Refused, Move, Copy, Finish, Command };
 
 struct EntryDrag {
     QPoint screenPoint;
@@ -25,6 +25,7 @@ public:
 
     /// Asked at each move of the mouse over the widget or its children.
     virtual DropEffect CanDrop(const EntryDrag& drag) = 0;
+    /// The pane reports any failure but Result::Cancelled, and then refreshes the views.
     virtual Result DropEntry(const EntryDrag& drag) = 0;
     /// The drag has left the widget or has ended.
     virtual void DragLeft() {}

@@ -1,0 +1,179 @@
+#include "viewkit/panes/OXScrollBar.h"
+
+#include "engine/format/Formatting.h"
+#include "engine/query/OXEntryCollector.h"
+#include "viewkit/panes/OXViewPane.h"
+
+#include <QLabel>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int TipMargin = 4;
+constexpr int TipDistance = 8;
+
+std::optional<ScrollStep> StepOf(int action)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return ScrollStep::LineUp;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollStep::LineDown;
+    case QAbstractSlider::SliderPageStepSub:
+        return ScrollStep::PageUp;
+    case QAbstractSlider::SliderPageStepAdd:
+        return ScrollStep::PageDown;
+    case QAbstractSlider::SliderToMinimum:
+        return ScrollStep::Top;
+    case QAbstractSlider::SliderToMaximum:
+        return ScrollStep::Bottom;
+    default:
+        return std::nullopt;
+    }
+}
+
+/// What tells the user where in the list a row lies: its name or its date, whichever the list is sorted by.
+QString KeyText(const OXKey& key, CollectorKind kind)
+{
+    if (!key.text.isEmpty()) {
+        constexpr int MaxLength = 30;
+        const auto end = std::ranges::find_if(key.text, [](QChar character) { return !character.isPrint(); });
+        return QString(key.text.constData(), end - key.text.begin()).left(MaxLength).toUpper();
+    }
+    const bool dayIsGiven = kind == CollectorKind::ToDo || kind == CollectorKind::Upcoming;
+    if (kind == CollectorKind::TasksByPriority)
+        return FormatEntryField(static_cast<int>(key.number));
+    return IsSortedByDate(kind) && !dayIsGiven ? FormatDate(key.date) : QString();
+}
+
+} // namespace
+
+OXScrollBar::OXScrollBar(OXViewPane& pane)
+    : QScrollBar(Qt::Vertical, &pane)
+    , m_pane(pane)
+{
+    setObjectName("verticalScrollBar");
+    setCursor(Qt::ArrowCursor);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setEnabled(false);
+    connect(this, &QScrollBar::actionTriggered, this, &OXScrollBar::RunAction);
+    connect(this, &QScrollBar::sliderReleased, this, [this] {
+        DestroyTip();
+        SyncWithPane();
+    });
+}
+
+OXScrollBar::~OXScrollBar()
+{
+    DestroyTip();
+}
+
+void OXScrollBar::SyncWithPane()
+{
+    // The thumb belongs to the user while it is held.
+    if (isSliderDown())
+        return;
+    SetDateRange();
+    setValue(PanePosition());
+    m_scrollingAllowed = IsScrollingAllowed();
+    EnableIfAllowed(m_enableWanted);
+}
+
+void OXScrollBar::EnableIfAllowed(bool enable)
+{
+    m_enableWanted = enable;
+    setEnabled(enable && m_scrollingAllowed);
+}
+
+void OXScrollBar::SetDateRange()
+{
+    setRange(0, std::max(m_pane.Collector().Count() - 1, 0));
+    setPageStep(m_pane.PageSize());
+}
+
+int OXScrollBar::PanePosition() const
+{
+    const std::optional<OXKey> top = m_pane.TopKey();
+    return top ? KeyToPosition(*top) : minimum();
+}
+
+bool OXScrollBar::IsScrollingAllowed() const
+{
+    return m_pane.HasRowsAbove() || m_pane.HasRowsBelow();
+}
+
+int OXScrollBar::KeyToPosition(const OXKey& key) const
+{
+    const OXEntryCollector& collector = m_pane.Collector();
+    const int index = collector.IndexOfKey(key);
+    return m_pane.IsDescending() ? collector.Count() - 1 - index : index;
+}
+
+std::optional<OXKey> OXScrollBar::PositionToKey(int position) const
+{
+    const OXEntryCollector& collector = m_pane.Collector();
+    return collector.KeyAtIndex(m_pane.IsDescending() ? collector.Count() - 1 - position : position);
+}
+
+QString OXScrollBar::DateTipText(int position) const
+{
+    const std::optional<OXKey> key = PositionToKey(position);
+    if (!key)
+        return {};
+    const OXEntryCollector& collector = m_pane.Collector();
+    QStringList parts{collector.GroupName(*key), KeyText(*key, collector.Kind())};
+    parts.removeAll(QString());
+    return parts.join(" - ");
+}
+
+void OXScrollBar::wheelEvent(QWheelEvent* event)
+{
+    // The pane turns the wheel into rows; a position may stand for many of them.
+    event->ignore();
+}
+
+void OXScrollBar::RunAction(int action)
+{
+    if (const std::optional<ScrollStep> step = StepOf(action)) {
+        m_pane.Scroll(*step);
+        setSliderPosition(PanePosition());
+    } else if (action == SliderMove) {
+        TrackThumb(sliderPosition());
+    }
+}
+
+void OXScrollBar::TrackThumb(int position)
+{
+    m_pane.ScrollToPosition(position);
+
+    const QString text = m_tipEnabled && isSliderDown() ? DateTipText(position) : QString();
+    if (text.isEmpty()) {
+        DestroyTip();
+        return;
+    }
+    if (!m_tip) {
+        m_tip = new QLabel(&m_pane);
+        m_tip->setObjectName("scrollTip");
+        m_tip->setTextFormat(Qt::PlainText);
+        m_tip->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_tip->setMargin(TipMargin);
+        m_tip->setBackgroundRole(QPalette::ToolTipBase);
+        m_tip->setAutoFillBackground(true);
+    }
+    m_tip->setText(text);
+    PlaceTip();
+    m_tip->show();
+}
+
+void OXScrollBar::PlaceTip()
+{
+    m_tip->adjustSize();
+    const QRect bar = geometry();
+    const int left = m_pane.IsScrollBarAtLeft() ? bar.right() + TipDistance : bar.left() - TipDistance - m_tip->width();
+    m_tip->move(left, bar.center().y() - m_tip->height() / 2);
+}
+
+void OXScrollBar::DestroyTip()
+{
+    delete m_tip;
+}

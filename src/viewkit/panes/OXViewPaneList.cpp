@@ -1,0 +1,246 @@
+// How the pane reads its list and moves through it.
+#include "engine/query/KVViewQuery.h"
+#include "engine/query/OXEntryCollector.h"
+#include "viewkit/panes/OXScrollBar.h"
+#include "viewkit/panes/OXViewPane.h"
+#include "viewkit/panes/PaneHost.h"
+#include "viewkit/render/OXOutputEntry.h"
+
+namespace {
+
+RenderOptions RenderOptionsOf(const PaneHost& host)
+{
+    return {.font = host.ListFont(),
+            .viewType = host.GetViewType(),
+            .viewDate = host.ViewDate(),
+            .showsAddresses = host.ShowsAddresses(),
+            .sortedByName = host.Mode() == Command::SortAddressByName};
+}
+
+} // namespace
+
+void OXViewPane::CreateCollector()
+{
+    m_descending = m_host.IsPaneDescending(m_paneId);
+    m_collector = std::make_unique<OXEntryCollector>(m_host.GetPaneSortKind(m_paneId), m_host.Query());
+    m_collector->SetShowsBusyTime(true);
+    m_collector->SetGrouping(m_grouping, CollectorDirection(Direction::Forward));
+    m_top = FirstKey();
+}
+
+void OXViewPane::SetGrouping(Grouping grouping, bool on)
+{
+    if ((m_grouping == grouping) == on)
+        return;
+    m_grouping = on ? grouping : Grouping::None;
+    m_collector->SetGrouping(m_grouping, CollectorDirection(Direction::Forward));
+    ResetAndReload();
+}
+
+std::optional<OXKey> OXViewPane::SeekRow(const OXKey& key, Direction direction) const
+{
+    return m_collector->SeekKey(key, CollectorDirection(direction));
+}
+
+std::optional<OXKey> OXViewPane::NextRow(const OXKey& key, Direction direction) const
+{
+    return m_collector->NextEntry(key, CollectorDirection(direction));
+}
+
+void OXViewPane::Fill()
+{
+    FillList();
+    const auto pass = m_collector->Open();
+    OXOutputEntry output(m_host.Query().Database(), RenderOptionsOf(m_host));
+    LoadItems(m_rows, output);
+    m_verticalBar->SyncWithPane();
+    update();
+}
+
+void OXViewPane::LoadItems(std::vector<OXCellLoc>& rows, OXOutputEntry& output)
+{
+    std::optional<OXKey> key = FirstForward(m_top);
+    if (!key)
+        key = FirstBackward(m_top);
+    for (OXCellLoc& row : rows) {
+        for (OXEntryLoc& item : row.items) {
+            if (!key)
+                return;
+            LoadItem(item, *key, output);
+            key = NextForward(*key);
+        }
+    }
+}
+
+void OXViewPane::LoadItem(OXEntryLoc& item, const OXKey& key, OXOutputEntry& output)
+{
+    item.key = key;
+    // An entry that another program has just deleted leaves a blank line until the next refresh.
+    if (key.id != NoEntry && output.Load(key) == Result::Ok)
+        output.DrawLine(item);
+}
+
+void OXViewPane::RefreshWindow()
+{
+    const EntryId previousEntry = FocusEntryId();
+    const std::optional<OXKey> previousKey = FocusItem() ? FocusItem()->key : std::nullopt;
+    const bool fitted = m_listFitted;
+    Fill();
+
+    // A list that has just come to fit the pane is shown whole.
+    if (!fitted && HasRowsAbove() && m_verticalBar->maximum() - m_verticalBar->minimum() < PageSize()) {
+        m_top = FirstKey();
+        Fill();
+    }
+    if (previousKey)
+        m_focus = PlaceOfKey(*previousKey).value_or(m_focus);
+    SettleFocus(previousEntry);
+}
+
+/// The key itself if it is still there; else a row of the same entry, which an edit may have moved.
+std::optional<ItemPlace> OXViewPane::PlaceOfKey(const OXKey& key) const
+{
+    std::optional<ItemPlace> sameEntry;
+    for (ItemPlace place{m_focus.row, 0}; ItemAt(place); ++place.item) {
+        const OXEntryLoc& item = *ItemAt(place);
+        if (item.key == key)
+            return place;
+        if (!sameEntry && item.HasEntry() && item.entry.id == key.id)
+            sameEntry = place;
+    }
+    return sameEntry;
+}
+
+/// Ends every fill. The host is told last, as it may refresh the pane in turn.
+void OXViewPane::SettleFocus(EntryId previousEntry)
+{
+    m_listFitted = m_verticalBar->maximum() - m_verticalBar->minimum() < PageSize();
+    m_focus.row = std::clamp(m_focus.row, 0, std::max(static_cast<int>(m_rows.size()) - 1, 0));
+    if (!FocusItem() || !FocusItem()->key)
+        m_focus.item = LastListedItem(m_focus.row);
+
+    emit Filled();
+    if (FocusEntryId() != previousEntry && m_host.ActivePane() == this)
+        m_host.EditFocusedEntryText();
+}
+
+int OXViewPane::LastListedItem(int row) const
+{
+    int last = 0;
+    for (ItemPlace place{row, 0}; ItemAt(place); ++place.item) {
+        if (ItemAt(place)->key && !ItemAt(place)->partial)
+            last = place.item;
+    }
+    return last;
+}
+
+void OXViewPane::ResetAndReload()
+{
+    OXKey start = FirstKey();
+    m_host.SetKeyToStart(m_paneId, start);
+    if (m_grouping != Grouping::None && start != FirstKey())
+        start.group = FirstForward(FirstKey()).value_or(start).group;
+    ReloadAt(start);
+}
+
+void OXViewPane::ReloadAtItem(OXKey key)
+{
+    const bool isPlace = key.id == NoEntry && key != FirstKey() && key != LastKey();
+    if (m_grouping != Grouping::None && isPlace)
+        key.group = TopKey().value_or(key).group;
+    ReloadAt(key);
+}
+
+void OXViewPane::ReloadAt(const OXKey& key)
+{
+    const EntryId previousEntry = FocusEntryId();
+    m_top = key;
+    m_focus.item = 0;
+    Fill();
+    SettleFocus(previousEntry);
+}
+
+void OXViewPane::ScrollTo(const OXKey& key)
+{
+    const EntryId previousEntry = FocusEntryId();
+    m_top = key;
+    Fill();
+    SettleFocus(previousEntry);
+}
+
+void OXViewPane::Step(int rows, Direction direction)
+{
+    const std::optional<OXKey> top = TopKey();
+    if (!top)
+        return;
+
+    OXKey key = *top;
+    {
+        const auto pass = m_collector->Open();
+        for (int step = 0; step < rows; ++step)
+            key = NextRow(key, direction).value_or(key);
+    }
+    if (key != *top)
+        ScrollTo(key);
+}
+
+void OXViewPane::Scroll(ScrollStep step)
+{
+    if (!m_verticalBar->isEnabled())
+        return;
+    switch (step) {
+    case ScrollStep::LineUp:
+        return StepUp(1);
+    case ScrollStep::LineDown:
+        return StepDown(1);
+    case ScrollStep::PageUp:
+        // The row that was at the top stays in sight, at the bottom.
+        return StepUp(std::max(PageSize() - 1, 1));
+    case ScrollStep::PageDown:
+        return StepDown(HasRowsBelow() ? PageSize() : 0);
+    case ScrollStep::Top:
+        return GoToStart();
+    case ScrollStep::Bottom:
+        return GoToEnd();
+    }
+}
+
+void OXViewPane::ScrollToPosition(int position)
+{
+    if (const std::optional<OXKey> key = m_verticalBar->PositionToKey(position))
+        ReloadAt(*key);
+}
+
+bool OXViewPane::CheckFocusEntry() const
+{
+    return !TopKey() || !m_verticalBar->isEnabled() || m_verticalBar->value() <= m_verticalBar->minimum() + 1;
+}
+
+std::optional<OXKey> OXViewPane::TopKey() const
+{
+    return ItemAt({}) ? ItemAt({})->key : std::nullopt;
+}
+
+std::optional<OXKey> OXViewPane::BottomKey() const
+{
+    return ItemAt({}) ? ItemAt({0, LastListedItem(0)})->key : std::nullopt;
+}
+
+bool OXViewPane::HasRowsAbove() const
+{
+    const std::optional<OXKey> top = TopKey();
+    return top && NextBackward(*top);
+}
+
+bool OXViewPane::HasRowsBelow() const
+{
+    const std::optional<OXKey> bottom = BottomKey();
+    return bottom && NextForward(*bottom);
+}
+
+int OXViewPane::PageSize() const
+{
+    if (m_rows.empty())
+        return 1;
+    return std::max(static_cast<int>(std::ranges::count(m_rows.front().items, false, &OXEntryLoc::partial)), 1);
+}

@@ -1,0 +1,98 @@
+#include "viewkit/panes/PaneDrag.h"
+
+#include "os/Messages.h"
+#include "shell/ViewList.h"
+#include "ui/Icons.h"
+#include "ui/WaitCursor.h"
+#include "viewkit/panes/OXEntryLoc.h"
+
+#include <QApplication>
+
+PaneDrag::PaneDrag(QWidget& pane)
+    : m_pane(pane)
+{
+}
+
+void PaneDrag::Prepare(const OXEntryLoc& item, QPoint point)
+{
+    m_drag = EntryDrag{.screenPoint = point, .entry = item.entry, .source = &m_pane};
+    m_pressPoint = point;
+    m_mayChange = item.mayChange;
+}
+
+void PaneDrag::Move(QPoint point)
+{
+    if (!m_drag)
+        return;
+    if (!m_dragging && (point - m_pressPoint).manhattanLength() < QApplication::startDragDistance())
+        return;
+
+    m_dragging = true;
+    m_drag->screenPoint = point;
+    SetTarget(FindDropTarget(*m_drag));
+    m_effect = Target() ? Target()->CanDrop(*m_drag) : DropEffect::Refused;
+    if (!m_mayChange && m_effect != DropEffect::Copy)
+        m_effect = DropEffect::Refused;
+}
+
+void PaneDrag::Drop(QPoint point)
+{
+    if (m_dragging)
+        Move(point);
+    if (m_effect == DropEffect::Refused) {
+        Cancel();
+        return;
+    }
+
+    const EntryDrag drag = *m_drag;
+    const QPointer<QObject> target = std::exchange(m_target, nullptr);
+    Cancel();
+
+    // From here on no member is touched: the drop may close the window that the drag began in.
+    const Result result = dynamic_cast<DropTarget&>(*target).DropEntry(drag);
+    if (target)
+        dynamic_cast<DropTarget&>(*target).DragLeft();
+    if (result != Result::Ok && result != Result::Cancelled)
+        ReportError(result);
+
+    const WaitCursor wait;
+    BroadcastEntryChange();
+    RefreshViews();
+}
+
+void PaneDrag::Cancel()
+{
+    SetTarget(nullptr);
+    m_drag.reset();
+    m_dragging = false;
+    m_effect = DropEffect::Refused;
+}
+
+QCursor PaneDrag::DragCursor() const
+{
+    switch (m_effect) {
+    case DropEffect::Move:
+        return Cursor("drop-move");
+    case DropEffect::Copy:
+        return Cursor("drop-add");
+    case DropEffect::Finish:
+        return Cursor("drop-finish");
+    case DropEffect::Command:
+        return Cursor("drop-button");
+    case DropEffect::Refused:
+        break;
+    }
+    return Cursor("no-drop");
+}
+
+DropTarget* PaneDrag::Target() const
+{
+    return dynamic_cast<DropTarget*>(m_target.data());
+}
+
+void PaneDrag::SetTarget(DropTarget* target)
+{
+    if (Target() && Target() != target)
+        Target()->DragLeft();
+    m_target = dynamic_cast<QObject*>(target);
+}

@@ -1,0 +1,9 @@
+// Variations of the font that a pane draws with.
+#pragma once
+
+#include <QFont>
+
+/// The same face and size, in bold or in normal weight.
+QFont CreateFontFromDC(QFont font, bool bold);
+/// The same face and size in normal weight, slanted or upright.
+QFont CreateItalicFontFromDC(const QFont& font, bool italic);

@@ -1,0 +1,88 @@
+#include "viewkit/render/OXOutputPeople.h"
+
+#include "engine/entry/EntrySummary.h"
+#include "viewkit/render/Fonts.h"
+
+namespace {
+
+constexpr int AddressIndent = 2; ///< In characters.
+
+} // namespace
+
+void OXOutputPeople::DrawBox(FieldCode key)
+{
+    switch (key) {
+    case FieldCode::NameAndAddress:
+        ExtendToCard();
+        return DrawNameAndAddress();
+    case FieldCode::Phone:
+        return DrawCardColumn(PhoneLines());
+    case FieldCode::EmailAddress:
+        return DrawCardColumn(EmailLines());
+    default:
+        return OXOutputEntryBase::DrawBox(key);
+    }
+}
+
+/// In the address list the card's columns take these lines. Lists of mixed entries have no such columns.
+void OXOutputPeople::DrawTextLines()
+{
+    if (GetViewType() == ViewType::GlobalList || GetViewType() == ViewType::Timeline)
+        DrawNameAndAddress();
+}
+
+void OXOutputPeople::ExtendToCard()
+{
+    Canvas().ExtendBox(Canvas().Item().boxes.back().rect.bottom());
+}
+
+void OXOutputPeople::DrawNameAndAddress()
+{
+    const RenderOptions& options = Entry().Options();
+    QString name = Entry().BuildLineText();
+    if (options.viewType == ViewType::Timeline)
+        name = JoinNonEmpty({name, PhoneLines().value(0)}, " - ");
+
+    const bool isCard = options.viewType == ViewType::AddressList;
+    UseTextStyle();
+    if (isCard && Entry().CanView())
+        Canvas().SetFont(CreateFontFromDC(Canvas().ListFont(), true));
+    if (isCard && !options.sortedByName)
+        DrawWithStatusIcons(name);
+    else
+        Canvas().Write(name);
+
+    if (!options.showsAddresses)
+        return;
+    const int indent = AddressIndent * Canvas().CharWidth();
+    Canvas().SetFont(CreateFontFromDC(Canvas().ListFont(), false));
+    Canvas().NewLine(indent);
+    Canvas().WriteLines(FormatEntryText(Record()).split('\n'), indent);
+}
+
+void OXOutputPeople::DrawCardColumn(const QStringList& lines)
+{
+    ExtendToCard();
+    Canvas().SetFont(CreateFontFromDC(Canvas().ListFont(), false));
+    Canvas().WriteLines(lines);
+}
+
+QStringList OXOutputPeople::PhoneLines() const
+{
+    QStringList lines;
+    for (const KVPhoneField& phone : Record().address.phones) {
+        if (!phone.IsEmpty())
+            lines << JoinNonEmpty({phone.GetPart(PhonePart::Complete), phone.label}, "  ");
+    }
+    return lines;
+}
+
+QStringList OXOutputPeople::EmailLines() const
+{
+    QStringList lines;
+    for (const EmailField& email : Record().address.emails) {
+        if (!email.address.isEmpty())
+            lines << JoinNonEmpty({email.address, email.label}, " - ");
+    }
+    return lines;
+}

@@ -1,0 +1,214 @@
+#include "PaneFixture.h"
+#include "shell/DropTarget.h"
+#include "viewkit/panes/PaneHeader.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+/// Tasks due on only three different days, so that most keys tie.
+std::vector<EntryId> AddTasks(OXDatabase& database, int count)
+{
+    std::vector<EntryId> ids;
+    for (int index = 0; index < count; ++index) {
+        ids.push_back(AddEntry(database, EntryType::Task, QString("Task %1").arg(index), [&](EntryRecord& task) {
+            task.entryDate = DateToday().AddDays(index * 3 / count).EndOfDay();
+        }));
+    }
+    return ids;
+}
+
+std::vector<EntryId> ReadByPages(const PaneFixture& view)
+{
+    std::vector<EntryId> seen = view.Page();
+    while (view.pane->HasRowsBelow() && seen.size() < 1000) {
+        view.pane->VerticalScrollBar().triggerAction(QAbstractSlider::SliderPageStepAdd);
+        std::ranges::copy(view.Page(), std::back_inserter(seen));
+    }
+    return seen;
+}
+
+void DragMouse(QWidget& widget, QPoint from, QPoint to)
+{
+    QTest::mousePress(&widget, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, widget.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&widget, &move);
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, to);
+}
+
+class PaneOrder : public testing::TestWithParam<bool> {};
+
+TEST_P(PaneOrder, PagingAndThumbMeetEveryRowOnce)
+{
+    TestDatabase database;
+    std::vector<EntryId> ids = AddTasks(database, 40);
+    if (GetParam())
+        std::ranges::reverse(ids);
+    PaneFixture view(database, ViewType::TaskList, CollectorKind::TasksByDate, GetParam());
+    OXScrollBar& bar = view.pane->VerticalScrollBar();
+
+    EXPECT_EQ(ReadByPages(view), ids);
+
+    while (view.pane->HasRowsAbove()) {
+        const EntryId top = view.Page().front();
+        bar.triggerAction(QAbstractSlider::SliderPageStepSub);
+        ASSERT_THAT(view.Page(), testing::Contains(top));
+        ASSERT_EQ(ids[bar.value()], view.Page().front());
+    }
+
+    bar.setSliderDown(true);
+    for (int position = bar.maximum(); position >= 0; --position) {
+        bar.setSliderPosition(position);
+        EXPECT_EQ(view.Page().front(), ids[position]);
+    }
+    EXPECT_THAT(TextOf(*view.pane, "scrollTip").toStdString(), testing::EndsWith(std::to_string(DateToday().Year())));
+    bar.setSliderDown(false);
+    EXPECT_FALSE(view.pane->findChild<QLabel*>("scrollTip"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Descending, PaneOrder, testing::Bool());
+
+TEST(Pane, KeysMoveFocusSelectionAndTextTogether)
+{
+    TestDatabase database;
+    const std::vector<EntryId> ids = AddTasks(database, 20);
+    PaneFixture view(database, ViewType::TaskList, CollectorKind::TasksByDate);
+    const int page = view.pane->PageSize();
+
+    const std::pair<Qt::Key, int> steps[] = {
+        {Qt::Key_Up, 0},   {Qt::Key_Down, 1}, {Qt::Key_End, page - 1},  {Qt::Key_Down, page},
+        {Qt::Key_Home, 1}, {Qt::Key_Up, 0},   {Qt::Key_PageDown, page}, {Qt::Key_End, 2 * page - 1},
+        {Qt::Key_End, 19}, {Qt::Key_Up, 18},  {Qt::Key_Home, 18},       {Qt::Key_Home, 0},
+    };
+    for (const auto& [key, index] : steps) {
+        QTest::keyClick(view.pane.get(), key);
+        EXPECT_THAT(Selection().Ids(), ElementsAre(ids[index])) << key;
+        EXPECT_EQ(view.textEntry, ids[index]) << key;
+    }
+
+    QTest::keyClick(view.pane.get(), Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_GT(view.pane->PageSize(), page);
+}
+
+TEST(Pane, OpensAnEntryAndAddsOneOnAnEmptyLine)
+{
+    TestDatabase database;
+    const std::vector<EntryId> ids = AddTasks(database, 2);
+    PaneFixture view(database, ViewType::TaskList, CollectorKind::TasksByDate);
+    std::vector<EntryId> modified;
+    Commands().Bind(Command::ModifyEntry, [&] { modified = Selection().Ids(); });
+
+    QTest::mouseDClick(view.pane.get(), Qt::LeftButton, {}, view.Item(1).rect.center());
+    QCoreApplication::processEvents();
+    EXPECT_THAT(modified, ElementsAre(ids[1]));
+
+    QTest::mouseDClick(view.pane.get(), Qt::LeftButton, {}, view.Item(3).rect.center());
+    EXPECT_EQ(view.addedEntries, 1);
+    EXPECT_THAT(Selection().Ids(), IsEmpty());
+}
+
+TEST(Pane, KeepsItsPlaceWhenEntriesGo)
+{
+    TestDatabase database;
+    const std::vector<EntryId> ids = AddTasks(database, 20);
+    PaneFixture view(database, ViewType::TaskList, CollectorKind::TasksByDate);
+    view.pane->ScrollToPosition(10);
+    view.ClickItem(2);
+
+    ASSERT_EQ(ReadEntry(database, ids[10]).DeleteEntry(), Result::Ok);
+    view.pane->RefreshWindow();
+    EXPECT_EQ(view.Page().front(), ids[11]);
+    EXPECT_EQ(view.pane->FocusEntryId(), ids[12]);
+
+    for (int index = 3; index < 20; ++index) {
+        if (index != 10)
+            ASSERT_EQ(ReadEntry(database, ids[index]).DeleteEntry(), Result::Ok);
+    }
+    view.pane->RefreshWindow();
+    EXPECT_THAT(view.Page(), ElementsAreArray(ids.data(), 3));
+    EXPECT_FALSE(view.pane->VerticalScrollBar().isEnabled());
+    EXPECT_EQ(view.textEntry, ids[1]);
+}
+
+TEST(Pane, HeaderSizesMovesRemovesAndRestoresColumns)
+{
+    TestDatabase database;
+    PaneFixture view(database, ViewType::Notebook, CollectorKind::NotesByTitle);
+    auto& header = Find<PaneHeader>(*view.pane);
+    const auto box = [&](FieldCode code) { return header.CaptionRect(code); };
+
+    DragMouse(header, box(FieldCode::Who).topRight(), {5000, 0});
+    EXPECT_EQ(box(FieldCode::Who).width(), KVColumnSet::MaxWidth);
+    EXPECT_TRUE(view.pane->HorizontalScrollBar().isVisible());
+    DragMouse(header, box(FieldCode::Who).topRight(), box(FieldCode::Who).topRight() - QPoint(400, 0));
+    EXPECT_EQ(box(FieldCode::Who).width(), KVColumnSet::MaxWidth - 400);
+
+    DragMouse(header, box(FieldCode::Who).center(), box(FieldCode::Date).center() + QPoint(10, 0));
+    EXPECT_LT(box(FieldCode::Date).left(), box(FieldCode::Who).left());
+
+    DragMouse(header, box(FieldCode::Date).center(), {50, -20});
+    EXPECT_TRUE(box(FieldCode::Date).isEmpty());
+
+    QMenu* menu = Find<QToolButton>(header, "columnButton").menu();
+    emit menu->aboutToShow();
+    ASSERT_EQ(menu->actions().first()->text(), "Date");
+    menu->actions().first()->trigger();
+    EXPECT_GT(box(FieldCode::Date).left(), box(FieldCode::Category).left());
+}
+
+TEST(Pane, ContextMenuSuitsTheSelection)
+{
+    TestDatabase database;
+    AddAddress(database, "Ann", "Lee");
+    AddAddress(database, "Bo", "Ray");
+    PaneFixture view(database, ViewType::AddressList, CollectorKind::AddressesByName);
+    const auto items = [&] {
+        view.pane->ShowContextMenu({});
+        const std::unique_ptr<QMenu> menu(&Find<QMenu>(*view.pane, "entryMenu"));
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->iconText().section('\t', 0, 0);
+        texts.removeAll(QString());
+        return texts.join(", ");
+    };
+
+    view.ClickItem(0);
+    EXPECT_EQ(items(), "Modify, Delete, Finish, Duplicate, Change Type, Export, Dial, Copy to Clipboard, Phone Dialer, "
+                       "Send External Email, Launch Web Browser, Calendar, Print Envelopes, Print Labels");
+    view.ClickItem(1, Qt::ControlModifier);
+    EXPECT_EQ(items(), "Modify, Delete, Finish, Export, Phone Dialer, Calendar, Print Envelopes, Print Labels");
+}
+
+struct Basket : QWidget, DropTarget {
+    using QWidget::QWidget;
+    DropEffect CanDrop(const EntryDrag&) override { return effect; }
+    Result DropEntry(const EntryDrag& drag) override
+    {
+        dropped.push_back(drag.entry.id);
+        return Result::Ok;
+    }
+
+    DropEffect effect = DropEffect::Move;
+    std::vector<EntryId> dropped;
+};
+
+TEST(Pane, DropsOnlyWhereTheTargetAgrees)
+{
+    TestDatabase database;
+    const std::vector<EntryId> ids = AddTasks(database, 2);
+    PaneFixture view(database, ViewType::TaskList, CollectorKind::TasksByDate);
+    view.pane->resize(500, 400);
+    auto* basket = new Basket(view.pane.get());
+    basket->setGeometry(100, 300, 50, 50);
+    basket->show();
+
+    DragMouse(*view.pane, view.Item(1).rect.center(), basket->geometry().center());
+    DragMouse(*view.pane, view.Item(0).rect.center(), {300, 320});
+    basket->effect = DropEffect::Refused;
+    DragMouse(*view.pane, view.Item(0).rect.center(), basket->geometry().center());
+    EXPECT_THAT(basket->dropped, ElementsAre(ids[1]));
+}
+
+} // namespace

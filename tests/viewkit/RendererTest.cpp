@@ -1,0 +1,146 @@
+#include "PaneFixture.h"
+#include "engine/format/Formatting.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+const QString LongText = QString("Check the figures for the third quarter with the auditors. ").repeated(4).trimmed();
+
+void AddCard(OXDatabase& database)
+{
+    AddEntry(database, EntryType::Address, "Met at the fair", [](EntryRecord& record) {
+        AddressFields& address = record.address;
+        address.firstName = "Ann";
+        address.lastName = "Lee";
+        address.company = "Harbor Freight Lines";
+        address.work = {.lines = {"12 Pier Road"}, .city = "Seattle", .state = "WA", .zip = "98101", .country = {}};
+        address.phones[1].SetNumber("206 555 0142", {});
+        address.phones[4].SetNumber("206 555 0177", {});
+        address.emails[2] = {.label = "Work", .address = "ann@example.org"};
+    });
+}
+
+TEST(Renderers, EachTypeFillsItsOwnColumns)
+{
+    struct Case {
+        EntryType type;
+        RecordEdit edit;
+        FieldCode column;
+        QString text;
+    };
+    const Case cases[] = {
+        {EntryType::Note, [](auto& note) { note.text = "a\tb\x7f\nc"; }, FieldCode::Text, "(Untitled): a b"},
+        {EntryType::Note, [](auto& note) { note.title = "Title"; }, FieldCode::Text, "Title"},
+        {EntryType::Note, [](auto& note) { note.customFields[11] = "Last"; }, FieldCode::Custom12, "Last"},
+        {EntryType::Task, [](auto& task) { task.priority = 0; }, FieldCode::Priority, "High"},
+        {EntryType::Task, [](auto& task) { task.timing.elapsedBase = 450; }, FieldCode::ElapsedTime, "45 Min*"},
+        {EntryType::PhoneCall, [](auto& call) { call.call.name = "Bo"; }, FieldCode::Text, "Bo: Words"},
+        {EntryType::PhoneCall, [](auto& call) { call.callMinutes = 12; }, FieldCode::Duration, "12 Min"},
+        {EntryType::PhoneCall, [](auto& call) { call.incoming = true; }, FieldCode::CallOrExpenseType, "Incoming"},
+        {EntryType::Expense, [](auto& bill) { bill.submitted = true; }, FieldCode::Amount, "*" + FormatMoney(0)},
+        {EntryType::Expense, [](auto& bill) { bill.expenseType = 1; }, FieldCode::CallOrExpenseType, "Mileage"},
+    };
+
+    TestDatabase database;
+    PaneFixture view(database, ViewType::Notebook, CollectorKind::AllByModification);
+    for (const Case& each : cases) {
+        const EntryId id = AddEntry(database, each.type, "Words", each.edit);
+        view.pane->ClearColumns();
+        view.pane->AddPaneColumn({.key = each.column == FieldCode::Text ? FieldCode::Date : each.column, .width = 200});
+        view.pane->ReloadAtItem(*view.pane->Collector().KeyOfEntry(id));
+        EXPECT_EQ(view.Text(0, each.column), each.text);
+    }
+}
+
+TEST(Renderers, PlannerLineRunsOnAndLosesNoWord)
+{
+    TestDatabase database;
+    AddSchedule(database, LongText, DateToday().WithMinute(9 * MinutesPerHour), 90);
+    AddSchedule(database, "Lunch", DateToday().WithMinute(Noon), 0);
+    PaneFixture view(database, ViewType::DailyPlanner, CollectorKind::Schedule);
+    for (const FieldCode key : {FieldCode::Date, FieldCode::BeginTime, FieldCode::EndTime, FieldCode::Who})
+        view.pane->AddPaneColumn({.key = key, .isInline = true});
+    view.pane->AddPaneColumn({.key = FieldCode::FirstLine});
+    view.pane->SetHeaderShown(false);
+    view.pane->SetScrollBarAtLeft(true);
+    view.pane->RefreshWindow();
+    SavePicture(*view.pane, "pane-planner");
+
+    EXPECT_EQ(view.Text(0, FieldCode::Date), "");
+    EXPECT_EQ(view.Text(0, FieldCode::TimeDash) + view.Text(0, FieldCode::EndTime), "-" + FormatTimeOfDay(630));
+    EXPECT_EQ(view.Text(1, FieldCode::TimeDash) + view.Text(1, FieldCode::EndTime), "");
+    EXPECT_LT(view.Text(0, FieldCode::FirstLine).size(), LongText.size());
+    EXPECT_EQ((view.Text(0, FieldCode::FirstLine) + ' ' + view.Text(0, FieldCode::MoreLines)).simplified(), LongText);
+}
+
+TEST(Renderers, AddressCardShowsAsManyLinesAsFit)
+{
+    TestDatabase database;
+    AddCard(database);
+    AddAddress(database, "Bo", "Ray");
+    PaneFixture view(database, ViewType::AddressList, CollectorKind::AddressesByName);
+    view.columns.AppendColumn(FieldCode::EmailAddress);
+    view.PositionPanes();
+    view.pane->RefreshWindow();
+    view.ClickItem(1);
+    SavePicture(*view.pane, "pane-cards");
+
+    EXPECT_EQ(view.Text(0, FieldCode::NameAndAddress), "Lee, Ann\nHarbor Freight Lines\n12 Pier Road");
+    EXPECT_EQ(view.Text(0, FieldCode::Phone).count("555"), 2);
+    EXPECT_EQ(view.Text(0, FieldCode::EmailAddress), "ann@example.org - Work");
+
+    view.pane->SetLinesPerEntry(1);
+    view.pane->RefreshWindow();
+    EXPECT_EQ(view.Text(0, FieldCode::NameAndAddress), "Lee, Ann");
+}
+
+TEST(Renderers, StatusIconsFollowTheEntry)
+{
+    TestDatabase database;
+    AddEntry(database, EntryType::Task, LongText, [](EntryRecord& task) {
+        task.entryDate = DateToday();
+        task.priority = EntryHeader::HighPriority;
+        task.alarmMinute = Noon;
+        task.advanceNotice.count = 2;
+    });
+    AddEntry(database, EntryType::Schedule, "Trade fair",
+             [](EntryRecord& event) { event.SetMultiDay(DateToday(), DateToday().AddDays(2)); });
+    AddEntry(database, EntryType::Task, "Order paper", [](EntryRecord& task) {
+        task.finished = true;
+        task.finishedOn = DateToday();
+    });
+    AddCard(database);
+    PaneFixture view(database, ViewType::GlobalList, CollectorKind::AllByModification);
+    view.ClickItem(1);
+    SavePicture(*view.pane, "pane-list");
+
+    EXPECT_THAT(view.Item(0).texts.IconNames(),
+                ElementsAre("status-dated", "status-alarm", "status-advance-notice", "status-note"));
+    EXPECT_THAT(view.Item(1).texts.IconNames(), ElementsAre("status-multi-day", "status-note"));
+    EXPECT_THAT(view.Item(2).texts.IconNames(), ElementsAre("status-check", "status-note"));
+}
+
+TEST(Renderers, AnotherUsersAppointmentShowsOnlyAsBusyTime)
+{
+    TestDatabase database(DatabaseKind::Network);
+    AddUser(database, "Bo");
+    AddEntry(database, EntryType::Schedule, "Secret", [](EntryRecord& record) {
+        record.entryDate = DateToday().WithMinute(Noon);
+        record.customFields[0] = "Secret";
+        record.rights = {};
+    });
+    TestDatabase other(database.Path(), "Bo");
+    PaneFixture view(other, ViewType::Timeline, CollectorKind::Dated);
+    view.columns.AppendColumn(FieldCode::Custom1);
+    view.PositionPanes();
+    view.pane->RefreshWindow();
+
+    EXPECT_EQ(view.Text(0, FieldCode::BeginTime), FormatTimeOfDay(Noon));
+    EXPECT_EQ(view.Text(0, FieldCode::Text), "No Viewing Rights.");
+    EXPECT_EQ(view.Text(0, FieldCode::Custom1), "");
+    view.pane->SelectAll();
+    EXPECT_EQ(Selection().Count(), 0);
+}
+
+} // namespace
