@@ -36,6 +36,14 @@ void OXSmartButton::SetOn(bool on)
     update();
 }
 
+void OXSmartButton::initStyleOption(QStyleOptionToolButton* option) const
+{
+    QToolButton::initStyleOption(option);
+    // Otherwise the picture stands off centre, to leave room for the text that is not there.
+    if (text().isEmpty())
+        option->toolButtonStyle = Qt::ToolButtonIconOnly;
+}
+
 void OXSmartButton::paintEvent(QPaintEvent* event)
 {
     if (!IsOn() || isDown()) {

@@ -17,6 +17,7 @@ public:
     bool IsOn() const { return m_on || isChecked(); }
 
 protected:
+    void initStyleOption(QStyleOptionToolButton* option) const override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
