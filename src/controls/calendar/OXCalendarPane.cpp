@@ -61,7 +61,9 @@ OXCalendarPane::OXCalendarPane(PackedDateTime date, QWidget* parent)
 
 void OXCalendarPane::SetDate(PackedDateTime date)
 {
-    FollowDate(date);
+    if (!date.HasDate())
+        return;
+    Arrange(date, PlaceFor(date));
     m_settleTimer.start();
 }
 
