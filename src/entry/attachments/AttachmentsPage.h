@@ -1,0 +1,47 @@
+// The entry dialog's page of attached files.
+#pragma once
+
+#include "engine/entry/OXAttachment.h"
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class AttachmentsPage : public QWidget {
+    Q_OBJECT
+
+public:
+    /// It changes the list in place, which must outlive it.
+    AttachmentsPage(OXAttachmentList& attachments, bool readOnly, QWidget* parent = nullptr);
+
+    /// Shows the list again after something else has changed it.
+    void ShowAttachments();
+    /// Attaches the files that are dropped anywhere on that window, whichever page it shows.
+    void AcceptDropsOn(QWidget& window);
+
+signals:
+    /// The user attached, detached or modified something.
+    void Changed();
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    OXAttachment* GetSelectedAttachment() const;
+    void ShowSelection();
+    void ShowChange(int row);
+    void Attach(const QStringList& files);
+    void CmAttach();
+    void CmDetach();
+    void CmLaunch();
+    void CmModifyAttachment();
+
+    OXAttachmentList& m_attachments;
+    bool m_readOnly;
+    QListWidget* m_list;
+    QLabel* m_icon;
+    QPushButton* m_detach;
+    QPushButton* m_launch;
+    QPushButton* m_modify;
+};

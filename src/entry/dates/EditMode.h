@@ -1,0 +1,10 @@
+// How the entry dialog holds the entry that one of its sub-dialogs works on.
+#pragma once
+
+enum class EditMode {
+    Single,
+    /// The entry is the pattern of a multiple modify: fields start as "Unchanged".
+    Multiple,
+    /// OK closes the sub-dialog and stores nothing.
+    ReadOnly,
+};

@@ -1,0 +1,37 @@
+// The Recurring Information dialog: how often an entry repeats, and from when until when.
+#pragma once
+
+#include "engine/entry/EntryHeader.h"
+#include "ui/OXDialog.h"
+
+class OXDateEdit;
+class QComboBox;
+class RecurrencePages;
+
+/// OK writes the rule and its range into the entry, and Clear removes both; either accepts the dialog. Cancel leaves
+/// the entry alone. A note or an address has no range to choose: it recurs from today on.
+class OXCyclicalInput : public OXDialog {
+public:
+    OXCyclicalInput(EntryHeader& entry, QWidget* parent);
+
+private:
+    struct Range {
+        PackedDateTime begin;
+        PackedDateTime end;
+    };
+
+    bool CanClose() override;
+    void showEvent(QShowEvent* event) override;
+
+    QWidget* CreateRangeFields();
+    std::optional<Range> ReadRange();
+    RecurrenceKind ChosenKind() const;
+    void CmClear();
+
+    EntryHeader& m_entry;
+    Range m_range;
+    QComboBox* m_interval;
+    RecurrencePages* m_pages;
+    OXDateEdit* m_start = nullptr;
+    OXDateEdit* m_end = nullptr;
+};

@@ -1,0 +1,58 @@
+// The entry dialog's pages that list the entries linked to the edited one.
+#pragma once
+
+#include "shell/Services.h"
+
+#include <QWidget>
+
+class OXEntry;
+class PendingLinks;
+class QComboBox;
+class QLayout;
+class QMenu;
+class QPushButton;
+class QTreeWidget;
+
+enum class LinksPageKind {
+    /// Every type, with a filter.
+    LinkedEntries,
+    Meetings,
+    PhoneCalls,
+};
+
+class LinksPage : public QWidget {
+    Q_OBJECT
+
+public:
+    /// The entry and the pending links, which a dialog's pages share, must outlive it. It is empty until RefreshList.
+    LinksPage(LinksPageKind kind, const OXEntry& edited, PendingLinks& pending, bool readOnly,
+              QWidget* parent = nullptr);
+
+    void RefreshList();
+
+signals:
+    /// The dialog answers by opening one for a new entry, which is to be linked to its own once it is saved.
+    /// `prefill` may be empty.
+    void NewItemWanted(EntryType type, const EntryEditing::Prefill& prefill);
+
+private:
+    QLayout* CreateButtons(bool readOnly);
+    QMenu* CreateAddMenu();
+    QComboBox* CreateFilter();
+    bool Accepts(const OXEntry& entry) const;
+    EntryId SelectedId() const;
+    void EnableButtons();
+    void NewItem(EntryType type);
+    void ModifyItem();
+    void DeleteItem();
+    void BreakLink();
+
+    LinksPageKind m_kind;
+    const OXEntry& m_edited;
+    PendingLinks& m_pending;
+    /// EntryType::Multiple shows every type.
+    EntryType m_shownType;
+    QTreeWidget* m_list;
+    /// Those that need a selected entry.
+    QList<QPushButton*> m_itemButtons;
+};
