@@ -7,10 +7,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
-ViewTextArea::ViewTextArea(QWidget* parent)
+ViewTextArea::ViewTextArea(QWidget& view, QWidget* parent)
     : QWidget(parent)
+    , m_view(view)
     , m_bar(new CaptionBar("Text", this))
     , m_saveButton(m_bar->AddButton("page/save-text", "Save changes you made to the text"))
     , m_discardButton(m_bar->AddButton("page/discard-text", "Discard changes you made to the text"))
@@ -125,13 +127,12 @@ void ViewTextArea::EndEditing()
     emit EditingChanged(false);
 }
 
-/// A click on the rest of the view ends the edit. It goes no further when the text cannot be stored.
+/// The click that ends the edit goes no further when the text cannot be stored.
 bool ViewTextArea::eventFilter(QObject* watched, QEvent* event)
 {
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (event->type() != QEvent::MouseButtonPress || !widget || !IsEditing())
         return false;
     const QPoint position = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-    const bool inView = parentWidget()->parentWidget()->isAncestorOf(widget);
-    return inView && !rect().contains(mapFromGlobal(position)) && !CommitEditorText();
+    return m_view.isAncestorOf(widget) && !rect().contains(mapFromGlobal(position)) && !CommitEditorText();
 }

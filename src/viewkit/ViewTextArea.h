@@ -16,7 +16,8 @@ class ViewTextArea : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ViewTextArea(QWidget* parent);
+    /// A click anywhere else in `view` ends an edit.
+    ViewTextArea(QWidget& view, QWidget* parent);
 
     CaptionBar& Bar() const { return *m_bar; }
     OXTextEditor& Editor() const { return *m_editor; }
@@ -43,6 +44,7 @@ private:
     void EndEditing();
     void Display(const EntryRecord& record);
 
+    QWidget& m_view;
     CaptionBar* m_bar;
     QAbstractButton* m_saveButton;
     QAbstractButton* m_discardButton;

@@ -46,6 +46,8 @@ public:
     /// The caret goes to the later of the two offsets.
     void SetSelection(int start, int end);
     void Run(EditorCommand command);
+    /// What Find proposes next.
+    void SetFindText(const QString& text) { m_search.searchText = text; }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 

@@ -35,6 +35,13 @@ void OXRibbon::SetCentreWidget(QWidget* widget)
     LayoutButtons();
 }
 
+bool OXRibbon::TakeFocus()
+{
+    if (m_centre)
+        m_centre->setFocus();
+    return m_centre != nullptr;
+}
+
 void OXRibbon::CreateGroups(const Group& left, const Group& right)
 {
     delete m_left;

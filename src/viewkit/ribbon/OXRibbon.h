@@ -18,6 +18,8 @@ public:
 
     /// Puts a control of the owner's between the groups, at its preferred width.
     void SetCentreWidget(QWidget* widget);
+    /// Gives the keyboard to that control. Returns false when there is none.
+    bool TakeFocus();
 
 protected:
     struct Group {

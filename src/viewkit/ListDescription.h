@@ -1,0 +1,54 @@
+// What a list view declares beyond what every view does: its modes, column captions and switches.
+#pragma once
+
+#include "engine/entry/EntryType.h"
+#include "engine/query/CollectorKind.h"
+#include "viewkit/ViewDescription.h"
+#include "viewkit/ViewMenus.h"
+#include "viewkit/columns/FieldCode.h"
+
+#include <map>
+
+/// One order or filter of a list.
+struct ListMode {
+    /// Chooses it. None for the only mode of a list.
+    Command command = Command::None;
+    /// Stands for it in the settings.
+    int storedSort = 0;
+    CollectorKind kind = CollectorKind::Dated;
+    bool descending = false;
+    /// The window's; empty for the name of the view's type.
+    QString caption = {};
+    /// Columns that say nothing in this mode, whatever the user has chosen.
+    std::vector<FieldCode> hiddenColumns = {};
+    /// Captions that hold in this mode only.
+    std::map<FieldCode, QString> captions = {};
+    /// Texts of menu items, such as Find, that hold in this mode only.
+    std::map<Command, QString> menuTexts = {};
+};
+
+/// Something that a command turns on and off.
+struct ListSwitch {
+    Command command = Command::None;
+    /// Null for one that is not kept with the settings.
+    const char* settingsKey = nullptr;
+    /// The menu texts while it is off, and while it is on.
+    QString showText;
+    QString hideText;
+    bool on = true;
+};
+
+struct ListDescription {
+    ViewDescription view;
+    /// It opens in the first.
+    std::vector<ListMode> modes;
+    /// For a list of one type: its custom field labels head the columns, and an empty line adds such an entry.
+    std::optional<EntryType> entryType = {};
+    std::map<FieldCode, QString> captions = {};
+    std::vector<ListSwitch> switches = {};
+};
+
+/// A list's own Display buttons, followed by those for the entry size and the text area.
+RibbonItems ListDisplayItems(RibbonItems ownItems);
+
+ListSwitch TimeOnListSwitch();

@@ -1,0 +1,287 @@
+#include "viewkit/OXListView.h"
+
+#include "controls/editor/OXTextEditor.h"
+#include "engine/OXDatabase.h"
+#include "engine/settings/OXInitFile.h"
+#include "engine/tables/KVCustomLabels.h"
+#include "shell/Shell.h"
+#include "viewkit/ViewTextArea.h"
+#include "viewkit/page/CaptionBar.h"
+#include "viewkit/panes/OXViewPane.h"
+
+namespace {
+
+constexpr char SortKey[] = "Sort";
+
+// Heights of the pane above the text area, in lines of text.
+constexpr int FirstPaneLines = 3;
+constexpr int LeastPaneLines = 1;
+constexpr int PanePadding = 16;
+/// The text area is at least so many times as high as its bar.
+constexpr int LeastTextAreaBars = 3;
+constexpr int TextBarGap = 2;
+
+const std::map<EntryType, Command> NewEntryCommands = {
+    {EntryType::Task, Command::NewTask},           {EntryType::Address, Command::NewAddress},
+    {EntryType::Note, Command::NewNote},           {EntryType::Message, Command::NewMessage},
+    {EntryType::PhoneCall, Command::NewPhoneCall}, {EntryType::Expense, Command::NewExpense},
+};
+
+} // namespace
+
+OXListView::OXListView(ListDescription description)
+    : OXViewWindow(description.view)
+    , m_list(std::move(description))
+    , m_columns(GetViewType())
+    , m_textArea(new ViewTextArea(*widget(), &Page()))
+{
+    m_textArea->hide();
+    m_textArea->Bar().SetColour(GetBackgroundColor());
+    m_textArea->Bar().setFont(HeaderFont());
+    connect(&m_textArea->Bar(), &CaptionBar::Dragged, this, &OXListView::TrackSplitter);
+    connect(m_textArea, &ViewTextArea::EditingChanged, this, &OXListView::OnEditingChanged);
+}
+
+// Modes, switches and columns
+
+CollectorKind OXListView::GetPaneSortKind(int) const
+{
+    return CurrentMode().kind;
+}
+
+bool OXListView::IsPaneDescending(int) const
+{
+    return CurrentMode().descending;
+}
+
+QString OXListView::Caption() const
+{
+    return CurrentMode().caption.isEmpty() ? OXViewWindow::Caption() : CurrentMode().caption;
+}
+
+void OXListView::EvCommand(Command command)
+{
+    if (command == Command::GrowShrinkText) {
+        ToggleTextArea();
+    } else if (std::ranges::count(m_list.modes, command, &ListMode::command) > 0) {
+        if (m_textArea->CommitEditorText())
+            RefreshContents(command);
+    } else if (std::ranges::count(m_list.switches, command, &ListSwitch::command) > 0) {
+        SetSwitch(command, !IsSwitchedOn(command));
+        PositionPanes();
+        RedrawPanes();
+    } else {
+        OXViewWindow::EvCommand(command);
+    }
+}
+
+void OXListView::RefreshContents(Command command)
+{
+    SetMode(command);
+    ShowSearchResult();
+}
+
+void OXListView::SetMode(Command command)
+{
+    m_mode = std::ranges::find(m_list.modes, command, &ListMode::command) - m_list.modes.begin();
+    Q_ASSERT(m_mode < m_list.modes.size());
+    Pane().CreateCollector();
+}
+
+bool OXListView::IsSwitchedOn(Command command) const
+{
+    const auto found = std::ranges::find(m_list.switches, command, &ListSwitch::command);
+    return found != m_list.switches.end() && found->on;
+}
+
+void OXListView::SetSwitch(Command command, bool on)
+{
+    for (ListSwitch& option : m_list.switches) {
+        if (option.command == command)
+            option.on = on;
+    }
+}
+
+void OXListView::UpdateViewMenus(ViewMenus& menus) const
+{
+    for (const ListMode& mode : m_list.modes) {
+        if (mode.command != Command::None)
+            menus.Check(mode.command, mode.command == Mode());
+    }
+    for (const auto& [command, text] : CurrentMode().menuTexts)
+        menus.SetText(command, text);
+    for (const ListSwitch& option : m_list.switches)
+        menus.SetText(option.command, option.on ? option.hideText : option.showText);
+    menus.Check(Command::GrowShrinkText, IsTextAreaShown());
+}
+
+void OXListView::SetUpColumns(OXViewPane& pane)
+{
+    const bool withWho = ShowsWhoColumn();
+    pane.SetColumns(m_columns, [&](FieldCode code) {
+        return (withWho || code != FieldCode::Who) && std::ranges::count(CurrentMode().hiddenColumns, code) == 0;
+    });
+}
+
+QString OXListView::GetSortCaption(FieldCode code) const
+{
+    for (const auto* captions : {&CurrentMode().captions, &m_list.captions}) {
+        if (captions->contains(code))
+            return captions->at(code);
+    }
+    const std::optional<int> customField = CustomFieldIndex(code);
+    const KVCustomLabels& labels = Database().CustomLabels();
+    if (customField && m_list.entryType && labels.IsUsed(*m_list.entryType, *customField))
+        return labels.GetLabel(*m_list.entryType, *customField);
+    return OXViewWindow::GetSortCaption(code);
+}
+
+void OXListView::AddEntry(int, std::optional<int>, std::optional<int>)
+{
+    if (m_list.entryType)
+        Commands().Run(NewEntryCommands.at(*m_list.entryType));
+}
+
+void OXListView::LoadOwnSettings(OXInitFile& settings)
+{
+    const auto mode = std::ranges::find(m_list.modes, settings.ReadShort(SortKey), &ListMode::storedSort);
+    if (mode != m_list.modes.end())
+        SetMode(mode->command);
+    for (ListSwitch& option : m_list.switches) {
+        if (option.settingsKey)
+            option.on = settings.ReadBool(option.settingsKey).value_or(option.on);
+    }
+    m_columns.Load(settings);
+}
+
+void OXListView::SaveOwnSettings(OXInitFile& settings) const
+{
+    if (Mode() != Command::None)
+        settings.WriteShort(SortKey, CurrentMode().storedSort);
+    for (const ListSwitch& option : m_list.switches) {
+        if (option.settingsKey)
+            settings.WriteBool(option.settingsKey, option.on);
+    }
+    m_columns.Save(settings);
+}
+
+// Keeping up with changes
+
+bool OXListView::RunSearch(SearchKind kind)
+{
+    if (!m_textArea->CommitEditorText() || !OXViewWindow::RunSearch(kind))
+        return false;
+    const OXKeyPhrase& words = Query().Search().words;
+    if (words.IsSet() && (kind == SearchKind::Word || kind == SearchKind::ApplyLast))
+        m_textArea->Editor().SetFindText(words.Text());
+    return true;
+}
+
+void OXListView::UpdateIfDirty(bool force)
+{
+    // During an edit the scroll bar is off, and every position would pass for the start.
+    if ((IsStale() || force) && StaysAtStart() && !m_textArea->IsEditing() && Pane().CheckFocusEntry())
+        RestartKeepingFocus();
+    OXViewWindow::UpdateIfDirty(force);
+}
+
+void OXListView::RestartKeepingFocus()
+{
+    OXViewPane& pane = Pane();
+    const EntryId focused = pane.FocusEntryId();
+    ClearSelectedTime();
+    for (ItemPlace place; focused != NoEntry && pane.ItemAt(place); ++place.item) {
+        if (pane.ItemAt(place)->entry.id == focused)
+            return pane.SetFocusPlace(place);
+    }
+}
+
+void OXListView::RedrawPanes()
+{
+    OXViewWindow::RedrawPanes();
+    EditFocusedEntryText();
+}
+
+// The text area
+
+bool OXListView::IsTextAreaShown() const
+{
+    return !m_textArea->isHidden();
+}
+
+void OXListView::ToggleTextArea()
+{
+    if (!m_textArea->CommitEditorText())
+        return;
+    const std::optional<OXKey> focus = Pane().FocusItem() ? Pane().FocusItem()->key : std::nullopt;
+    m_textArea->setVisible(!IsTextAreaShown());
+    LayoutPanes();
+    if (focus)
+        Pane().ReloadAtItem(*focus);
+    EditFocusedEntryText();
+    OnViewFocus();
+}
+
+void OXListView::EditFocusedEntryText()
+{
+    if (IsTextAreaShown())
+        m_textArea->ShowEntry(Pane().FocusEntryId());
+}
+
+void OXListView::CommitEditorText()
+{
+    std::ignore = m_textArea->CommitEditorText(); // It has told the user, and the entry stays locked.
+}
+
+bool OXListView::CanClose()
+{
+    return m_textArea->CommitEditorText();
+}
+
+void OXListView::OnEditingChanged(bool editing)
+{
+    Pane().EnableControls(!editing);
+    if (!editing)
+        RedrawPanes();
+    if (IsActiveView())
+        OnViewFocus();
+}
+
+void OXListView::OnViewFocus()
+{
+    if (m_textArea->IsEditing())
+        m_textArea->Editor().setFocus();
+    else if (!Ribbon().TakeFocus())
+        OXViewWindow::OnViewFocus();
+}
+
+int OXListView::PaneHeight(int lines) const
+{
+    return QFontMetrics(HeaderFont()).height() + lines * QFontMetrics(ListFont()).height() + PanePadding;
+}
+
+/// Where the window is too small for both, the pane keeps its room.
+int OXListView::TextBarTop(int wanted) const
+{
+    const QRect area = Page().PaneArea();
+    const int lowest = area.bottom() - LeastTextAreaBars * m_textArea->Bar().sizeHint().height();
+    return std::max(std::min(wanted, lowest), area.top() + PaneHeight(LeastPaneLines) + TextBarGap);
+}
+
+void OXListView::TrackSplitter(QPoint barOnScreen)
+{
+    m_textBarTop = TextBarTop(Page().mapFromGlobal(barOnScreen).y());
+    LayoutPanes();
+}
+
+void OXListView::LayoutPanes()
+{
+    QRect list = Page().PaneArea();
+    if (IsTextAreaShown()) {
+        QRect text = list;
+        text.setTop(TextBarTop(m_textBarTop.value_or(list.top() + PaneHeight(FirstPaneLines) + TextBarGap)));
+        m_textArea->setGeometry(text);
+        list.setBottom(text.top() - TextBarGap - 1);
+    }
+    Pane().setGeometry(list);
+}
