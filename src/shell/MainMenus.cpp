@@ -33,7 +33,8 @@ MainMenus::MainMenus(CommandTable& commands)
     Create(MenuId::Search, "&Search", "Narrow down the entries that the active view shows",
            {SearchByWord, SearchByAssignee, SearchByCategory, SearchByPriority, SearchByCallStatus, CustomSearch,
             SearchByExpenseType, SearchByEntryType, Separator, ClearSearch, ApplyLastSearch, Separator, TimeScan, Find,
-            Replace});
+            Replace, FreeTime});
+    commands.Action(FreeTime)->setVisible(false); // The TeamBoard shows it while it is the active view.
     CreateToolsMenu();
     Create(MenuId::Setup, "Set&up", "Adapt the organizer and the database to your needs",
            {Preferences, SetupStartupScreen, SetupTelephone, Separator, SetupCategories, SetupAssignees,

@@ -9,4 +9,5 @@ inline constexpr char SendEmailCaption[] = "Send Email";
 inline constexpr char NoMailProgram[] =
     "Send EMail to other EMail applications when used in conjunction with VIM/MAPI enabled Email Applications.\n"
     "Use Kelvane Organizer's Messages to send mail to Kelvane Organizer Users.";
+inline constexpr char EntryInUseReadOnly[] = "Entry in use or being indexed. Press Enter to view in Read-Only mode.";
 } // namespace text

@@ -66,7 +66,7 @@ void OXListView::EvCommand(Command command)
     } else if (std::ranges::count(m_list.modes, command, &ListMode::command) > 0) {
         if (m_textArea->CommitEditorText())
             RefreshContents(command);
-    } else if (std::ranges::count(m_list.switches, command, &ListSwitch::command) > 0) {
+    } else if (HasSwitch(command)) {
         SetSwitch(command, !IsSwitchedOn(command));
         PositionPanes();
         RedrawPanes();
@@ -86,6 +86,11 @@ void OXListView::SetMode(Command command)
     m_mode = std::ranges::find(m_list.modes, command, &ListMode::command) - m_list.modes.begin();
     Q_ASSERT(m_mode < m_list.modes.size());
     Pane().CreateCollector();
+}
+
+bool OXListView::HasSwitch(Command command) const
+{
+    return std::ranges::count(m_list.switches, command, &ListSwitch::command) > 0;
 }
 
 bool OXListView::IsSwitchedOn(Command command) const
@@ -117,10 +122,12 @@ void OXListView::UpdateViewMenus(ViewMenus& menus) const
 
 void OXListView::SetUpColumns(OXViewPane& pane)
 {
-    const bool withWho = ShowsWhoColumn();
-    pane.SetColumns(m_columns, [&](FieldCode code) {
-        return (withWho || code != FieldCode::Who) && std::ranges::count(CurrentMode().hiddenColumns, code) == 0;
-    });
+    std::vector<FieldCode> hidden = CurrentMode().hiddenColumns;
+    if (!ShowsWhoColumn())
+        hidden.push_back(FieldCode::Who);
+    if (HasSwitch(Command::ToggleTimeOnList) && !IsSwitchedOn(Command::ToggleTimeOnList))
+        hidden.push_back(FieldCode::OnList);
+    pane.SetColumns(m_columns, [&](FieldCode code) { return std::ranges::count(hidden, code) == 0; });
 }
 
 QString OXListView::GetSortCaption(FieldCode code) const
@@ -151,7 +158,7 @@ void OXListView::LoadOwnSettings(OXInitFile& settings)
         if (option.settingsKey)
             option.on = settings.ReadBool(option.settingsKey).value_or(option.on);
     }
-    m_columns.Load(settings);
+    std::ignore = m_columns.Load(settings); // Without usable stored columns, the present ones stay.
 }
 
 void OXListView::SaveOwnSettings(OXInitFile& settings) const

@@ -52,6 +52,7 @@ protected:
     bool CanClose() override;
 
 private:
+    bool HasSwitch(Command command) const;
     bool IsTextAreaShown() const;
     void ToggleTextArea();
     void TrackSplitter(QPoint barOnScreen);

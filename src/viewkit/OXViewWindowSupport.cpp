@@ -1,6 +1,8 @@
 #include "viewkit/OXViewWindowSupport.h"
 
+#include "engine/OXDatabase.h"
 #include "engine/query/KVViewQuery.h"
+#include "engine/whocat/KVWhoCatMgr.h"
 #include "shell/OXSelectionMgr.h"
 #include "ui/KVPreferences.h"
 #include "ui/WaitCursor.h"
@@ -79,7 +81,7 @@ void OXViewWindowSupport::BroadcastCommand(Command command)
 
 bool OXViewWindowSupport::ShowsWhoColumn()
 {
-    return Query().UsesAssignees();
+    return Query().Database().WhoCat().InUse(WhoCatFamily::Assignees).Count() > 1;
 }
 
 QFont OXViewWindowSupport::ListFont() const

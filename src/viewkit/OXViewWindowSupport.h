@@ -31,7 +31,7 @@ public:
     virtual void SelectAll();
     void BroadcastCommand(Command command) override;
 
-    /// Whether the search admits entries of others, so that a Who column tells something.
+    /// Whether there are assignees besides the user, so that a Who column tells something.
     bool ShowsWhoColumn();
 
     // Unless a window says otherwise, its panes ascend, have fixed columns and take no entries.

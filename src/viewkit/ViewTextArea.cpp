@@ -2,6 +2,7 @@
 
 #include "controls/editor/OXTextEditor.h"
 #include "shell/Shell.h"
+#include "shell/ShellTexts.h"
 #include "ui/KVPreferences.h"
 #include "viewkit/page/CaptionBar.h"
 

@@ -40,7 +40,7 @@ TEST_F(ViewTextAreaTest, ItFollowsTheFocusAndTheStoredText)
 
 TEST_F(ViewTextAreaTest, AnEditHoldsTheLockUntilAClickElsewhere)
 {
-    TestDatabase other(database.Path(), {});
+    TestDatabase other(database.Path(), "Supervisor");
     Append(" and");
     RefreshViews(true);
     SavePicture(desk, "text-area");

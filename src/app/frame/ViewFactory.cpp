@@ -1,5 +1,7 @@
 #include "app/frame/ViewFactory.h"
 
+#include "views/globallist/OXGlobalView.h"
+
 #include <map>
 
 namespace {
@@ -12,7 +14,9 @@ std::unique_ptr<View> Make()
     return std::make_unique<ConcreteView>();
 }
 
-const std::map<ViewType, Maker> Makers = {};
+const std::map<ViewType, Maker> Makers = {
+    {ViewType::GlobalList, Make<OXGlobalView>},
+};
 
 } // namespace
 

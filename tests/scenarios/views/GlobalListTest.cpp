@@ -1,0 +1,97 @@
+#include "controls/editor/OXTextEditor.h"
+#include "os/Clock.h"
+#include "shell/Services.h"
+#include "shell/Shell.h"
+#include "ui/KVPreferences.h"
+#include "support/TestUsers.h"
+#include "support/app/AppTest.h"
+#include "viewkit/ViewTextArea.h"
+#include "viewkit/panes/OXViewPane.h"
+#include "views/globallist/OXGlobalView.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class GlobalListTest : public AppTest {
+protected:
+    static OXGlobalView& List() { return dynamic_cast<OXGlobalView&>(*ActiveView()); }
+
+    static EntryId AddLater(EntryType type, const QString& text)
+    {
+        Clock::Advance(std::chrono::days(1));
+        return AddEntry(Database(), type, text);
+    }
+
+    static std::vector<EntryId> Listed()
+    {
+        std::vector<EntryId> ids;
+        for (const OXEntryLoc& item : List().Pane().Rows().front().items) {
+            if (item.HasEntry())
+                ids.push_back(item.entry.id);
+        }
+        return ids;
+    }
+
+    static bool ShowsWho() { return std::ranges::count(List().Pane().Columns(), FieldCode::Who, &OXPaneColumn::key); }
+};
+
+TEST_F(GlobalListTest, TheLatestChangeComesFirst)
+{
+    const EntryId address = AddAddress(Database(), "Ada", "Lindqvist", "Northwind Mills");
+    const EntryId task = AddLater(EntryType::Task, "Order the spring catalogue");
+    const EntryId note = AddLater(EntryType::Note, "Ideas for the trade fair\nA larger stand, and coffee.");
+    OpenView(ViewType::GlobalList);
+    EXPECT_THAT(Listed(), ElementsAre(note, task, address));
+
+    const EntryId meeting = AddLater(EntryType::Schedule, "Budget meeting");
+    Settle();
+    EXPECT_THAT(Listed(), ElementsAre(meeting, note, task, address));
+    SavePicture(Frame(), "global-list");
+
+    List().ShowDate(TestNow.AddDays(1));
+    EXPECT_EQ(List().Pane().FocusEntryId(), task);
+
+    Trigger(Command::GrowShrinkText);
+    Clock::Advance(std::chrono::minutes(1));
+    QTest::mouseClick(List().TextArea().Editor().viewport(), Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), " today");
+    SavePicture(Frame(), "global-list-text");
+    Trigger(Command::GrowShrinkText);
+    EXPECT_THAT(Listed(), ElementsAre(task, meeting, note, address));
+    EXPECT_EQ(List().Pane().FocusEntryId(), task);
+}
+
+TEST_F(GlobalListTest, WhoIsShownOnceThereAreOtherAssignees)
+{
+    OpenView(ViewType::GlobalList);
+    EXPECT_FALSE(ShowsWho());
+    AddWhoCat(Database(), {.kind = {WhoCatFamily::Assignees, WhoCatPart::PersonalNames}, .name = "Robin"});
+    RefreshViews(true);
+    EXPECT_TRUE(ShowsWho());
+}
+
+TEST_F(GlobalListTest, AStartupViewComesBackAsItWas)
+{
+    const EntryId found = AddLater(EntryType::Note, "Apples");
+    AddLater(EntryType::Note, "Pears");
+    OpenView(ViewType::GlobalList);
+    ASSERT_TRUE(List().Query().Search().words.SetText("app", false));
+    Trigger(Command::GrowEntries);
+    const QRect place(20, 30, 700, 400);
+    List().setGeometry(place);
+    Preferences().SetIncludeSearchWhenSaving(true);
+    ASSERT_OK(ViewHost::Get()->SaveStartupViews());
+
+    Restart();
+    ASSERT_EQ(ActiveViewType(), ViewType::GlobalList);
+    EXPECT_EQ(List().geometry(), place);
+    EXPECT_EQ(List().Pane().LinesPerEntry(), 4);
+    EXPECT_THAT(Listed(), ElementsAre(found));
+    SavePicture(Frame(), "global-list-search");
+
+    Click(List(), "search-clear");
+    EXPECT_EQ(Listed().size(), 2u);
+}
+
+} // namespace
