@@ -2,6 +2,7 @@
 
 #include "controls/editor/OXTextEditor.h"
 #include "engine/OXDatabase.h"
+#include "engine/query/OXEntryCollector.h"
 #include "engine/settings/OXInitFile.h"
 #include "engine/tables/KVCustomLabels.h"
 #include "shell/Shell.h"
@@ -40,6 +41,7 @@ OXListView::OXListView(ListDescription description)
     m_textArea->Bar().setFont(HeaderFont());
     connect(&m_textArea->Bar(), &CaptionBar::Dragged, this, &OXListView::TrackSplitter);
     connect(m_textArea, &ViewTextArea::EditingChanged, this, &OXListView::OnEditingChanged);
+    connect(m_textArea, &ViewTextArea::TextStored, this, &OXListView::FollowEditedEntry);
 }
 
 // Modes, switches and columns
@@ -252,6 +254,15 @@ void OXListView::OnEditingChanged(bool editing)
         RedrawPanes();
     if (IsActiveView())
         OnViewFocus();
+}
+
+/// A new text can give an entry another place in the list, out of sight.
+void OXListView::FollowEditedEntry(EntryId id)
+{
+    if (Pane().FocusEntryId() == id)
+        return;
+    if (const std::optional<OXKey> key = Pane().Collector().KeyOfEntry(id))
+        Pane().ReloadAtItem(*key);
 }
 
 void OXListView::OnViewFocus()

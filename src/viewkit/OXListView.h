@@ -60,6 +60,7 @@ private:
     int PaneHeight(int lines) const;
     int TextBarTop(int wanted) const;
     void OnEditingChanged(bool editing);
+    void FollowEditedEntry(EntryId id);
     void RestartKeepingFocus();
 
     ListDescription m_list;

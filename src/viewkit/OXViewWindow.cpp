@@ -129,6 +129,7 @@ void OXViewWindow::ShowForFirstTime()
         showMaximized();
     else if (placement.state == Qt::WindowMinimized)
         showMinimized();
+    FollowWindowState(windowState()); // Qt has activated the window while it was still hidden.
 }
 
 /// Qt also takes the activation away while the program is in the background. Here a view stays the active one until
@@ -346,7 +347,7 @@ Result OXViewWindow::LoadViewSettings(const QString& section)
     RefreshMenus();
     if (const std::optional<QString> title = settings.ReadString(TitleKey))
         setWindowTitle(title->left(MaxTitleLength));
-    return settings.Status();
+    return settings.Status() == Result::FileNotFound ? Result::Ok : settings.Status();
 }
 
 void OXViewWindow::ReadSection(OXInitFile& settings)

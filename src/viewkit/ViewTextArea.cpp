@@ -117,6 +117,7 @@ bool ViewTextArea::StoreText(std::optional<MessageButtons> question)
         return false;
     BroadcastEntryChange(&entry);
     RefreshViews();
+    emit TextStored(entry.Id());
     return true;
 }
 

@@ -31,6 +31,8 @@ public:
 
 signals:
     void EditingChanged(bool editing);
+    /// The views have been refreshed already.
+    void TextStored(EntryId id);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -59,6 +59,7 @@ protected:
     {
         auto* view = new ViewClass;
         desk.addSubWindow(view);
+        view->setAttribute(Qt::WA_DeleteOnClose);
         Views().Add(*view);
         if (!section.isEmpty())
             EXPECT_OK(view->LoadViewSettings(section));

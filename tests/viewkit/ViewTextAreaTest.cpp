@@ -3,6 +3,7 @@
 #include "ViewFixture.h"
 #include "controls/editor/OXTextEditor.h"
 #include "engine/sql/SqlConnection.h"
+#include "support/TestUsers.h"
 #include "viewkit/page/CaptionBar.h"
 
 namespace {
@@ -38,6 +39,19 @@ TEST_F(ViewTextAreaTest, ItFollowsTheFocusAndTheStoredText)
     EXPECT_FALSE(database.EntryAccess(pears));
 }
 
+TEST_F(ViewTextAreaTest, ItNeverShowsWhatTheUserMayNotView)
+{
+    AddUser(database, "Robin");
+    TestDatabase robin(database.Path(), "Robin");
+    const EntryId secret = AddEntry(robin, EntryType::Schedule, "Interview", [](EntryRecord& item) {
+        item.rights.view = item.rights.modify = Sharing::Private;
+    });
+    view.TextArea().ShowEntry(secret);
+    ClickText();
+    EXPECT_EQ(Editor().Text(), "");
+    EXPECT_TRUE(Editor().IsReadOnly());
+}
+
 TEST_F(ViewTextAreaTest, AnEditHoldsTheLockUntilAClickElsewhere)
 {
     TestDatabase other(database.Path(), "Supervisor");
@@ -65,14 +79,14 @@ TEST_F(ViewTextAreaTest, DiscardAsksAndCanBeCancelled)
     script.ExpectMessage("Save the Modifications", Answer::Cancel);
     Click(view, "discard-text");
     EXPECT_EQ(Editor().Text(), "Apples gone");
-    EXPECT_TRUE(Editor().hasFocus());
+    EXPECT_EQ(desk.focusWidget(), &Editor());
 
     script.ExpectMessage("Save the Modifications", Answer::No);
     QTest::keyClick(&Editor(), Qt::Key_Escape);
     EXPECT_EQ(Editor().Text(), "Apples");
     EXPECT_EQ(StoredText(apples), "Apples");
     EXPECT_FALSE(database.EntryAccess(apples));
-    EXPECT_TRUE(view.Pane().hasFocus());
+    EXPECT_EQ(desk.focusWidget(), &view.Pane());
 }
 
 TEST_F(ViewTextAreaTest, ATextThatCannotBeStoredKeepsTheAreaAndTheViewOpen)

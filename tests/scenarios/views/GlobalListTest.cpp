@@ -45,7 +45,7 @@ TEST_F(GlobalListTest, TheLatestChangeComesFirst)
     EXPECT_THAT(Listed(), ElementsAre(note, task, address));
 
     const EntryId meeting = AddLater(EntryType::Schedule, "Budget meeting");
-    Settle();
+    RefreshViews();
     EXPECT_THAT(Listed(), ElementsAre(meeting, note, task, address));
     SavePicture(Frame(), "global-list");
 
