@@ -48,7 +48,7 @@ TEST_F(ViewTextAreaTest, ItNeverShowsWhatTheUserMayNotView)
     });
     view.TextArea().ShowEntry(secret);
     ClickText();
-    EXPECT_EQ(Editor().Text(), "");
+    EXPECT_EQ(Editor().Text(), "No Viewing Rights.");
     EXPECT_TRUE(Editor().IsReadOnly());
 }
 
