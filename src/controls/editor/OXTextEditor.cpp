@@ -59,14 +59,14 @@ OXTextEditor::OXTextEditor(QWidget* parent, MenuButton menuButton)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setCursor(Qt::IBeamCursor);
 
-    if (menuButton == MenuButton::With) {
-        m_menuButton = AddCornerButton(*this, "editorMenuButton", "editor/menu", "Show the text menu (Alt+M)");
-        connect(m_menuButton, &QAbstractButton::clicked, this, &OXTextEditor::ShowCornerMenu);
-    }
     m_growButton =
         AddCornerButton(*this, "editorGrowButton", "editor/grow", InfoOf(EditorCommand::GrowShrink).statusHelp);
     m_growButton->hide();
     connect(m_growButton, &QAbstractButton::clicked, this, &OXTextEditor::GrowShrinkPressed);
+    if (menuButton == MenuButton::With) {
+        m_menuButton = AddCornerButton(*this, "editorMenuButton", "editor/menu", "Show the text menu (Alt+M)");
+        connect(m_menuButton, &QAbstractButton::clicked, this, &OXTextEditor::ShowCornerMenu);
+    }
 
     connect(&m_blinkTimer, &QTimer::timeout, this, [this] {
         m_caretLit = !m_caretLit;
