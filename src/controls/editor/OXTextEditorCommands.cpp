@@ -1,6 +1,7 @@
 // The note editor's commands, from its keys and its menus.
 #include "controls/editor/OXTextEditor.h"
 
+#include "controls/calendar/OXCalendarDlg.h"
 #include "controls/editor/EditorFindTextDialog.h"
 #include "controls/editor/EditorMenus.h"
 #include "controls/editor/EditorReplaceTextDialog.h"
@@ -82,6 +83,8 @@ void OXTextEditor::Perform(EditorCommand command)
         return MailSelection(m_document);
     case Browse:
         return BrowseSelection(m_document);
+    case Calendar:
+        return CmCalendar();
     case DeleteBackward:
         return m_document.DeleteBackward();
     case DeleteForward:
@@ -94,7 +97,6 @@ void OXTextEditor::Perform(EditorCommand command)
         return ShowCornerMenu();
     case GrowShrink:
     case Accept:
-    case Calendar:
     case Ignore:
         return;
     }
@@ -126,6 +128,13 @@ void OXTextEditor::CmTabsAndMargins()
     Layout();
     if (!RefusesChanges())
         m_document.SetModified(true);
+}
+
+void OXTextEditor::CmCalendar()
+{
+    const std::optional<PackedDateTime> date = PickDate(window(), DateToday());
+    if (date && !RefusesChanges())
+        InsertDateText(m_document, *date);
 }
 
 void OXTextEditor::InsertMailMergeCodes()

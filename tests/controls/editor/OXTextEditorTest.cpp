@@ -226,7 +226,7 @@ TEST_F(NoteEditor, TabsAndMarginsChangeOnlyOnOk)
     EXPECT_GT(editor->horizontalScrollBar()->value(), 0);
 }
 
-TEST_F(NoteEditor, InsertsTheTickedMergeCodes)
+TEST_F(NoteEditor, InsertsMergeCodesAndAPickedDate)
 {
     Load("");
     script.ExpectDialog("Mail Merge Codes", [](QDialog& dialog) {
@@ -236,5 +236,7 @@ TEST_F(NoteEditor, InsertsTheTickedMergeCodes)
         Click(dialog, "ok");
     });
     editor->Run(EditorCommand::InsertMergeCodes);
-    EXPECT_EQ(editor->Text(), "[Last Name]\n[Title]");
+    script.ExpectDialog("", [](QDialog& dialog) { dialog.accept(); });
+    editor->Run(EditorCommand::Calendar);
+    EXPECT_EQ(editor->Text(), "[Last Name]\n[Title] Mar 11, 2026");
 }
