@@ -2,6 +2,7 @@
 
 #include "engine/sql/Schema.h"
 #include "engine/sql/SqlConnection.h"
+#include "engine/tables/DatabaseSettings.h"
 #include "os/Files.h"
 
 #include <QDir>
@@ -172,8 +173,10 @@ Result DatabaseFiles::CheckIntegrity(const QString& path)
 
 Result DatabaseFiles::Replace(const QString& from, const QString& to)
 {
-    const bool isShared = QFile::permissions(to + MainExtension).testFlag(QFile::WriteGroup);
-    SetPermissions(from, isShared ? DatabaseKind::Network : DatabaseKind::SingleUser);
+    SqlConnection sql;
+    KV_TRY(sql.Open(QFileInfo(from + MainExtension).absoluteFilePath()));
+    SetPermissions(from, DatabaseSettings::StoredKind(sql));
+    sql.Close();
 
     // The main file goes first: the old markers serve it just as well, and a new name is not listed without them.
     QStringList extensions = PresentExtensions(from);

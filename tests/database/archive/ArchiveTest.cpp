@@ -103,6 +103,17 @@ TEST_F(Archive, RestoresOverAnotherDatabaseWithoutItsJournalAndSideFiles)
     EXPECT_EQ(ReadEntry(restored, entry).Record().text, "Kept safe");
 }
 
+TEST_F(Archive, OnlyASharedDatabaseIsRestoredForTheGroup)
+{
+    ASSERT_OK(Restore());
+    EXPECT_FALSE(QFile::permissions(target + ".efl") & (QFile::ReadGroup | QFile::ReadOther));
+
+    TestDatabase shared(DatabaseKind::Network, "shared");
+    ASSERT_TRUE(BackupObject(path, NoFeedback()).WriteDatabase(shared, ArchiveKind::Backup));
+    ASSERT_OK(Restore());
+    EXPECT_TRUE(QFile::permissions(target + ".efl") & QFile::WriteGroup);
+}
+
 TEST_F(Archive, PluginDataEndsWithTheSettingsWhichAreNotRestored)
 {
     ASSERT_OK(ProfileFile::Private().WriteString("Paths", "Exe", "kelvane"));

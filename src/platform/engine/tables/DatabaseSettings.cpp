@@ -2,6 +2,7 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/alarms/KVAlarmFile.h"
+#include "engine/sql/SqlConnection.h"
 #include "engine/users/OXUsers.h"
 #include "os/PackedDateTime.h"
 
@@ -9,6 +10,14 @@ DatabaseSettings::DatabaseSettings(OXDatabase& database, DatabaseKind kind)
     : KVGenericRecord(database, RecordKind::Settings)
     , m_network(kind == DatabaseKind::Network)
 {
+}
+
+DatabaseKind DatabaseSettings::StoredKind(SqlConnection& sql)
+{
+    const std::optional<qint64> network =
+        sql.QueryNumber("SELECT json_extract(CAST(content AS TEXT), '$.network') FROM stored_records WHERE kind = ?",
+                        RecordKind::Settings);
+    return network.value_or(0) != 0 ? DatabaseKind::Network : DatabaseKind::SingleUser;
 }
 
 bool DatabaseSettings::MayChange() const

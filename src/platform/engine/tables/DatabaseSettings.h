@@ -6,6 +6,8 @@
 #include "engine/tables/KVGenericRecord.h"
 #include "engine/users/PasswordHash.h"
 
+class SqlConnection;
+
 /// What non-members may do with public entries.
 enum class GuestAccess { None, View, Write };
 
@@ -23,6 +25,9 @@ class DatabaseSettings : public KVGenericRecord {
 public:
     /// The kind matters only for a database that is being made.
     explicit DatabaseSettings(OXDatabase& database, DatabaseKind kind = DatabaseKind::SingleUser);
+
+    /// The kind of a database that nobody has logged into.
+    static DatabaseKind StoredKind(SqlConnection& sql);
 
     bool MayChange() const override;
     /// Also moves the alarms of quarterly series to a new quarter start.
