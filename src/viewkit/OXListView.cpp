@@ -9,6 +9,7 @@
 #include "viewkit/ViewTextArea.h"
 #include "viewkit/page/CaptionBar.h"
 #include "viewkit/panes/OXViewPane.h"
+#include "viewkit/render/Fonts.h"
 
 namespace {
 
@@ -275,7 +276,7 @@ void OXListView::OnViewFocus()
 
 int OXListView::PaneHeight(int lines) const
 {
-    return QFontMetrics(HeaderFont()).height() + lines * QFontMetrics(ListFont()).height() + PanePadding;
+    return QFontMetrics(HeaderFont()).height() + lines * TextLineHeight(ListFont()) + PanePadding;
 }
 
 /// Where the window is too small for both, the pane keeps its room.

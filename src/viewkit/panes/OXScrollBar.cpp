@@ -76,6 +76,8 @@ void OXScrollBar::SyncWithPane()
     SetDateRange();
     setValue(PanePosition());
     m_scrollingAllowed = IsScrollingAllowed();
+    if (!m_scrollingAllowed)
+        setMaximum(minimum());
     EnableIfAllowed(m_enableWanted);
 }
 

@@ -1,6 +1,8 @@
 // The pane's construction, layout and painting.
 #include "viewkit/panes/OXViewPane.h"
 
+#include "engine/entry/EntryHeader.h"
+#include "engine/format/Formatting.h"
 #include "engine/query/OXEntryCollector.h"
 #include "shell/OXSelectionMgr.h"
 #include "ui/Theme.h"
@@ -10,6 +12,7 @@
 #include "viewkit/panes/PaneHeader.h"
 #include "viewkit/panes/PaneHost.h"
 #include "viewkit/panes/PaneSelection.h"
+#include "viewkit/render/Fonts.h"
 
 #include <QPainter>
 
@@ -58,6 +61,16 @@ void OXViewPane::AddPaneColumn(const OXPaneColumn& column)
     m_columns.push_back(column);
 }
 
+void OXViewPane::AddPriorityBar(int width)
+{
+    const QFontMetrics metrics(CreateFontFromDC(m_host.ListFont(), true));
+    const int needed = metrics.horizontalAdvance(FormatEntryField(EntryHeader::HighPriority)) + ColumnGap;
+    AddPaneColumn({.key = FieldCode::Priority,
+                   .width = std::max(width, needed),
+                   .multiLine = true,
+                   .background = m_host.GetBackgroundColor()});
+}
+
 void OXViewPane::SetColumns(KVColumnSet& columns, const std::function<bool(FieldCode)>& offered)
 {
     const QFontMetrics list(m_host.ListFont());
@@ -67,8 +80,7 @@ void OXViewPane::SetColumns(KVColumnSet& columns, const std::function<bool(Field
     ClearColumns();
     for (const KVColumnSet::Column& column : columns.Columns()) {
         if (column.code == FieldCode::Priority) {
-            const QColor color = m_host.GetBackgroundColor();
-            AddPaneColumn({.key = column.code, .width = column.width, .multiLine = true, .background = color});
+            AddPriorityBar(column.width);
         } else if (column.shown && (!offered || offered(column.code))) {
             AddPaneColumn({.key = column.code, .width = column.width});
         }
@@ -97,7 +109,7 @@ void OXViewPane::EnableControls(bool enable)
 
 int OXViewPane::LineHeight() const
 {
-    return QFontMetrics(m_host.ListFont()).height();
+    return TextLineHeight(m_host.ListFont());
 }
 
 int OXViewPane::ItemHeight() const

@@ -68,6 +68,8 @@ public:
     void ClearColumns() { m_columns.clear(); }
     /// At the right end. A column with the same key is removed first.
     void AddPaneColumn(const OXPaneColumn& column);
+    /// The coloured column for priorities and check marks, at least as wide as they need.
+    void AddPriorityBar(int width = 0);
     /// Scales the set to the host's fonts and takes its shown columns, except those that `offered` refuses.
     void SetColumns(KVColumnSet& columns, const std::function<bool(FieldCode)>& offered = {});
     const std::vector<OXPaneColumn>& Columns() const { return m_columns; }
@@ -101,7 +103,7 @@ public:
     void GoToEnd() { ReloadAt(LastKey()); }
     virtual void Scroll(ScrollStep step);
     virtual void ScrollToPosition(int position);
-    /// Whether the pane stands at the start of its list, or next to it.
+    /// Whether the pane stood at the start of its list when it was last filled.
     bool CheckFocusEntry() const;
 
     // What is in sight
@@ -219,6 +221,7 @@ private:
     void ReloadAt(const OXKey& key);
     void ScrollTo(const OXKey& key);
     void Step(int rows, Direction direction);
+    bool DoesListFit() const;
     void SettleFocus(EntryId previousEntry);
     std::optional<ItemPlace> PlaceOfKey(const OXKey& key) const;
     /// The last item of the row that holds a line of the list and is not cut off; else its first.

@@ -88,13 +88,18 @@ void OXViewPane::RefreshWindow()
     Fill();
 
     // A list that has just come to fit the pane is shown whole.
-    if (!fitted && HasRowsAbove() && m_verticalBar->maximum() - m_verticalBar->minimum() < PageSize()) {
+    if (!fitted && HasRowsAbove() && DoesListFit()) {
         m_top = FirstKey();
         Fill();
     }
     if (previousKey)
         m_focus = PlaceOfKey(*previousKey).value_or(m_focus);
     SettleFocus(previousEntry);
+}
+
+bool OXViewPane::DoesListFit() const
+{
+    return m_verticalBar->maximum() - m_verticalBar->minimum() < PageSize();
 }
 
 /// The key itself if it is still there; else a row of the same entry, which an edit may have moved.
@@ -114,7 +119,7 @@ std::optional<ItemPlace> OXViewPane::PlaceOfKey(const OXKey& key) const
 /// Ends every fill. The host is told last, as it may refresh the pane in turn.
 void OXViewPane::SettleFocus(EntryId previousEntry)
 {
-    m_listFitted = m_verticalBar->maximum() - m_verticalBar->minimum() < PageSize();
+    m_listFitted = DoesListFit();
     m_focus.row = std::clamp(m_focus.row, 0, std::max(static_cast<int>(m_rows.size()) - 1, 0));
     if (!FocusItem() || !FocusItem()->key)
         m_focus.item = LastListedItem(m_focus.row);
@@ -213,7 +218,7 @@ void OXViewPane::ScrollToPosition(int position)
 
 bool OXViewPane::CheckFocusEntry() const
 {
-    return !TopKey() || !m_verticalBar->isEnabled() || m_verticalBar->value() <= m_verticalBar->minimum() + 1;
+    return !TopKey() || !m_verticalBar->isEnabled() || m_verticalBar->value() == m_verticalBar->minimum();
 }
 
 std::optional<OXKey> OXViewPane::TopKey() const

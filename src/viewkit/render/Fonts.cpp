@@ -1,5 +1,7 @@
 #include "viewkit/render/Fonts.h"
 
+#include <QFontMetrics>
+
 QFont CreateFontFromDC(QFont font, bool bold)
 {
     font.setBold(bold);
@@ -11,4 +13,10 @@ QFont CreateItalicFontFromDC(const QFont& font, bool italic)
     QFont plain = CreateFontFromDC(font, false);
     plain.setItalic(italic);
     return plain;
+}
+
+int TextLineHeight(const QFont& font)
+{
+    constexpr int Leading = 2;
+    return QFontMetrics(font).height() + Leading;
 }

@@ -7,3 +7,6 @@
 QFont CreateFontFromDC(QFont font, bool bold);
 /// The same face and size in normal weight, slanted or upright.
 QFont CreateItalicFontFromDC(const QFont& font, bool italic);
+
+/// The distance from one line of a pane to the next.
+int TextLineHeight(const QFont& font);

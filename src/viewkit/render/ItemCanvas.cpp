@@ -1,6 +1,7 @@
 #include "viewkit/render/ItemCanvas.h"
 
 #include "ui/Theme.h"
+#include "viewkit/render/Fonts.h"
 
 #include <QTextLayout>
 
@@ -28,7 +29,7 @@ int FittingLength(const QString& text, const QFont& font, int width, QTextOption
 ItemCanvas::ItemCanvas(OXEntryLoc& item, const QFont& font)
     : m_item(item)
     , m_listFont(font)
-    , m_lineHeight(QFontMetrics(font).height())
+    , m_lineHeight(TextLineHeight(font))
     , m_charWidth(QFontMetrics(font).averageCharWidth())
 {
     m_item.texts = {};
@@ -48,7 +49,7 @@ void ItemCanvas::BeginBox(const OXFieldLoc& box)
         m_box.rect.setRight(m_item.rect.right() - HorizontalMargin);
     m_pen = m_box.rect.topLeft();
     m_font = m_listFont;
-    m_color = box.text.isValid() ? box.text : Theme::Ink;
+    m_color = box.text.isValid() ? box.text : Theme::Cover;
 }
 
 void ItemCanvas::JoinPrevious()

@@ -42,7 +42,7 @@ public:
 private:
     int RoomLeft() const { return m_box.rect.right() + 1 - m_pen.x(); }
     int LinesLeft() const { return (m_box.rect.bottom() + 1 - m_pen.y()) / m_lineHeight; }
-    int IconSide() const { return m_lineHeight - 1; }
+    int IconSide() const { return m_lineHeight - 2; }
     int FirstLineTop() const;
     void Append(const QString& text, int width);
 

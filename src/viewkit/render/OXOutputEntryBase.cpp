@@ -14,11 +14,6 @@ bool IsNone(const QString& text)
     return text == FormatTimeOfDay(NoTime);
 }
 
-int MinuteOrMidnight(PackedDateTime moment)
-{
-    return moment.HasTime() ? moment.Minute() : 0;
-}
-
 } // namespace
 
 OXOutputEntryBase::OXOutputEntryBase(const OXOutputEntry& entry, ItemCanvas& canvas)
@@ -108,12 +103,10 @@ void OXOutputEntryBase::DrawBeginTime()
 
 void OXOutputEntryBase::DrawTimeDash()
 {
-    const DurationWord duration = Record().duration;
-    if (m_entry.Type() != EntryType::Schedule || duration.Minutes() + duration.ExtraDays() == 0)
+    if (m_entry.Type() != EntryType::Schedule || m_entry.GetDateText().isEmpty())
         return;
     m_canvas.JoinPrevious();
-    if (!m_entry.GetDateText().isEmpty())
-        m_canvas.Write("-");
+    m_canvas.Write("-");
 }
 
 void OXOutputEntryBase::DrawDaysOnList()
@@ -122,7 +115,7 @@ void OXOutputEntryBase::DrawDaysOnList()
     const PackedDateTime now = DateToday();
     if (!created.HasDate())
         return;
-    const bool lastDayIsWhole = now.Minute() >= MinuteOrMidnight(created);
+    const bool lastDayIsWhole = !created.HasTime() || now.Minute() >= created.Minute();
     m_canvas.Write(QString::number(std::max(DaysBetween(created, now) - (lastDayIsWhole ? 0 : 1), 0)));
 }
 
@@ -215,6 +208,8 @@ void OXOutputEntryBase::UseTextStyle()
     const PackedDateTime date = m_entry.ShownDate();
     if (IsInWeekOrMonth() && IsOpenItem() && date.HasDate() && DateCompare(date, DateToday()) < 0)
         m_canvas.SetColor(Theme::Red);
+    else
+        m_canvas.SetColor(Theme::Ink);
 }
 
 void OXOutputEntryBase::DrawFirstLine()
