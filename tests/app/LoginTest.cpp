@@ -60,6 +60,7 @@ TEST_F(LoginTest, ANameMayBeginWithAnotherAndCountsOnlyAfterItsPassword)
     ASSERT_TRUE(Exit());
     script.ExpectDialog("Database Login", [this](QDialog& dialog) {
         EXPECT_EQ(TextOf(dialog, "userName"), "Anna");
+        EXPECT_TRUE(Find(dialog, "password").hasFocus());
         Type(dialog, "userName", "Eve");
         for (int attempt = 0; attempt < 3; ++attempt) {
             script.ExpectMessage("User Eve is not a member of database team.  Access denied.");

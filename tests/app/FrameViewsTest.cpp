@@ -1,0 +1,74 @@
+#include "engine/query/KVViewQuery.h"
+#include "engine/settings/OXInitFile.h"
+#include "support/app/AppTest.h"
+#include "ui/KVPreferences.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+using FrameViewsTest = AppTest;
+
+TEST_F(FrameViewsTest, TheChooserComesOnlyUntilViewsAreSavedAtExit)
+{
+    Preferences().SetStartupStyle(StartupStyle::SaveAtExit);
+    ASSERT_OK(Preferences().Save());
+    wantsViewChooser = true;
+    script.ExpectDialog("", [](QDialog& chooser) { Click(chooser, "Global List"); });
+    Restart();
+    ASSERT_EQ(ActiveViewType(), ViewType::GlobalList);
+
+    const QRect place(20, 30, 600, 400);
+    ActiveView()->Window().setGeometry(place);
+    Restart();
+    const qsizetype sections = OXInitFile().SubsectionNames().size();
+    Restart();
+    ASSERT_EQ(Views().All().size(), 1U);
+    EXPECT_EQ(ActiveView()->Window().geometry(), place);
+    EXPECT_EQ(OXInitFile().SubsectionNames().size(), sections);
+}
+
+TEST_F(FrameViewsTest, AViewIsOpenedOnceAndComesBackWhenItsDatabaseIsNotDeleted)
+{
+    View& view = OpenView(ViewType::GlobalList);
+    view.Window().showMinimized();
+    EXPECT_EQ(&OpenView(ViewType::GlobalList), &view);
+    EXPECT_FALSE(view.Window().isMinimized());
+
+    script.ExpectMessage("delete database", Answer::No);
+    Trigger(Command::DeleteDatabase);
+    EXPECT_EQ(ActiveViewType(), ViewType::GlobalList);
+
+    Trigger(Command::CloseAll);
+    EXPECT_TRUE(Views().All().empty());
+    EXPECT_FALSE(Commands().IsEnabled(Command::SelectAll));
+}
+
+TEST_F(FrameViewsTest, KeysReachTheSearchAndEntryCommands)
+{
+    const EntryId note = AddEntry(Database(), EntryType::Note, "Shopping");
+    View& view = OpenView(ViewType::GlobalList);
+    int searches = 0;
+    Commands().Bind(Command::SearchByWord, [&] { ++searches; });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(searches, 1);
+
+    view.Query().Search().priority = PriorityRange{0, 10};
+    UpdateSearchCommands();
+    EXPECT_TRUE(Commands().IsChecked(Command::SearchByPriority));
+    EXPECT_FALSE(Commands().IsEnabled(Command::GroupByCategory));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(view.Query().Search().IsEmpty());
+
+    Trigger(Command::GroupByCategory);
+    EXPECT_TRUE(Commands().IsChecked(Command::GroupByCategory));
+    EXPECT_FALSE(Commands().IsEnabled(Command::Find));
+
+    Trigger(Command::SelectAll);
+    script.ExpectMessage("Delete 1 entry", Answer::Yes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_FALSE(EntryExists(Database(), note));
+}
+
+} // namespace
