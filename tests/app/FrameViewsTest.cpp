@@ -15,7 +15,7 @@ TEST_F(FrameViewsTest, TheChooserComesOnlyUntilViewsAreSavedAtExit)
     Preferences().SetStartupStyle(StartupStyle::SaveAtExit);
     ASSERT_OK(Preferences().Save());
     wantsViewChooser = true;
-    script.ExpectDialog("", [](QDialog& chooser) { Click(chooser, "Global List"); });
+    script.ExpectDialog("Please Select A View", [](QDialog& chooser) { Click(chooser, "global"); });
     Restart();
     ASSERT_EQ(ActiveViewType(), ViewType::GlobalList);
 
