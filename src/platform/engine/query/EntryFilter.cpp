@@ -10,39 +10,7 @@ namespace {
 /// Whether a hidden entry turns up in such a search would give away something of its contents.
 constexpr Criteria ContentCriteria = Criterion::Words | Criterion::Categories | Criterion::Priority | Criterion::Custom;
 
-WhoCatBitSet Related(const WhoCatBitSet& selected, const MemberDirectory& directory)
-{
-    return directory.WithTheirGroups(selected) | directory.WithTheirMembers(selected);
-}
-
 } // namespace
-
-void EntryFilter::MemberTest::Add(const MemberCriterion& criterion, const MemberDirectory& directory)
-{
-    if (criterion.match == BooleanOperator::Not) {
-        unwanted |= Related(criterion.selected, directory);
-    } else if (criterion.match == BooleanOperator::Or || criterion.selected.IsEmpty()) {
-        wanted.push_back(Related(criterion.selected, directory));
-    } else {
-        for (const WhoCatPart part : AllWhoCatParts) {
-            for (const int slot : criterion.selected.Slots(part))
-                wanted.push_back(Related(WhoCatBitSet::Of(part, slot), directory));
-        }
-    }
-}
-
-void EntryFilter::MemberTest::AddDefaultSearch(const MemberDirectory& directory)
-{
-    // Its groups do not bring in their members: the user may have left one of those out on purpose.
-    if (directory.defaultSearch)
-        wanted.push_back(directory.WithTheirGroups(*directory.defaultSearch));
-}
-
-bool EntryFilter::MemberTest::Passes(const WhoCatBitSet& members) const
-{
-    const auto isMet = [&](const WhoCatBitSet& set) { return set.Intersects(members); };
-    return std::all_of(wanted.begin(), wanted.end(), isMet) && !isMet(unwanted);
-}
 
 EntryFilter::EntryFilter(const KVViewQuery& query, const FilterOptions& options)
     : m_database(&query.Database())
@@ -57,22 +25,17 @@ EntryFilter::EntryFilter(const KVViewQuery& query, const FilterOptions& options)
 
     // A default search must not hide the user's mail, nor the time of someone who is asked for by name.
     const bool usesDefaults = query.UsesCriteria() && options.folder == MessageFolder::None && !options.attendees;
-    const MemberDirectory assignees = MemberDirectory::OfAssignees(*m_database);
-    if (criteria.assignees)
-        m_terms.assignees.Add(*criteria.assignees, assignees);
-    else if (usesDefaults)
-        m_terms.assignees.AddDefaultSearch(assignees);
+    const KVWhoCatMgr& tables = m_database->WhoCat();
+    const auto demand = [&](MemberTest& test, const std::optional<MemberCriterion>& criterion) {
+        if (criterion)
+            test.Demand(tables, *criterion);
+        else if (usesDefaults)
+            test.DemandDefaultSearch(tables);
+    };
+    demand(m_terms.assignees, criteria.assignees);
+    demand(m_terms.categories, criteria.categories);
     if (options.attendees)
-        m_terms.assignees.wanted.push_back(assignees.WithTheirGroups(*options.attendees));
-
-    const MemberDirectory categories = MemberDirectory::OfCategories(*m_database);
-    if (criteria.categories)
-        m_terms.categories.Add(*criteria.categories, categories);
-    else if (usesDefaults)
-        m_terms.categories.AddDefaultSearch(categories);
-
-    m_testsAssignees = m_terms.assignees.IsSet();
-    m_testsCategories = m_terms.categories.IsSet();
+        m_terms.assignees.DemandAnyOf(tables, *options.attendees);
 }
 
 Result EntryFilter::Prepare(KVTaskFeedbackProtocol& feedback)
@@ -98,9 +61,9 @@ QStringList EntryFilter::Columns() const
     QStringList columns{"type"};
     if (m_terms.access.network || m_terms.folder != MessageFolder::None)
         columns += {"owner", "view_sharing", "modify_sharing", "view_users", "modify_users", "in_basket", "in_history"};
-    if (m_testsAssignees)
+    if (m_terms.assignees.IsSet())
         columns += "assignees";
-    if (m_testsCategories)
+    if (m_terms.categories.IsSet())
         columns += "categories";
     if (m_terms.criteria.priority)
         columns += "priority";
@@ -115,11 +78,11 @@ Admission EntryFilter::Admit(const EntryHeader& entry) const
 {
     if (!IsInFolder(entry) || !PassesChoices(entry) || !IsInSets(entry.id))
         return Admission::Refused;
-    if (m_testsAssignees && !m_terms.assignees.Passes(KnownMembers(entry, entry.assignees)))
+    if (m_terms.assignees.IsSet() && !m_terms.assignees.Passes(KnownMembers(entry, entry.assignees)))
         return Admission::Refused;
     if (!m_terms.access.CanView(entry))
         return m_terms.showsBusyTime && entry.type == EntryType::Schedule ? Admission::AsBusyTime : Admission::Refused;
-    if (m_testsCategories && !m_terms.categories.Passes(KnownMembers(entry, entry.categories)))
+    if (m_terms.categories.IsSet() && !m_terms.categories.Passes(KnownMembers(entry, entry.categories)))
         return Admission::Refused;
     return Admission::InFull;
 }

@@ -4,7 +4,7 @@
 #include "engine/entry/UserAccess.h"
 #include "engine/query/KVViewQuery.h"
 #include "engine/query/ListDefinition.h"
-#include "engine/query/MemberDirectory.h"
+#include "engine/query/MemberTest.h"
 
 #include <QStringList>
 
@@ -37,26 +37,14 @@ public:
     bool operator==(const EntryFilter& other) const { return m_terms == other.m_terms; }
 
 private:
-    /// An entry needs a member in each of the wanted sets, and none in the unwanted one.
-    struct MemberTest {
-        std::vector<WhoCatBitSet> wanted;
-        WhoCatBitSet unwanted;
-
-        void Add(const MemberCriterion& criterion, const MemberDirectory& directory);
-        void AddDefaultSearch(const MemberDirectory& directory);
-        bool IsSet() const { return !wanted.empty() || !unwanted.IsEmpty(); }
-        bool Passes(const WhoCatBitSet& members) const;
-        bool operator==(const MemberTest&) const = default;
-    };
-
     struct Terms {
         UserAccess access;
         MessageFolder folder = MessageFolder::None;
         bool showsBusyTime = false;
         SearchCriteria criteria;
         std::shared_ptr<const OXEntrySet> selection;
-        MemberTest assignees;
-        MemberTest categories;
+        MemberTest assignees{WhoCatFamily::Assignees};
+        MemberTest categories{WhoCatFamily::Categories};
 
         bool operator==(const Terms&) const = default;
     };
@@ -67,7 +55,5 @@ private:
 
     OXDatabase* m_database;
     Terms m_terms;
-    bool m_testsAssignees = false;
-    bool m_testsCategories = false;
     std::vector<std::shared_ptr<const OXEntrySet>> m_requiredSets;
 };

@@ -1,15 +1,20 @@
 #include "engine/query/GroupOrder.h"
 
+#include "engine/OXDatabase.h"
+#include "engine/whocat/KVWhoCatMgr.h"
+
 #include <algorithm>
 
 GroupOrder::GroupOrder(const OXDatabase& database, Grouping grouping, Direction reading)
     : m_grouping(grouping)
     , m_step(reading == Direction::Forward ? 1 : -1)
 {
-    if (grouping == Grouping::ByAssignee)
-        m_members = MemberDirectory::OfAssignees(database).members;
-    else if (grouping == Grouping::ByCategory)
-        m_members = MemberDirectory::OfCategories(database).members;
+    if (grouping == Grouping::None)
+        return;
+    const WhoCatFamily family = grouping == Grouping::ByAssignee ? WhoCatFamily::Assignees : WhoCatFamily::Categories;
+    const KVWhoCatMgr& tables = database.WhoCat();
+    for (const OXWhoCatItem& item : tables.ItemsOf(family, tables.InUse(family)))
+        m_members.push_back({item, tables.GetName(item)});
     std::stable_sort(m_members.begin(), m_members.end(), [](const auto& left, const auto& right) {
         return left.name.compare(right.name, Qt::CaseInsensitive) < 0;
     });
@@ -20,7 +25,7 @@ std::vector<int> GroupOrder::GroupsOf(const WhoCatBitSet& members) const
     std::vector<int> groups;
     const int count = static_cast<int>(m_members.size());
     for (int rank = 0; rank < count; ++rank) {
-        if (members.Test(m_members[rank].part, m_members[rank].slot))
+        if (m_members[rank].item.IsIn(members))
             groups.push_back(rank * m_step);
     }
     if (groups.empty())

@@ -2,7 +2,11 @@
 #pragma once
 
 #include "engine/query/CollectorKind.h"
-#include "engine/query/MemberDirectory.h"
+#include "engine/whocat/WhoCatKind.h"
+
+#include <QString>
+
+class OXDatabase;
 
 /// The group that is read first is 0, so a key made from a date or a text points into it.
 class GroupOrder {
@@ -17,7 +21,14 @@ public:
     bool operator==(const GroupOrder&) const = default;
 
 private:
+    struct Member {
+        OXWhoCatItem item;
+        QString name;
+
+        bool operator==(const Member&) const = default;
+    };
+
     Grouping m_grouping;
     int m_step;
-    std::vector<MemberDirectory::Member> m_members;
+    std::vector<Member> m_members;
 };

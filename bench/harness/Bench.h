@@ -1,0 +1,39 @@
+// The benchmark harness. A benchmark is a function in a file of bench/, and prints "name value unit" lines:
+//
+//     const Benchmark registration("panes", [] {
+//         const auto database = OpenSample(LargeSample);
+//         Report("panes.page_step", CpuMilliseconds([&] { ... }), "ms");
+//     });
+#pragma once
+
+#include "engine/OXDatabase.h"
+
+#include <functional>
+#include <memory>
+
+inline constexpr int SmallSample = 1'000;
+inline constexpr int LargeSample = 100'000;
+
+/// Registers a benchmark. The name selects it on the command line.
+struct Benchmark {
+    Benchmark(const QString& name, void (*run)());
+};
+
+/// Runs those that are named, or all when none is. False when a name is unknown.
+bool RunBenchmarks(const QStringList& names);
+
+void Report(const QString& name, double value, const QString& unit);
+
+/// The median of the runs. Processor time is the steadier measure; wall time takes in the waits for the disk.
+double CpuMilliseconds(const std::function<void()>& work, int runs = 9);
+double WallMilliseconds(const std::function<void()>& work, int runs = 9);
+
+/// Ends the program: a figure for work that failed would mean nothing.
+void Require(bool condition, const char* what);
+void Require(Result result);
+
+/// The sample of that size. It is made once in a run, in the run's temporary home, and all benchmarks share it.
+QString SamplePath(int entries, DatabaseKind kind = DatabaseKind::SingleUser);
+std::unique_ptr<OXDatabase> OpenSample(int entries, DatabaseKind kind = DatabaseKind::SingleUser);
+/// A copy of the sample, for a benchmark that changes it.
+std::unique_ptr<OXDatabase> OpenSampleCopy(int entries, DatabaseKind kind = DatabaseKind::SingleUser);
