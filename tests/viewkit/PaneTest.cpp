@@ -68,6 +68,36 @@ TEST_P(PaneOrder, PagingAndThumbMeetEveryRowOnce)
     EXPECT_FALSE(view.pane->findChild<QLabel*>("scrollTip"));
 }
 
+TEST_P(PaneOrder, GroupingListsAnEntryUnderEachOfItsCategories)
+{
+    TestDatabase database;
+    const int work = AddWhoCat(database, {PersonalCategories, "Work"}).slot;
+    const int home = AddWhoCat(database, {PersonalCategories, "Home"}).slot;
+    std::vector<EntryId> ids = AddTasks(database, 18);
+    if (GetParam())
+        std::ranges::reverse(ids);
+    for (int index = 0; index < 16; ++index) {
+        EditEntry(database, ids[index], [&](EntryRecord& task) {
+            task.categories.Set(WhoCatPart::PersonalNames, work, index >= 4);
+            task.categories.Set(WhoCatPart::PersonalNames, home, index < 12);
+        });
+    }
+    PaneFixture view(database, ViewType::TaskList, CollectorKind::TasksByDate, GetParam());
+    view.pane->SetGroupByCategory(true);
+
+    std::vector<EntryId> expected(ids.begin(), ids.begin() + 12);
+    expected.insert(expected.end(), ids.begin() + 4, ids.end());
+    EXPECT_EQ(ReadByPages(view), expected);
+
+    // The range meets eight entries twice, and leaves them selected.
+    view.pane->GoToStart();
+    view.ClickItem(1);
+    view.pane->GoToEnd();
+    view.ClickItem(0, Qt::ShiftModifier);
+    EXPECT_EQ(Selection().Count(), 17);
+    EXPECT_FALSE(Selection().Contains(ids.front()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Descending, PaneOrder, testing::Bool());
 
 TEST(Pane, KeysMoveFocusSelectionAndTextTogether)
