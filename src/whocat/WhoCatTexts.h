@@ -1,0 +1,7 @@
+// Texts that several of the assignee and category dialogs show.
+#pragma once
+
+namespace text {
+inline constexpr char NoRightToModifyItem[] = "You do not have modify rights for this item";
+inline constexpr char AddUserCaption[] = "Add User";
+} // namespace text

@@ -1,0 +1,22 @@
+// Asks twice for a user's new password.
+#pragma once
+
+#include "ui/OXDialog.h"
+
+class QCheckBox;
+class QLineEdit;
+
+class WhocatSetUserPasswordDialog : public OXDialog {
+public:
+    explicit WhocatSetUserPasswordDialog(QWidget* parent);
+
+    /// Empty when the user is to have none.
+    QString Password() const;
+
+private:
+    bool CanClose() override;
+
+    QLineEdit* m_password;
+    QLineEdit* m_verify;
+    QCheckBox* m_clear;
+};
