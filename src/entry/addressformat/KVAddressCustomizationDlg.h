@@ -19,7 +19,7 @@ private:
     bool CanClose() override;
     QLayout* CreateFormatControls();
     QLayout* CreateDescriptionButtons();
-    void FillFormatList(int selected);
+    void FillFormatList();
     int SelectedFormat() const;
     bool ReserveFormats();
     void CmAdd();
@@ -29,6 +29,8 @@ private:
 
     OXEntry& m_entry;
     KVAddressCustomization m_formats;
+    /// The number of the format that the list proposes.
+    int m_format;
     bool m_reserved = false;
     QStringList m_phoneDescriptions;
     QStringList m_emailDescriptions;

@@ -23,14 +23,14 @@ private:
     bool CanClose() override;
     void showEvent(QShowEvent* event) override;
 
-    QWidget* CreateRangeFields();
+    QLayout* CreateRangeFields();
     std::optional<Range> ReadRange();
-    RecurrenceKind ChosenKind() const;
+    PackedDateTime ThisWeek(const Range& range) const;
     void CmClear();
 
     EntryHeader& m_entry;
     Range m_range;
-    QComboBox* m_interval;
+    QComboBox* m_interval = nullptr;
     RecurrencePages* m_pages;
     OXDateEdit* m_start = nullptr;
     OXDateEdit* m_end = nullptr;

@@ -16,7 +16,7 @@ public:
 
 private:
     bool CanClose() override;
-    OXDateEdit* CreateDateField(const QString& name, PackedDateTime day);
+    static OXDateEdit* CreateDateField(const QString& name, PackedDateTime day);
     void CmClear();
 
     OXEntry& m_entry;

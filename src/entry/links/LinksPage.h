@@ -42,7 +42,7 @@ private:
     bool Accepts(const OXEntry& entry) const;
     EntryId SelectedId() const;
     void EnableButtons();
-    void NewItem(EntryType type);
+    void NewItem();
     void ModifyItem();
     void DeleteItem();
     void BreakLink();

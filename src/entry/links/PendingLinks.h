@@ -7,6 +7,10 @@
 
 class OXDatabase;
 
+namespace text {
+inline constexpr char LinkFailed[] = "Failed to link entries.";
+} // namespace text
+
 class PendingLinks {
 public:
     void Link(EntryId other);

@@ -1,12 +1,14 @@
-// The one-line dialogs that rename a phone number or an e-mail address of an address entry.
+// The dialogs that rename the phone numbers and e-mail addresses of an address entry, one or all at once.
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 
 class QWidget;
 
-/// Both give nothing when the user cancels.
+/// All give nothing when the user cancels.
 std::optional<QString> AskPhoneLabel(const QString& label, QWidget* parent);
 std::optional<QString> AskEmailDescription(const QString& description, QWidget* parent);
+std::optional<QStringList> AskPhoneDescriptions(const QStringList& descriptions, QWidget* parent);
+std::optional<QStringList> AskEmailDescriptions(const QStringList& descriptions, QWidget* parent);

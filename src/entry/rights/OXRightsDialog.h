@@ -2,6 +2,7 @@
 #pragma once
 
 #include "entry/dates/EditMode.h"
+#include "entry/questions/OXMultQuestion.h"
 #include "entry/rights/RightsChoice.h"
 #include "ui/OXDialog.h"
 
@@ -26,6 +27,7 @@ private:
     OXEntry& m_entry;
     EditMode m_mode;
     RightsChoice m_choice;
+    MultipleChoice m_lastChoice = MultipleChoice::SelectMore;
     QListWidget* m_viewList;
     QListWidget* m_modifyList;
     QCheckBox* m_mayDelete;

@@ -26,6 +26,11 @@ enum class WriteMode {
 /// whole or not at all, and tells the listener. None shows an error itself. The lock ends with the object.
 class OXEntry {
 public:
+    struct Occurrence {
+        EntryId series;
+        PackedDateTime day;
+    };
+
     explicit OXEntry(OXDatabase& database);
     OXEntry(OXEntry&&) = default;
     OXEntry& operator=(OXEntry&&) = default;
@@ -78,6 +83,8 @@ public:
     /// Makes the record a single entry for one day of its series. The lock on the series stays; Write then stores the
     /// copy, takes that day out of the series and links the two, all in one step.
     void MakeOccurrenceCopy(PackedDateTime day);
+    /// The occurrence whose place such a copy takes, until it is written.
+    const std::optional<Occurrence>& SplitFrom() const { return m_splitFrom; }
     /// Keeps what the new type can hold, and writes the rest into the note. A message cannot change its type.
     Result ChangeType(EntryType type);
     /// Makes the record a new message that answers it, addressed to its owner.
@@ -146,11 +153,6 @@ public:
     std::vector<EntryId> GetLinkedIds() const;
 
 private:
-    struct Occurrence {
-        EntryId series;
-        PackedDateTime day;
-    };
-
     Result Store(WriteMode mode, WriteOrigin origin);
     /// Does the work under the lock, taking it for the moment when it is not held. A failure leaves it as it was.
     Result WhileLocked(WriteMode mode, const std::function<Result()>& work);

@@ -1,0 +1,167 @@
+#include "entry/dates/OXCyclicalInput.h"
+
+#include "controls/edits/OXDateEdit.h"
+#include "entry/dates/DateFields.h"
+#include "entry/dates/RecurrencePages.h"
+#include "os/Clock.h"
+#include "ui/Controls.h"
+
+#include <QAbstractItemView>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QTimer>
+
+namespace help {
+constexpr HelpContext RecurringInformation{616};
+}
+
+namespace {
+
+/// In the order of RecurrenceKind.
+const QStringList IntervalNames{"Daily",          "Weekly",          "Bi-Weekly",   "Monthly/Date",  "Monthly/Weekday",
+                                "Quarterly/Date", "Quarterly/Wkday", "Yearly/Date", "Yearly/Weekday"};
+
+/// Tells when its list has closed, by which time the choice is made.
+class IntervalBox : public QComboBox {
+public:
+    explicit IntervalBox(std::function<void()> closed)
+        : m_closed(std::move(closed))
+    {
+    }
+
+    void hidePopup() override
+    {
+        if (view()->isVisible())
+            QTimer::singleShot(0, this, m_closed);
+        QComboBox::hidePopup();
+    }
+
+private:
+    std::function<void()> m_closed;
+};
+
+/// `open` is the date that stands for "None" at this end of the range.
+void ShowRangeDate(OXDateEdit& field, PackedDateTime date, PackedDateTime open)
+{
+    field.setText(FormatDate(IsSameDay(date, open) ? PackedDateTime() : date, DateStyle::MonthName));
+}
+
+std::optional<PackedDateTime> ReadRangeDate(const OXDateEdit& field, PackedDateTime shown, PackedDateTime open)
+{
+    PackedDateTime date = IsSameDay(shown, open) ? DateToday().StartOfDay() : shown;
+    if (field.GetDate(date, WhenEmpty::ClearDate, OnInvalid::StaySilent) == ParseResult::Invalid)
+        return std::nullopt;
+    return date.HasDate() ? date : open;
+}
+
+OXDateEdit* CreateRangeField(const QString& name, PackedDateTime shown, PackedDateTime open)
+{
+    auto* field = Named<OXDateEdit>(name);
+    field->SetDateStyle(DateStyle::MonthName);
+    ShowRangeDate(*field, shown, open);
+    CheckOnLeaving(*field, [=] {
+        const std::optional<PackedDateTime> date = ReadRangeDate(*field, shown, open);
+        if (date)
+            ShowRangeDate(*field, *date, open);
+        return date.has_value();
+    });
+    return field;
+}
+
+} // namespace
+
+OXCyclicalInput::OXCyclicalInput(EntryHeader& entry, QWidget* parent)
+    : OXDialog(help::RecurringInformation, parent, "Recurring Information")
+    , m_entry(entry)
+    , m_range{DateToday().StartOfDay(), NoEndDate}
+    , m_pages(new RecurrencePages(entry.recurrence))
+{
+    m_interval = Named<IntervalBox>("interval", [this] {
+        if (isVisible() && !m_pages->FocusFirstPage())
+            Button(QDialogButtonBox::Ok)->setFocus();
+    });
+    m_interval->addItems(IntervalNames);
+    m_interval->setCurrentIndex(static_cast<int>(entry.recurrence.Kind()));
+    m_pages->ShowPattern(entry.recurrence.Pattern());
+    connect(m_interval, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_pages->ShowPages(static_cast<RecurrenceKind>(index)); });
+
+    Body()->addLayout(Row({Form({{"&Interval", m_interval}}), Stretch}));
+    Body()->addWidget(m_pages, 1);
+    if (entry.type != EntryType::Note && entry.type != EntryType::Address)
+        Body()->addLayout(CreateRangeFields());
+    AddButton("clear", "&Clear", [this] { CmClear(); });
+}
+
+QLayout* OXCyclicalInput::CreateRangeFields()
+{
+    if (m_entry.IsRecurring())
+        m_range = {m_entry.rangeBegin, m_entry.rangeEnd.HasDate() ? m_entry.rangeEnd : NoEndDate};
+    m_start = CreateRangeField("startDate", m_range.begin, NoBeginDate);
+    m_end = CreateRangeField("endDate", m_range.end, NoEndDate);
+    return Row({Form({{"&Starting Date", m_start}}), Form({{"&Ending Date", m_end}})});
+}
+
+void OXCyclicalInput::showEvent(QShowEvent* event)
+{
+    OXDialog::showEvent(event);
+    const RecurrenceWords words = m_entry.recurrence;
+    const bool isNew = words.Period() == PeriodClass::Weekly && words.N() == 0;
+    if (isNew && !event->spontaneous()) {
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                m_interval->showPopup();
+        });
+    }
+}
+
+std::optional<OXCyclicalInput::Range> OXCyclicalInput::ReadRange()
+{
+    if (!m_start)
+        return m_range;
+    const std::optional<PackedDateTime> begin = ReadRangeDate(*m_start, m_range.begin, NoBeginDate);
+    const std::optional<PackedDateTime> end = ReadRangeDate(*m_end, m_range.end, NoEndDate);
+    if (!begin || !end)
+        Refuse(begin ? m_end : m_start);
+    else if (DateCompare(*begin, *end) > 0)
+        Refuse(m_end, text::EndBeforeStart);
+    else
+        return Range{*begin, *end};
+    return std::nullopt;
+}
+
+PackedDateTime OXCyclicalInput::ThisWeek(const Range& range) const
+{
+    // A running series is shown as seen from today, and must be read the same way or it would move by a week.
+    const bool wasBiWeekly = m_entry.IsRecurring() && m_entry.recurrence.Kind() == RecurrenceKind::BiWeekly;
+    const bool isRunning = wasBiWeekly && IsSameDay(range.begin, m_range.begin);
+    return isRunning || IsSameDay(range.begin, NoBeginDate) ? DateToday() : range.begin;
+}
+
+bool OXCyclicalInput::CanClose()
+{
+    const std::optional<Range> range = ReadRange();
+    if (!range)
+        return false;
+    if (QWidget* faulty = m_pages->FaultyControl())
+        return Refuse(faulty);
+
+    const RecurrencePattern pattern = m_pages->Pattern(ThisWeek(*range));
+    if (m_entry.IsMultiDay())
+        m_entry.duration = {};
+    m_entry.recurrence.SetPattern(pattern);
+    m_entry.rangeBegin = range->begin;
+    m_entry.rangeEnd = range->end;
+    return true;
+}
+
+void OXCyclicalInput::CmClear()
+{
+    if (!m_entry.IsMultiDay()) {
+        m_entry.ClearSeries();
+        m_entry.recurrence.SetPattern({.kind = RecurrenceKind::Weekly, .weekdaySet = 0});
+    }
+    done(Accepted);
+}

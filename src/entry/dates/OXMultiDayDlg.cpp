@@ -1,0 +1,81 @@
+#include "entry/dates/OXMultiDayDlg.h"
+
+#include "controls/edits/OXDateEdit.h"
+#include "engine/OXEntry.h"
+#include "entry/dates/DateFields.h"
+#include "ui/Controls.h"
+
+#include <QFormLayout>
+#include <QPushButton>
+
+namespace help {
+constexpr HelpContext MultiDayEvent{636};
+}
+
+namespace {
+
+std::optional<PackedDateTime> ReadDay(const OXDateEdit& field, PackedDateTime day)
+{
+    const ParseResult result = field.GetDate(day, WhenEmpty::UseToday, OnInvalid::StaySilent);
+    return result == ParseResult::Invalid ? std::nullopt : std::optional(day);
+}
+
+} // namespace
+
+OXMultiDayDlg::OXMultiDayDlg(OXEntry& entry, PackedDateTime defaultDate, EditMode mode, QWidget* parent)
+    : OXDialog(help::MultiDayEvent, parent, "Multi-day Event")
+    , m_entry(entry)
+    , m_mode(mode)
+    , m_first(entry.IsMultiDay() ? entry.Record().entryDate : defaultDate)
+    , m_last(m_first.AddDays(entry.Record().duration.ExtraDays()))
+    , m_start(CreateDateField("startDate", m_first))
+    , m_end(CreateDateField("endDate", m_last))
+{
+    Body()->addLayout(Form({{"&Start Date", m_start}, {"&End Date", m_end}}));
+    AddButton("clear", "&Clear", [this] { CmClear(); })->setEnabled(mode != EditMode::ReadOnly);
+    m_start->selectAll();
+}
+
+OXDateEdit* OXMultiDayDlg::CreateDateField(const QString& name, PackedDateTime day)
+{
+    auto* field = Named<OXDateEdit>(name);
+    field->SetDateStyle(DateStyle::WithWeekday);
+    field->SetDate(day);
+    CheckOnLeaving(*field, [field, day] {
+        field->SetDate(ReadDay(*field, day).value_or(day));
+        return true;
+    });
+    return field;
+}
+
+bool OXMultiDayDlg::CanClose()
+{
+    if (m_mode == EditMode::ReadOnly)
+        return true;
+    const std::optional<PackedDateTime> first = ReadDay(*m_start, m_first);
+    if (!first) {
+        m_start->SetDate(m_first);
+        return Refuse(m_start);
+    }
+    const std::optional<PackedDateTime> last = ReadDay(*m_end, m_last);
+    if (!last)
+        return Refuse(m_end);
+    if (DateCompare(*last, *first) < 0)
+        return Refuse(m_end, text::EndBeforeStart);
+
+    EntryRecord& record = m_entry.Record();
+    const int minute = record.entryDate.Minute();
+    record.SetMultiDay(*first, *last);
+    record.exceptions.clear();
+    if (!record.IsMultiDay())
+        record.entryDate = first->WithMinute(minute);
+    m_entry.MarkChanged(EntryChange::Date);
+    return true;
+}
+
+void OXMultiDayDlg::CmClear()
+{
+    m_entry.Record().ClearSeries();
+    m_entry.Record().duration = {};
+    done(Accepted);
+}
