@@ -30,37 +30,35 @@ std::optional<OXKey> OXDateIndex::Step(const KeyStep& step) const
 
 std::optional<OXKey> OXDateIndex::StepInGroup(int group, const KeyStep& step) const
 {
-    std::optional<PackedDateTime> day = step.IsForward() ? m_range.first : m_range.last;
+    PackedDateTime day = step.IsForward() ? m_range.first : m_range.last;
     if (group == step.from.group)
         day = std::clamp(step.from.date, m_range.first, m_range.last);
 
-    while (day) {
-        if (!m_window || m_window->group != group || !m_window->days.Contains(*day))
-            MoveWindow(group, *day, step);
-        if (const std::optional<OXKey> row = step.Take(m_window->rows))
-            return row;
-        day = step.IsForward() ? DateAdd(m_window->days.last, 1, DateUnit::Day)
-                               : DateSubtract(m_window->days.first, 1, DateUnit::Day);
-        if (day)
-            day = NearestDay(group, *day, step);
-    }
-    return std::nullopt;
+    if (!m_window || m_window->group != group || !m_window->days.Contains(day))
+        MoveWindow(group, day, day.AddDays(step.IsForward() ? WindowDays : -WindowDays));
+    const std::optional<OXKey> row = step.Take(m_window->rows);
+    const DayRange days = m_window->days;
+    if (row || (step.IsForward() ? days.last == m_range.last : days.first == m_range.first))
+        return row;
+
+    // The window keeps its start and spans the gap, since the caller has yet to step through the rows in between.
+    MoveWindow(group, day, NearestDay(group, step.IsForward() ? days.last.AddDays(1) : days.first.AddDays(-1), step));
+    return step.Take(m_window->rows);
 }
 
-std::optional<PackedDateTime> OXDateIndex::NearestDay(int group, PackedDateTime day, const KeyStep& step) const
+PackedDateTime OXDateIndex::NearestDay(int group, PackedDateTime day, const KeyStep& step) const
 {
     std::optional<OXKey> nearest;
     for (const ListedSeries& series : m_groups.at(group))
         nearest = step.Nearer(nearest, step.IsForward() ? series.RowOnOrAfter(day) : series.RowOnOrBefore(day));
-    if (!nearest || !m_range.Contains(nearest->date))
-        return std::nullopt;
-    return nearest->date;
+    if (nearest)
+        return nearest->date;
+    return step.IsForward() ? m_range.last : m_range.first;
 }
 
-void OXDateIndex::MoveWindow(int group, PackedDateTime day, const KeyStep& step) const
+void OXDateIndex::MoveWindow(int group, PackedDateTime oneEnd, PackedDateTime otherEnd) const
 {
-    const DayRange wanted = step.IsForward() ? DayRange::Of(day, day.AddDays(WindowDays - 1))
-                                             : DayRange::Of(day.AddDays(1 - WindowDays), day);
+    const DayRange wanted = DayRange::Of(std::min(oneEnd, otherEnd), std::max(oneEnd, otherEnd));
     m_window = {group, {std::max(wanted.first, m_range.first), std::min(wanted.last, m_range.last)}};
     for (const ListedSeries& series : m_groups.at(group))
         series.AddRows(m_window->days, m_window->rows);

@@ -22,8 +22,9 @@ private:
     };
 
     std::optional<OXKey> StepInGroup(int group, const KeyStep& step) const;
-    std::optional<PackedDateTime> NearestDay(int group, PackedDateTime day, const KeyStep& step) const;
-    void MoveWindow(int group, PackedDateTime day, const KeyStep& step) const;
+    /// The end of the range when no series occurs any more.
+    PackedDateTime NearestDay(int group, PackedDateTime day, const KeyStep& step) const;
+    void MoveWindow(int group, PackedDateTime oneEnd, PackedDateTime otherEnd) const;
 
     std::map<int, std::vector<ListedSeries>> m_groups;
     DayRange m_range;
