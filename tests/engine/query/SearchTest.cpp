@@ -2,6 +2,7 @@
 #include "engine/query/OXTextIndex.h"
 #include "engine/settings/OXInitFile.h"
 #include "engine/sql/Transaction.h"
+#include "engine/whocat/KVWhoCatMgr.h"
 
 namespace {
 
@@ -163,7 +164,8 @@ TEST_F(Search, CustomSearchMatchesAddressesByExample)
 
 TEST_F(Search, IsStoredAndSharedAsTheLastSearch)
 {
-    query.Search() = {.assignees = MemberCriterion{WhoCatBitSet::OfUser(700), BooleanOperator::Not},
+    const WhoCatEditRecord pat{.name = "Pat"};
+    query.Search() = {.assignees = MemberCriterion{db.WhoCat().AddItem(pat)->AsSet(), BooleanOperator::Not},
                       .categories = MemberCriterion{},
                       .priority = PriorityRange{0, 255},
                       .expenseTypes = Only({15}),
@@ -180,10 +182,15 @@ TEST_F(Search, IsStoredAndSharedAsTheLastSearch)
     restored.RestoreSearch(settings);
     EXPECT_TRUE(restored.Search() == query.Search());
 
+    // In another database, someone else has that slot.
     TestDatabase other(DatabaseKind::SingleUser, "other");
+    ASSERT_EQ(other.WhoCat().AddItem({.name = "Kim"})->AsSet(), query.Search().assignees->selected);
     KVViewQuery elsewhere(other);
     elsewhere.RestoreSearch(settings);
-    EXPECT_TRUE(elsewhere.Search() == query.Search().Only(~(Criterion::Assignees | Criterion::Categories)));
+    EXPECT_FALSE(elsewhere.Search().assignees);
+    const WhoCatBitSet theirPat = other.WhoCat().AddItem(pat)->AsSet();
+    elsewhere.RestoreSearch(settings);
+    EXPECT_EQ(elsewhere.Search().assignees, MemberCriterion({theirPat, BooleanOperator::Not}));
 
     EXPECT_FALSE(restored.HasLastSearch());
     query.ApplySearch();

@@ -65,10 +65,10 @@ Fallible<OXEntrySet> KVViewQuery::CollectSearchIds(KVTaskFeedbackProtocol& feedb
 
 void KVViewQuery::StoreSearch(OXInitFile& settings) const
 {
-    WriteSearch(settings, m_criteria, m_database->Path());
+    WriteSearch(settings, m_criteria, m_database->WhoCat());
 }
 
 void KVViewQuery::RestoreSearch(OXInitFile& settings)
 {
-    m_criteria = ReadSearch(settings, m_database->Path());
+    m_criteria = ReadSearch(settings, m_database->WhoCat());
 }

@@ -1,10 +1,10 @@
 #include "engine/query/StoredSearch.h"
 
 #include "engine/settings/OXInitFile.h"
+#include "engine/whocat/KVWhoCatMgr.h"
 
 namespace {
 
-constexpr char DatabaseKey[] = "Database";
 constexpr char WordsKey[] = "Words";
 constexpr char WholeWordsKey[] = "WholeWords";
 constexpr char LowPriorityKey[] = "PriorityFrom";
@@ -13,9 +13,15 @@ constexpr char FollowUpKey[] = "FollowUp";
 constexpr char WithoutFollowUpKey[] = "WithoutFollowUp";
 constexpr char OperatorSuffix[] = "Operator";
 
-constexpr std::pair<const char*, std::optional<MemberCriterion> SearchCriteria::*> MemberKeys[] = {
-    {"Assignees", &SearchCriteria::assignees},
-    {"Categories", &SearchCriteria::categories},
+struct MemberKey {
+    const char* name;
+    WhoCatFamily family;
+    std::optional<MemberCriterion> SearchCriteria::*criterion;
+};
+
+constexpr MemberKey MemberKeys[] = {
+    {"Assignees", WhoCatFamily::Assignees, &SearchCriteria::assignees},
+    {"Categories", WhoCatFamily::Categories, &SearchCriteria::categories},
 };
 
 constexpr std::pair<const char*, ChoiceMask SearchCriteria::*> MaskKeys[] = {
@@ -77,29 +83,45 @@ CustomSearch ReadCustomSearch(const OXInitFile& settings)
     return search;
 }
 
-void WriteMembers(OXInitFile& settings, const QString& key, const MemberCriterion& criterion)
+QString StoredName(const KVWhoCatMgr& tables, const OXWhoCatItem& item)
 {
-    settings.WriteString(key, criterion.selected.ToBytes().toHex());
-    settings.WriteShort(key + OperatorSuffix, static_cast<int>(criterion.match));
+    return QString::number(static_cast<int>(item.kind.part)) + ':' + tables.GetName(item);
 }
 
-std::optional<MemberCriterion> ReadMembers(const OXInitFile& settings, const QString& key)
+void WriteMembers(OXInitFile& settings, const MemberKey& key, const MemberCriterion& criterion,
+                  const KVWhoCatMgr& tables)
 {
-    const int match = settings.ReadShort(key + OperatorSuffix).value_or(-1);
+    QStringList names;
+    for (const OXWhoCatItem& item : tables.ItemsOf(key.family, criterion.selected))
+        names << StoredName(tables, item);
+    settings.WriteList(key.name, names);
+    settings.WriteShort(QString(key.name) + OperatorSuffix, static_cast<int>(criterion.match));
+}
+
+std::optional<MemberCriterion> ReadMembers(const OXInitFile& settings, const MemberKey& key, const KVWhoCatMgr& tables)
+{
+    const int match = settings.ReadShort(QString(key.name) + OperatorSuffix).value_or(-1);
     if (match < 0 || match > static_cast<int>(BooleanOperator::Not))
         return std::nullopt;
-    const QByteArray bytes = QByteArray::fromHex(settings.ReadString(key).value_or("").toLatin1());
-    return MemberCriterion{WhoCatBitSet::FromBytes(bytes), static_cast<BooleanOperator>(match)};
+
+    const QStringList names = settings.ReadList(key.name);
+    MemberCriterion criterion{.match = static_cast<BooleanOperator>(match)};
+    for (const OXWhoCatItem& item : tables.ItemsOf(key.family, tables.InUse(key.family))) {
+        if (names.contains(StoredName(tables, item), Qt::CaseInsensitive))
+            criterion.selected |= item.AsSet();
+    }
+    if (criterion.selected.IsEmpty() && !names.isEmpty())
+        return std::nullopt;
+    return criterion;
 }
 
 } // namespace
 
-void WriteSearch(OXInitFile& settings, const SearchCriteria& criteria, const QString& databasePath)
+void WriteSearch(OXInitFile& settings, const SearchCriteria& criteria, const KVWhoCatMgr& tables)
 {
     for (const QString& key : settings.KeyNames())
         settings.DeleteKey(key);
 
-    settings.WriteString(DatabaseKey, databasePath);
     if (criteria.words.IsSet()) {
         settings.WriteString(WordsKey, criteria.words.Text());
         settings.WriteBool(WholeWordsKey, criteria.words.WholeWords());
@@ -108,9 +130,10 @@ void WriteSearch(OXInitFile& settings, const SearchCriteria& criteria, const QSt
         settings.WriteShort(LowPriorityKey, criteria.priority->low);
         settings.WriteShort(HighPriorityKey, criteria.priority->high);
     }
-    for (const auto& [key, member] : MemberKeys) {
-        if (const auto& criterion = criteria.*member)
-            WriteMembers(settings, key, *criterion);
+    for (const MemberKey& key : MemberKeys) {
+        settings.DeleteSubsection(key.name);
+        if (const auto& criterion = criteria.*key.criterion)
+            WriteMembers(settings, key, *criterion, tables);
     }
     for (const auto& [key, member] : MaskKeys) {
         if (!(criteria.*member).IsAll())
@@ -119,7 +142,7 @@ void WriteSearch(OXInitFile& settings, const SearchCriteria& criteria, const QSt
     WriteCustomSearch(settings, criteria.custom);
 }
 
-SearchCriteria ReadSearch(const OXInitFile& settings, const QString& databasePath)
+SearchCriteria ReadSearch(const OXInitFile& settings, const KVWhoCatMgr& tables)
 {
     SearchCriteria criteria;
     const QString words = settings.ReadString(WordsKey).value_or("");
@@ -130,10 +153,8 @@ SearchCriteria ReadSearch(const OXInitFile& settings, const QString& databasePat
     if (low && high)
         criteria.priority = {*low, *high};
 
-    if (settings.ReadString(DatabaseKey) == databasePath) {
-        for (const auto& [key, member] : MemberKeys)
-            criteria.*member = ReadMembers(settings, key);
-    }
+    for (const MemberKey& key : MemberKeys)
+        criteria.*key.criterion = ReadMembers(settings, key, tables);
     for (const auto& [key, member] : MaskKeys) {
         if (const std::optional<qint64> raw = settings.ReadLong(key))
             criteria.*member = ChoiceMask::FromRaw(static_cast<int>(*raw));

@@ -3,11 +3,12 @@
 
 #include "engine/query/SearchCriteria.h"
 
+class KVWhoCatMgr;
 class OXInitFile;
 
 /// Replaces whatever search the section held.
-void WriteSearch(OXInitFile& settings, const SearchCriteria& criteria, const QString& databasePath);
+void WriteSearch(OXInitFile& settings, const SearchCriteria& criteria, const KVWhoCatMgr& tables);
 
-/// The settings belong to no one database, while assignees and categories are slots of one. So those two criteria come
-/// back only for the database that they were written for.
-SearchCriteria ReadSearch(const OXInitFile& settings, const QString& databasePath);
+/// Assignees and categories are stored by name, since the settings serve every database and slots are used again.
+/// Names that the tables lack are left out, and so is a criterion that loses all of its names.
+SearchCriteria ReadSearch(const OXInitFile& settings, const KVWhoCatMgr& tables);
