@@ -1,0 +1,215 @@
+#include "PartsFixture.h"
+
+#include "controls/edits/NumberEdits.h"
+#include "entry/dates/CycDeleteDlg.h"
+#include "entry/dates/OXAdvNoticeDlg.h"
+#include "entry/dates/OXCyclicalInput.h"
+#include "entry/dates/OXMultiDayDlg.h"
+#include "entry/dates/OXTimingInfoDlg.h"
+#include "os/Clock.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+using enum RecurrenceKind;
+
+namespace {
+
+using DateDialogs = PartsFixture;
+
+constexpr int Last = RecurrencePattern::Last;
+constexpr RecurrencePattern Wednesdays{.kind = Weekly, .weekdaySet = 1 << 3};
+
+/// "name" clicks a button, "name=text" chooses from a list, and "name:text" types.
+void Perform(QDialog& dialog, const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        if (step.contains('='))
+            Choose(dialog, step.section('=', 0, 0), step.section('=', 1));
+        else if (step.startsWith("day:"))
+            Find<QLineEdit>(Find(dialog, "day")).setText(step.section(':', 1));
+        else if (step.contains(':'))
+            Type(dialog, step.section(':', 0, 0), step.section(':', 1));
+        else
+            Click(dialog, step);
+    }
+}
+
+DialogScript::Step Steps(const QStringList& steps)
+{
+    return [steps](QDialog& dialog) { Perform(dialog, steps); };
+}
+
+QDate FirstDay(const OXEntry& entry)
+{
+    return entry.Record().Rule(entry.Database().Calendar()).First();
+}
+
+} // namespace
+
+TEST_F(DateDialogs, EveryIntervalIsStoredAndSurvivesAnUntouchedOk)
+{
+    const std::pair<QStringList, RecurrencePattern> cases[] = {
+        {{"interval=Daily"}, {.kind = Daily, .weekdaySet = 127}},
+        {{"interval=Weekly", "everyMonday", "everyFriday"}, {.kind = Weekly, .weekdaySet = 0b100010}},
+        {{"interval=Monthly/Date", "day:31"}, {.kind = MonthlyDate, .day = 31}},
+        {{"interval=Monthly/Date", "day:0"}, {.kind = MonthlyDate, .day = Last}},
+        {{"interval=Quarterly/Date", "day:90"}, {.kind = QuarterlyDate, .day = 90}},
+        {{"interval=Quarterly/Date", "day:91"}, {.kind = QuarterlyDate, .day = Last}},
+        {{"interval=Monthly/Weekday", "occurrence=Last", "onFriday"},
+         {.kind = MonthlyWeekday, .occurrence = Last, .weekday = 6}},
+        {{"interval=Quarterly/Wkday", "occurrence=12th"}, {.kind = QuarterlyWeekday, .occurrence = 12, .weekday = 1}},
+        {{"interval=Yearly/Date", "yearlyDate:2/29"}, {.kind = YearlyDate, .day = 29, .month = 2}},
+        {{"interval=Yearly/Weekday", "occurrence=2nd", "onTuesday", "month=Mar"},
+         {.kind = YearlyWeekday, .occurrence = 2, .weekday = 3, .month = 3}},
+    };
+    for (const auto& [steps, pattern] : cases) {
+        SCOPED_TRACE(steps.join(' ').toStdString());
+        OXEntry entry = NewEntry(EntryType::Task);
+        ASSERT_TRUE(Run(OXCyclicalInput(entry.Record(), nullptr), Steps(steps)));
+        EXPECT_EQ(entry.Record().recurrence.Pattern(), pattern);
+        EXPECT_EQ(entry.Record().rangeEnd, NoEndDate);
+
+        const EntryRecord stored = entry.Record();
+        Run(OXCyclicalInput(entry.Record(), nullptr), [](QDialog& dialog) { SavePicture(dialog, "recurrence"); });
+        EXPECT_EQ(entry.Record(), stored);
+    }
+}
+
+TEST_F(DateDialogs, ABiWeeklySeriesMovesOnlyWhenAskedTo)
+{
+    OXEntry entry = NewEntry(EntryType::Schedule);
+    const auto edit = [&](const QStringList& steps) { Run(OXCyclicalInput(entry.Record(), nullptr), Steps(steps)); };
+    edit({"interval=Bi-Weekly", "everyFriday", "thisWeek", "startDate:3/16/2026"});
+    EXPECT_EQ(FirstDay(entry), QDate(2026, 3, 20));
+
+    Run(OXCyclicalInput(entry.Record(), nullptr), [](QDialog& dialog) {
+        EXPECT_TRUE(Find<QAbstractButton>(dialog, "nextWeek").isChecked());
+        SavePicture(dialog, "recurrence-bi-weekly");
+    });
+    EXPECT_EQ(FirstDay(entry), QDate(2026, 3, 20));
+    edit({"thisWeek"});
+    EXPECT_EQ(FirstDay(entry), QDate(2026, 3, 27));
+}
+
+TEST_F(DateDialogs, RefusedRecurrenceLeavesTheEntryAloneAndClearEndsIt)
+{
+    OXEntry entry = ReadEntry(db, AddSeries(db, EntryType::Task, "Report", Wednesdays, TestNow));
+    const EntryRecord before = entry.Record();
+    Run(OXCyclicalInput(entry.Record(), nullptr), [&](QDialog& dialog) {
+        Activate(dialog);
+        Type(dialog, "startDate", "3/20/2026");
+        QTest::keyClick(&Find(dialog, "startDate"), Qt::Key_Tab);
+        EXPECT_EQ(TextOf(dialog, "startDate"), "Mar 20, 2026");
+        Type(dialog, "endDate", "3/19/2026");
+        ExpectRefusal(dialog, "End date must follow start date.");
+        Perform(dialog, {"endDate:3/20/2026", "everyWednesday"});
+        ExpectRefusal(dialog);
+        Click(dialog, "cancel");
+    });
+    EXPECT_EQ(entry.Record(), before);
+
+    Run(OXCyclicalInput(entry.Record(), nullptr), Steps({"startDate:"}));
+    EXPECT_EQ(entry.Record().rangeBegin, NoBeginDate);
+    EXPECT_TRUE(Run(OXCyclicalInput(entry.Record(), nullptr), Steps({"clear"})));
+    EXPECT_FALSE(entry.Record().IsSeries());
+}
+
+TEST_F(DateDialogs, ScopeNeedsADayOfTheSeries)
+{
+    const OXEntry entry = ReadEntry(db, AddSeries(db, EntryType::Schedule, "Staff meeting", Wednesdays, TestNow));
+    script.ExpectDialog("Deleting Recurring Entry", [&](QDialog& dialog) {
+        EXPECT_FALSE(Find(dialog, "allSelected").isEnabled());
+        SavePicture(dialog, "recurring-scope");
+        Perform(dialog, {"future", "date:3/19/2026"});
+        ExpectRefusal(dialog, "Date not valid for this entry.");
+        Perform(dialog, {"date:3/18/2026", "ok"});
+    });
+    const std::optional<SeriesScope> scope = CycDeleteDlg::Ask(entry, TestNow, ScopePurpose::Delete);
+    ASSERT_TRUE(scope);
+    EXPECT_EQ(scope->extent, SeriesScope::Extent::FromDay);
+    EXPECT_EQ(scope->day, PackedDateTime(2026, 3, 18));
+
+    script.ExpectDialog("Modifying Recurring Entry", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QWidget*>("future"), nullptr);
+        Perform(dialog, {"date:nonsense", "all", "ok"});
+    });
+    EXPECT_EQ(CycDeleteDlg::Ask(entry, TestNow, ScopePurpose::Modify)->extent, SeriesScope::Extent::Series);
+}
+
+TEST_F(DateDialogs, AdvanceNoticeKeepsToTheLimitAndTheMode)
+{
+    OXEntry entry = ReadEntry(db, AddSeries(db, EntryType::Task, "Report", Wednesdays, TestNow));
+    Run(OXAdvNoticeDlg(entry, EditMode::Multiple, nullptr));
+    Run(OXAdvNoticeDlg(entry, EditMode::ReadOnly, nullptr), Steps({"notice:3 d"}));
+    EXPECT_FALSE(entry.Changes());
+
+    Run(OXAdvNoticeDlg(entry, EditMode::Single, nullptr), [&](QDialog& dialog) {
+        Choose(dialog, "notice", "2 Weeks");
+        SavePicture(dialog, "advance-notice");
+        ExpectRefusal(dialog, "Can't Exceed 7 Day(s).");
+        Type(dialog, "notice", "1 w");
+    });
+    EXPECT_EQ(entry.Record().advanceNotice, (AdvanceNotice{1, DateUnit::Week}));
+    EXPECT_EQ(entry.Changes(), EntryChange::AdvanceNotice);
+    Run(OXAdvNoticeDlg(entry, EditMode::Single, nullptr), Steps({"notice=No"}));
+    EXPECT_FALSE(entry.Record().advanceNotice.IsSet());
+}
+
+TEST_F(DateDialogs, SwitchingTheTimerKeepsTheTimeSpent)
+{
+    using namespace std::chrono_literals;
+    OXEntry task = NewEntry(EntryType::Task);
+    const auto minutes = [&] { return task.Record().timing.Elapsed(DateToday()) / 10; };
+    const auto edit = [&](const QStringList& steps) {
+        Run(OXTimingInfoDlg(task, EditMode::Single, nullptr), Steps(steps));
+    };
+    const auto type = [&](const QString& text) {
+        OXRealTIEdit field;
+        field.setText(text);
+        return ReadElapsed(field, task);
+    };
+    ASSERT_TRUE(type("1 h"));
+    edit({"timerOn"});
+    Clock::Advance(30min);
+    edit({"timerOff"});
+    Clock::Advance(5h);
+    EXPECT_EQ(minutes(), 90);
+    edit({"timerOn"});
+    Clock::Advance(10min);
+    ASSERT_TRUE(type("-20 min"));
+    EXPECT_FALSE(type("soon"));
+    EXPECT_EQ(minutes(), 80);
+
+    task.Record().finished = true;
+    Run(OXTimingInfoDlg(task, EditMode::Single, nullptr), [&](QDialog& dialog) {
+        SavePicture(dialog, "timing");
+        Type(dialog, "startDate", "12/31/1986");
+        ExpectRefusal(dialog, "Date must be after Jan 1, 1987.");
+        Type(dialog, "startDate", "");
+    });
+    EXPECT_FALSE(task.Record().finished);
+    EXPECT_FALSE(task.Record().timing.IsRunning());
+    EXPECT_EQ(minutes(), 80);
+}
+
+TEST_F(DateDialogs, MultiDayStoresOnlyAValidRange)
+{
+    OXEntry entry = NewEntry(EntryType::Schedule);
+    const EntryRecord before = entry.Record();
+    Run(OXMultiDayDlg(entry, TestNow, EditMode::Single, nullptr), [&](QDialog& dialog) {
+        SavePicture(dialog, "multi-day");
+        Type(dialog, "startDate", "4/3/2026");
+        ExpectRefusal(dialog, "End date must follow start date.");
+        Click(dialog, "cancel");
+    });
+    EXPECT_EQ(entry.Record(), before);
+
+    Run(OXMultiDayDlg(entry, TestNow, EditMode::Single, nullptr), Steps({"startDate:4/3/2026", "endDate:4/5/2026"}));
+    Run(OXMultiDayDlg(entry, TestNow, EditMode::Single, nullptr));
+    EXPECT_TRUE(entry.IsMultiDay());
+    EXPECT_EQ(entry.Record().rangeBegin, PackedDateTime(2026, 4, 3));
+    EXPECT_EQ(entry.Record().rangeEnd, PackedDateTime(2026, 4, 5));
+    Run(OXMultiDayDlg(entry, TestNow, EditMode::Single, nullptr), Steps({"clear"}));
+    EXPECT_FALSE(entry.Record().IsSeries());
+}

@@ -1,0 +1,157 @@
+#include "PartsFixture.h"
+
+#include "entry/attachments/AttachmentsPage.h"
+#include "entry/attachments/LaunchAttachment.h"
+#include "entry/conflicts/ConflictsPage.h"
+#include "entry/links/LinksPage.h"
+#include "entry/links/PendingLinks.h"
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTest>
+#include <QTreeWidget>
+
+using testing::ElementsAre;
+
+namespace {
+
+using ListPages = PartsFixture;
+
+constexpr QSize PageSize{560, 170};
+
+void Show(QWidget& page)
+{
+    page.resize(PageSize);
+    Activate(page);
+}
+
+void DropFiles(QWidget& window, const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter({}, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QDropEvent drop({}, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&window, &enter);
+    QCoreApplication::sendEvent(&window, &drop);
+}
+
+QStringList LinkTexts(const LinksPage& page)
+{
+    QStringList texts;
+    const QTreeWidget& list = Find<QTreeWidget>(page);
+    for (int row = 0; row < list.topLevelItemCount(); ++row)
+        texts.append(list.topLevelItem(row)->text(2));
+    return texts;
+}
+
+} // namespace
+
+TEST_F(ListPages, FilesAreDroppedModifiedAndDetached)
+{
+    const QList<QUrl> urls{QUrl::fromLocalFile("/docs/plan.pdf"), QUrl("https://example.org/"),
+                           QUrl::fromLocalFile("/docs/costs 2026.ods")};
+    OXAttachmentList attachments;
+    AttachmentsPage page(attachments, false);
+    page.AcceptDropsOn(page);
+    Show(page);
+    DropFiles(page, urls);
+    SavePicture(page, "attachments-page");
+    script.ExpectDialog("Modify Attachment", [](QDialog& dialog) {
+        Type(dialog, "start", "viewer");
+        SavePicture(dialog, "attachment-command-line");
+        Click(dialog, "ok");
+    });
+    Click(page, "modifyAttachment");
+    EXPECT_EQ(attachments, (OXAttachmentList{{"/docs/plan.pdf"}, {"/docs/costs 2026.ods", "viewer"}}));
+
+    AttachmentsPage readOnly(attachments, true);
+    readOnly.AcceptDropsOn(readOnly);
+    Show(readOnly);
+    DropFiles(readOnly, urls);
+    EXPECT_FALSE(Find(readOnly, "detach").isEnabled());
+    script.ExpectMessage("Path was not found.");
+    Click(readOnly, "launch");
+
+    Click(page, "detach");
+    Click(page, "detach");
+    EXPECT_TRUE(attachments.empty());
+    EXPECT_FALSE(Find(page, "launch").isEnabled());
+}
+
+TEST_F(ListPages, LaunchPassesTheFileAsOneArgument)
+{
+    QFile source(TestPath("a b; $(echo c) \"d\".txt"));
+    ASSERT_TRUE(source.open(QFile::WriteOnly));
+    const QString copy = TestPath("the copy");
+    LaunchAttachment({.file = source.fileName(), .start = "cp -p", .parameters = '"' + copy + '"'});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(copy); }));
+
+    script.ExpectMessage("File was not found.");
+    LaunchAttachment({.file = source.fileName(), .start = "no-such-program"});
+}
+
+TEST_F(ListPages, OneOccurrenceOfAConflictCanBeDeleted)
+{
+    const EntryId series =
+        AddSeries(db, EntryType::Schedule, "Stand-up\nRoom 4", {.kind = RecurrenceKind::Daily}, TestNow.AddDays(-2));
+    const EntryId dentist = AddSchedule(db, "Dentist", TestNow.WithMinute(TestNow.Minute() + 30));
+    const OXEntry edited = ReadEntry(db, AddSchedule(db, "Review", TestNow));
+    ConflictsPage page(edited);
+    Show(page);
+    ASSERT_TRUE(page.Refresh());
+    QListWidget& list = Find<QListWidget>(page);
+    list.setCurrentRow(1);
+    EXPECT_EQ(list.currentItem()->text(), "Wed 3/11/2026 - 9:30 am-10:30 am - Myself\n    Dentist");
+    EXPECT_FALSE(Find(page, "oneOccurrence").isEnabled());
+
+    list.setCurrentRow(0);
+    Click(page, "oneOccurrence");
+    SavePicture(page, "conflicts-page");
+    script.ExpectMessage("delete the conflicting occurrence?", Answer::Yes);
+    Click(page, "deleteConflict");
+    EXPECT_THAT(ReadEntry(db, series).Record().exceptions, ElementsAre(TestNow.ToQDate()));
+
+    list.setCurrentRow(0);
+    {
+        const OXEntry inUse = ReadEntry(db, dentist, ReadMode::ForChange);
+        script.ExpectMessage("entry in use");
+        Click(page, "deleteConflict");
+    }
+    script.ExpectMessage("delete this entry?", Answer::Yes);
+    Click(page, "deleteConflict");
+    EXPECT_FALSE(EntryExists(db, dentist));
+    EXPECT_EQ(list.count(), 0);
+}
+
+TEST_F(ListPages, LinkChangesShowAtOnceAndWaitForTheCommit)
+{
+    const OXEntry address = ReadEntry(db, AddAddress(db, "Ann", "Lee"));
+    const EntryId lunch = AddSchedule(db, "Lunch", TestNow);
+    const EntryId task = AddEntry(db, EntryType::Task, "Send the offer");
+    const EntryId note = AddEntry(db, EntryType::Note, {}, [](EntryRecord& record) { record.title = "Ideas"; });
+    ASSERT_OK(db.LinkEntries(address.Id(), lunch));
+    ASSERT_OK(db.LinkEntries(address.Id(), task));
+    PendingLinks pending;
+    pending.Link(note);
+    LinksPage page(LinksPageKind::LinkedEntries, address, pending, false);
+    Show(page);
+    page.RefreshList();
+    EXPECT_THAT(LinkTexts(page), ElementsAre("Lunch", "Send the offer", "Ideas"));
+    SavePicture(page, "links-page");
+
+    script.ExpectMessage("break this link?", Answer::Yes);
+    Click(page, "breakLink");
+    Choose(page, "linkFilter", "Tasks");
+    script.ExpectMessage("delete this entry?", Answer::Yes);
+    Click(page, "deleteItem");
+    EXPECT_FALSE(Find(page, "deleteItem").isEnabled());
+    EXPECT_THAT(db.LinkedEntries(address.Id()), ElementsAre(lunch, task));
+
+    pending.Commit(db, address.Id());
+    EXPECT_THAT(db.LinkedEntries(address.Id()), ElementsAre(note));
+    EXPECT_TRUE(EntryExists(db, lunch));
+    EXPECT_FALSE(EntryExists(db, task));
+}

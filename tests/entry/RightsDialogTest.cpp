@@ -1,0 +1,116 @@
+#include "PartsFixture.h"
+
+#include "entry/rights/OXRightsDialog.h"
+#include "support/TestUsers.h"
+
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+class RightsDialog : public PartsFixture {
+protected:
+    RightsDialog()
+        : PartsFixture(DatabaseKind::Network)
+    {
+    }
+
+    static void Pick(QDialog& dialog, const QString& side, const QString& text)
+    {
+        QListWidget& list = Find<QListWidget>(dialog, side);
+        const QRect item = list.visualItemRect(list.findItems(text, Qt::MatchExactly).first());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item.center());
+        QCoreApplication::processEvents();
+    }
+
+    static QString Picked(const QDialog& dialog, const QString& side)
+    {
+        const QList<QListWidgetItem*> items = Find<QListWidget>(dialog, side).selectedItems();
+        return items.size() == 1 ? items.first()->text() : QString();
+    }
+
+    const int ann = AddUser(db, "Ann");
+    const int bob = AddUser(db, "Bob");
+};
+
+} // namespace
+
+TEST_F(RightsDialog, WhoeverMayModifyMayView)
+{
+    const WhoCatBitSet owner = WhoCatBitSet::OfUser(SupervisorUser);
+    const WhoCatBitSet onlyAnn = WhoCatBitSet::OfUser(ann);
+    const WhoCatBitSet onlyBob = WhoCatBitSet::OfUser(bob);
+    RightsChoice choice({Sharing::Private}, {Sharing::Private});
+    EntryRights rights;
+
+    choice.ShareModify(onlyAnn | onlyBob, {});
+    choice.WriteTo(rights);
+    EXPECT_EQ(rights.view, Sharing::Shared);
+    EXPECT_EQ(rights.viewUsers, owner | onlyAnn | onlyBob);
+
+    choice.ShareView(onlyAnn, {});
+    choice.WriteTo(rights);
+    EXPECT_EQ(rights.modifyUsers, owner | onlyAnn);
+
+    choice.Choose(RightsSide::Modify, Sharing::Everyone);
+    choice.ShareView(onlyBob, {});
+    choice.WriteTo(rights);
+    EXPECT_EQ(rights.modify, Sharing::Shared);
+    EXPECT_EQ(rights.modifyUsers, owner | onlyBob);
+}
+
+TEST_F(RightsDialog, TheListsFollowEachOtherAndOnlyTheOwnerChooses)
+{
+    OXEntry entry = NewEntry(EntryType::Task);
+    Run(OXRightsDialog(entry, EditMode::Single, nullptr), [&](QDialog& dialog) {
+        Pick(dialog, "modify", "Everyone");
+        EXPECT_EQ(Picked(dialog, "view"), "Everyone");
+        Pick(dialog, "view", "Private");
+        EXPECT_EQ(Picked(dialog, "modify"), "Private");
+        script.ExpectDialog({}, [](QDialog& users) { Click(users, "cancel"); });
+        Pick(dialog, "view", "Shared...");
+        EXPECT_EQ(Picked(dialog, "view"), "Private");
+        Pick(dialog, "modify", "Everyone");
+        Click(dialog, "mayDelete");
+        SavePicture(dialog, "rights");
+    });
+    ASSERT_OK(entry.Write());
+
+    TestDatabase asAnn(db.Path(), "Ann");
+    OXEntry hers = ReadEntry(asAnn, entry.Id());
+    EXPECT_TRUE(hers.CanDelete());
+    Run(OXRightsDialog(hers, EditMode::Single, nullptr), [](QDialog& dialog) {
+        EXPECT_EQ(Find<QListWidget>(dialog, "view").count(), 1);
+        EXPECT_FALSE(Find(dialog, "ok").isEnabled());
+        Click(dialog, "cancel");
+    });
+}
+
+TEST_F(RightsDialog, AMultipleModifyChangesOnlyTheChosenSide)
+{
+    const EntryId id = AddEntry(db, EntryType::Task, "Plan", [&](EntryRecord& record) {
+        record.rights.view = record.rights.modify = Sharing::Shared;
+        record.rights.viewUsers = record.rights.modifyUsers = WhoCatBitSet::OfUser(ann);
+        record.rights.modifiersMayDelete = true;
+    });
+    OXEntry pattern = NewEntry(EntryType::Task);
+    pattern.PrepareMultipleModify();
+    Run(OXRightsDialog(pattern, EditMode::Multiple, nullptr));
+    EXPECT_FALSE(pattern.Changes());
+
+    Run(OXRightsDialog(pattern, EditMode::Multiple, nullptr), [&](QDialog& dialog) {
+        script.ExpectDialog("Assignees", [](QDialog& question) {
+            SavePicture(question, "multiple-question");
+            Click(question, "cancel");
+        });
+        Pick(dialog, "modify", "Shared...");
+        Pick(dialog, "view", "Everyone");
+    });
+    OXEntry entry = ReadEntry(db, id, ReadMode::ForChange);
+    ASSERT_OK(entry.ApplyChangedFields(pattern));
+    EXPECT_EQ(entry.Record().rights.view, Sharing::Everyone);
+    EXPECT_EQ(entry.Record().rights.modify, Sharing::Shared);
+    EXPECT_TRUE(entry.Record().rights.modifyUsers.HasUser(ann));
+    EXPECT_TRUE(entry.Record().rights.modifiersMayDelete);
+}
