@@ -1,11 +1,13 @@
 #include "app/Feature.h"
 #include "app/commands/DatabaseCommands.h"
 #include "app/commands/InfoCommands.h"
+#include "app/commands/WhoCatCommands.h"
 
 Features CreateFeatures(OXApp& application)
 {
     Features features;
     features.push_back(std::make_unique<DatabaseCommands>(application));
     features.push_back(std::make_unique<InfoCommands>(application));
+    features.push_back(std::make_unique<WhoCatCommands>());
     return features;
 }

@@ -17,6 +17,7 @@ class KVViewQuery;
 class OXEntry;
 class QWidget;
 class View;
+enum class WhoCatFamily;
 
 /// The application, as the owner of the database. A path is a directory and a name, without an extension.
 class DatabaseHost : public Service<DatabaseHost> {
@@ -89,6 +90,12 @@ public:
     /// Runs the dialog of one criterion, and stores the user's choice in the query.
     virtual SearchOutcome EditCriterion(KVViewQuery& query, SearchKind kind, QWidget* parent) = 0;
     virtual std::optional<PackedDateTime> AskFindDate(PackedDateTime proposed, QWidget* parent) = 0;
+};
+
+class WhoCatPrinting : public Service<WhoCatPrinting> {
+public:
+    /// Asks for the printer, and prints the lists of assignees or of categories.
+    virtual void PrintWhoCatList(QWidget* parent, WhoCatFamily family) = 0;
 };
 
 class Telephone : public Service<Telephone> {

@@ -3,5 +3,4 @@
 
 namespace text {
 inline constexpr char NoRightToModifyItem[] = "You do not have modify rights for this item";
-inline constexpr char AddUserCaption[] = "Add User";
 } // namespace text

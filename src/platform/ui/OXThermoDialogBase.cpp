@@ -68,6 +68,12 @@ bool OXThermoDialogBase::IsWorkInterrupted()
     return workInterrupted;
 }
 
+void OXThermoDialogBase::HandleEventsDuringWork()
+{
+    const QScopedValueRollback interrupted(workInterrupted, true);
+    QCoreApplication::processEvents();
+}
+
 void OXThermoDialogBase::ShowProgress(qint64 done, qint64 total)
 {
     // An unknown total makes the gauge sweep.
@@ -75,8 +81,6 @@ void OXThermoDialogBase::ShowProgress(qint64 done, qint64 total)
     if (total > 0)
         m_gauge->setValue(static_cast<int>(std::min(done, total) * FullGauge / total));
     show();
-
-    const QScopedValueRollback interrupted(workInterrupted, true);
-    QCoreApplication::processEvents();
+    HandleEventsDuringWork();
     m_sinceShown.restart();
 }

@@ -28,6 +28,8 @@ public:
     /// Whether events are being handled in the middle of some operation. Timers and requests from other programs
     /// must then leave the database alone.
     static bool IsWorkInterrupted();
+    /// For a dialog that shows its progress itself: repaints and takes input, as an interruption of the work.
+    static void HandleEventsDuringWork();
 
 protected:
     void SetText(const QString& text);

@@ -51,6 +51,13 @@ WhocatDialog::WhocatDialog(HelpContext context, QWidget* parent, const QString& 
     Fill();
 }
 
+WhocatDialog::~WhocatDialog()
+{
+    // The lists outlive this part of the object, and signal as they are emptied.
+    for (OXWhoCatListBox* list : m_lists)
+        list->disconnect(this);
+}
+
 QLayout* WhocatDialog::CreateList(const QString& name, const QString& label)
 {
     auto* list = new OXWhoCatListBox(name, m_options.painter);
@@ -105,12 +112,17 @@ void WhocatDialog::Fill()
     UpdateButtons();
 }
 
-QPushButton* WhocatDialog::AddSideButton(const QString& name, const QString& text, std::function<void()> action)
+QPushButton* WhocatDialog::CreateListButton(const QString& name, const QString& text, std::function<void()> action)
 {
-    QPushButton* button = CreateButton(name, text, this, [this, action = std::move(action)] {
+    return CreateButton(name, text, this, [this, action = std::move(action)] {
         m_focusList->setFocus();
         action();
     });
+}
+
+QPushButton* WhocatDialog::AddSideButton(const QString& name, const QString& text, std::function<void()> action)
+{
+    QPushButton* button = CreateListButton(name, text, std::move(action));
     AppendToSide(button);
     return button;
 }

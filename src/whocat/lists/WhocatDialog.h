@@ -24,6 +24,8 @@ public:
         OXWhoCatPaint painter = {};
     };
 
+    ~WhocatDialog() override;
+
 protected:
     using ItemHandler = std::function<void(const OXWhoCatItem&)>;
 
@@ -43,7 +45,9 @@ protected:
     /// Reads the tables again. Nothing is marked afterwards.
     void Fill();
 
-    /// Adds a button to the column beside the lists. After its action the focus goes back to the list.
+    /// A button that hands the focus back to the list.
+    QPushButton* CreateListButton(const QString& name, const QString& text, std::function<void()> action);
+    /// Adds such a button to the column beside the lists.
     QPushButton* AddSideButton(const QString& name, const QString& text, std::function<void()> action);
     QPushButton* ShowButton() const { return m_show; }
     /// Adds the button that offers the kinds of item that the user may add, and returns its menu.
@@ -52,12 +56,12 @@ protected:
 
     /// The marks or the caret have changed.
     virtual void UpdateButtons();
+    virtual void CmShowSelection();
 
 private:
     QLayout* CreateList(const QString& name, const QString& label);
     void AppendToSide(QPushButton* button);
     void SelectGroupMembers(OXWhoCatListBox& list, const OXWhoCatItem& group);
-    void CmShowSelection();
     void AddItem(const AddChoice& choice, const ItemHandler& onAdded);
 
     Lists m_options;

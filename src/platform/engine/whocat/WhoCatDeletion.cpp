@@ -3,6 +3,8 @@
 #include "engine/OXDatabase.h"
 #include "engine/entry/EntryMembers.h"
 #include "engine/locks/KVLogonRegistry.h"
+#include "engine/query/MemberCriteria.h"
+#include "engine/query/SearchCache.h"
 #include "engine/tables/DatabaseSettings.h"
 #include "engine/users/OXUsers.h"
 #include "engine/whocat/WhoCatEdit.h"
@@ -114,6 +116,12 @@ Result WhoCatDeletion::Erase(Transaction& transaction, const std::optional<OXWho
         KV_TRY(EraseAccount(transaction, heir ? std::optional(heir->slot) : std::nullopt));
     else
         ReplaceInEntries(m_database, transaction, {m_item.kind.IsCategory(), m_item.AsSet()}, replacement);
+
+    transaction.AfterCommit([&searches = m_database.Searches(), item = m_item] {
+        SearchCriteria last = searches.LastSearch();
+        ForgetItem(last, item);
+        searches.SetLastSearch(last);
+    });
     return EraseFromTables(transaction);
 }
 

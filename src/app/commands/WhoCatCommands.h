@@ -1,0 +1,13 @@
+// The search dialogs, Time Scan, proxy sessions, and the setup of assignees and categories.
+#pragma once
+
+#include "app/Feature.h"
+#include "whocat/search/SearchDialogProvider.h"
+
+class WhoCatCommands : public Feature {
+public:
+    WhoCatCommands();
+
+private:
+    SearchDialogProvider m_searchDialogs;
+};

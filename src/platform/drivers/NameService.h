@@ -1,0 +1,23 @@
+// The people and groups that the network knows: the system's accounts, from wherever it takes them.
+#pragma once
+
+#include <QStringList>
+
+struct NetworkName {
+    QString name;
+    QString description = {};
+    /// Of a group: the names of its users.
+    QStringList members = {};
+};
+
+/// Each list is in the order of its names.
+struct NetworkNames {
+    QList<NetworkName> users;
+    QList<NetworkName> groups;
+};
+
+/// What the user knows the source as.
+QString NameOfNameService();
+
+/// Leaves out the accounts of services, the groups that hold nobody, and each user's private group.
+NetworkNames ReadNetworkNames();

@@ -1,0 +1,36 @@
+#include "whocat/access/OXSharedWhoNamesListBox.h"
+
+#include "engine/OXDatabase.h"
+#include "engine/users/OXUsers.h"
+#include "engine/whocat/KVWhoCatMgr.h"
+#include "os/Messages.h"
+#include "shell/Shell.h"
+
+#include <QDialog>
+
+OXSharedWhoNamesListBox::OXSharedWhoNamesListBox(QDialog& dialog, const WhoCatBitSet& users, std::optional<int> chosen)
+{
+    setObjectName("list");
+    for (const OXWhoCatItem& user : Database().WhoCat().ItemsOf(WhoCatFamily::Assignees, users)) {
+        auto* line = new QListWidgetItem(Database().WhoCat().GetName(user), this);
+        line->setData(Qt::UserRole, user.slot);
+        if (user.slot == chosen)
+            setCurrentItem(line);
+    }
+    connect(this, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+}
+
+std::optional<int> OXSharedWhoNamesListBox::ChosenUser() const
+{
+    const QList<QListWidgetItem*> chosen = selectedItems();
+    return chosen.isEmpty() ? std::nullopt : std::optional(chosen.first()->data(Qt::UserRole).toInt());
+}
+
+WhoCatBitSet UsersBut(std::initializer_list<int> excluded)
+{
+    ReportError(Database().WhoCat().Refresh());
+    WhoCatBitSet users = Database().Users().AllUsers();
+    for (const int user : excluded)
+        users.SetUser(user, false);
+    return users;
+}
