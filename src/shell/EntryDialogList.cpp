@@ -1,6 +1,8 @@
 #include "shell/EntryDialogList.h"
 
 #include "os/Messages.h"
+#include "shell/EntryMessages.h"
+#include "shell/Services.h"
 #include "shell/Shell.h"
 
 namespace {
@@ -40,6 +42,15 @@ bool EntryDialogList::Activate(EntryId id) const
         return false;
     BringToTop((*found)->Window());
     return true;
+}
+
+void OpenEntry(EntryId id, PackedDateTime day)
+{
+    if (EntryDialogs().Activate(id))
+        return;
+    const Result result = EntryEditing::Get()->ModifyEntry(id, day);
+    if (result != Result::Ok && result != Result::Cancelled)
+        ShowEntriesInUseMessage("Modify", 1, "Modify");
 }
 
 bool CheckUnsavedEntryDialogs(const QString& action)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/entry/EntryType.h"
+#include "os/PackedDateTime.h"
 
 #include <vector>
 
@@ -40,6 +41,9 @@ private:
 
 /// The running program's entry dialogs.
 EntryDialogList& EntryDialogs();
+
+/// Brings up the dialog that edits the entry, opening one if need be. Tells the user when that cannot be done.
+void OpenEntry(EntryId id, PackedDateTime day = {});
 
 /// Has the user save or discard the open dialogs before `action`, such as "exiting application".
 /// Returns whether they are all closed, so that the action may go on.

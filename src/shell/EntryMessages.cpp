@@ -21,6 +21,11 @@ bool ConfirmEntryAction(const QString& action, int count)
                     ending);
 }
 
+bool ConfirmDelete(const QString& what)
+{
+    return AskYesNo(QString("Are you sure you want to delete %1?").arg(what));
+}
+
 void ShowEntriesInUseMessage(const QString& action, int count, const QString& right)
 {
     ShowInformation(

@@ -3,7 +3,6 @@
 #include "app/alarms/AlarmProgram.h"
 #include "app/alarms/AlarmSignals.h"
 #include "app/alarms/OXAlarmDlg.h"
-#include "app/commands/EntryCommands.h"
 #include "engine/OXDatabase.h"
 #include "os/Clock.h"
 #include "os/Messages.h"

@@ -181,15 +181,6 @@ bool HoldsFinishableEntry(const OXSelectionMgr& selection)
 
 } // namespace
 
-void OpenEntry(EntryId id, PackedDateTime day)
-{
-    if (EntryDialogs().Activate(id))
-        return;
-    const Result result = EntryEditing::Get()->ModifyEntry(id, day);
-    if (result != Result::Ok && result != Result::Cancelled)
-        ShowEntriesInUseMessage(Modify, 1, Modify);
-}
-
 void BindEntryCommands(OXMainRibbon& ribbon)
 {
     CommandTable& commands = Commands();

@@ -3,9 +3,9 @@
 #include "controls/tabs/OXDlgTabsControl.h"
 #include "engine/OXEntry.h"
 #include "entry/addressformat/KVAddressCustomizationFormatDlg.h"
-#include "entry/links/OtherEntries.h"
 #include "entry/questions/LabelQuestions.h"
 #include "os/Messages.h"
+#include "shell/EntryMessages.h"
 #include "ui/Controls.h"
 #include "ui/KVPreferences.h"
 

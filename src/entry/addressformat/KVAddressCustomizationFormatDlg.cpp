@@ -76,6 +76,7 @@ QLayout* KVAddressCustomizationFormatDlg::CreateCaptionRows()
     for (int row = 1; row <= VisibleRows; ++row) {
         auto* name = Named<KVDragNDropStaticText>(QString("standardName%1").arg(row));
         auto* caption = Named<OXEdit>(QString("caption%1").arg(row), KVAddressLayout::MaxCaptionLength);
+        caption->setMinimumWidth(KVAddressLayout::MaxCaptionLength * fontMetrics().averageCharWidth());
         grid->addWidget(name, row, NameColumn);
         grid->addWidget(caption, row, CaptionColumn);
         AddSource(name);

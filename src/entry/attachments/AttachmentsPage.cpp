@@ -51,8 +51,9 @@ AttachmentsPage::AttachmentsPage(OXAttachmentList& attachments, bool readOnly, Q
     m_list->setTextElideMode(Qt::ElideMiddle);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    setLayout(Row({Column({CreateLabel("Attached Files", m_list), m_list}), Column({m_icon, Stretch}),
-                   Column({attach, m_detach, m_launch, m_modify, Stretch})}));
+    QBoxLayout* files = Column({CreateLabel("Attached Files", m_list)});
+    files->addWidget(m_list, 1);
+    setLayout(Row({files, Column({m_icon, Stretch}), Column({attach, m_detach, m_launch, m_modify, Stretch})}));
     setFocusProxy(m_list);
 
     connect(m_list, &QListWidget::currentRowChanged, this, &AttachmentsPage::ShowSelection);

@@ -2,8 +2,8 @@
 
 #include "engine/OXEntry.h"
 #include "entry/conflicts/ConflictsLB.h"
-#include "entry/links/OtherEntries.h"
 #include "os/Messages.h"
+#include "shell/EntryDialogList.h"
 #include "shell/EntryMessages.h"
 #include "shell/ViewList.h"
 #include "ui/Controls.h"
@@ -69,7 +69,7 @@ void ConflictsPage::CmUpdateConflicts()
 void ConflictsPage::CmModifyConflict()
 {
     const Conflict conflict = m_list->Selected()->conflict;
-    OpenOtherEntry(conflict.id, conflict.day);
+    OpenEntry(conflict.id, conflict.day);
 }
 
 void ConflictsPage::CmDeleteConflict()

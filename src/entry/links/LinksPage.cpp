@@ -6,9 +6,9 @@
 #include "engine/entry/UserAccess.h"
 #include "engine/format/Formatting.h"
 #include "engine/tables/NameTable.h"
-#include "entry/links/OtherEntries.h"
 #include "entry/links/PendingLinks.h"
 #include "os/Messages.h"
+#include "shell/EntryDialogList.h"
 #include "shell/EntryMessages.h"
 #include "ui/Controls.h"
 
@@ -221,7 +221,7 @@ void LinksPage::NewItem()
 
 void LinksPage::ModifyItem()
 {
-    OpenOtherEntry(SelectedId());
+    OpenEntry(SelectedId());
 }
 
 void LinksPage::DeleteItem()
