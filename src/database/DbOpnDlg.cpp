@@ -3,6 +3,7 @@
 #include "database/DatabaseBrowser.h"
 #include "database/KVLastPath.h"
 #include "database/SwitchDatabase.h"
+#include "database/translate/EarlierVersions.h"
 #include "engine/OXDatabase.h"
 #include "os/Messages.h"
 #include "os/Paths.h"
@@ -219,7 +220,7 @@ bool DbOpnDlg::OpenChosenDatabase(const QString& previousPath)
     if (result == Result::Ok)
         return true;
     if (result == Result::NotADatabase)
-        ShowInformation("This is not a Kelvane Organizer database.");
+        OfferOlderDatabaseCopy(this, m_path);
     if (!ReopenDatabase(previousPath))
         reject();
     return false;

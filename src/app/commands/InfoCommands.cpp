@@ -14,8 +14,6 @@ InfoCommands::InfoCommands(OXApp& application)
 {
     CommandTable& commands = Commands();
     commands.Bind(Command::About, [] { ShowAboutBox({}); });
-    commands.Bind(Command::TranslateTenzari,
-                  [] { ShowInformation("Translating data from Tenzari 2.1 will be comming soon."); });
     if (PopupTipsPresent(m_tipsDirectory))
         commands.Bind(Command::DailyPopupHelp, [this] { CmDailyPopupHelp(); });
     else
