@@ -1,6 +1,7 @@
 #include "app/Feature.h"
 #include "app/commands/DatabaseCommands.h"
 #include "app/commands/InfoCommands.h"
+#include "app/commands/TranslateCommands.h"
 #include "app/commands/WhoCatCommands.h"
 
 Features CreateFeatures(OXApp& application)
@@ -9,5 +10,6 @@ Features CreateFeatures(OXApp& application)
     features.push_back(std::make_unique<DatabaseCommands>(application));
     features.push_back(std::make_unique<InfoCommands>(application));
     features.push_back(std::make_unique<WhoCatCommands>());
+    features.push_back(std::make_unique<TranslateCommands>());
     return features;
 }

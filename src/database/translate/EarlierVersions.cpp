@@ -41,7 +41,8 @@ const VersionInfo* IdentifyVersion(const QString& path)
 {
     QFile file(FindFileIgnoringCase(path + DatabaseFiles::Extensions[0]));
     const QByteArray head = file.exists() && file.open(QIODevice::ReadOnly) ? file.read(HeadSize) : QByteArray();
-    const auto found = std::ranges::find_if(Versions, [&](const VersionInfo& info) { return head.contains(info.product); });
+    const auto found =
+        std::ranges::find_if(Versions, [&](const VersionInfo& info) { return head.contains(info.product); });
     return found != std::end(Versions) ? found : nullptr;
 }
 
@@ -71,7 +72,8 @@ private:
         if (!QFile::exists(path) && FindFileIgnoringCase(path + DatabaseFiles::Extensions[0]).isEmpty())
             return Refuse(m_source, DescribeResult(Result::FileNotFound));
         return Refuse(m_source, QString("This program cannot read the files of %1.\n\nExport the entries from that "
-                                        "program as delimited text, and import them here.").arg(m_product));
+                                        "program as delimited text, and import them here.")
+                                    .arg(m_product));
     }
 
     QString m_product;
@@ -92,7 +94,8 @@ void OfferOlderDatabaseCopy(QWidget* parent, const QString& path)
         ShowInformation("This is not a Kelvane Organizer database.");
         return;
     }
-    const QString question = "%1 is a %2 database.\n\nWould you like to copy its contents into a new version 2.1 database?";
+    const QString question =
+        "%1 is a %2 database.\n\nWould you like to copy its contents into a new version 2.1 database?";
     if (AskYesNo(question.arg(path, info->description)))
         RunTranslationPrompt(info->version, parent, path);
 }

@@ -19,7 +19,10 @@ struct OldFile {
     OldFile& Byte(qsizetype offset, int value) { return Put(offset, QByteArray(1, static_cast<char>(value))); }
     OldFile& Word(qsizetype offset, int value) { return Byte(offset, value).Byte(offset + 1, value >> 8); }
     OldFile& Long(qsizetype offset, quint32 value) { return Word(offset, value).Word(offset + 2, value >> 16); }
-    OldFile& Counted(qsizetype offset, const QByteArray& text) { return Byte(offset, text.size()).Put(offset + 1, text); }
+    OldFile& Counted(qsizetype offset, const QByteArray& text)
+    {
+        return Byte(offset, text.size()).Put(offset + 1, text);
+    }
     OldFile& Append(const OldFile& record) { return Put(bytes.size(), record.bytes); }
 
     /// In a directory with a period in its name, which must not confuse the search for side files.

@@ -45,11 +45,14 @@ TEST_F(OlderAddressFiles, TheWindowsEditionKeepsEveryCharacterAndReportsAFileCut
 {
     const QByteArray street(41, 'x');
     OldFile file(456);
-    file.Put(0, QByteArray::fromHex("3004 000a 01c8 0003")).Counted(192 + 18 * 12, "Hobby").Counted(192 + 20 * 12, "Born");
-    file.Put(456, "Acm\xe9\tAnn\tLee\tBoss\t" + street + "\tTown\tIL\t62701\tUS\t206-555-0101\tFax Line\t206-555-0102\t2213"
-                  "\t\t\t\t\tone\xa6two\tchess\tb\t1961-04-12\tc\t1994-01-02\t\t1995-02-30\t\t \r"
-                  "\t\t\t\tFirst\xa6Second\tCity\t \r"
-                  "Cut\tshort");
+    file.Put(0, QByteArray::fromHex("3004 000a 01c8 0003"))
+        .Counted(192 + 18 * 12, "Hobby")
+        .Counted(192 + 20 * 12, "Born");
+    file.Put(456, "Acm\xe9\tAnn\tLee\tBoss\t" + street +
+                      "\tTown\tIL\t62701\tUS\t206-555-0101\tFax Line\t206-555-0102\t2213"
+                      "\t\t\t\t\tone\xa6two\tchess\tb\t1961-04-12\tc\t1994-01-02\t\t1995-02-30\t\t \r"
+                      "\t\t\t\tFirst\xa6Second\tCity\t \r"
+                      "Cut\tshort");
 
     const auto records = Translate(0, file.Save("a.dyn"), {"assign", "doNotAdd", "useUnused", "assign"}, "corrupted");
     ASSERT_EQ(records.size(), 2U);
@@ -74,10 +77,15 @@ TEST_F(OlderAddressFiles, Dos41BringsItsCategoriesAndNotesAndStopsAtAMissingNote
     OldFile pat(1024);
     pat.Counted(69, "Pat").Counted(89, "Roe").Word(16, 1993).Word(18, 5).Word(20, 6).Long(22, 2).Word(26, 4);
     pat.Word(10, 1992).Word(12, 1).Word(14, 9).Counted(283, "Kim").Word(303, 1960).Word(305, 7).Word(307, 4);
-    pat.Counted(387, "AB").Counted(391, "ZZ").Counted(427, "1 Home St").Counted(629, "2 Work St").Counted(821, "Office");
+    pat.Counted(387, "AB")
+        .Counted(391, "ZZ")
+        .Counted(427, "1 Home St")
+        .Counted(629, "2 Work St")
+        .Counted(821, "Office");
     pat.Counted(831, "206-555-0101").Counted(856, "car");
     OldFile beyond = OldFile(pat).Long(22, 9999).Byte(89, 200);
-    const QString path = OldFile(1024).Append(OldFile(pat).Byte(0, 0x10)).Append(pat).Append(beyond).Append(pat).Save("a.pho");
+    const QString path =
+        OldFile(1024).Append(OldFile(pat).Byte(0, 0x10)).Append(pat).Append(beyond).Append(pat).Save("a.pho");
     OldFile(128).Byte(64, 7).Counted(65, "AB\tBest customers").Save("A.pop");
     OldFile().Put(0, "..note..").Save("a.phn");
 
@@ -101,7 +109,14 @@ TEST_F(OlderAddressFiles, Dos31NeedsItsNoteIndexAndOrdersTheLines)
     const QString path = OldFile(614).Append(OldFile(614)).Append(ann).Save("a.kvd");
     EXPECT_TRUE(Translate(2, path, {}, "Unable to Open Kelvane Note Index File").empty());
 
-    OldFile(16 + 645).Word(12, 16).Word(16, 2).Long(21, 1).Put(30, "0000704").Long(37, 2).Put(46, "0000701").Save("a.ntx");
+    OldFile(16 + 645)
+        .Word(12, 16)
+        .Word(16, 2)
+        .Long(21, 1)
+        .Put(30, "0000704")
+        .Long(37, 2)
+        .Put(46, "0000701")
+        .Save("a.ntx");
     OldFile(3 * 49).Put(49 + 14, "last__").Put(98 + 14, "first_").Save("a.nte");
     OldFile(54).Put(32, "B").Counted(33, "Beeper").Save("prefixes.tbl");
     OldFile(27).Save("SUFFIXES.TBL");
@@ -119,7 +134,8 @@ TEST_F(OlderAddressFiles, Dos21SplitsCityAndStateAndDropsAPartialRecord)
 {
     OldFile file(382);
     for (const QByteArray place : {"Springfield, IL  ", "New York NY", "Boston"})
-        file.Append(OldFile(379).Counted(0, "Roe ").Counted(137, place).Counted(352, "4/1/60").Counted(361, "13/01/95"));
+        file.Append(
+            OldFile(379).Counted(0, "Roe ").Counted(137, place).Counted(352, "4/1/60").Counted(361, "13/01/95"));
     const auto records = Translate(3, file.Append(OldFile(100)).Save("a.dat"), {"assign"}, "corrupted");
 
     QStringList places;

@@ -11,7 +11,11 @@ struct TenzariDatabase {
     {
         const int units = text.size() / 16 + 1;
         OldFile item(22);
-        item.Word(0, -20).Byte(2, flags).Long(6, details.bytes.size() + 2).Long(10, texts.bytes.size() / 16).Word(14, units);
+        item.Word(0, -20)
+            .Byte(2, flags)
+            .Long(6, details.bytes.size() + 2)
+            .Long(10, texts.bytes.size() / 16)
+            .Word(14, units);
         index.Append(item).Append(OldFile(6).Word(0, 4));
         details.Append(detail);
         texts.Append(OldFile(units * 16).Put(0, text));
@@ -42,7 +46,8 @@ TEST(Tenzari, ConvertsEveryKindAndPassesOverWhatIsOutOfRange)
     const PackedDateTime monday(1995, 5, 1, 600);
     const OldFile weekly = OldFile(42).Long(2, monday.Raw()).Word(6, 45).Word(8, NoTime).Byte(20, 2);
     TenzariDatabase source;
-    source.Add(4, OldFile(weekly).Long(22, 44).Word(42, -10).Long(44, monday.AddDays(7).Raw()).Long(50, 0), "Caf\x82\fstaff");
+    source.Add(4, OldFile(weekly).Long(22, 44).Word(42, -10).Long(44, monday.AddDays(7).Raw()).Long(50, 0),
+               "Caf\x82\fstaff");
     source.Add(4, OldFile(weekly).Byte(18, 2).Byte(20, 40), "bad rule");
     source.Add(2, OldFile(42).Byte(13, 5), "Unspecified.");
     source.Add(1, OldFile(42), OldFile().Word(0, 400).bytes);
@@ -75,7 +80,8 @@ TEST(Tenzari, FreeTextFindsItsFields)
 {
     const std::pair<QString, QString> cases[] = {
         {"Sales Manager\nAcme Corp", "Acme Corp|Sales Manager||||"},
-        {"Acme Corp\nSales Manager\n12 Elm\nSan Jose, CA 95110-1234", "Acme Corp|Sales Manager|12 Elm|San Jose|CA|95110-1234"},
+        {"Acme Corp\nSales Manager\n12 Elm\nSan Jose, CA 95110-1234",
+         "Acme Corp|Sales Manager|12 Elm|San Jose|CA|95110-1234"},
         {"Widgets\nOld Mill\nSalem OR 97301", "Widgets||Old Mill|Salem|OR|97301"},
         {"Acme, Inc", "Acme, Inc|||||"},
     };

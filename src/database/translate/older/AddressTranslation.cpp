@@ -84,7 +84,8 @@ void AddressTranslation::SetKeyFields(EntryRecord& record, const QStringList& va
 
 QString AddressTranslation::AddCategories(EntryRecord& record, const std::vector<OldCategory>& categories) const
 {
-    const WhoCatKind kind = m_database.IsNetwork() ? SharedCategoryNames : PersonalCategoryNames;
+    const WhoCatPart part = m_database.IsNetwork() ? WhoCatPart::SharedNames : WhoCatPart::PersonalNames;
+    const WhoCatKind kind{WhoCatFamily::Categories, part};
     QString overflow;
     for (const auto& [code, name] : categories) {
         const Fallible<OXWhoCatItem> item =

@@ -48,7 +48,13 @@ enum Width {
 constexpr std::pair<PhoneSlot, int> PhonePlaces[] = {{WorkPhone, 1}, {HomePhone, 0},       {FaxPhone, 4},
                                                      {CarPhone, 3},  {FirstOtherPhone, 2}, {SecondOtherPhone, 5}};
 
-enum NoteIndexLayout { FirstBlockAt = 12, IndexHeaderSize = 16, BlockSize = 645, BlockHeadSize = 5, IndexEntrySize = 16 };
+enum NoteIndexLayout {
+    FirstBlockAt = 12,
+    IndexHeaderSize = 16,
+    BlockSize = 645,
+    BlockHeadSize = 5,
+    IndexEntrySize = 16
+};
 enum NoteLineLayout { NoteTextAt = 14, NoteLineSize = 49 };
 
 QString UpToFiller(const QString& text)
@@ -120,7 +126,8 @@ public:
         const ByteRecord index(*content);
         const int firstBlock = index.Word(FirstBlockAt);
         if (index.Size() < IndexHeaderSize || (firstBlock != 0 && !index.Holds(firstBlock, BlockSize))) {
-            m_translation.Stop("Unable to read from Note Index file.\nKelvane Note Index file is corrupted or missing.");
+            m_translation.Stop(
+                "Unable to read from Note Index file.\nKelvane Note Index file is corrupted or missing.");
             return false;
         }
         if (firstBlock != 0) {
@@ -163,7 +170,8 @@ public:
 private:
     void ReadIndexBlock(const ByteRecord& block)
     {
-        for (const ByteRecord& entry : block.Part(BlockHeadSize, block.Word(0) * IndexEntrySize).Records(0, IndexEntrySize)) {
+        for (const ByteRecord& entry :
+             block.Part(BlockHeadSize, block.Word(0) * IndexEntrySize).Records(0, IndexEntrySize)) {
             const int recordNumber = entry.Text(9, 5).toInt();
             const int sequence = entry.Text(14, 2).toInt();
             m_linesOfRecord[recordNumber][sequence] = entry.DoubleWord(0);
@@ -183,7 +191,8 @@ private:
             const auto suffix = m_suffixes.Find(UpToFiller(source.Text(Suffixes + phone * PhoneCodeWidth, 1)));
             if (!prefix && !suffix)
                 continue;
-            lines += "Phone Number -  " + (field.areaCode == "000" ? field.localNumber : field.GetPart(PhonePart::Number));
+            lines +=
+                "Phone Number -  " + (field.areaCode == "000" ? field.localNumber : field.GetPart(PhonePart::Number));
             lines += prefix ? "  Prefix - " + *prefix + ' ' : QString();
             lines += suffix ? "  Suffix - " + *suffix + ' ' : QString();
             lines += '\n';

@@ -13,14 +13,17 @@ enum Role { NoRole = -1, Company, Title, Street1, Street2, FirstExtra };
 const QStringList TitleWords = QString("President|Pres.|Vice|V.P.|VP|Manager|Mgr|Chairman|Chmn.|Supervisor|Supr.|"
                                        "Assistant|Asst.|Senior|Sr.|Technician|Engineer|Director|Dir.|Secretary|"
                                        "Coordinator|Minister|Attorney at Law|Editor|Publisher|Analyst|Officer|"
-                                       "Administrator|Specialist|Associate|Dean|CEO|CFO").split('|');
+                                       "Administrator|Specialist|Associate|Dean|CEO|CFO")
+                                   .split('|');
 const QStringList CompanyWords = QString("Company|Inc|Incorporated|Corp|Corporation|Ltd|Limited|DBA|GmBH|Association|"
                                          "Associates|Group|Clinic|S.A. de C.V.|P.C.|Office|Department|Dept.|Division|"
-                                         "Co.|University|College|Museum").split('|');
+                                         "Co.|University|College|Museum")
+                                     .split('|');
 const QStringList StreetWords = QString("P.O. Box|Post Office Box|Box|Street|St.|St |Road|Rd|Drive|Dr.|Dr |Avenue|Ave|"
                                         "Place|Pl.|Pl |North | N.| N |South | S.| S |East | E.| E |West | W.| W |Lane|"
                                         "Ln|Court|Ct|Boulevard|Blvd|Rural Route|RR|Circle|Camino|Calle|Rue|Highway|"
-                                        "Hwy|Route|Rt|Suite|Apartment|Apt|Way|Building|Floor|#|Plaza|Entrance").split('|');
+                                        "Hwy|Route|Rt|Suite|Apartment|Apt|Way|Building|Floor|#|Plaza|Entrance")
+                                    .split('|');
 
 using Roles = std::map<int, QString>;
 

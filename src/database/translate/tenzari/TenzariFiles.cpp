@@ -3,6 +3,7 @@
 #include "os/Clock.h"
 #include "os/CodePages.h"
 #include "os/Files.h"
+#include "ui/KVPreferences.h"
 
 #include <set>
 
@@ -94,7 +95,9 @@ std::optional<RecurrencePattern> ValidRecurrence(const ByteRecord& details, Pack
     const int day = details.Byte(DayAt);
     const int month = details.Byte(MonthAt);
     const auto within = [](int value, int most) { return value >= 1 && value <= most; };
-    const auto withinOrLast = [&](int value, int most) { return within(value, most) || value == RecurrencePattern::Last; };
+    const auto withinOrLast = [&](int value, int most) {
+        return within(value, most) || value == RecurrencePattern::Last;
+    };
     const auto byDateOrWeekday = [&](RecurrenceKind byDate, RecurrenceKind byWeekday, int lastDay,
                                      int inMonth) -> std::optional<RecurrencePattern> {
         if (occurrence == 0 && withinOrLast(day, lastDay))
@@ -103,20 +106,25 @@ std::optional<RecurrencePattern> ValidRecurrence(const ByteRecord& details, Pack
             return {{.kind = byWeekday, .occurrence = occurrence, .weekday = day, .month = inMonth}};
         return std::nullopt;
     };
+    const auto onWeekdays = [&](RecurrenceKind kind, int parity) -> std::optional<RecurrencePattern> {
+        if (within(day, RecurrencePattern::AllWeekdays))
+            return {{.kind = kind, .weekdaySet = day, .weekParity = parity}};
+        return std::nullopt;
+    };
 
     using enum RecurrenceKind;
-    const bool hasWeekdays = within(day, RecurrencePattern::AllWeekdays);
     switch (static_cast<PeriodClass>(details.Byte(PeriodAt))) {
     case PeriodClass::Weekly:
-        return hasWeekdays ? std::optional(RecurrencePattern{Weekly, day}) : std::nullopt;
+        return onWeekdays(Weekly, 0);
     case PeriodClass::BiWeekly:
-        return hasWeekdays ? std::optional(RecurrencePattern{BiWeekly, day, DateWeekParity(first.ToQDate(), {})}) : std::nullopt;
+        return onWeekdays(BiWeekly, DateWeekParity(first, Preferences().GetFirstDayOfWeek()));
     case PeriodClass::Monthly:
         return byDateOrWeekday(MonthlyDate, MonthlyWeekday, LongestMonth, 0);
     case PeriodClass::Quarterly:
         return byDateOrWeekday(QuarterlyDate, QuarterlyWeekday, ShortestQuarter, 0);
     case PeriodClass::Yearly:
-        return within(month, MonthsPerYear) ? byDateOrWeekday(YearlyDate, YearlyWeekday, LongestMonth, month) : std::nullopt;
+        return within(month, MonthsPerYear) ? byDateOrWeekday(YearlyDate, YearlyWeekday, LongestMonth, month)
+                                            : std::nullopt;
     default:
         return std::nullopt;
     }
