@@ -1,0 +1,85 @@
+#include "engine/query/KVViewQuery.h"
+#include "support/ListClicks.h"
+#include "support/TestUsers.h"
+#include "support/app/AppTest.h"
+#include "ui/KVPreferences.h"
+
+namespace {
+
+class SearchScenarioTest : public AppTest {
+protected:
+    static OXEntrySet Found() { return ActiveView()->Query().CollectSearchIds().ValueOr({}); }
+
+    static EntryId AddTask(const QString& text, int priority, const WhoCatBitSet& categories = {})
+    {
+        return AddEntry(Database(), EntryType::Task, text, [&](EntryRecord& task) {
+            task.priority = priority;
+            task.categories = categories;
+        });
+    }
+
+    void Search(Command command, const QString& title, const DialogScript::Step& fill)
+    {
+        script.ExpectDialog(title, [&](QDialog& dialog) {
+            fill(dialog);
+            Click(dialog, "ok");
+        });
+        Trigger(command);
+    }
+};
+
+TEST_F(SearchScenarioTest, CombinedSearchesAreSavedWithTheViewAndCleared)
+{
+    const OXWhoCatItem home = AddWhoCat(Database(), {PersonalCategories, "Home"});
+    const EntryId wanted = AddTask("Budget review", 12);
+    AddTask("Budget for the garden", 12, home.AsSet());
+    AddTask("Budget archive", 50);
+    AddTask("Call the printer", 12);
+    OpenView(ViewType::GlobalList);
+
+    Search(Command::SearchByWord, "Word", [](QDialog& dialog) { Type(dialog, "words", "budg"); });
+    EXPECT_EQ(Found().Count(), 3);
+    Search(Command::SearchByCategory, "Category", [&](QDialog& dialog) {
+        ClickLine(dialog, "personal", "Home");
+        SavePicture(dialog, "single-user-search");
+        script.ExpectDialog("Boolean", [](QDialog& match) {
+            Click(match, "not");
+            SavePicture(match, "boolean-operator");
+            Click(match, "ok");
+        });
+        Click(dialog, "boolean");
+    });
+    Search(Command::SearchByPriority, "Priority", [](QDialog& dialog) { Type(dialog, "to", "A"); });
+    EXPECT_EQ(Found(), OXEntrySet{wanted});
+
+    Preferences().SetIncludeSearchWhenSaving(true);
+    ASSERT_OK(ViewHost::Get()->SaveStartupViews());
+    Restart();
+    ASSERT_TRUE(ActiveView());
+    EXPECT_EQ(Found(), OXEntrySet{wanted});
+    EXPECT_TRUE(Commands().IsChecked(Command::SearchByCategory));
+
+    Trigger(Command::ClearSearch);
+    EXPECT_EQ(Found().Count(), 4);
+}
+
+TEST_F(SearchScenarioTest, ADeletedCategoryLeavesTheOpenAndTheLastSearch)
+{
+    AddWhoCat(Database(), {PersonalCategories, "Home"});
+    AddWhoCat(Database(), {PersonalCategories, "Work"});
+    OpenView(ViewType::GlobalList);
+    Search(Command::SearchByCategory, "Category", [](QDialog& dialog) { ClickLine(dialog, "personal", "Home"); });
+    ASSERT_TRUE(Commands().IsChecked(Command::SearchByCategory));
+
+    script.ExpectDialog("Category - Setup", [&](QDialog& dialog) {
+        ClickLine(dialog, "personal", "Home");
+        script.ExpectMessage("Delete Home?", Answer::Yes);
+        Click(dialog, "delete");
+        Click(dialog, "close");
+    });
+    Trigger(Command::SetupCategories);
+    EXPECT_FALSE(Commands().IsChecked(Command::SearchByCategory));
+    EXPECT_FALSE(Commands().IsEnabled(Command::ApplyLastSearch));
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "engine/query/KVViewQuery.h"
+#include "support/ListClicks.h"
+#include "support/TestUsers.h"
+#include "support/app/AppTest.h"
+
+#include <QProcess>
+
+namespace {
+
+class UsersScenarioTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        const QString path = CreateDatabase("office", DatabaseKind::Network);
+        script.ExpectDialog("Database Login", [](QDialog& dialog) {
+            Choose(dialog, "userName", "Supervisor");
+            Click(dialog, "ok");
+        });
+        ASSERT_TRUE(Start({"-x" + path}));
+        ann = AddUser(Database(), "Ann");
+    }
+
+    static int RunAnnsProgram(const QString& action)
+    {
+        return QProcess::execute(PeerProgram("colleague"), {Database().Path(), "Ann", action});
+    }
+
+    /// Returns whether the program works as Ann afterwards.
+    bool TryProxy(const QString& refusal = {})
+    {
+        script.ExpectDialog("Proxy Login", [&](QDialog& dialog) {
+            ClickLine(dialog, "list", "Ann");
+            SavePicture(dialog, "proxy-login");
+            if (!refusal.isEmpty())
+                script.ExpectMessage(refusal);
+            Click(dialog, "ok");
+            if (!refusal.isEmpty())
+                Click(dialog, "cancel");
+        });
+        Trigger(Command::Proxy);
+        return Database().CurrentUser() == ann;
+    }
+
+    void InSetup(Command command, const DialogScript::Step& step)
+    {
+        script.ExpectDialog("Setup", [&](QDialog& dialog) {
+            step(dialog);
+            Click(dialog, "close");
+        });
+        Trigger(command);
+    }
+
+    int ann = 0;
+};
+
+TEST_F(UsersScenarioTest, AProxyIsGrantedUsedEndedAndRevoked)
+{
+    EXPECT_FALSE(TryProxy("has not granted"));
+    ASSERT_EQ(RunAnnsProgram("grant"), 0);
+    OpenView(ViewType::GlobalList);
+    ASSERT_TRUE(TryProxy());
+    EXPECT_FALSE(ActiveView());
+    EXPECT_FALSE(Commands().IsEnabled(Command::DeleteDatabase));
+    EXPECT_EQ(ReadEntry(Database(), AddEntry(Database(), EntryType::Note, "For Ann")).Record().rights.owner, ann);
+
+    for (const auto& [answer, user] : {std::pair(Answer::No, ann), {Answer::Yes, SupervisorUser}}) {
+        script.ExpectMessage("Terminate proxy session?", answer);
+        Trigger(Command::Proxy);
+        EXPECT_EQ(Database().CurrentUser(), user);
+    }
+    ASSERT_EQ(RunAnnsProgram("revoke"), 0);
+    EXPECT_FALSE(TryProxy("has not granted"));
+}
+
+TEST_F(UsersScenarioTest, TablesThatAnotherProgramHoldsCannotBeChanged)
+{
+    QProcess colleague;
+    colleague.start(PeerProgram("colleague"), {Database().Path(), "Ann", "reserve"});
+    ASSERT_TRUE(colleague.waitForReadyRead());
+    InSetup(Command::SetupAssignees, [&](QDialog& dialog) {
+        ClickLine(dialog, "shared", "Ann");
+        script.ExpectMessage("Another user's activity is preventing you");
+        Click(dialog, "delete");
+    });
+    colleague.closeWriteChannel();
+    EXPECT_TRUE(colleague.waitForFinished());
+}
+
+TEST_F(UsersScenarioTest, ANewUserInAReusedSlotInheritsNothing)
+{
+    const OXWhoCatItem team =
+        AddWhoCat(Database(), {SharedAssigneeGroups, "Team", "", true, WhoCatBitSet::OfUser(ann)});
+    const EntryId task =
+        AddEntry(Database(), EntryType::Task, "Report", [&](EntryRecord& record) { record.assignees.SetUser(ann); });
+    ASSERT_EQ(RunAnnsProgram("grant"), 0);
+    script.ExpectDialog("Proxy Login", [&](QDialog& dialog) {
+        script.ExpectDialog("Grant/Revoke", [](QDialog& grants) {
+            ClickLine(grants, "list", "Ann");
+            Click(grants, "ok");
+        });
+        Click(dialog, "grant");
+        Click(dialog, "cancel");
+    });
+    Trigger(Command::Proxy);
+    ASSERT_TRUE(Database().Users().Record().GetProxyGrants().HasUser(ann));
+
+    InSetup(Command::SetupAssignees, [&](QDialog& dialog) {
+        ClickLine(dialog, "shared", "Ann");
+        script.ExpectMessage("Delete Ann?", Answer::Yes);
+        script.ExpectDialog("Deleting Ann", [](QDialog& deletion) { Click(deletion, "ok"); });
+        Click(dialog, "delete");
+        script.ExpectDialog("Add User", [](QDialog& add) {
+            Type(add, "name", "Zoe");
+            Click(add, "ok");
+        });
+        ChooseFromMenu(dialog, "add", "User");
+    });
+
+    ASSERT_EQ(Database().Users().FindUser("Zoe").ValueOr(0), ann);
+    EXPECT_TRUE(Database().WhoCat().GetMembership(team).IsEmpty());
+    EXPECT_FALSE(ReadEntry(Database(), task).Record().assignees.HasUser(ann));
+    EXPECT_TRUE(Database().Users().Record().GetProxyGrants().IsEmpty());
+    EXPECT_EQ(Database().Users().ProxyLogin("Zoe"), Result::AccessDenied);
+}
+
+} // namespace
