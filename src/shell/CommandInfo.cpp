@@ -133,7 +133,7 @@ constexpr CommandInfo Table[] = {
     {SpeedDialList, "Add/Modify List...", "Edit the speed dial list"},
     {CallerId, "Caller &ID...", "Look up the owner of a phone number"},
     {MailMerge, "&Mail Merge...", "Merge addresses into a note or a document"},
-    {Proxy, "Pro&xy...", "Work on behalf of another user"},
+    {Proxy, "Pro&xy...", "Lets you view another user's data if they have granted you permission"},
     {SpeedupTextSearch, "&Speedup Text Search...", "Index the entries for faster word searches"},
     {SendExternalEmail, "Send &External Email...", "Send the selected entry by email"},
     {LaunchWebBrowser, "Launch &Web Browser...", "Open the selected address's web page"},

@@ -16,6 +16,12 @@
 #include <QMenu>
 #include <QPushButton>
 
+namespace {
+
+constexpr int DescriptionMargin = 3;
+
+} // namespace
+
 WhocatDialog::WhocatDialog(HelpContext context, QWidget* parent, const QString& title, const QString& showText,
                            Lists lists, QDialogButtonBox::StandardButtons buttons)
     : OXDialog(context, parent, title, buttons)
@@ -41,6 +47,7 @@ WhocatDialog::WhocatDialog(HelpContext context, QWidget* parent, const QString& 
 
     m_description->setObjectName("description");
     m_description->setFrameShape(QFrame::StyledPanel);
+    m_description->setMargin(DescriptionMargin);
     m_description->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_description->setMinimumWidth(OXWhoCatData::MaxDescriptionLength * fontMetrics().averageCharWidth());
     Body()->addLayout(row, 1);
