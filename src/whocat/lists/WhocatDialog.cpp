@@ -43,7 +43,7 @@ WhocatDialog::WhocatDialog(HelpContext context, QWidget* parent, const QString& 
         row->addLayout(CreateList("shared", "&Shared"), 1);
     row->addLayout(m_side);
     if (m_options.shared)
-        m_side->insertSpacing(0, fontMetrics().height() + m_side->spacing());
+        m_side->insertSpacing(0, fontMetrics().height() + Body()->spacing());
 
     m_description->setObjectName("description");
     m_description->setFrameShape(QFrame::StyledPanel);

@@ -2,6 +2,7 @@
 #include "support/ListClicks.h"
 #include "support/TestUsers.h"
 #include "support/app/AppTest.h"
+#include "whocat/assign/OpenAssignmentDialog.h"
 
 #include <QProcess>
 
@@ -52,6 +53,52 @@ protected:
 
     int ann = 0;
 };
+
+TEST_F(UsersScenarioTest, AGroupIsAddedFromAnEntrySearchedForAndDeletedWithTransfer)
+{
+    const OXWhoCatItem archive = AddWhoCat(Database(), {SharedCategories, "Archive"});
+    AddEntry(Database(), EntryType::Task, "Water the plants");
+    const EntryId task = AddEntry(Database(), EntryType::Task, "Book the stand");
+    const auto tickGroup = [&](QDialog& dialog) {
+        script.ExpectDialog("Select Group", [](QDialog& members) {
+            Click(members, "group");
+            Click(members, "ok");
+        });
+        ClickLine(dialog, "shared", "Fairs");
+    };
+
+    script.ExpectDialog("Category Assignment", [&](QDialog& dialog) {
+        script.ExpectDialog("Add Shared Category Group", [](QDialog& add) {
+            Type(add, "name", "Fairs");
+            Click(add, "ok");
+        });
+        ChooseFromMenu(dialog, "add", "Shared Category Group");
+        Click(dialog, "ok");
+    });
+    EditEntry(Database(), task,
+              [](EntryRecord& record) { OpenAssignmentDialog(nullptr, AssignmentField::Categories, record); });
+
+    View& view = OpenView(ViewType::GlobalList);
+    script.ExpectDialog("Search By Category", [&](QDialog& dialog) {
+        tickGroup(dialog);
+        Click(dialog, "ok");
+    });
+    Trigger(Command::SearchByCategory);
+    EXPECT_EQ(view.Query().CollectSearchIds().ValueOr({}), OXEntrySet{task});
+
+    InSetup(Command::SetupCategories, [&](QDialog& dialog) {
+        tickGroup(dialog);
+        script.ExpectMessage("Delete Fairs?", Answer::Yes);
+        script.ExpectDialog("Deleting Fairs", [](QDialog& deletion) {
+            Click(deletion, "transfer");
+            Choose(deletion, "heir", "Archive");
+            Click(deletion, "ok");
+        });
+        Click(dialog, "delete");
+        EXPECT_EQ(LinesOf(dialog, "shared"), QStringList{"Archive"});
+    });
+    EXPECT_EQ(ReadEntry(Database(), task).Record().categories, archive.AsSet());
+}
 
 TEST_F(UsersScenarioTest, AProxyIsGrantedUsedEndedAndRevoked)
 {
