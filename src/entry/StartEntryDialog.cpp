@@ -1,0 +1,92 @@
+#include "entry/StartEntryDialog.h"
+
+#include "entry/OXEntryModify.h"
+#include "entry/dates/CycDeleteDlg.h"
+#include "os/Messages.h"
+#include "shell/Permissions.h"
+#include "shell/Shell.h"
+
+namespace {
+
+OXEntryModify* Start(EntryDraft draft, OXEntryModify* source = nullptr)
+{
+    auto* dialog = new OXEntryModify(std::move(draft));
+    dialog->Start(source);
+    return dialog;
+}
+
+PackedDateTime ProposedOccurrence(const OXEntry& series, PackedDateTime day)
+{
+    if (!day.HasDate() && series.Type() == EntryType::Schedule && IsPlanner(ActiveViewType()))
+        day = ActiveView()->ViewDate();
+    return day.HasDate() && series.IsOccurrence(day) ? day : series.StartDate();
+}
+
+/// A recurring note or address is one entry with a recurring follow-up, so it is always changed whole.
+bool HasSeparateOccurrences(const OXEntry& entry)
+{
+    return entry.Record().IsRecurring() && (entry.Type() == EntryType::Schedule || entry.Type() == EntryType::Task);
+}
+
+Result ReadForDialog(OXEntry& entry, EntryId id)
+{
+    const Result result = entry.ReadById(id, ReadMode::ForChange);
+    if (result != Result::EntryInUse)
+        return result;
+    KV_TRY(entry.ReadById(id));
+    ShowInformation("Entry in use or being indexed. Press Enter to view in Read-Only mode.", text::ProductName);
+    return Result::Ok;
+}
+
+} // namespace
+
+OXEntryModify* StartNewEntry(EntryType type, const EntryEditing::Prefill& prefill, OXEntryModify* source)
+{
+    if (!MayChangeEntries())
+        return nullptr;
+    OXEntry entry(Database());
+    entry.InitNew(type);
+    if (prefill)
+        prefill(entry);
+    if (source)
+        CopyFieldsFrom(entry, source->Entry());
+    return Start(EntryDraft(std::move(entry)), source);
+}
+
+Result StartModifyEntry(EntryId id, PackedDateTime day)
+{
+    if (EntryDialogs().Activate(id))
+        return Result::Ok;
+    if (View* view = ActiveView())
+        view->CommitEditorText();
+
+    OXEntry entry(Database());
+    KV_TRY(ReadForDialog(entry, id));
+    if (!entry.CanView()) {
+        ShowWarning("No Viewing Rights.", text::ErrorCaption);
+        return Result::Cancelled;
+    }
+
+    if (entry.IsLocked() && HasSeparateOccurrences(entry)) {
+        const auto scope = CycDeleteDlg::Ask(entry, ProposedOccurrence(entry, day), ScopePurpose::Modify);
+        if (!scope)
+            return Result::Cancelled;
+        if (scope->extent == SeriesScope::Extent::Occurrence) {
+            Start(EntryDraft::ForOccurrence(std::move(entry), scope->day));
+            return Result::Ok;
+        }
+    }
+    entry.KeepReferenceCopy();
+    StartEntryDialog(std::move(entry));
+    return Result::Ok;
+}
+
+OXEntryModify* StartEntryDialog(OXEntry entry)
+{
+    return Start(EntryDraft(std::move(entry)));
+}
+
+void RunMultipleModify()
+{
+    OXEntryModify(EntryDraft::ForSelection()).Execute();
+}

@@ -1,0 +1,22 @@
+// The ways into the entry dialog. A dialog for one entry is modeless, and deletes itself when it closes.
+#pragma once
+
+#include "engine/OXEntry.h"
+#include "shell/Services.h"
+
+class OXEntryModify;
+
+/// Gives null, and no dialog, when the user may not add entries. An entry made from the dialog `source` takes over
+/// the assignments of that dialog's entry, and the two are linked once both are stored.
+OXEntryModify* StartNewEntry(EntryType type, const EntryEditing::Prefill& prefill = {},
+                             OXEntryModify* source = nullptr);
+
+/// Brings up the entry's open dialog, or opens one. Of a series it asks which occurrences are meant, proposing `day`.
+/// Gives Result::Cancelled when the user gave up or has been told why not.
+Result StartModifyEntry(EntryId id, PackedDateTime day = {});
+
+/// For an entry that the caller has read, and perhaps changed.
+OXEntryModify* StartEntryDialog(OXEntry entry);
+
+/// Runs the modal dialog that changes all selected entries.
+void RunMultipleModify();

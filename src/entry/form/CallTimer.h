@@ -1,0 +1,26 @@
+// The stopwatch that measures a phone call.
+#pragma once
+
+#include "controls/parser/ParsedValue.h"
+
+#include <chrono>
+#include <optional>
+
+class CallTimer {
+public:
+    explicit CallTimer(int minutes);
+
+    bool IsRunning() const { return m_runningSince.has_value(); }
+    void SetRunning(bool running);
+
+    int WholeMinutes() const;
+    int TenthsOfMinutes() const;
+    /// Sets the length in tenths of a minute or, after a sign, changes it. It never goes below zero.
+    void Correct(const IntervalValue& tenths);
+
+private:
+    std::chrono::milliseconds Elapsed() const;
+
+    std::chrono::milliseconds m_counted;
+    std::optional<std::chrono::milliseconds> m_runningSince;
+};
