@@ -1,5 +1,6 @@
 #include "app/Feature.h"
 #include "app/commands/DatabaseCommands.h"
+#include "app/commands/EntryFeature.h"
 #include "app/commands/InfoCommands.h"
 #include "app/commands/TranslateCommands.h"
 #include "app/commands/WhoCatCommands.h"
@@ -11,5 +12,6 @@ Features CreateFeatures(OXApp& application)
     features.push_back(std::make_unique<InfoCommands>(application));
     features.push_back(std::make_unique<WhoCatCommands>());
     features.push_back(std::make_unique<TranslateCommands>());
+    features.push_back(std::make_unique<EntryFeature>());
     return features;
 }

@@ -18,6 +18,7 @@ class OXEntry;
 class QWidget;
 class View;
 enum class WhoCatFamily;
+struct KVPhoneField;
 
 /// The application, as the owner of the database. A path is a directory and a name, without an extension.
 class DatabaseHost : public Service<DatabaseHost> {
@@ -102,6 +103,10 @@ class Telephone : public Service<Telephone> {
 public:
     /// Dials by the user's dial method. `entry` is the one that the number belongs to, if any.
     virtual void DialNumber(const QString& number, QWidget* parent, const OXEntry* entry = nullptr) = 0;
+    /// The same for a number of an entry, with its own dial code and calling card.
+    virtual void DialPhoneField(const KVPhoneField& phone, QWidget* parent, const OXEntry* entry) = 0;
+    /// Runs the Dial Code dialog, whose OK stores the dial code and calling card in `phone`.
+    virtual void EditDialCode(KVPhoneField& phone, QWidget* parent) = 0;
     /// Runs the Phone Dialer dialog, which offers `number`. That may be empty.
     virtual void RunDialer(const QString& number, QWidget* parent) = 0;
 };
