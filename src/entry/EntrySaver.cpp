@@ -133,7 +133,8 @@ void EntrySaver::ApplyToSelection()
     if (!m_draft.HasChanges())
         return;
     m_draft.Entry().MarkChanged(m_draft.Changes());
-    const int refused = ApplyToSelectedEntries([this](OXEntry& entry, const ShownEntry&) { return ApplyToEntry(entry); });
+    const int refused =
+        ApplyToSelectedEntries([this](OXEntry& entry, const ShownEntry&) { return ApplyToEntry(entry); });
     if (refused > 0)
         ShowEntriesInUseMessage("Modify", refused, "Modify");
 }

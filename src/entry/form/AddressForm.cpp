@@ -40,8 +40,8 @@ AddressForm::AddressForm(EntryDraft& draft)
         field.edit->setEnabled(!draft.IsMultiple());
     }
 
-    OXSmartButton* customize =
-        CreateToolButton("customize", "entry/customize", "Customize this dialog", this, [this] { emit CustomizeWanted(); });
+    OXSmartButton* customize = CreateToolButton("customize", "entry/customize", "Customize this dialog", this,
+                                                [this] { emit CustomizeWanted(); });
     customize->setText("C&ustomize");
     customize->setEnabled(draft.Mode() == EditMode::Single);
     AddField(AddressField::FollowUpDate, Date().Edit(), DateRow, Left);
@@ -71,9 +71,8 @@ void AddressForm::RememberChoices()
 
 QWidget* AddressForm::FirstField() const
 {
-    const auto first = std::ranges::find_if(m_fields, [](const Field& field) {
-        return field.edit->isEnabled() && !field.edit->isHidden();
-    });
+    const auto first = std::ranges::find_if(
+        m_fields, [](const Field& field) { return field.edit->isEnabled() && !field.edit->isHidden(); });
     return first != m_fields.end() ? first->edit : nullptr;
 }
 
@@ -96,7 +95,8 @@ void AddressForm::AddNameFields()
     using enum AddressField;
     constexpr OXEditCaps Caps = OXEditCaps::Words;
     AddressFields& address = Record().address;
-    AddField(FirstName, m_texts.AddQuickFill("firstName", address.firstName, HistoryList::FirstName, FirstNameLimit, Caps),
+    AddField(FirstName,
+             m_texts.AddQuickFill("firstName", address.firstName, HistoryList::FirstName, FirstNameLimit, Caps),
              NameRow, Left);
     AddField(LastName, m_texts.AddQuickFill("lastName", address.lastName, HistoryList::LastName, LastNameLimit, Caps),
              NameRow, Right);

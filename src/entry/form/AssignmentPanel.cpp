@@ -138,7 +138,8 @@ void AssignmentPanel::ChooseForSeveral(AssignmentField field, MultipleChoice cho
     const bool removes = choice == MultipleChoice::Deselect;
     EntryHeader picked = m_draft.Record();
     picked.*members = {};
-    if (!OpenAssignmentDialog(window(), field, picked, removes ? AssignmentMode::Removal : AssignmentMode::SeveralEntries))
+    if (!OpenAssignmentDialog(window(), field, picked,
+                              removes ? AssignmentMode::Removal : AssignmentMode::SeveralEntries))
         return;
 
     WhoCatBitSet& added = m_draft.Record().*members;

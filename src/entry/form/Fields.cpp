@@ -118,7 +118,8 @@ void MakeFieldsReadOnly(QWidget& parent)
     for (QWidget* field : parent.findChildren<QWidget*>()) {
         if (auto* edit = qobject_cast<QLineEdit*>(field))
             edit->setReadOnly(true);
-        else if (qobject_cast<QComboBox*>(field) || qobject_cast<QCheckBox*>(field) || qobject_cast<QRadioButton*>(field))
+        else if (qobject_cast<QComboBox*>(field) || qobject_cast<QCheckBox*>(field) ||
+                 qobject_cast<QRadioButton*>(field))
             field->setEnabled(false);
     }
 }

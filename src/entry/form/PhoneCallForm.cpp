@@ -46,7 +46,8 @@ PhoneCallForm::PhoneCallForm(EntryDraft& draft)
     , m_alarm(Named<QCheckBox>("alarm", "Set Alar&m"))
     , m_purge(CreateFlagBox("purge", text::PurgeAfter60Days, draft, !Record().keep))
 {
-    OXEdit* name = m_texts.AddQuickFill("name", Record().call.name, HistoryList::CallName, NameLimit, OXEditCaps::Words);
+    OXEdit* name =
+        m_texts.AddQuickFill("name", Record().call.name, HistoryList::CallName, NameLimit, OXEditCaps::Words);
     name->setEnabled(!draft.IsMultiple());
     m_nameLabel = CreateLabel("T&o", name);
     m_alarm->setChecked(Record().HasAlarm());

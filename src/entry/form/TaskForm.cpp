@@ -92,9 +92,8 @@ void TaskForm::Tick()
 
 QLayout* TaskForm::CreateTimingRow()
 {
-    QWidget* timing = CreateToolButton("timing", "controls/pick-time", "Timing Information", this, [this] {
-        CmTimingInfo();
-    });
+    QWidget* timing =
+        CreateToolButton("timing", "controls/pick-time", "Timing Information", this, [this] { CmTimingInfo(); });
     return Row({m_timeSpent, timing, m_sign, m_timerState, Stretch});
 }
 

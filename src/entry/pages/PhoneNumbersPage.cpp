@@ -61,8 +61,8 @@ void PhoneNumbersPage::AddLine(QGridLayout& grid, int index)
     label->setToolTip("Rename this phone number");
     label->setEnabled(!Draft().IsReadOnly());
     auto* fields = new PhoneFields(Draft().Entry(), Phone(index), Named<OXPhoneEdit>(name, NumberLimit), this);
-    QWidget* dialCode = CreateToolButton(name + "DialCode", "entry/dial-code", "Dial Code", this,
-                                         [this, index] { CmDialCode(index); });
+    QWidget* dialCode =
+        CreateToolButton(name + "DialCode", "entry/dial-code", "Dial Code", this, [this, index] { CmDialCode(index); });
     dialCode->setEnabled(Telephone::Get() && !Draft().IsReadOnly());
 
     const int row = index + 1;

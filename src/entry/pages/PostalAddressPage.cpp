@@ -34,12 +34,14 @@ PostalAddressPage::PostalAddressPage(EntryDraft& draft, AddressPlace place)
     }
 
     QWidget* city = Texts().AddQuickFill(prefix + "City", address.city, HistoryList::City, CityLimit, Words);
-    QWidget* state = Texts().AddQuickFill(prefix + "State", address.state, HistoryList::State, StateLimit, WordsOrState);
+    QWidget* state =
+        Texts().AddQuickFill(prefix + "State", address.state, HistoryList::State, StateLimit, WordsOrState);
     QWidget* zip = Texts().AddQuickFill(prefix + "Zip", address.zip, HistoryList::Zip, ZipLimit);
     QWidget* country =
         Texts().AddQuickFill(prefix + "Country", address.country, HistoryList::Country, CountryLimit, Words);
 
-    QBoxLayout* town = Row({city, AddCaption(AddressField::State, state), state, AddCaption(AddressField::Zip, zip), zip});
+    QBoxLayout* town =
+        Row({city, AddCaption(AddressField::State, state), state, AddCaption(AddressField::Zip, zip), zip});
     town->setStretchFactor(city, CityStretch);
     rows->addRow(AddCaption(AddressField::City, city), town);
     rows->addRow(AddCaption(AddressField::Country, country), country);
