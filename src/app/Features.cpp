@@ -2,6 +2,7 @@
 #include "app/commands/DatabaseCommands.h"
 #include "app/commands/EntryFeature.h"
 #include "app/commands/InfoCommands.h"
+#include "app/commands/ListsFeature.h"
 #include "app/commands/TranslateCommands.h"
 #include "app/commands/WhoCatCommands.h"
 
@@ -10,6 +11,7 @@ Features CreateFeatures(OXApp& application)
     Features features;
     features.push_back(std::make_unique<DatabaseCommands>(application));
     features.push_back(std::make_unique<InfoCommands>(application));
+    features.push_back(std::make_unique<ListsFeature>());
     features.push_back(std::make_unique<WhoCatCommands>());
     features.push_back(std::make_unique<TranslateCommands>());
     features.push_back(std::make_unique<EntryFeature>());

@@ -9,7 +9,7 @@
 class QWidget;
 
 /// What a drop would do, which chooses the cursor.
-enum class DropEffect { Refused, Move, Copy, Finish, Command };
+enum class DropEffect { Refused, Move, Copy, Finish, Command, Reorder };
 
 struct EntryDrag {
     QPoint screenPoint;

@@ -35,6 +35,8 @@ struct ListSwitch {
     /// The menu texts while it is off, and while it is on.
     QString showText;
     QString hideText;
+    /// Columns that are shown only while it is on.
+    std::vector<FieldCode> columns = {};
     bool on = true;
 };
 
@@ -51,4 +53,25 @@ struct ListDescription {
 /// A list's own Display buttons, followed by those for the entry size and the text area.
 RibbonItems ListDisplayItems(RibbonItems ownItems);
 
+/// A list with several modes offers them, and its groupings, both in the View menu and on its ribbon.
+struct ListCommands {
+    std::vector<Command> modes;
+    std::vector<Command> groupings;
+
+    std::vector<Command> MenuItems() const;
+    RibbonItems DisplayItems() const;
+};
+
+/// The searches that every list offers.
+inline constexpr Criteria BasicCriteria = Criterion::Words | Criterion::Assignees | Criterion::Categories;
+
+/// The Search group of a list of one type, with the search that is that type's own if it has one.
+RibbonItems ListSearchItems(Command ownSearch);
+/// The same, followed by Find Date.
+RibbonItems DatedListSearchItems(Command ownSearch = Command::None);
+
 ListSwitch TimeOnListSwitch();
+
+namespace text {
+inline constexpr char FollowUpColumn[] = "Follow Up";
+} // namespace text

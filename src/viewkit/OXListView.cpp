@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr char SortKey[] = "Sort";
-
 // Heights of the pane above the text area, in lines of text.
 constexpr int FirstPaneLines = 3;
 constexpr int LeastPaneLines = 1;
@@ -128,8 +126,10 @@ void OXListView::SetUpColumns(OXViewPane& pane)
     std::vector<FieldCode> hidden = CurrentMode().hiddenColumns;
     if (!ShowsWhoColumn())
         hidden.push_back(FieldCode::Who);
-    if (HasSwitch(Command::ToggleTimeOnList) && !IsSwitchedOn(Command::ToggleTimeOnList))
-        hidden.push_back(FieldCode::OnList);
+    for (const ListSwitch& option : m_list.switches) {
+        if (!option.on)
+            hidden.insert(hidden.end(), option.columns.begin(), option.columns.end());
+    }
     pane.SetColumns(m_columns, [&](FieldCode code) { return std::ranges::count(hidden, code) == 0; });
 }
 

@@ -29,6 +29,8 @@ public:
     void RedrawPanes() override;
 
 protected:
+    static constexpr char SortKey[] = "Sort";
+
     explicit OXListView(ListDescription description);
 
     const ListMode& CurrentMode() const { return m_list.modes[m_mode]; }

@@ -74,8 +74,9 @@ bool IsOffered(const CriterionCommand& item, const View& view)
 /// Find jumps to a date or a name, which a list in another order does not have.
 bool CanFind(const View& view)
 {
-    return !IsGrouped(view) && view.Mode() != Command::SortNotesByPosition &&
-           view.Mode() != Command::ShowTasksByPriority;
+    using enum Command;
+    constexpr Command OtherOrders[] = {SortNotesByTitle, SortNotesByPosition, ShowTasksByPriority};
+    return !IsGrouped(view) && std::ranges::count(OtherOrders, view.Mode()) == 0;
 }
 
 void SetState(Command command, bool enabled, bool checked = false)

@@ -1,6 +1,12 @@
 #include "app/frame/ViewFactory.h"
 
+#include "views/addresses/OXPeopleView.h"
+#include "views/expenses/OXExpenseView.h"
 #include "views/globallist/OXGlobalView.h"
+#include "views/messages/OXEMailView.h"
+#include "views/notebook/OXNotesView.h"
+#include "views/phonelog/OXPhoneLogView.h"
+#include "views/tasks/OXTaskView.h"
 
 #include <map>
 
@@ -15,6 +21,9 @@ std::unique_ptr<View> Make()
 }
 
 const std::map<ViewType, Maker> Makers = {
+    {ViewType::TaskList, Make<OXTaskView>},        {ViewType::AddressList, Make<OXPeopleView>},
+    {ViewType::PhoneLog, Make<OXPhoneLogView>},    {ViewType::Notebook, Make<OXNotesView>},
+    {ViewType::ExpenseBoard, Make<OXExpenseView>}, {ViewType::Messages, Make<OXEMailView>},
     {ViewType::GlobalList, Make<OXGlobalView>},
 };
 

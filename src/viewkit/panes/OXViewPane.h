@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class DropTarget;
 class KVColumnSet;
 class OXEntryCollector;
 class OXInitFile;
@@ -20,6 +21,7 @@ class PaneHeader;
 class PaneHost;
 class PaneSelection;
 class QScrollBar;
+struct EntryDrag;
 
 enum class ScrollStep { LineUp, LineDown, PageUp, PageDown, Top, Bottom };
 
@@ -140,6 +142,8 @@ public:
     /// Returns whether the key meant something. For keys that reach the view instead of the pane.
     bool HandleKey(const QKeyEvent& event);
     void ShowContextMenu(QPoint point);
+    /// Who is asked to take an entry that is dragged out of this pane: the window under the mouse, if any.
+    virtual DropTarget* DropTargetFor(const EntryDrag& drag);
 
 signals:
     /// The items have been read again.

@@ -192,6 +192,11 @@ QCursor OXViewPane::CursorAt(QPoint) const
     return LinkMode::Get() ? Cursor("link") : QCursor(Qt::ArrowCursor);
 }
 
+DropTarget* OXViewPane::DropTargetFor(const EntryDrag& drag)
+{
+    return FindDropTarget(drag);
+}
+
 bool OXViewPane::IsDraggingEntry() const
 {
     return m_drag->IsDragging();

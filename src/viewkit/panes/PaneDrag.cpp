@@ -4,11 +4,11 @@
 #include "shell/ViewList.h"
 #include "ui/Icons.h"
 #include "ui/WaitCursor.h"
-#include "viewkit/panes/OXEntryLoc.h"
+#include "viewkit/panes/OXViewPane.h"
 
 #include <QApplication>
 
-PaneDrag::PaneDrag(QWidget& pane)
+PaneDrag::PaneDrag(OXViewPane& pane)
     : m_pane(pane)
 {
 }
@@ -29,7 +29,7 @@ void PaneDrag::Move(QPoint point)
 
     m_dragging = true;
     m_drag->screenPoint = point;
-    SetTarget(FindDropTarget(*m_drag));
+    SetTarget(m_pane.DropTargetFor(*m_drag));
     m_effect = Target() ? Target()->CanDrop(*m_drag) : DropEffect::Refused;
     if (!m_mayChange && m_effect != DropEffect::Copy)
         m_effect = DropEffect::Refused;
@@ -79,6 +79,8 @@ QCursor PaneDrag::DragCursor() const
         return Cursor("drop-finish");
     case DropEffect::Command:
         return Cursor("drop-button");
+    case DropEffect::Reorder:
+        return Qt::SizeVerCursor;
     case DropEffect::Refused:
         break;
     }

@@ -8,12 +8,13 @@
 
 #include <optional>
 
+class OXViewPane;
 struct OXEntryLoc;
 
 /// All points are on the screen.
 class PaneDrag {
 public:
-    explicit PaneDrag(QWidget& pane);
+    explicit PaneDrag(OXViewPane& pane);
 
     /// The button went down on the item. The drag begins once the mouse has moved far enough.
     void Prepare(const OXEntryLoc& item, QPoint point);
@@ -29,7 +30,7 @@ private:
     DropTarget* Target() const;
     void SetTarget(DropTarget* target);
 
-    QWidget& m_pane;
+    OXViewPane& m_pane;
     std::optional<EntryDrag> m_drag;
     QPoint m_pressPoint;
     bool m_mayChange = false;

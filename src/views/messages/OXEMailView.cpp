@@ -1,0 +1,74 @@
+#include "views/messages/OXEMailView.h"
+
+#include "engine/KVDBListener.h"
+#include "engine/OXDatabase.h"
+#include "shell/Shell.h"
+
+namespace {
+
+using enum Command;
+
+constexpr char BySenderItem[] = "by Sen&der...\tCtrl+D";
+constexpr char ByRecipientItem[] = "by Rec&ipient...\tCtrl+I";
+
+std::vector<ListMode> Modes()
+{
+    return {
+        {.command = ShowIncomingMessages,
+         .storedSort = 0,
+         .kind = CollectorKind::IncomingMessages,
+         .descending = true,
+         .caption = "Incoming Messages",
+         .hiddenColumns = {FieldCode::MailTo},
+         .menuTexts = {{SearchByAssignee, BySenderItem}}},
+        {.command = ShowOutgoingMessages,
+         .storedSort = 1,
+         .kind = CollectorKind::OutgoingMessages,
+         .descending = true,
+         .caption = "Outgoing Messages",
+         .hiddenColumns = {FieldCode::Owner},
+         .menuTexts = {{SearchByAssignee, ByRecipientItem}}},
+        {.command = ShowSavedMessages,
+         .storedSort = 2,
+         .kind = CollectorKind::MessageHistory,
+         .descending = true,
+         .caption = "Incoming Messages History",
+         .hiddenColumns = {FieldCode::MailTo},
+         .menuTexts = {{SearchByAssignee, BySenderItem}}},
+    };
+}
+
+ListDescription Description()
+{
+    const ListCommands commands{.modes = {ShowIncomingMessages, ShowOutgoingMessages, ShowSavedMessages},
+                                .groupings = {GroupByCategory}};
+    return {
+        .view = {.type = ViewType::Messages,
+                 .help = help::Messages,
+                 .colour = ViewColour::Pink,
+                 .menu = commands.MenuItems(),
+                 .displayButtons = commands.DisplayItems()},
+        .modes = Modes(),
+        .entryType = EntryType::Message,
+        .captions = {{FieldCode::Date, FieldCaption(FieldCode::DateCreated)},
+                     {FieldCode::MailTo, "Mail To"},
+                     {FieldCode::Owner, "From"},
+                     {FieldCode::Urgent, "Urgent"}},
+        .switches = {TimeOnListSwitch()},
+    };
+}
+
+} // namespace
+
+OXEMailView::OXEMailView()
+    : OXListView(Description())
+{
+    SetupWindow();
+}
+
+void OXEMailView::ActivateView(bool activated)
+{
+    if (activated && !IsActiveView())
+        Database().Listener().NotifyNewMessage(Database().HasWaitingMessages(), NoEntry);
+    OXListView::ActivateView(activated);
+}
