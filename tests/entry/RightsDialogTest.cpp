@@ -1,6 +1,7 @@
 #include "PartsFixture.h"
 
 #include "entry/rights/OXRightsDialog.h"
+#include "support/ListClicks.h"
 #include "support/TestUsers.h"
 
 #include <QCoreApplication>
@@ -113,4 +114,41 @@ TEST_F(RightsDialog, AMultipleModifyChangesOnlyTheChosenSide)
     EXPECT_EQ(entry.Record().rights.modify, Sharing::Shared);
     EXPECT_TRUE(entry.Record().rights.modifyUsers.HasUser(ann));
     EXPECT_TRUE(entry.Record().rights.modifiersMayDelete);
+}
+
+TEST_F(RightsDialog, ViewersJustChosenCanBeMadeModifiersAndBeTakenAwayAgain)
+{
+    const auto expectUsers = [&](const QString& title, const QStringList& names) {
+        script.ExpectDialog(title, [names](QDialog& users) {
+            for (const QString& name : names)
+                ClickLine(users, "shared", name);
+            Click(users, "ok");
+        });
+    };
+    OXEntry entry = NewEntry(EntryType::Task);
+    Run(OXRightsDialog(entry, EditMode::Single, nullptr), [&](QDialog& dialog) {
+        expectUsers("Viewing Rights", {"Ann", "Bob"});
+        Pick(dialog, "view", "Shared...");
+        script.ExpectDialog("Modify Rights", [](QDialog& users) {
+            Click(users, "includeViewers");
+            Click(users, "ok");
+        });
+        Pick(dialog, "modify", "Shared...");
+    });
+    ASSERT_OK(entry.Write());
+    EXPECT_THAT(entry.Record().rights.modifyUsers.Users(), testing::ElementsAre(SupervisorUser, ann, bob));
+
+    OXEntry pattern = NewEntry(EntryType::Task);
+    pattern.PrepareMultipleModify();
+    Run(OXRightsDialog(pattern, EditMode::Multiple, nullptr), [&](QDialog& dialog) {
+        script.ExpectDialog("Assignees", [](QDialog& question) {
+            Click(question, "deselect");
+            Click(question, "ok");
+        });
+        expectUsers("Modify Rights", {"Bob"});
+        Pick(dialog, "modify", "Shared...");
+    });
+    ASSERT_OK(entry.ApplyChangedFields(pattern));
+    EXPECT_THAT(entry.Record().rights.modifyUsers.Users(), testing::ElementsAre(SupervisorUser, ann));
+    EXPECT_TRUE(entry.Record().rights.viewUsers.HasUser(bob));
 }

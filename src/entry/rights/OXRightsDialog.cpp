@@ -137,6 +137,8 @@ void OXRightsDialog::Share(RightsSide side)
 
     const bool viewing = side == RightsSide::View;
     EntryHeader working = m_entry.Record();
+    // The list of modifiers offers to take in the viewers, as they have been chosen so far.
+    working.rights.viewUsers = m_choice.Of(RightsSide::View).users;
     WhoCatBitSet& users = viewing ? working.rights.viewUsers : working.rights.modifyUsers;
     users = multiple ? WhoCatBitSet() : m_choice.Of(side).users;
     const AssignmentField field = viewing ? AssignmentField::ViewingRights : AssignmentField::ModifyRights;
