@@ -224,7 +224,7 @@ void OXEntryModify::CmDuplicate()
 
 void OXEntryModify::CmDelete()
 {
-    if (!AskYesNo("Are you sure you want to delete this entry?"))
+    if (!ConfirmDelete("this entry"))
         return;
     const Result result = m_draft.Entry().DeleteEntry();
     if (result == Result::EntryInUse || result == Result::AccessDenied) {

@@ -43,7 +43,8 @@ KVAddressCustomizationDlg::KVAddressCustomizationDlg(OXEntry& address, const QSt
     for (const EmailField& email : address.Record().address.emails)
         m_emailDescriptions.append(email.label);
 
-    m_tabs->SetTabs(tabs, TabRows);
+    // The letters that reach the tabs in the entry dialog do nothing here.
+    m_tabs->SetTabs(QStringList(tabs).replaceInStrings("&", QString()), TabRows);
     m_tabs->SelectTab(startTab);
     Body()->addWidget(Group("Address and label &layout", CreateFormatControls()));
     Body()->addLayout(CreateDescriptionButtons());

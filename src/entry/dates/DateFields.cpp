@@ -39,7 +39,7 @@ private:
 
 } // namespace
 
-void CheckOnLeaving(QWidget& field, std::function<bool()> check)
+void ValidateOnLeaving(QWidget& field, std::function<bool()> check)
 {
     new LeaveWatcher(field, std::move(check));
 }

@@ -7,9 +7,8 @@ class QWidget;
 
 namespace text {
 inline constexpr char EndBeforeStart[] = "End date must follow start date.";
-inline constexpr char Unchanged[] = "Unchanged";
 } // namespace text
 
 /// Calls `check` when the user moves from the field to another of its dialog, but not to one of the dialog's buttons.
 /// When `check` returns false the focus goes back.
-void CheckOnLeaving(QWidget& field, std::function<bool()> check);
+void ValidateOnLeaving(QWidget& field, std::function<bool()> check);

@@ -5,6 +5,7 @@
 #include "engine/OXEntry.h"
 #include "engine/format/EntryFormatting.h"
 #include "entry/dates/DateFields.h"
+#include "entry/form/Fields.h"
 #include "os/Messages.h"
 #include "ui/Controls.h"
 
@@ -47,7 +48,7 @@ OXAdvNoticeDlg::OXAdvNoticeDlg(OXEntry& entry, EditMode mode, QWidget* parent)
     m_notice->SetText(mode == EditMode::Multiple ? text::Unchanged : FormatNotice(entry.Record().advanceNotice));
     m_notice->Edit().selectAll();
     Body()->addLayout(Form({{"Advance N&otice", m_notice}}));
-    CheckOnLeaving(*m_notice, [this] {
+    ValidateOnLeaving(*m_notice, [this] {
         TidyField();
         return true;
     });

@@ -61,7 +61,7 @@ OXDateEdit* CreateRangeField(const QString& name, PackedDateTime shown, PackedDa
     auto* field = Named<OXDateEdit>(name);
     field->SetDateStyle(DateStyle::MonthName);
     ShowRangeDate(*field, shown, open);
-    CheckOnLeaving(*field, [=] {
+    ValidateOnLeaving(*field, [=] {
         const std::optional<PackedDateTime> date = ReadRangeDate(*field, shown, open);
         if (date)
             ShowRangeDate(*field, *date, open);

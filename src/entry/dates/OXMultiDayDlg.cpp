@@ -41,7 +41,7 @@ OXDateEdit* OXMultiDayDlg::CreateDateField(const QString& name, PackedDateTime d
     auto* field = Named<OXDateEdit>(name);
     field->SetDateStyle(DateStyle::WithWeekday);
     field->SetDate(day);
-    CheckOnLeaving(*field, [field, day] {
+    ValidateOnLeaving(*field, [field, day] {
         field->SetDate(ReadDay(*field, day).value_or(day));
         return true;
     });

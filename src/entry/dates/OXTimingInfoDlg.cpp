@@ -4,6 +4,7 @@
 #include "controls/edits/OXTimeEdit.h"
 #include "engine/OXEntry.h"
 #include "entry/dates/DateFields.h"
+#include "entry/form/Fields.h"
 #include "os/Clock.h"
 #include "ui/Controls.h"
 
@@ -55,8 +56,8 @@ OXTimingInfoDlg::OXTimingInfoDlg(OXEntry& task, EditMode mode, QWidget* parent)
         m_date->setText(text::Unchanged);
         m_time->setText(text::Unchanged);
     }
-    CheckOnLeaving(*m_date, [this] { return ReadStartDate(); });
-    CheckOnLeaving(*m_time, [this] { return ReadStartTime(); });
+    ValidateOnLeaving(*m_date, [this] { return ReadStartDate(); });
+    ValidateOnLeaving(*m_time, [this] { return ReadStartTime(); });
 }
 
 bool OXTimingInfoDlg::IsUnchanged(const OXEdit& field) const

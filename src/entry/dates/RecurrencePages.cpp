@@ -68,8 +68,8 @@ RecurrencePages::RecurrencePages(RecurrenceWords stored)
     CreateControls();
     CreatePages();
 
-    CheckOnLeaving(*m_day, [this] { return Day().has_value(); });
-    CheckOnLeaving(*m_date, [this] {
+    ValidateOnLeaving(*m_day, [this] { return Day().has_value(); });
+    ValidateOnLeaving(*m_date, [this] {
         const std::optional<PackedDateTime> date = ReadYearlyDate();
         if (date)
             ShowYearlyDate(date->Month(), date->Day());

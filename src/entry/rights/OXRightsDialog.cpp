@@ -3,7 +3,7 @@
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
 #include "engine/entry/UserAccess.h"
-#include "entry/dates/DateFields.h"
+#include "entry/form/Fields.h"
 #include "ui/Controls.h"
 #include "whocat/assign/OpenAssignmentDialog.h"
 

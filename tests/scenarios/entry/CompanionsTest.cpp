@@ -1,0 +1,210 @@
+#include "controls/calendar/CalendarDropTarget.h"
+#include "controls/tabs/OXDlgTabsControl.h"
+#include "engine/query/KVViewQuery.h"
+#include "engine/query/OXEntryCollector.h"
+#include "shell/Services.h"
+#include "shell/Shell.h"
+#include "support/app/AppTest.h"
+#include "viewkit/panes/OXViewPane.h"
+#include "views/globallist/OXGlobalView.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QTest>
+
+using testing::ElementsAre;
+
+namespace {
+
+class EntryCompanions : public AppTest {
+protected:
+    static QWidget& Dialog()
+    {
+        const std::vector<EntryDialog*> dialogs = EntryDialogs().All();
+        if (dialogs.empty())
+            throw std::runtime_error("No entry dialog is open");
+        return dialogs.back()->Window();
+    }
+
+    static void Save()
+    {
+        Click(Dialog(), "ok");
+        Settle();
+    }
+
+    static void ShowTab(const QString& caption)
+    {
+        auto& tabs = Find<OXDlgTabsControl>(Dialog(), "tabs");
+        for (int tab = 0; tab < tabs.Count(); ++tab) {
+            if (tabs.Caption(tab) == caption)
+                QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.TabRect(tab).center());
+        }
+    }
+
+    /// Clicks a row of the global list, where the latest entry comes first.
+    static void ClickRow(int row)
+    {
+        OXViewPane& pane = dynamic_cast<OXGlobalView&>(*ActiveView()).Pane();
+        QTest::mouseClick(&pane, Qt::LeftButton, {}, pane.Rows().front().items.at(row).rect.center());
+        Settle();
+    }
+
+    static std::vector<PackedDateTime> ScheduleTimes()
+    {
+        const KVViewQuery query(Database());
+        OXEntryCollector collector(CollectorKind::Schedule, query);
+        collector.SetRange(TestNow, TestNow.AddMonths(3));
+        std::vector<PackedDateTime> times;
+        for (const OXKey& key : collector.AllRows())
+            times.push_back(key.date);
+        return times;
+    }
+
+    void ExpectScope(const QString& title, const QString& choice, const QString& date)
+    {
+        script.ExpectDialog(title, [=](QDialog& dialog) {
+            Click(dialog, choice);
+            Type(dialog, "date", date);
+            Click(dialog, "ok");
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(EntryCompanions, AWeeklySeriesWithOneDayChangedOneMovedAndItsFutureDeleted)
+{
+    OpenView(ViewType::GlobalList);
+    Trigger(Command::NewSchedule);
+    Type(Dialog(), "begin", "10 am");
+    Type(Dialog(), "end", "11 am");
+    script.ExpectDialog("Recurring Information", [](QDialog& dialog) {
+        Choose(dialog, "interval", "Weekly");
+        Click(dialog, "everyWednesday");
+        Click(dialog, "ok");
+    });
+    Click(Dialog(), "recurrence");
+    Save();
+    ClickRow(0);
+    const EntryId series = Selection().FirstEntryId();
+
+    ExpectScope("Modifying Recurring Entry", "single", "3/18/2026");
+    Trigger(Command::ModifyEntry);
+    Type(Dialog(), "begin", "10:30 am");
+    Save();
+
+    const ShownEntry dragged{series, EntryType::Schedule, TestNow.AddDays(14), true};
+    ASSERT_OK(MoveEntryToDay(Database(), dragged, TestNow.AddDays(15)));
+
+    Selection().SelectOnly({series, EntryType::Schedule, TestNow.AddDays(21), true});
+    ExpectScope("Deleting Recurring Entry", "future", "4/8/2026");
+    Trigger(Command::DeleteEntry);
+
+    Restart();
+    EXPECT_THAT(ScheduleTimes(), ElementsAre(PackedDateTime(2026, 3, 11, 600), PackedDateTime(2026, 3, 18, 630),
+                                             PackedDateTime(2026, 3, 26, 600), PackedDateTime(2026, 4, 1, 600)));
+}
+
+TEST_F(EntryCompanions, AConflictStopsTheFirstOkAndOpensFromItsPage)
+{
+    const EntryId dentist = AddSchedule(Database(), "Dentist", TestNow.AddDays(1));
+    Trigger(Command::NewSchedule);
+    Type(Dialog(), "date", "tomorrow");
+    Type(Dialog(), "begin", "9:30 am");
+    Save();
+    QListWidget& conflicts = Find<QListWidget>(Dialog(), "conflicts");
+    ASSERT_TRUE(conflicts.isVisible());
+    conflicts.setCurrentRow(0);
+    SavePicture(Dialog(), "entry-conflicts");
+
+    Click(Dialog(), "modifyConflict");
+    EXPECT_EQ(EntryDialogs().All().back()->EditedEntry(), dentist);
+    Type(Dialog(), "date", "+1 d");
+    Save();
+    EXPECT_EQ(conflicts.count(), 0);
+    Save();
+    EXPECT_EQ(ScheduleTimes().size(), 2U);
+}
+
+TEST_F(EntryCompanions, ACallMadeFromAnAddressIsFilledInAndLinked)
+{
+    const EntryId address = AddAddress(Database(), "Ann", "Lee");
+    EditEntry(Database(), address, [](EntryRecord& record) { record.address.phones[2].SetNumber("555-0142", "206"); });
+    OpenEntry(address);
+    ShowTab("Phone Calls");
+    Click(Dialog(), "newItem");
+    Save();
+    EXPECT_TRUE(Find(Dialog(), "modifyItem").isEnabled());
+    SavePicture(Dialog(), "entry-linked-calls");
+    ShowTab("Attachments");
+    SavePicture(Dialog(), "entry-attachments");
+    Click(Dialog(), "cancel");
+
+    const std::vector<EntryId> links = Database().LinkedEntries(address);
+    ASSERT_EQ(links.size(), 1U);
+    const CallFields call = ReadEntry(Database(), links.front()).Record().call;
+    EXPECT_EQ(call.name, "Lee, Ann");
+    EXPECT_EQ(call.phone.GetPart(PhonePart::Number), "(206) 555-0142");
+}
+
+TEST_F(EntryCompanions, LinkModeLinksWithTheEntryThatIsClickedNext)
+{
+    const EntryId task = AddEntry(Database(), EntryType::Task, "Send the offer");
+    PassTime(std::chrono::minutes(1));
+    const EntryId address = AddAddress(Database(), "Ann", "Lee", "Northwind Mills");
+    OpenView(ViewType::GlobalList);
+    ClickRow(0);
+
+    Trigger(Command::LinkEntry);
+    EXPECT_EQ(Commands().Action(Command::LinkEntry)->text(), "Cancel &Link Entry");
+    SavePicture(*Find(Frame(), "source").window(), "link-mode");
+    ClickRow(0);
+    EXPECT_EQ(LinkMode::Get(), nullptr);
+    EXPECT_TRUE(Database().LinkedEntries(address).empty());
+
+    Trigger(Command::LinkEntry);
+    ClickRow(1);
+    EXPECT_THAT(Database().LinkedEntries(address), ElementsAre(task));
+    EXPECT_THAT(Selection().Ids(), ElementsAre(address));
+    EXPECT_EQ(Commands().Action(Command::LinkEntry)->text(), "&Link Entry...");
+}
+
+TEST_F(EntryCompanions, AChangeOfTypeIsStoredOnOkOnly)
+{
+    const EntryId id = AddEntry(Database(), EntryType::Note, "Order toner",
+                                [](EntryRecord& record) { record.attachments = {{"/docs/order.pdf"}}; });
+    OpenView(ViewType::GlobalList);
+    Select({id});
+    Trigger(Command::ChangeToTask);
+    Click(Dialog(), "cancel");
+    EXPECT_EQ(ReadEntry(Database(), id).Type(), EntryType::Note);
+
+    Select({id});
+    Trigger(Command::ChangeToTask);
+    Save();
+    const EntryRecord task = ReadEntry(Database(), id).Record();
+    EXPECT_EQ(task.type, EntryType::Task);
+    EXPECT_EQ(task.text, "Order toner");
+    EXPECT_EQ(task.attachments.size(), 1U);
+}
+
+TEST_F(EntryCompanions, CopyingAsksWhichAddress)
+{
+    const EntryId id = AddAddress(Database(), "Ann", "Lee");
+    EditEntry(Database(), id, [](EntryRecord& record) {
+        record.address.work.city = "Seattle";
+        record.address.home.city = "Tacoma";
+    });
+    OpenView(ViewType::GlobalList);
+    Select({id});
+    script.ExpectDialog("Copy Address To Clipboard", [](QDialog& dialog) {
+        Click(dialog, "home");
+        SavePicture(dialog, "work-or-home");
+        Click(dialog, "ok");
+    });
+    Trigger(Command::CopyEntry);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Tacoma"));
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().contains("Seattle"));
+}
