@@ -3,6 +3,7 @@
 #include "app/commands/EntryFeature.h"
 #include "app/commands/InfoCommands.h"
 #include "app/commands/ListsFeature.h"
+#include "app/commands/OtherProgramCommands.h"
 #include "app/commands/TranslateCommands.h"
 #include "app/commands/WhoCatCommands.h"
 
@@ -15,5 +16,6 @@ Features CreateFeatures(OXApp& application)
     features.push_back(std::make_unique<WhoCatCommands>());
     features.push_back(std::make_unique<TranslateCommands>());
     features.push_back(std::make_unique<EntryFeature>());
+    features.push_back(std::make_unique<OtherProgramCommands>());
     return features;
 }

@@ -90,5 +90,5 @@ bool KVAPPListener::IsExternalMailAvailable() const
 void KVAPPListener::SendExternalMail(const ExternalMail& mail)
 {
     if (MailProgram* program = MailProgram::Get())
-        ReportError(program->SendExternalMail(mail.type, {mail.recipient}, mail.text), "The mail was not sent.");
+        ReportError(program->SendSilently(mail.type, {mail.recipient}, mail.text), "The mail was not sent.");
 }

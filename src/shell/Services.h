@@ -114,8 +114,12 @@ public:
 /// Exists while a mail program is set up.
 class MailProgram : public Service<MailProgram> {
 public:
-    /// The kind of entry chooses the subject.
-    virtual Result SendExternalMail(EntryType kind, const QStringList& addresses, const QString& text) = 0;
+    /// Opens the message in the user's mail program. The kind of entry chooses the subject.
+    virtual Result SendExternalMail(EntryType kind, const QStringList& addresses, const QString& text,
+                                    const QString& attachment = {}) = 0;
+    /// Sends it without showing it.
+    virtual Result SendSilently(EntryType kind, const QStringList& addresses, const QString& text,
+                                const QString& attachment = {}) = 0;
 };
 
 class WebBrowser : public Service<WebBrowser> {

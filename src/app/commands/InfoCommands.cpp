@@ -7,13 +7,14 @@
 #include "os/Messages.h"
 
 #include <QAction>
+#include <QSysInfo>
 
 InfoCommands::InfoCommands(OXApp& application)
     : m_application(application)
     , m_tipsDirectory(FindProgramDirectory() + "/popup")
 {
     CommandTable& commands = Commands();
-    commands.Bind(Command::About, [] { ShowAboutBox({}); });
+    commands.Bind(Command::About, [] { ShowAboutBox(QSysInfo::machineHostName()); });
     if (PopupTipsPresent(m_tipsDirectory))
         commands.Bind(Command::DailyPopupHelp, [this] { CmDailyPopupHelp(); });
     else

@@ -1,0 +1,130 @@
+#include "comm/launcher/KVLaunchWindow.h"
+
+#include "comm/launcher/KVAppButton.h"
+#include "comm/launcher/LauncherDialogs.h"
+#include "drivers/Programs.h"
+#include "os/Messages.h"
+#include "ui/Icons.h"
+#include "ui/OXSmartButton.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QTimer>
+
+namespace {
+constexpr int Gap = 3;
+constexpr int TrashPressedMs = 500;
+constexpr char NotSaved[] = "The launcher's settings could not be saved.";
+} // namespace
+
+KVLaunchWindow::KVLaunchWindow(QWidget* owner)
+    : QWidget(owner, Qt::Tool)
+    , m_bar(new QHBoxLayout(this))
+    , m_trash(new OXSmartButton("ribbon/delete", "Drop a button here to remove it. Right-click to add applications."))
+{
+    setObjectName("launcher");
+    setWindowTitle("Launcher");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    SetHelpContext(this, help::Launcher);
+
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    AddMenuItem("Add Application(s)...", &KVLaunchWindow::AddApplications);
+    AddMenuItem("Orientation...", &KVLaunchWindow::ChangeOrientation);
+
+    m_trash->setObjectName("trash");
+    m_trash->setIconSize({LargeIconSize, LargeIconSize});
+    m_bar->setContentsMargins(Gap, Gap, Gap, Gap);
+    m_bar->setSpacing(Gap);
+    m_bar->setSizeConstraint(QLayout::SetFixedSize);
+    m_bar->addWidget(m_trash);
+    LayOut();
+    move(owner->geometry().center() - QPoint(0, sizeHint().height() / 2));
+}
+
+void KVLaunchWindow::closeEvent(QCloseEvent*)
+{
+    ReportError(m_applications.SaveConfig(pos()), NotSaved);
+}
+
+void KVLaunchWindow::AddMenuItem(const QString& text, void (KVLaunchWindow::*action)())
+{
+    connect(addAction(text), &QAction::triggered, this, action);
+}
+
+void KVLaunchWindow::AddApplications()
+{
+    while (true) {
+        KVAddAppDialog dialog(this, m_applications.commandLines);
+        if (!dialog.Execute())
+            return;
+        if (m_applications.commandLines.size() >= KVAppMgr::MaxApplications) {
+            ShowWarning("The maximum number of apps have already been added", "Error");
+            return;
+        }
+        m_applications.commandLines.insert(dialog.Position(), dialog.CommandLine());
+        StoreAndShowApplications();
+    }
+}
+
+void KVLaunchWindow::ChangeOrientation()
+{
+    KVConfigDialog dialog(this, m_applications.horizontal);
+    if (!dialog.Execute())
+        return;
+    m_applications.horizontal = dialog.IsHorizontal();
+    LayOut();
+    ReportError(m_applications.SaveConfig(pos()), NotSaved);
+}
+
+void KVLaunchWindow::StartApplication(int index)
+{
+    const QString commandLine = m_applications.commandLines.value(index);
+    const Result result = StartProgram(CommandWords(commandLine));
+    if (result != Result::Ok)
+        ShowWarning("App:\n" + commandLine, result == Result::FileNotFound ? "File not found" : "Error in WinExec");
+}
+
+void KVLaunchWindow::MoveOrDelete(int index, QPoint screenPoint)
+{
+    const QPoint point = mapFromGlobal(screenPoint);
+    if (!rect().contains(point))
+        return;
+
+    QStringList& commandLines = m_applications.commandLines;
+    if (childAt(point) == m_trash) {
+        if (!AskOkCancel(commandLines[index], "DELETING?"))
+            return;
+        commandLines.removeAt(index);
+        m_trash->setDown(true);
+        QTimer::singleShot(TrashPressedMs, m_trash, [this] { m_trash->setDown(false); });
+    } else {
+        const qsizetype target = m_buttons.indexOf(childAt(point));
+        const qsizetype before = target < 0 ? commandLines.size() : target;
+        commandLines.move(index, before > index ? before - 1 : before);
+    }
+    StoreAndShowApplications();
+}
+
+void KVLaunchWindow::StoreAndShowApplications()
+{
+    ReportError(m_applications.SavePaths(), NotSaved);
+    LayOut();
+}
+
+void KVLaunchWindow::LayOut()
+{
+    qDeleteAll(std::exchange(m_buttons, {}));
+    m_bar->setDirection(m_applications.horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    for (int index = 0; index < m_applications.commandLines.size(); ++index) {
+        auto* button = new KVAppButton(m_applications.commandLines[index]);
+        button->setObjectName(QString("application%1").arg(index));
+        connect(button, &KVAppButton::clicked, this, [this, index] { StartApplication(index); });
+        // Queued, because a drop replaces the button that reports it.
+        connect(
+            button, &KVAppButton::Dropped, this, [this, index](QPoint point) { MoveOrDelete(index, point); },
+            Qt::QueuedConnection);
+        m_bar->insertWidget(index, button);
+        m_buttons << button;
+    }
+}
