@@ -250,13 +250,13 @@ void OXViewWindow::EvCommand(Command command)
 
 void OXViewWindow::Navigate(Command command)
 {
-    ShowDate(NavigationTarget(m_date, command));
+    ShowDate(NavigationTarget(ViewDate(), command));
 }
 
 void OXViewWindow::FindDate()
 {
     SearchDialogs* dialogs = SearchDialogs::Get();
-    if (const std::optional<PackedDateTime> date = dialogs ? dialogs->AskFindDate(m_date, this) : std::nullopt)
+    if (const std::optional<PackedDateTime> date = dialogs ? dialogs->AskFindDate(ViewDate(), this) : std::nullopt)
         ShowDate(*date);
 }
 

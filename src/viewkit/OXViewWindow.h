@@ -30,7 +30,7 @@ public:
     Command Mode() const override { return Command::None; }
 
     /// Today, unless the view sets another.
-    PackedDateTime ViewDate() const final { return m_date; }
+    PackedDateTime ViewDate() const override { return m_date; }
     /// Puts that day at the top of the active pane, if that is sorted by date.
     void ShowDate(PackedDateTime date) override;
     /// The Find command: asks for a date and shows it.

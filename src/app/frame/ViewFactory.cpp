@@ -1,12 +1,15 @@
 #include "app/frame/ViewFactory.h"
 
 #include "views/addresses/OXPeopleView.h"
+#include "views/daily/OXDailyView.h"
 #include "views/expenses/OXExpenseView.h"
 #include "views/globallist/OXGlobalView.h"
 #include "views/messages/OXEMailView.h"
 #include "views/notebook/OXNotesView.h"
 #include "views/phonelog/OXPhoneLogView.h"
 #include "views/tasks/OXTaskView.h"
+#include "views/timeline/OXTimelineView.h"
+#include "views/weekly/OXWeeklyView.h"
 
 #include <map>
 
@@ -21,10 +24,11 @@ std::unique_ptr<View> Make()
 }
 
 const std::map<ViewType, Maker> Makers = {
-    {ViewType::TaskList, Make<OXTaskView>},        {ViewType::AddressList, Make<OXPeopleView>},
-    {ViewType::PhoneLog, Make<OXPhoneLogView>},    {ViewType::Notebook, Make<OXNotesView>},
-    {ViewType::ExpenseBoard, Make<OXExpenseView>}, {ViewType::Messages, Make<OXEMailView>},
-    {ViewType::GlobalList, Make<OXGlobalView>},
+    {ViewType::DailyPlanner, Make<OXDailyView>}, {ViewType::WeeklyPlanner, Make<OXWeeklyView>},
+    {ViewType::Timeline, Make<OXTimelineView>},  {ViewType::TaskList, Make<OXTaskView>},
+    {ViewType::AddressList, Make<OXPeopleView>}, {ViewType::PhoneLog, Make<OXPhoneLogView>},
+    {ViewType::Notebook, Make<OXNotesView>},     {ViewType::ExpenseBoard, Make<OXExpenseView>},
+    {ViewType::Messages, Make<OXEMailView>},     {ViewType::GlobalList, Make<OXGlobalView>},
 };
 
 } // namespace

@@ -107,6 +107,8 @@ public:
     virtual void ScrollToPosition(int position);
     /// Whether the pane stood at the start of its list when it was last filled.
     bool CheckFocusEntry() const;
+    /// If so, the next refresh also shows the entries that have arrived before its first.
+    void HoldAtStart();
 
     // What is in sight
 

@@ -221,6 +221,12 @@ bool OXViewPane::CheckFocusEntry() const
     return !TopKey() || !m_verticalBar->isEnabled() || m_verticalBar->value() == m_verticalBar->minimum();
 }
 
+void OXViewPane::HoldAtStart()
+{
+    if (CheckFocusEntry())
+        m_top = FirstKey();
+}
+
 std::optional<OXKey> OXViewPane::TopKey() const
 {
     return ItemAt({}) ? ItemAt({})->key : std::nullopt;

@@ -1,0 +1,115 @@
+#include "views/planner/TimeColumn.h"
+
+#include "ui/KVPreferences.h"
+#include "ui/Theme.h"
+#include "viewkit/panes/OXEntryLoc.h"
+#include "viewkit/render/Fonts.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int HoursPerDial = 12;
+constexpr double SuffixScale = 0.8;
+constexpr int Padding = 3;
+constexpr int MarkWidth = 10;
+constexpr int MarkHeight = 8;
+/// The marks have a lane of their own, left of the hours.
+constexpr int MarkLane = MarkWidth + 2 * Padding;
+constexpr int EdgeDarkness = 125;
+
+QFont HourFont(const QFont& listFont)
+{
+    return CreateFontFromDC(listFont, true);
+}
+
+QFont SuffixFont(const QFont& listFont)
+{
+    QFont font = CreateFontFromDC(listFont, false);
+    font.setPixelSize(qRound(QFontInfo(font).pixelSize() * SuffixScale));
+    return font;
+}
+
+int HourWidth(const QFont& listFont)
+{
+    return QFontMetrics(HourFont(listFont)).horizontalAdvance("00");
+}
+
+QString HourText(int hour)
+{
+    if (Preferences().Get24HourClock() || hour == HoursPerDay)
+        return QString::number(hour);
+    return QString::number((hour + HoursPerDial - 1) % HoursPerDial + 1);
+}
+
+QString SuffixText(int hour)
+{
+    if (Preferences().Get24HourClock())
+        return {};
+    if (hour == HoursPerDay)
+        return "M";
+    return hour < HoursPerDial ? "am" : "pm";
+}
+
+} // namespace
+
+int TimeColumn::Width(const QFont& listFont)
+{
+    const int suffixWidth = QFontMetrics(SuffixFont(listFont)).horizontalAdvance(SuffixText(HoursPerDial));
+    return MarkLane + HourWidth(listFont) + Padding + suffixWidth + 2 * Padding;
+}
+
+TimeColumn::TimeColumn(QPainter& painter, const QRect& rect, const QFont& listFont)
+    : m_painter(painter)
+    , m_rect(rect)
+    , m_listFont(listFont)
+{
+}
+
+void TimeColumn::PaintHours(const std::vector<OXEntryLoc>& lines, const QColor& background) const
+{
+    const QColor edge = background.darker(EdgeDarkness);
+    m_painter.fillRect(m_rect, edge);
+    m_painter.fillRect(m_rect.adjusted(0, 0, -1, 0), background);
+
+    std::optional<int> previousHour;
+    for (const OXEntryLoc& line : lines) {
+        if (!line.key)
+            break;
+        const int minute = line.key->date.Minute();
+        const int hour = minute / MinutesPerHour;
+        if (previousHour ? hour != previousHour : minute % MinutesPerHour == 0) {
+            m_painter.fillRect(m_rect.left(), line.rect.top() - 1, m_rect.width(), 1, edge);
+            PaintHour(hour, line.rect);
+        }
+        previousHour = hour;
+    }
+}
+
+void TimeColumn::PaintHour(int hour, const QRect& line) const
+{
+    const int baseline = line.top() + Padding + QFontMetrics(m_listFont).ascent();
+    const int hourRight = m_rect.left() + MarkLane + HourWidth(m_listFont);
+    const QString text = HourText(hour);
+
+    m_painter.setPen(Theme::Ink);
+    m_painter.setFont(HourFont(m_listFont));
+    m_painter.drawText(hourRight - m_painter.fontMetrics().horizontalAdvance(text), baseline, text);
+    m_painter.setFont(SuffixFont(m_listFont));
+    m_painter.drawText(hourRight + Padding, baseline, SuffixText(hour));
+}
+
+void TimeColumn::PaintMoreMark(Qt::Edge edge) const
+{
+    const bool up = edge == Qt::TopEdge;
+    const int left = m_rect.left() + Padding;
+    const int tip = up ? m_rect.top() + Padding : m_rect.bottom() - Padding;
+    const int base = up ? tip + MarkHeight : tip - MarkHeight;
+
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(Theme::Red);
+    m_painter.drawPolygon(QPolygon({{left, base}, {left + MarkWidth / 2, tip}, {left + MarkWidth, base}}));
+    m_painter.restore();
+}
