@@ -3,8 +3,8 @@
 #include "controls/calendar/CalendarDropTarget.h"
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
+#include "engine/StoreTogether.h"
 #include "engine/query/KVViewQuery.h"
-#include "engine/sql/Transaction.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 #include "shell/Permissions.h"
 #include "shell/Services.h"
@@ -52,13 +52,13 @@ Result ChangeDroppedEntry(OXDatabase& database, const ShownEntry& dropped, const
 Result DeriveLinkedEntry(OXDatabase& database, const ShownEntry& dropped,
                          const std::function<Fallible<EntryId>(OXEntry&)>& derive)
 {
-    Transaction transaction(database.Sql());
-    OXEntry source(database);
-    KV_TRY(source.ReadById(dropped.id));
-    const Fallible<EntryId> derived = derive(source);
-    KV_TRY(derived.Status());
-    KV_TRY(database.LinkEntries(*derived, dropped.id));
-    return transaction.Commit();
+    return StoreTogether(database, [&] {
+        OXEntry source(database);
+        KV_TRY(source.ReadById(dropped.id));
+        const Fallible<EntryId> derived = derive(source);
+        KV_TRY(derived.Status());
+        return database.LinkEntries(*derived, dropped.id);
+    });
 }
 
 DropEffect DayDropEffect(EntryType type)
