@@ -84,8 +84,9 @@ void TabStrip::DrawCaption(QPainter& painter, int index, const QRect& area, cons
     painter.translate(-0.5, -0.5);
     painter.setFont(captionFont);
     painter.setPen(isEnabled() ? ink : Theme::FaintInk);
-    const QString caption = painter.fontMetrics().elidedText(m_captions[index], Qt::ElideRight, area.width());
-    painter.drawText(area, Qt::AlignCenter | Qt::TextDontClip, caption);
+    const QString caption =
+        painter.fontMetrics().elidedText(m_captions[index], Qt::ElideRight, area.width(), Qt::TextShowMnemonic);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextDontClip | Qt::TextShowMnemonic, caption);
     painter.restore();
 }
 

@@ -20,6 +20,7 @@ constexpr int SalutationLimit = 19;
 constexpr int NicknameLimit = 19;
 constexpr int JobTitleLimit = 39;
 constexpr int CompanyLimit = 59;
+constexpr int LeastFieldCharacters = 25;
 
 enum GridRow { NameRow, SalutationRow, NicknameRow, CompanyRow, DateRow };
 /// A field takes two columns: one for its label and one for its edit.
@@ -47,6 +48,7 @@ AddressForm::AddressForm(EntryDraft& draft)
     AddField(AddressField::FollowUpDate, Date().Edit(), DateRow, Left);
     m_grid->addLayout(Date().CreateButtonRow(), DateRow, Right, 1, ColumnCount - Right);
     m_grid->addWidget(customize, NicknameRow, Right + 1, Qt::AlignRight);
+    m_grid->setColumnMinimumWidth(Left + 1, LeastFieldCharacters * fontMetrics().averageCharWidth());
     m_grid->setColumnStretch(Left + 1, 1);
     m_grid->setColumnStretch(Right + 1, 1);
     SetContent(m_grid);

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int FieldSpacing = 6;
+constexpr int LeastWidthInCharacters = 60;
 
 EntryForm* NewForm(EntryDraft& draft)
 {
@@ -57,6 +58,7 @@ void EntryForm::SetContent(QLayout* content)
     QBoxLayout* column = Column({content, Stretch});
     column->setContentsMargins({});
     column->setSpacing(FieldSpacing);
+    column->addStrut(LeastWidthInCharacters * fontMetrics().averageCharWidth());
     setLayout(column);
 }
 

@@ -118,6 +118,7 @@ QLayout* ExpenseForm::CreateMileageRow()
 {
     const ExpenseFields& expense = Record().expense;
     m_mileage->setText(QString::number(expense.mileage));
+    m_mileage->setMinimumWidth(m_mileage->sizeHint().width());
     m_rate->setMinimumContentsLength(RateCharacters);
     for (const qint64 rate : Preferences().GetMileageRates())
         m_rate->addItem(FormatMoney(rate));

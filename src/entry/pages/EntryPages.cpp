@@ -33,8 +33,12 @@ EntryPages::EntryPages(EntryDraft& draft, PendingLinks& pending, QWidget& dialog
 {
     setLayout(m_tabs->WithPages(m_stack));
     layout()->setContentsMargins({});
-    for (const EntryPage page : PagesOf(draft.Type()))
-        m_stack->addWidget(CreatePage(page, dialog));
+    for (const EntryPage page : PagesOf(draft.Type())) {
+        QWidget* widget = CreatePage(page, dialog);
+        // The sheet behind the pages has the margin.
+        widget->layout()->setContentsMargins({});
+        m_stack->addWidget(widget);
+    }
     SetUpTabs();
     ShowPage(StartPage(draft.Type()));
 }

@@ -1,0 +1,322 @@
+#include "EntryScenario.h"
+
+#include "engine/tables/NameTable.h"
+#include "entry/pages/EmailPage.h"
+#include "ui/KVPreferences.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using EntryFields = EntryScenario;
+
+struct TypeCase {
+    const char* picture;
+    Command command;
+    QStringList steps;
+    /// Sets every field that the steps should have set.
+    RecordEdit expected;
+};
+
+std::vector<TypeCase> TypeCases()
+{
+    return {
+        {"entry-schedule",
+         Command::NewSchedule,
+         {"date:3/20", "begin:930", "end:45 min", "purge"},
+         [](EntryRecord& r) {
+             r.entryDate = March(20, 9, 30);
+             r.duration = DurationWord::OfMinutes(45);
+             r.keep = false;
+         }},
+        {"entry-task",
+         Command::NewTask,
+         {"date:+2 w", "priority:low", "timeSpent:1:30"},
+         [](EntryRecord& r) {
+             r.entryDate = PackedDateTime(2026, 3, 25, NoTime);
+             r.priority = EntryHeader::LowPriority;
+             r.timing.SetElapsed(900, TestNow);
+         }},
+        {"entry-note",
+         Command::NewNote,
+         {"title:Ideas", "date:4/1"},
+         [](EntryRecord& r) {
+             r.title = "Ideas";
+             r.entryDate = PackedDateTime(2026, 4, 1, NoTime);
+         }},
+        {"entry-call",
+         Command::NewPhoneCall,
+         {"incoming", "name:Ann Lee", "number:206 555 0142", "numberExtension:31", "date:3/12", "begin:2p", "timerOff",
+          "length:7 min", "status=" + Database().CallStatuses().GetName(2), "alarm", "purge"},
+         [](EntryRecord& r) {
+             r.incoming = true;
+             r.call = {"Ann Lee", {1, "206", "5550142", "31"}};
+             r.entryDate = March(12, 14);
+             r.alarmMinute = 14 * MinutesPerHour;
+             r.callMinutes = 7;
+             r.callStatus = 2;
+             r.keep = false;
+         }},
+        {"entry-expense",
+         Command::NewExpense,
+         {"date:3/2/2026", "amount:84.5", "submitted", "location:Ivy", "with:Ann", "purpose:Launch"},
+         [](EntryRecord& r) {
+             r.entryDate = PackedDateTime(2026, 3, 2, NoTime);
+             r.amount = 8450;
+             r.submitted = true;
+             r.expense = {"Ivy", "Ann", "Launch"};
+         }},
+        {"entry-mileage",
+         Command::NewExpense,
+         {"location:Ivy", "expenseType=" + Database().ExpenseTypes().GetName(EntryHeader::MileageExpense),
+          "mileage:70000", "rate:.67"},
+         [](EntryRecord& r) {
+             r.expenseType = EntryHeader::MileageExpense;
+             r.amount = 70000 * 67;
+             r.expense = {.mileage = 70000, .rate = 67};
+         }},
+        {"entry-address",
+         Command::NewAddress,
+         {"firstName:ann",          "lastName:lee",     "initial:Q",
+          "salutation:Prof.",       "nickname:Annie",   "jobTitle:Buyer",
+          "company:Northwind",      "workLine1:1 Pier", "workLine2:Dock 2",
+          "workLine3:Gate 3",       "workCity:Seattle", "workState:wa",
+          "workZip:98101",          "workCountry:USA",  "#Home Address",
+          "homeLine1:9 Elm",        "homeCity:Kent",    "#Phone Numbers",
+          "phone6:425 555 0199 x7", "#Email / Web",     "email4:ann@example.org"},
+         [](EntryRecord& r) {
+             AddressFields& a = r.address;
+             std::tie(a.firstName, a.lastName, a.initial, a.salutation) = std::tuple("Ann", "Lee", "Q", "Prof.");
+             std::tie(a.nickname, a.jobTitle, a.company) = std::tuple("Annie", "Buyer", "Northwind");
+             a.work = {{"1 Pier", "Dock 2", "Gate 3"}, "Seattle", "WA", "98101", "USA"};
+             a.home = {{"9 Elm"}, "Kent"};
+             a.phones[5].SetNumber("425 555 0199 x7", {});
+             a.emails[3].address = "ann@example.org";
+         }},
+    };
+}
+
+TEST_F(EntryFields, EveryFieldSurvivesSaveRestartAndAnUntouchedOk)
+{
+    for (const TypeCase& test : TypeCases()) {
+        SCOPED_TRACE(test.picture);
+        OXEntryModify& dialog = New(test.command);
+        Perform(dialog, test.steps);
+        Perform(dialog, {"#Custom Fields", "custom12:Twelve", "#Notes", "note:Bring the plans\nand the keys"});
+        SavePicture(dialog, test.picture);
+        const EntryId id = Save(dialog);
+
+        Restart();
+        const EntryRecord stored = Stored(id);
+        EntryRecord expected = stored;
+        test.expected(expected);
+        expected.text = "Bring the plans\nand the keys";
+        expected.customFields[11] = "Twelve";
+        EXPECT_TRUE(stored == expected);
+
+        // Closing asks nothing, and OK changes nothing but the marks of the write.
+        EXPECT_TRUE(Modify(id).close());
+        Save(Modify(id));
+        expected.revision = Stored(id).revision;
+        expected.modifiedMs = Stored(id).modifiedMs;
+        EXPECT_TRUE(Stored(id) == expected);
+    }
+    EXPECT_TRUE(Preferences().GetSalutations().contains("Prof."));
+    EXPECT_TRUE(Preferences().GetMileageRates().contains(67));
+}
+
+TEST_F(EntryFields, AnAppointmentIsTypedAndSavedWithoutTheMouse)
+{
+    OXEntryModify& dialog = New(Command::NewSchedule);
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    };
+    QTest::keyClicks(QApplication::focusWidget(), "Dentist");
+    press(Qt::Key_D, Qt::AltModifier);
+    for (const char* text : {"3/13", "2p", "330"}) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        press(Qt::Key_Tab);
+    }
+    press(Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(TextOf(dialog, "end"), "3:30 pm");
+    QTest::keyClicks(QApplication::focusWidget(), " Lee");
+    press(Qt::Key_Return, Qt::ControlModifier);
+
+    const EntryRecord stored = Stored(dialog.Entry().Id());
+    EXPECT_EQ(stored.text, "Dentist Lee");
+    EXPECT_EQ(stored.entryDate, March(13, 14));
+    EXPECT_EQ(stored.duration.Minutes(), 90);
+}
+
+TEST_F(EntryFields, BeginAndEndKeepEachOtherInOrder)
+{
+    const std::tuple<QStringList, const char*, const char*> cases[] = {
+        {{"begin:9:30 am"}, "9:30 am", "10:00 am"},      {{"begin:11 am"}, "11:00 am", "None"},
+        {{"begin:+15 min"}, "9:15 am", "10:00 am"},      {{"begin:"}, "None", "None"},
+        {{"begin:soon"}, "9:00 am", "10:00 am"},         {{"begin:2 pm", "end:9 am"}, "2:00 pm", "9:00 pm"},
+        {{"begin:2 pm", "end:1 pm"}, "2:00 pm", "None"}, {{"end:midnight"}, "9:00 am", "Midnight"},
+    };
+    const EntryId id = AddSchedule(Database(), "Review", March(20, 9));
+    for (const auto& [steps, begin, end] : cases) {
+        SCOPED_TRACE(steps.join(' ').toStdString());
+        OXEntryModify& dialog = Modify(id);
+        Perform(dialog, steps + QStringList{"purge"});
+        EXPECT_EQ(TextOf(dialog, "begin"), begin);
+        EXPECT_EQ(TextOf(dialog, "end"), end);
+        Click(dialog, "cancel");
+    }
+
+    // OK straight from the begin field does not take the old end for an evening.
+    Perform(Modify(id), {"begin:11 am"});
+    EXPECT_EQ(Stored(Save(TopDialog())).duration.Minutes(), 0);
+}
+
+TEST_F(EntryFields, ARefusalKeepsTheDialogOpenOnItsField)
+{
+    struct Case {
+        Command command;
+        QStringList steps;
+        QString message;
+        Answer answer;
+        const char* field;
+    };
+    const QString mileage = "expenseType=" + Database().ExpenseTypes().GetName(EntryHeader::MileageExpense);
+    const Case cases[] = {
+        {Command::NewSchedule, {"date:someday"}, {}, {}, "date"},
+        {Command::NewSchedule, {"date:3/10"}, "Please note that date is in past.", Answer::Cancel, "date"},
+        {Command::NewSchedule, {"begin:2 pm", "end:1 pm"}, "End time must follow start time.", Answer::Ok, "end"},
+        {Command::NewTask, {"priority:Z"}, "Allowed priority formats are", Answer::Ok, "priority"},
+        {Command::NewTask, {"timeSpent:ages"}, {}, {}, "timeSpent"},
+        {Command::NewPhoneCall, {"length:ages", "#Attachments"}, {}, {}, "length"},
+        {Command::NewExpense, {}, "Expense amount is zero", Answer::No, "amount"},
+        {Command::NewExpense, {mileage, "mileage:far"}, "Please input only numbers.", Answer::Ok, "mileage"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.steps.join(' ').toStdString());
+        OXEntryModify& dialog = New(test.command);
+        Perform(dialog, test.steps);
+        if (!test.message.isEmpty())
+            script.ExpectMessage(test.message, test.answer);
+        Click(dialog, "ok");
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.focusWidget()->objectName(), test.field);
+        Click(dialog, "cancel");
+    }
+
+    EntryEditing::Get()->NewEntry(EntryType::Note,
+                                  [](OXEntry& note) { note.Record().attachments.assign(100, {QString(100, 'x')}); });
+    script.ExpectMessage("There are too many attachments.");
+    Click(TopDialog(), "ok");
+    EXPECT_FALSE(Find(TopDialog(), "note").isVisible());
+}
+
+TEST_F(EntryFields, ThePastAndConflictsAreMentionedOnce)
+{
+    AddSchedule(Database(), "Stand-up", March(11, 8));
+    OXEntryModify& dialog = New(Command::NewSchedule);
+    Perform(dialog, {"note:Breakfast", "begin:8:30 am", "end:9:30 am"});
+    script.ExpectMessage("Please note that Time is in past.");
+    Click(dialog, "ok");
+    ASSERT_TRUE(Find(dialog, "conflicts").isVisible());
+    SavePicture(dialog, "entry-conflicts");
+    Save(Modify(Save(dialog)));
+}
+
+TEST_F(EntryFields, AlarmAndNoticeGiveATaskADateAndGoWithIt)
+{
+    OXEntryModify& dialog = New(Command::NewTask);
+    Expect("Advance Notice", {"notice:2 w", "ok"});
+    Expect("Alarm Time", {"time:8 am", "ok"});
+    Perform(dialog, {"advanceNotice", "alarm"});
+    const EntryId id = Save(dialog);
+    EXPECT_EQ(Stored(id).entryDate.Day(), 25);
+    EXPECT_EQ(Stored(id).alarmMinute, 8 * MinutesPerHour);
+
+    Perform(Modify(id), {"date:", "priority:1", "date:3/30"});
+    Save(TopDialog());
+    EXPECT_FALSE(Stored(id).HasAlarm());
+    EXPECT_FALSE(Stored(id).advanceNotice.IsSet());
+}
+
+TEST_F(EntryFields, ATaskIsTimedFinishedAndReopened)
+{
+    const EntryId id = AddEntry(Database(), EntryType::Task, "Report");
+    OXEntryModify& dialog = Modify(id);
+    Expect("Timing Information", {"startDate:3/11", "startTime:9 am", "timerOn", "ok"});
+    Perform(dialog, {"timing"});
+    PassTime(20min);
+    EXPECT_EQ(TextOf(dialog, "timeSpent"), "20 Min");
+    Perform(dialog, {"timeSpent:+10 min", "finish"});
+    EXPECT_EQ(TextOf(dialog, "timerState"), "Inactive");
+    SavePicture(dialog, "entry-task-finished");
+    Save(dialog);
+
+    PassTime(1h);
+    EXPECT_EQ(Modify(id).windowTitle(), "Finished Task");
+    EXPECT_EQ(TextOf(TopDialog(), "timeSpent"), "30 Min");
+    Perform(TopDialog(), {"finishedOn:"});
+    EXPECT_FALSE(Stored(Save(TopDialog())).finished);
+}
+
+TEST_F(EntryFields, ACallIsTimedUntilItsTimerIsStopped)
+{
+    OXEntryModify& dialog = New(Command::NewPhoneCall);
+    PassTime(90s);
+    EXPECT_EQ(TextOf(dialog, "length"), "1.5 Min");
+    dialog.ShowOnOffState();
+    PassTime(10min);
+    const EntryId id = Save(dialog);
+    EXPECT_EQ(Stored(id).callMinutes, 1);
+
+    Perform(Modify(id), {"length:-10 min", "timerOn"});
+    PassTime(3min);
+    EXPECT_EQ(Stored(Save(TopDialog())).callMinutes, 3);
+}
+
+TEST_F(EntryFields, TheNoteZoomsAndEscapeLeavesIt)
+{
+    OXEntryModify& dialog = New(Command::NewNote);
+    EXPECT_EQ(FocusName(), "title");
+    Perform(dialog, {"note:Draft"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(Find(dialog, "title").isVisible());
+    script.ExpectMessage("Exit Text Field?", Answer::Yes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(dialog.focusWidget()->objectName(), "ok");
+    Perform(dialog, {"note:unspecified."});
+    EXPECT_EQ(Stored(Save(dialog)).text, "");
+}
+
+TEST_F(EntryFields, AnAddressOpensOnThePreferredPageAndTellsMailFromWeb)
+{
+    OXEntryModify& first = Modify(AddAddress(Database(), "Ann", "Lee", "Northwind"));
+    EXPECT_EQ(FocusName(), "firstName");
+    SavePicture(first, "entry-address-work");
+    Perform(first, {"#Phone Numbers", "phone1:206 555 0142", "phone1Extension:31", "phone2:"});
+    SavePicture(first, "entry-address-phones");
+    Perform(first, {"#Custom Fields"});
+    SavePicture(first, "entry-address-custom");
+
+    // What is being typed outlasts the customisation.
+    Expect("Phone Number Label", {"label:Desk", "ok"});
+    Expect("Address Customization", {"ok"});
+    Perform(first, {"#Phone Numbers", "phone1Label", "phone2:555 0100", "customize"});
+    EXPECT_EQ(TextOf(first, "phone1Label"), "Desk");
+    const AddressFields stored = Stored(Save(first)).address;
+    EXPECT_EQ(stored.phones[0].label, "Desk");
+    EXPECT_EQ(stored.phones[1].localNumber, "5550100");
+
+    Preferences().SetAddressStartPage("Email Addresses");
+    Perform(New(Command::NewAddress), {"email1:ann@example.org"});
+    SavePicture(TopDialog(), "entry-address-email");
+
+    for (const char* web : {"WWW.example.org", " https://example.org", "mailto:ann@example.org"})
+        EXPECT_TRUE(LooksLikeUrl(web)) << web;
+    for (const char* other : {"", "ann@example.org", "example.org", "ann@host:25"})
+        EXPECT_FALSE(LooksLikeUrl(other)) << other;
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+#include "EntryScenario.h"
+
+#include "entry/StartEntryDialog.h"
+#include "support/TestUsers.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+using EntryLife = EntryScenario;
+
+TEST_F(EntryLife, CancelDiscardsAndTheCloseButtonAsks)
+{
+    const EntryId id = AddEntry(Database(), EntryType::Task, "Old");
+    Perform(Modify(id), {"note:Cancelled", "cancel"});
+
+    Perform(Modify(id), {"note:Declined"});
+    script.ExpectMessage("Saves changes to entry before closing window?", Answer::No);
+    EXPECT_TRUE(TopDialog().close());
+    EXPECT_EQ(Stored(id).text, "Old");
+
+    Perform(Modify(id), {"note:Kept"});
+    script.ExpectMessage("Saves changes to entry before closing window?", Answer::Yes);
+    EXPECT_TRUE(TopDialog().close());
+    EXPECT_EQ(Stored(id).text, "Kept");
+
+    EXPECT_TRUE(New(Command::NewExpense).close());
+    EXPECT_TRUE(EntryDialogs().IsEmpty());
+}
+
+TEST_F(EntryLife, SeveralAreOpenAtOnceAndExitSavesThem)
+{
+    const EntryId first = AddEntry(Database(), EntryType::Task, "First");
+    const EntryId second = AddEntry(Database(), EntryType::Note, "Second");
+    Perform(Modify(first), {"note:One"});
+    Perform(Modify(second), {"note:Two"});
+    Modify(first);
+    EXPECT_EQ(EntryDialogs().All().size(), 2u);
+
+    script.ExpectMessage("At least one entry is being modified", Answer::Yes);
+    Restart();
+    EXPECT_EQ(Stored(first).text, "One");
+    EXPECT_EQ(Stored(second).text, "Two");
+}
+
+TEST_F(EntryLife, AFailedWriteKeepsWhatWasTyped)
+{
+    EntryEditing::Get()->NewEntry(EntryType::Task,
+                                  [](OXEntry& task) { task.Record().rangeEnd = PackedDateTime(2026, 2, 30); });
+    OXEntryModify& dialog = TopDialog();
+    script.ExpectMessage("The entry cannot be saved.");
+    Perform(dialog, {"note:Precious", "ok"});
+    EXPECT_TRUE(dialog.isVisible());
+    script.ExpectMessage("Saves changes", Answer::No);
+    EXPECT_TRUE(dialog.close());
+}
+
+TEST_F(EntryLife, DuplicateAddAnotherAndDelete)
+{
+    const EntryId first = AddEntry(Database(), EntryType::Task, "First",
+                                   [](EntryRecord& task) { task.attachments = {{"/tmp/plan.pdf"}}; });
+    OXEntryModify& dialog = Modify(first);
+    Perform(dialog, {"priority:High", "duplicate"});
+    EXPECT_EQ(dialog.windowTitle(), "Adding Task");
+    EXPECT_FALSE(Find(dialog, "delete").isEnabled());
+    Perform(dialog, {"note:Copy", "addAnother"});
+    EXPECT_EQ(FocusName(), "note");
+    const EntryId third = Save(dialog);
+
+    EXPECT_EQ(Stored(first).priority, EntryHeader::HighPriority);
+    EXPECT_EQ(Stored(first).text, "First");
+    EXPECT_EQ(Stored(third - 1).text, "Copy");
+    EXPECT_EQ(Stored(third - 1).attachments.size(), 1u);
+    EXPECT_TRUE(Stored(third).attachments.empty());
+    EXPECT_TRUE(IsSameDay(Stored(third).entryDate, TestNow));
+
+    script.ExpectMessage("delete this entry?", Answer::No);
+    Perform(Modify(first), {"priority:Low", "delete"});
+    EXPECT_EQ(TextOf(TopDialog(), "priority"), "Low");
+    script.ExpectMessage("delete this entry?", Answer::Yes);
+    Click(TopDialog(), "delete");
+    EXPECT_FALSE(EntryExists(Database(), first));
+    EXPECT_TRUE(EntryDialogs().IsEmpty());
+}
+
+TEST_F(EntryLife, AnEntryMadeFromAnotherIsLinkedWhicheverEndsFirst)
+{
+    OXEntryModify& address = New(Command::NewAddress);
+    Perform(address, {"firstName:Ann", "#Phone Calls", "newItem"});
+    const EntryId call = Save(TopDialog());
+    Perform(address, {"#Meetings", "newItem"});
+    const EntryId person = Save(address);
+    const EntryId meeting = Save(TopDialog());
+    EXPECT_THAT(Database().LinkedEntries(person), ElementsAre(meeting, call));
+
+    Perform(New(Command::NewAddress), {"#Meetings", "newItem"});
+    const EntryId orphan = Save(TopDialog());
+    Click(TopDialog(), "cancel");
+    EXPECT_TRUE(Database().LinkedEntries(orphan).empty());
+}
+
+TEST_F(EntryLife, AnOccurrenceLeavesItsSeriesOnlyWhenItIsSaved)
+{
+    OXEntryModify& dialog = New(Command::NewSchedule);
+    Expect("Recurring Information", {"interval=Weekly", "everyMonday", "startDate:3/16", "ok"});
+    Perform(dialog, {"note:Planning", "begin:10 am", "end:11 am", "purge", "recurrence"});
+    EXPECT_FALSE(Find(dialog, "date").isEnabled());
+    SavePicture(dialog, "entry-recurring");
+    const EntryId series = Save(dialog);
+    EXPECT_TRUE(Stored(series).keep);
+    const auto occursOn = [series](PackedDateTime day) { return ReadEntry(Database(), series).IsOccurrence(day); };
+
+    // Declining to save leaves the day in its series.
+    Expect("Modifying Recurring Entry", {"single", "ok"});
+    EXPECT_OK(StartModifyEntry(series, March(23, 0)));
+    Perform(TopDialog(), {"note:Declined"});
+    script.ExpectMessage("Saves changes", Answer::No);
+    TopDialog().close();
+    EXPECT_TRUE(occursOn(March(23, 0)));
+
+    Expect("Modifying Recurring Entry", {"single", "ok"});
+    EXPECT_OK(StartModifyEntry(series, March(23, 0)));
+    Perform(TopDialog(), {"end:11:30 am"});
+    const EntryId changed = Save(TopDialog());
+    EXPECT_EQ(Stored(changed).entryDate, March(23, 10));
+    EXPECT_EQ(Stored(changed).duration.Minutes(), 90);
+    EXPECT_THAT(Database().LinkedEntries(series), ElementsAre(changed));
+    EXPECT_FALSE(occursOn(March(23, 0)));
+}
+
+TEST_F(EntryLife, AnAppointmentBecomesSeveralDaysAndOneAgain)
+{
+    const EntryId id = AddSchedule(Database(), "Fair", March(20, 9));
+    Expect("Multi-day Event", {"startDate:3/20", "endDate:3/22", "ok"});
+    Perform(Modify(id), {"multiDay"});
+    Save(TopDialog());
+
+    OXEntryModify& dialog = Modify(id);
+    EXPECT_EQ(TextOf(dialog, "date"), "Mar 20, 2026-Mar 22, 2026");
+    EXPECT_FALSE(Find(dialog, "begin").isVisible());
+    Expect("Multi-day Event", {"clear"});
+    Perform(dialog, {"multiDay", "begin:3 pm"});
+    EXPECT_EQ(Stored(Save(dialog)).entryDate, March(20, 15));
+    EXPECT_FALSE(Stored(id).IsSeries());
+}
+
+class MultipleModify : public EntryScenario {
+protected:
+    void Run(const std::vector<EntryId>& ids, const QString& title, const DialogScript::Step& step)
+    {
+        Select(ids);
+        script.ExpectMessage("Are you sure you want to Modify", Answer::Yes);
+        script.ExpectDialog(title, step);
+        Trigger(Command::ModifyEntry);
+    }
+};
+
+TEST_F(MultipleModify, OnlyTheChosenFieldsChangeAndTheLockedEntryIsCounted)
+{
+    const auto category = [](const char* name) {
+        return WhoCatBitSet::Of(WhoCatPart::PersonalNames, AddWhoCat(Database(), {PersonalCategories, name}).slot);
+    };
+    const WhoCatBitSet home = category("Garden");
+    const WhoCatBitSet work = category("Launch");
+    std::vector<EntryId> ids;
+    for (const int day : {20, 21, 22}) {
+        ids.push_back(AddEntry(Database(), EntryType::Task, "Task", [&](EntryRecord& task) {
+            task.entryDate = March(day, 0).EndOfDay();
+            task.categories = home;
+        }));
+    }
+    const OXEntry locked = ReadEntry(Database(), ids[2], ReadMode::ForChange);
+
+    Run(ids, "Modify Tasks", [&](QDialog& dialog) {
+        Expect("Categories", {"selectMore", "ok"});
+        ExpectAssignment(work);
+        Perform(dialog, {"date:4/1", "priority:High", "date:unchanged", "categories"});
+        EXPECT_EQ(TextOf(dialog, "categoriesText"), "Changed");
+        SavePicture(dialog, "entry-multiple-tasks");
+        script.ExpectMessage("Unable to Modify 1 entry(s)");
+        Click(dialog, "ok");
+    });
+    EXPECT_EQ(Stored(ids[1]).priority, EntryHeader::HighPriority);
+    EXPECT_EQ(Stored(ids[1]).entryDate.Day(), 21);
+    EXPECT_EQ(Stored(ids[1]).categories, home | work);
+    EXPECT_EQ(Stored(ids[2]).categories, home);
+
+    ids.back() = AddEntry(Database(), EntryType::Note, "Note");
+    Run(ids, "Modify Multiple Entries", [&](QDialog& dialog) {
+        Expect("Categories", {"deselect", "ok"});
+        ExpectAssignment(home);
+        Perform(dialog, {"categories", "date:+2 w", "ok"});
+    });
+    EXPECT_EQ(Stored(ids[0]).categories, work);
+    EXPECT_EQ(Stored(ids[2]).entryDate.Day(), 25);
+
+    Run(ids, "Modify Multiple Entries", [](QDialog& dialog) { Perform(dialog, {"date:", "ok"}); });
+    EXPECT_FALSE(Stored(ids[0]).entryDate.HasDate());
+
+    ids.pop_back();
+    Run(ids, "Modify Tasks", [](QDialog& dialog) { Perform(dialog, {"finish", "ok"}); });
+    EXPECT_TRUE(Stored(ids[1]).finished);
+}
+
+TEST_F(MultipleModify, TimesMoveOrAreSet)
+{
+    const std::vector<EntryId> ids{AddSchedule(Database(), "A", March(20, 9)),
+                                   AddSchedule(Database(), "B", March(21, 14))};
+    Run(ids, "Modify Schedules", [](QDialog& dialog) { Perform(dialog, {"begin:+30 min", "end:Unchanged", "ok"}); });
+    EXPECT_EQ(Stored(ids[1]).entryDate, March(21, 14, 30));
+    EXPECT_EQ(Stored(ids[1]).duration.Minutes(), 60);
+
+    Run(ids, "Modify Schedules", [](QDialog& dialog) { Perform(dialog, {"begin:1 pm", "end:3 am", "ok"}); });
+    EXPECT_EQ(Stored(ids[0]).entryDate, March(20, 13));
+    EXPECT_EQ(Stored(ids[0]).duration.Minutes(), 120);
+
+    const auto addCall = [](int hour) {
+        return AddEntry(Database(), EntryType::PhoneCall, "Call", [hour](EntryRecord& call) {
+            call.entryDate = March(20, hour);
+            call.incoming = true;
+            call.callStatus = 3;
+            call.callMinutes = 5;
+        });
+    };
+    const std::vector<EntryId> calls{addCall(9), addCall(10)};
+    Run(calls, "Modify Phone Calls", [](QDialog& dialog) { Perform(dialog, {"alarm", "ok"}); });
+    const EntryRecord call = Stored(calls[1]);
+    EXPECT_EQ(std::tuple(call.alarmMinute, call.incoming, call.callStatus, call.callMinutes),
+              std::tuple(600, true, 3, 5));
+}
+
+} // namespace

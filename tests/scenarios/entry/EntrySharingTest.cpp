@@ -1,0 +1,142 @@
+#include "EntryScenario.h"
+
+#include "support/TestUsers.h"
+
+#include <QLineEdit>
+
+#include <gmock/gmock.h>
+
+using testing::UnorderedElementsAre;
+
+namespace {
+
+/// Ann runs the program, and Bob works beside her through a login of his own.
+class EntrySharing : public EntryScenario {
+protected:
+    void SetUp() override
+    {
+        TestDatabase team(DatabaseKind::Network, "team");
+        m_ann = AddUser(team, "Ann");
+        AddUser(team, "Bob");
+        Expect("Database Login", {"userName=Ann", "ok"});
+        ASSERT_TRUE(Start({"-x" + team.Path()}));
+        m_bob = std::make_unique<TestDatabase>(team.Path(), "Bob");
+    }
+
+    EntryId SendFromBob(const QString& subject)
+    {
+        return AddEntry(*m_bob, EntryType::Message, "At noon?", [&](EntryRecord& message) {
+            message.title = subject;
+            message.recipients = WhoCatBitSet::OfUser(m_ann);
+        });
+    }
+
+    int m_ann = 0;
+    std::unique_ptr<TestDatabase> m_bob;
+};
+
+TEST_F(EntrySharing, ALockAndNarrowedRightsMakeTheDialogReadOnly)
+{
+    const EntryId id = AddEntry(*m_bob, EntryType::Note, "Agenda", [](EntryRecord& note) {
+        note.rights.view = Sharing::Everyone;
+        note.rights.modify = Sharing::Everyone;
+    });
+    const auto isReadOnly = [](QWidget& dialog) { return Find<QLineEdit>(dialog, "title").isReadOnly(); };
+
+    OXEntryModify& dialog = Modify(id);
+    EXPECT_EQ(dialog.windowTitle(), "Note Created By Bob");
+    EXPECT_FALSE(Find(dialog, "delete").isEnabled());
+    OXEntry bobs(*m_bob);
+    EXPECT_EQ(bobs.ReadById(id, ReadMode::ForChange), Result::EntryInUse);
+    Perform(dialog, {"title:Monday"});
+    Save(dialog);
+
+    ASSERT_OK(bobs.ReadById(id, ReadMode::ForChange));
+    script.ExpectMessage("Entry in use or being indexed.");
+    EXPECT_TRUE(isReadOnly(Modify(id)));
+    Save(TopDialog());
+
+    bobs.Record().rights.modify = Sharing::Private;
+    ASSERT_OK(bobs.Write());
+    EXPECT_TRUE(isReadOnly(Modify(id)));
+    EXPECT_EQ(TextOf(TopDialog(), "title"), "Monday");
+    Save(TopDialog());
+
+    EditEntry(*m_bob, id, [](EntryRecord& note) { note.rights.view = Sharing::Private; });
+    script.ExpectMessage("No Viewing Rights.");
+    EXPECT_EQ(EntryEditing::Get()->ModifyEntry(id), Result::Cancelled);
+}
+
+TEST_F(EntrySharing, AnAssigneeIsNotifiedAndMayModify)
+{
+    OXEntryModify& dialog = New(Command::NewSchedule);
+    EXPECT_EQ(TextOf(dialog, "rightsText"), "Private");
+    ExpectAssignment(WhoCatBitSet::OfUser(m_bob->CurrentUser()));
+    Perform(dialog, {"assignees"});
+    EXPECT_EQ(TextOf(dialog, "mailToText"), "Bob");
+    EXPECT_EQ(TextOf(dialog, "rightsText"), "Shared");
+    SavePicture(dialog, "entry-shared");
+    EXPECT_TRUE(ReadEntry(*m_bob, Save(dialog)).CanModify());
+}
+
+TEST_F(EntrySharing, AMessageIsWrittenAndSent)
+{
+    OXEntryModify& dialog = New(Command::NewMessage);
+    ExpectAssignment(WhoCatBitSet::OfUser(m_bob->CurrentUser()));
+    Perform(dialog, {"subject:Keys", "urgent", "purge", "note:Found them", "mailTo"});
+    SavePicture(dialog, "entry-message");
+    const EntryRecord sent = ReadEntry(*m_bob, Save(dialog)).Record();
+    EXPECT_EQ(std::tuple(sent.title, sent.text, sent.urgent, sent.keep), std::tuple("Keys", "Found them", true, false));
+    EXPECT_TRUE(m_bob->HasWaitingMessages());
+}
+
+TEST_F(EntrySharing, AMessageIsAnsweredAndKept)
+{
+    const EntryId id = SendFromBob("Lunch");
+    OXEntryModify& message = Modify(id);
+    EXPECT_EQ(message.windowTitle(), "Message Sent By Bob");
+    SavePicture(message, "entry-message-received");
+    Perform(message, {"addTask"});
+    const EntryId task = Save(TopDialog());
+    EXPECT_EQ(Stored(task).text, "Lunch\n\nAt noon?");
+
+    Perform(message, {"reply", "saveToHistory"});
+    Save(message);
+    const EntryId reply = Save(TopDialog());
+    EXPECT_EQ(ReadEntry(*m_bob, reply).Record().title, "Re: Lunch");
+    EXPECT_THAT(Database().LinkedEntries(id), UnorderedElementsAre(task, reply));
+    EXPECT_FALSE(Database().HasWaitingMessages());
+
+    EXPECT_FALSE(Find(Modify(id), "saveToHistory").isEnabled());
+    script.ExpectMessage("delete this entry?", Answer::Yes);
+    Click(TopDialog(), "delete");
+    EXPECT_FALSE(EntryExists(Database(), id));
+}
+
+TEST_F(EntrySharing, AMeetingOpenedFromTheInBasketIsAnsweredAfterOk)
+{
+    const EntryId id = AddEntry(*m_bob, EntryType::Schedule, "Review", [this](EntryRecord& meeting) {
+        meeting.recipients = WhoCatBitSet::OfUser(m_ann);
+        meeting.rights.view = Sharing::Everyone;
+    });
+    OpenView(ViewType::Messages).RunViewCommand(Command::ShowIncomingMessages);
+    OXEntryModify& dialog = Modify(id);
+    Expect({}, {"ok"});
+    Save(dialog);
+    EXPECT_TRUE(Stored(id).delivery.answered.HasUser(m_ann));
+}
+
+TEST_F(EntrySharing, AMessageLeavesTheInBasketOnlyAfterTheQuestion)
+{
+    const EntryId id = SendFromBob("Lunch");
+    script.ExpectMessage("Saves changes", Answer::No);
+    Modify(id).close();
+    Perform(Modify(id), {"removeFromInBasket"});
+    Save(TopDialog());
+    EXPECT_TRUE(Database().HasWaitingMessages());
+
+    Save(Modify(id));
+    EXPECT_FALSE(EntryExists(Database(), id));
+}
+
+} // namespace
