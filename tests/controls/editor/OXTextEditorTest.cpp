@@ -1,9 +1,9 @@
 #include "controls/editor/OXTextEditor.h"
 
 #include "controls/editor/OXSearchStrings.h"
-#include "shell/Services.h"
 #include "shell/Shell.h"
 #include "support/DialogScript.h"
+#include "support/RecordingTelephone.h"
 #include "support/Widgets.h"
 #include "ui/OXStatusBar.h"
 
@@ -46,13 +46,6 @@ protected:
     QMainWindow frame;
     OXTextEditor* editor = new OXTextEditor(&frame, OXTextEditor::MenuButton::With);
     DialogScript script;
-};
-
-struct RecordingTelephone : Telephone {
-    void DialNumber(const QString&, QWidget*, const OXEntry*) override { ADD_FAILURE() << "dialled without asking"; }
-    void RunDialer(const QString& number, QWidget*) override { offered = number; }
-
-    QString offered;
 };
 
 } // namespace
@@ -146,6 +139,7 @@ TEST_F(NoteEditor, DraggingBelowTheEditorGoesOnScrolling)
     RecordingTelephone telephone;
     Press("Ctrl+P");
     EXPECT_EQ(telephone.offered, "555 1234");
+    EXPECT_TRUE(telephone.dialled.isEmpty());
 }
 
 TEST_F(NoteEditor, RestoresAPositionGivenBeforeItIsShown)

@@ -2,6 +2,7 @@
 
 #include "engine/tables/NameTable.h"
 #include "entry/pages/EmailPage.h"
+#include "support/RecordingTelephone.h"
 #include "ui/KVPreferences.h"
 
 #include <QApplication>
@@ -274,6 +275,16 @@ TEST_F(EntryFields, ACallIsTimedUntilItsTimerIsStopped)
     Perform(Modify(id), {"length:-10 min", "timerOn"});
     PassTime(3min);
     EXPECT_EQ(Stored(Save(TopDialog())).callMinutes, 3);
+}
+
+TEST_F(EntryFields, ANumberIsDialledAsItIsBeingTyped)
+{
+    RecordingTelephone telephone;
+    OXEntryModify& dialog = New(Command::NewAddress);
+    Perform(dialog, {"#Phone Numbers", "phone1:2065550142 x31", "phone1Dial", "phone1DialExtension", "phone1DialCode",
+                     "phone2Extension:44", "phone2Dial"});
+    EXPECT_EQ(telephone.dialled, QStringList({"(206) 555-0142", "31", "44"}));
+    EXPECT_EQ(Stored(Save(dialog)).address.phones[0].dialCode, RecordingTelephone::ChosenDialCode);
 }
 
 TEST_F(EntryFields, TheNoteZoomsAndEscapeLeavesIt)
