@@ -62,6 +62,19 @@ void Choose(QWidget& parent, const QString& name, const QString& itemText)
     list.setCurrentItem(items.first());
 }
 
+void MoveHeldMouse(QWidget& widget, QPoint to)
+{
+    QMouseEvent move(QEvent::MouseMove, to, widget.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&widget, &move);
+}
+
+void DragMouse(QWidget& widget, QPoint from, QPoint to)
+{
+    QTest::mousePress(&widget, Qt::LeftButton, {}, from);
+    MoveHeldMouse(widget, to);
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, to);
+}
+
 QString TextOf(const QWidget& parent, const QString& name)
 {
     const QWidget& control = Find(parent, name);

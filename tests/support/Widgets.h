@@ -27,6 +27,9 @@ void Click(QWidget& parent, const QString& name);
 void Type(QWidget& parent, const QString& name, const QString& text);
 /// Makes the item with that text the current one of a combo box or list.
 void Choose(QWidget& parent, const QString& name, const QString& itemText);
+/// Both move the mouse with its left button down. The points are the widget's, and may lie outside it.
+void MoveHeldMouse(QWidget& widget, QPoint to);
+void DragMouse(QWidget& widget, QPoint from, QPoint to);
 /// What an edit, combo box, label or button shows.
 QString TextOf(const QWidget& parent, const QString& name);
 

@@ -30,14 +30,6 @@ std::vector<EntryId> ReadByPages(const PaneFixture& view)
     return seen;
 }
 
-void DragMouse(QWidget& widget, QPoint from, QPoint to)
-{
-    QTest::mousePress(&widget, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, to, widget.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(&widget, &move);
-    QTest::mouseRelease(&widget, Qt::LeftButton, {}, to);
-}
-
 class PaneOrder : public testing::TestWithParam<bool> {};
 
 TEST_P(PaneOrder, PagingAndThumbMeetEveryRowOnce)

@@ -3,37 +3,22 @@
 #include "shell/Services.h"
 #include "shell/Shell.h"
 #include "support/TestUsers.h"
-#include "support/app/AppTest.h"
+#include "support/app/ListTest.h"
 #include "ui/KVPreferences.h"
 #include "viewkit/ViewTextArea.h"
 #include "viewkit/panes/OXViewPane.h"
-#include "views/globallist/OXGlobalView.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-class GlobalListTest : public AppTest {
+class GlobalListTest : public ListTest {
 protected:
-    static OXGlobalView& List() { return dynamic_cast<OXGlobalView&>(*ActiveView()); }
-
     static EntryId AddLater(EntryType type, const QString& text)
     {
         Clock::Advance(std::chrono::days(1));
         return AddEntry(Database(), type, text);
     }
-
-    static std::vector<EntryId> Listed()
-    {
-        std::vector<EntryId> ids;
-        for (const OXEntryLoc& item : List().Pane().Rows().front().items) {
-            if (item.HasEntry())
-                ids.push_back(item.entry.id);
-        }
-        return ids;
-    }
-
-    static bool ShowsWho() { return std::ranges::count(List().Pane().Columns(), FieldCode::Who, &OXPaneColumn::key); }
 };
 
 TEST_F(GlobalListTest, TheLatestChangeComesFirst)
@@ -65,10 +50,10 @@ TEST_F(GlobalListTest, TheLatestChangeComesFirst)
 TEST_F(GlobalListTest, WhoIsShownOnceThereAreOtherAssignees)
 {
     OpenView(ViewType::GlobalList);
-    EXPECT_FALSE(ShowsWho());
+    EXPECT_FALSE(Shows(FieldCode::Who));
     AddWhoCat(Database(), {.kind = {WhoCatFamily::Assignees, WhoCatPart::PersonalNames}, .name = "Robin"});
     RefreshViews(true);
-    EXPECT_TRUE(ShowsWho());
+    EXPECT_TRUE(Shows(FieldCode::Who));
 }
 
 TEST_F(GlobalListTest, AStartupViewComesBackAsItWas)

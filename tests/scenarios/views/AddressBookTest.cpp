@@ -1,0 +1,151 @@
+#include "controls/tabs/TabStrip.h"
+#include "engine/settings/OXInitFile.h"
+#include "shell/Shell.h"
+#include "support/app/ListTest.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+
+namespace {
+
+class AddressBookTest : public ListTest {
+protected:
+    static constexpr int ManyCards = 30;
+
+    void SetUp() override
+    {
+        ListTest::SetUp();
+        AddAddress(Database(), "", "", "3 Rivers");
+        AddAddress(Database(), "Ada", "Baker", "Smokehouse");
+        for (int card = 0; card < ManyCards; ++card)
+            AddAddress(Database(), "Kim", QString("Lee%1").arg(card + 10), "Looms");
+        AddAddress(Database(), "Jo", "Sandberg", "Bakery");
+        AddAddress(Database(), "Sam", "Smith", "Vineyard");
+        AddAddress(Database(), "Tom", "Young", "Young & Co");
+        OpenView(ViewType::AddressList);
+    }
+
+    static TabStrip& Tabs() { return Find<TabStrip>(List(), "letters"); }
+    static QString Tab() { return Tabs().Caption(Tabs().GetSelection()); }
+    static QLineEdit& Box() { return Find<QLineEdit>(List(), "typeAhead"); }
+    static QString NameOf(EntryId id) { return ReadEntry(Database(), id).Record().address.lastName; }
+    static QString TopName() { return NameOf(Listed().at(0)); }
+    static QString SelectedName() { return NameOf(Selection().FirstEntryId()); }
+
+    static void ClickTab(char letter)
+    {
+        const int tab = letter == '#' ? 0 : letter - 'A' + 1;
+        QTest::mouseClick(&Tabs(), Qt::LeftButton, {}, Tabs().TabRect(tab).center());
+    }
+
+    static void Press(int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        Settle();
+    }
+};
+
+TEST_F(AddressBookTest, TheLetterTabsMoveTheListAndFollowIt)
+{
+    EXPECT_EQ(Tab(), "#");
+    ClickTab('L');
+    EXPECT_EQ(TopName(), "Lee10");
+    ClickTab('L');
+    EXPECT_EQ(TopName(), QString("Lee%1").arg(10 + List().Pane().PageSize()));
+
+    ClickTab('S');
+    ClickTab('M');
+    EXPECT_EQ(TopName(), "Sandberg");
+    EXPECT_EQ(Tab(), "S");
+
+    Trigger(Command::SortAddressByOrganization);
+    EXPECT_EQ(TopName(), "Baker") << "of Smokehouse";
+    Trigger(Command::SortAddressByZip);
+    Trigger(Command::SortAddressByName);
+    EXPECT_EQ(Tab(), "#");
+
+    for (const char* name : {"", "Baker"}) {
+        QTest::keyClick(&Tabs(), Qt::Key_Down);
+        EXPECT_EQ(TopName(), name);
+    }
+    List().Pane().Scroll(ScrollStep::Bottom);
+    EXPECT_EQ(Tab(), "Y");
+    ClickTab('#');
+    EXPECT_EQ(TopName(), "");
+}
+
+TEST_F(AddressBookTest, TypingSelectsACardAndTheOtherKeysStillWork)
+{
+    ASSERT_TRUE(Box().hasFocus());
+    Press(Qt::Key_S);
+    EXPECT_EQ(SelectedName(), "Sandberg");
+    Press(Qt::Key_M, Qt::ShiftModifier);
+    EXPECT_EQ(SelectedName(), "Smith");
+
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Vineyard"));
+    script.ExpectDialog("Assignee", [](QDialog& dialog) { dialog.reject(); });
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Activate(Frame());
+
+    Press(Qt::Key_Delete);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Box().text(), "");
+    EXPECT_EQ(SelectedName(), "Young");
+    script.ExpectMessage("Delete 1 entry", Answer::No);
+    Press(Qt::Key_Delete);
+    Activate(Frame());
+
+    QTest::keyClicks(&Box(), "zz");
+    EXPECT_EQ(SelectedName(), "Young");
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(EntryDialogs().Activate(Selection().FirstEntryId()));
+}
+
+TEST_F(AddressBookTest, FindAsksForWhatTheCardsAreSortedBy)
+{
+    Trigger(Command::SortAddressByOrganization);
+    EXPECT_EQ(Commands().Action(Command::Find)->text(), "&Find Organization...");
+    EXPECT_EQ(Box().placeholderText(), "Find Company");
+    script.ExpectDialog("Find Organization", [](QDialog& dialog) {
+        Type(dialog, "text", "VINE");
+        Click(dialog, "ok");
+    });
+    Trigger(Command::Find);
+    EXPECT_EQ(TopName(), "Smith");
+
+    Trigger(Command::SortAddressByFollowUp);
+    const std::vector<EntryId> before = Listed();
+    ClickTab('S');
+    ClickTab('#');
+    QTest::keyClicks(&Box(), "sm");
+    EXPECT_EQ(Listed(), before);
+    EXPECT_EQ(Tab(), "#");
+    EXPECT_EQ(Box().text(), "");
+    script.ExpectDialog("Find Date", [](QDialog& dialog) { dialog.reject(); });
+    Trigger(Command::Find);
+}
+
+TEST_F(AddressBookTest, SortingByZipCodeBringsHiddenAddressesBack)
+{
+    Trigger(Command::ToggleAddresses);
+    EXPECT_FALSE(List().ShowsAddresses());
+    Trigger(Command::SortAddressByZip);
+    EXPECT_TRUE(List().ShowsAddresses());
+}
+
+TEST_F(AddressBookTest, TheFormerNumberOfTheFollowUpOrderIsRead)
+{
+    for (const auto& [sort, mode] : {std::pair(5, Command::SortAddressByName), {4, Command::SortAddressByFollowUp}}) {
+        List().close();
+        OXInitFile settings;
+        settings.CreateSection("Address List");
+        settings.WriteShort("Sort", sort);
+        ASSERT_OK(settings.Commit());
+        EXPECT_EQ(OpenView(ViewType::AddressList).Mode(), mode);
+    }
+    EXPECT_TRUE(Box().isReadOnly());
+}
+
+} // namespace

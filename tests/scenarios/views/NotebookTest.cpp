@@ -1,0 +1,85 @@
+#include "shell/Shell.h"
+#include "support/app/ListTest.h"
+
+namespace {
+
+class NotebookTest : public ListTest {
+protected:
+    /// One note for each letter, in that order.
+    void OpenWith(const QString& letters)
+    {
+        for (const QChar letter : letters)
+            ASSERT_OK(Database().MoveNote(AddEntry(Database(), EntryType::Note, letter), OXDatabase::BottomOfNotes));
+        OpenView(ViewType::Notebook);
+        Trigger(Command::SortNotesByPosition);
+    }
+
+    static QString Letters()
+    {
+        QString letters;
+        for (const EntryId id : Listed())
+            letters += ReadEntry(Database(), id).Record().text;
+        return letters;
+    }
+
+    static void Drag(int from, int to) { DragMouse(List().Pane(), LinePoint(from), LinePoint(to)); }
+
+    void Position(int line, const QString& end, const QString& refusal = {})
+    {
+        Select({Listed().at(line)});
+        script.ExpectDialog("Position Note", [&](QDialog& dialog) {
+            SavePicture(dialog, "position-note");
+            Click(dialog, end);
+            if (!refusal.isEmpty())
+                script.ExpectMessage(refusal);
+            Click(dialog, "ok");
+        });
+        Trigger(Command::PositionNote);
+    }
+};
+
+TEST_F(NotebookTest, ADraggedNoteTakesThePlaceOfTheLine)
+{
+    OpenWith("abcde");
+    for (const auto& [from, to, order] :
+         {std::tuple(0, 2, "bcade"), {4, 1, "becad"}, {1, 5, "bcade"}, {2, 0, "abcde"}, {3, 2, "abdce"}}) {
+        Drag(from, to);
+        EXPECT_EQ(Letters(), order);
+    }
+
+    List().Pane().Scroll(ScrollStep::LineDown);
+    Drag(3, 0);
+    List().Pane().GoToStart();
+    EXPECT_EQ(Letters(), "abedc") << "The first line of a scrolled list is not the top.";
+}
+
+TEST_F(NotebookTest, TheListScrollsWhileANoteIsHeldBelowIt)
+{
+    OpenWith("abcdefghijklmnopqrstuvwxyz");
+    OXViewPane& pane = List().Pane();
+    QTest::mousePress(&pane, Qt::LeftButton, {}, LinePoint(0));
+    MoveHeldMouse(pane, {LinePoint(0).x(), pane.height() + 5});
+    ASSERT_TRUE(QTest::qWaitFor([] { return Letters().front() >= 'd'; }));
+
+    MoveHeldMouse(pane, LinePoint(1));
+    const QString before = Letters();
+    QTest::mouseRelease(&pane, Qt::LeftButton, {}, LinePoint(1));
+    EXPECT_EQ(Letters().left(3), before.left(2) + 'a');
+}
+
+TEST_F(NotebookTest, TheDialogMovesANoteToEitherEndUnlessItIsInUse)
+{
+    OpenWith("abc");
+    Position(2, "top");
+    EXPECT_EQ(Letters(), "cab");
+    Position(1, "bottom");
+    EXPECT_EQ(Letters(), "cba");
+
+    const OXEntry held = ReadEntry(Database(), Listed().at(1), ReadMode::ForChange);
+    Position(1, "top", "Unable to Position 1 entry(s) - entry in use, or no Modify rights.");
+    script.ExpectMessage("Unable to Position");
+    Drag(1, 0);
+    EXPECT_EQ(Letters(), "cba");
+}
+
+} // namespace
