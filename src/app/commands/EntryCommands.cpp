@@ -200,13 +200,15 @@ void UpdateEntryCommandStates()
     const bool one = some && selection.Count() == 1;
     const bool linking = LinkMode::Get() != nullptr;
     const bool received = view == ViewType::Messages && ActiveView()->Mode() != Command::ShowOutgoingMessages;
+    // There, finishing a meeting means answering its notification.
+    const bool inBasket = received && ActiveView()->Mode() == Command::ShowIncomingMessages;
     const bool oneNote = selection.Count() == 1 && selection.Count(EntryType::Note) == 1;
 
     EnableCommandItem(Command::ModifyEntry, selection.Count() > 0);
     EnableCommandItem(Command::DeleteEntry, some);
     EnableCommandItem(Command::PrintEnvelopes, some && view == ViewType::AddressList);
     EnableCommandItem(Command::PrintLabels, some && view == ViewType::AddressList);
-    EnableCommandItem(Command::FinishEntry, some && HoldsFinishableEntry(selection));
+    EnableCommandItem(Command::FinishEntry, some && (inBasket || HoldsFinishableEntry(selection)));
     EnableCommandItem(Command::PositionNote, one && view == ViewType::Notebook);
     EnableCommandItem(Command::DuplicateEntry, one && !received);
     EnableCommandItem(Command::CopyEntry, one);

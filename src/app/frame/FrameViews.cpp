@@ -48,7 +48,9 @@ void FreeSearchKey(QMdiSubWindow& window)
 {
     for (QAction* action : window.systemMenu()->actions()) {
         QList<QKeySequence> keys = action->shortcuts();
-        keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W));
+        const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
+        if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W)) > 0 && !keys.contains(closeKey))
+            keys.append(closeKey);
         action->setShortcuts(keys);
     }
 }

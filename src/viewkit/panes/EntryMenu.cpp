@@ -52,7 +52,8 @@ QMenu* CreateEntryMenu(const OXDatabase& database, Command viewMode, QWidget* pa
     const bool mayChange = database.Access().CanAdd();
     const bool single = Selection().Count() == 1;
     const bool addresses = IsSelected(Address);
-    const bool finishable = std::ranges::any_of(std::array{Note, Address, Message, Task, Expense}, IsSelected);
+    const bool finishable = viewMode == Command::ShowIncomingMessages ||
+                            std::ranges::any_of(std::array{Note, Address, Message, Task, Expense}, IsSelected);
     const bool movableNote = single && IsSelected(Note) && viewMode == Command::SortNotesByPosition;
 
     auto* menu = new QMenu(parent);

@@ -46,11 +46,6 @@ TEST_F(NotebookTest, ADraggedNoteTakesThePlaceOfTheLine)
         Drag(from, to);
         EXPECT_EQ(Letters(), order);
     }
-
-    List().Pane().Scroll(ScrollStep::LineDown);
-    Drag(3, 0);
-    List().Pane().GoToStart();
-    EXPECT_EQ(Letters(), "abedc") << "The first line of a scrolled list is not the top.";
 }
 
 TEST_F(NotebookTest, TheListScrollsWhileANoteIsHeldBelowIt)
@@ -65,6 +60,9 @@ TEST_F(NotebookTest, TheListScrollsWhileANoteIsHeldBelowIt)
     const QString before = Letters();
     QTest::mouseRelease(&pane, Qt::LeftButton, {}, LinePoint(1));
     EXPECT_EQ(Letters().left(3), before.left(2) + 'a');
+
+    Drag(2, 0);
+    EXPECT_EQ(Letters().left(2), before.left(1) + 'a') << "The first line of a scrolled list is not the top.";
 }
 
 TEST_F(NotebookTest, TheDialogMovesANoteToEitherEndUnlessItIsInUse)

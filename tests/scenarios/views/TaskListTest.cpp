@@ -17,7 +17,7 @@ protected:
         Trigger(mode);
     }
 
-    static void DragToTaskList(EntryId id)
+    void DragToTaskList(EntryId id)
     {
         const QPoint target = List().Pane().mapToGlobal(LinePoint(1));
         OpenView(ViewType::GlobalList);
@@ -25,6 +25,7 @@ protected:
         const QPoint start = LinePoint(static_cast<int>(std::ranges::find(ids, id) - ids.begin()));
         OXViewPane& pane = List().Pane();
         DragMouse(pane, {pane.width() / 2, start.y()}, pane.mapFromGlobal(target));
+        Activate(Frame());
         OpenView(ViewType::TaskList);
     }
 };
