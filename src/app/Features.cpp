@@ -4,6 +4,7 @@
 #include "app/commands/InfoCommands.h"
 #include "app/commands/ListsFeature.h"
 #include "app/commands/OtherProgramCommands.h"
+#include "app/commands/SetupCommands.h"
 #include "app/commands/TranslateCommands.h"
 #include "app/commands/WhoCatCommands.h"
 
@@ -17,5 +18,6 @@ Features CreateFeatures(OXApp& application)
     features.push_back(std::make_unique<TranslateCommands>());
     features.push_back(std::make_unique<EntryFeature>());
     features.push_back(std::make_unique<OtherProgramCommands>());
+    features.push_back(std::make_unique<SetupCommands>(application));
     return features;
 }

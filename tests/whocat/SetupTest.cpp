@@ -196,7 +196,8 @@ TEST_F(SetupTest, RightsAreStoredOnlyOnceTheirTableIsFree)
         ClickLine(dialog, "list", "Ann");
         Click(dialog, "ok");
     });
-    OXDbManagerDlg(nullptr).Execute();
+    EXPECT_OK(
+        ChangeTable(DatabaseSettings(db), [](DatabaseSettings& copy) { OXDbManagerDlg(nullptr, copy).Execute(); }));
     EXPECT_EQ(db.Settings().GetManager(), ann);
     EXPECT_FALSE(WorkAs("Bob").Users().CanSchedule(SupervisorUser));
 }

@@ -3,14 +3,17 @@
 
 #include "ui/OXDialog.h"
 
+class DatabaseSettings;
 class OXSharedWhoNamesListBox;
 
 class OXDbManagerDlg : public OXDialog {
 public:
-    explicit OXDbManagerDlg(QWidget* parent);
+    /// Changes the working copy, which the caller stores.
+    OXDbManagerDlg(QWidget* parent, DatabaseSettings& settings);
 
 private:
     bool CanClose() override;
 
+    DatabaseSettings& m_settings;
     OXSharedWhoNamesListBox* m_list;
 };

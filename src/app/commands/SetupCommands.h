@@ -1,0 +1,9 @@
+// The commands of the Setup menu, but for assignees and categories, and a view's Save Settings.
+#pragma once
+
+#include "app/Feature.h"
+
+class SetupCommands : public Feature {
+public:
+    explicit SetupCommands(OXApp& application);
+};

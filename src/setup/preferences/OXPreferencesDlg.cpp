@@ -1,0 +1,47 @@
+#include "setup/preferences/OXPreferencesDlg.h"
+
+#include "engine/OXDatabase.h"
+#include "engine/alarms/KVAlarmFile.h"
+#include "engine/users/UserRecord.h"
+#include "setup/SetupHelp.h"
+#include "setup/SetupTables.h"
+#include "setup/preferences/ButtonBarPage.h"
+#include "setup/preferences/PreferencePages.h"
+#include "shell/Shell.h"
+#include "ui/KVPreferences.h"
+
+void OXPreferencesDlg::Run(QWidget* parent, OXMainRibbon& ribbon)
+{
+    UserRecord user(Database());
+    if (!ReserveTableIfAllowed(user))
+        return;
+    // The pages change the preferences as they store, so Cancel after a failed save has to take that back.
+    if (!OXPreferencesDlg(parent, user, ribbon).Execute())
+        ReloadPreferences();
+    emit Shell::Instance().DatabaseChanged();
+    UpdateAllViews();
+}
+
+OXPreferencesDlg::OXPreferencesDlg(QWidget* parent, UserRecord& user, OXMainRibbon& ribbon)
+    : PagedSetupDialog(help::DatePreferences, parent, "Preferences")
+    , m_user(user)
+    , m_firstDayBefore(Preferences().GetFirstDayOfWeek())
+{
+    AddPage(CreateDatePage(), "Date", "ribbon/calendar", help::DatePreferences);
+    AddPage(CreateAlarmPage(), "Alarm Settings", "alarm-clock", help::AlarmSettings);
+    AddPage(CreateBusinessHoursPage(), "Business Hours", "setup/business-hours", help::BusinessHours);
+    AddPage(CreateMiscellaneousPage(user), "Miscellaneous", "setup/options", help::MiscellaneousPreferences);
+    AddPage(CreateScreenFontsPage(), "Screen Fonts", "setup/fonts", help::ScreenFonts);
+    AddPage(new ButtonBarPage(ribbon), "Button Bar", "setup/button-bar", help::ButtonBar);
+    if (Database().IsNetwork())
+        AddPage(CreateMessagesPage(user), "Messages", "views/messages", help::MessagePreferences);
+}
+
+Result OXPreferencesDlg::Save()
+{
+    KV_TRY(Preferences().Save());
+    // Bi-weekly series count their weeks from the first day of the week.
+    if (Preferences().GetFirstDayOfWeek() != m_firstDayBefore)
+        KV_TRY(KVAlarmFile(Database()).RescheduleSeries());
+    return StoreTableIfAllowed(m_user);
+}

@@ -1,0 +1,45 @@
+#include "setup/security/OXDatabaseSettingDlg.h"
+
+#include "engine/OXDatabase.h"
+#include "engine/tables/DatabaseSettings.h"
+#include "engine/users/OXUsers.h"
+#include "setup/SetupHelp.h"
+#include "setup/SetupTables.h"
+#include "setup/security/DatabasePages.h"
+#include "shell/Shell.h"
+
+void OXDatabaseSettingDlg::Run(QWidget* parent)
+{
+    UserRecord user(Database());
+    DatabaseSettings settings(Database());
+    if (!settings.MayChange() && !CheckNotProxy())
+        return;
+    if (!ReserveTableIfAllowed(user) || !ReserveTableIfAllowed(settings))
+        return;
+
+    OXDatabaseSettingDlg(parent, user, settings).Execute();
+    emit Shell::Instance().DatabaseChanged();
+    BroadcastEntryChange();
+    RefreshViews(true);
+}
+
+OXDatabaseSettingDlg::OXDatabaseSettingDlg(QWidget* parent, UserRecord& user, DatabaseSettings& settings)
+    : PagedSetupDialog(help::DatabaseSecurity, parent, "Database Options")
+    , m_user(user)
+    , m_settings(settings)
+{
+    if (Database().IsNetwork())
+        AddPage(CreateUserSecurityPage(user), "User Security", "entry/rights", help::UserSecurity);
+    if (settings.MayChange()) {
+        AddPage(CreateDatabaseSecurityPage(settings), "Database Security", "database", help::DatabaseSecurity);
+        AddPage(CreateQuarterStartPage(settings), "Quarter Start", "setup/quarter", help::QuarterStartSetup);
+    }
+    if (Database().Users().IsProxy())
+        SelectPage(1);
+}
+
+Result OXDatabaseSettingDlg::Save()
+{
+    KV_TRY(StoreTableIfAllowed(m_user));
+    return StoreTableIfAllowed(m_settings);
+}
