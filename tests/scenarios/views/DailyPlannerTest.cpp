@@ -1,0 +1,228 @@
+#include "PlannerScenario.h"
+#include "controls/calendar/OXCalendarPane.h"
+#include "engine/settings/OXInitFile.h"
+#include "support/TestUsers.h"
+#include "ui/KVPreferences.h"
+#include "viewkit/page/CaptionBar.h"
+#include "viewkit/panes/OXScrollBar.h"
+#include "views/daily/OXDailyView.h"
+#include "views/planner/OXSchedPane.h"
+#include "views/weekly/OXWeeklyView.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DailyPlanner : public PlannerScenario {
+protected:
+    void OpenDaily() { view = &Open<OXDailyView>(ViewType::DailyPlanner); }
+    OXSchedPane& Schedule() const { return view->SchedulePane(); }
+    OXViewPane& ToDo() const { return view->PaneOf(DailyPane::ToDo); }
+    OXViewPane& Upcoming() const { return view->PaneOf(DailyPane::Upcoming); }
+    OXViewPane& WorkRecord() const { return view->PaneOf(DailyPane::WorkRecord); }
+    void DragFirst(OXViewPane& from, OXViewPane& to) const { Drag(from, Line(from, 0), to, Line(to, 2)); }
+
+    OXDailyView* view = nullptr;
+};
+
+TEST_F(DailyPlanner, ARangeDraggedOutBecomesAnAppointmentOfTheWeek)
+{
+    OpenDaily();
+    Drag(Schedule(), LineAt(Schedule(), At(11)), Schedule(), LineAt(Schedule(), At(9, 30)));
+    SaveAs("Budget meeting");
+
+    const EntryId id = LineAt(Schedule(), At(9, 30)).entry.id;
+    EXPECT_EQ(Stored(id).duration.Minutes(), 120);
+    EXPECT_TRUE(LineAt(Schedule(), At(11)).hatched);
+    EXPECT_FALSE(LineAt(Schedule(), At(11, 30)).hatched);
+    EXPECT_THAT(InSight(Open<OXWeeklyView>(ViewType::WeeklyPlanner).Pane(2)), ElementsAre(id));
+}
+
+TEST_F(DailyPlanner, ARangeScrollsToMidnightAndNothingBeginsThere)
+{
+    OpenDaily();
+    const QPoint below(Schedule().width() / 2, Schedule().height() + 10);
+    Schedule().ReloadAtItem(OXKey::Before(At(16)));
+    QTest::mousePress(&Schedule(), Qt::LeftButton, {}, LineAt(Schedule(), At(17)).rect.center());
+    MoveHeldMouse(Schedule(), below);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Schedule().HasRowsBelow(); }));
+    QTest::mouseRelease(&Schedule(), Qt::LeftButton, {}, below);
+    SaveAs("Night shift");
+
+    DoubleClick(Schedule(), LineAt(Schedule(), At(24)));
+    EXPECT_THAT(EntryDialogs().All(), IsEmpty());
+    Schedule().ReloadAtItem(OXKey::Before(At(17)));
+    EXPECT_EQ(Stored(Schedule().FocusEntryId()).EndMinute(), MinutesPerDay);
+}
+
+TEST_F(DailyPlanner, AnOverdueTaskShowsTodayOnlyAndIsFinishedByADrop)
+{
+    const EntryId task = AddDue(EntryType::Task, "Send the contract", -3);
+    OpenDaily();
+    EXPECT_THAT(InSight(ToDo()), ElementsAre(task));
+    Click(*view, "turn-forward");
+    EXPECT_EQ(view->windowTitle(), "Daily Planner - Thu 3/12/2026");
+    EXPECT_THAT(InSight(ToDo()), IsEmpty());
+    EXPECT_EQ(Schedule().TopKey()->date, Day(1).WithMinute(Preferences().GetBusinessDayStart()));
+
+    Trigger(Command::Today);
+    DragFirst(ToDo(), WorkRecord());
+    EXPECT_THAT(InSight(ToDo()), IsEmpty());
+    EXPECT_THAT(InSight(WorkRecord()), ElementsAre(task));
+
+    DragFirst(WorkRecord(), Upcoming());
+    EXPECT_THAT(InSight(Upcoming()), ElementsAre(task));
+    EXPECT_EQ(Stored(task).entryDate, Day(1));
+    EXPECT_FALSE(Stored(task).finished);
+}
+
+TEST_F(DailyPlanner, OneOccurrenceIsDraggedWithItsAlarm)
+{
+    const RecurrencePattern everyDay{.weekdaySet = RecurrencePattern::AllWeekdays};
+    const EntryId series = AddSeries(Database(), EntryType::Schedule, "Stand-up", everyDay, At(10, 0, -2));
+    EditEntry(Database(), series, [](EntryRecord& record) { record.alarmMinute = At(9, 45).Minute(); });
+    OpenDaily();
+    Drag(Schedule(), LineAt(Schedule(), At(10)), Schedule(), LineAt(Schedule(), At(12)));
+
+    const EntryId copy = LineAt(Schedule(), At(12)).entry.id;
+    EXPECT_THAT(InSight(Schedule()), ElementsAre(copy));
+    EXPECT_EQ(Stored(copy).alarmMinute, At(11, 45).Minute());
+    view->ShowDate(Day(1));
+    EXPECT_THAT(InSight(Schedule()), ElementsAre(series));
+}
+
+TEST_F(DailyPlanner, AFollowUpGivesLinkedEntries)
+{
+    const EntryId note = AddDue(EntryType::Note, "Trade fair", 0);
+    OpenDaily();
+    Drag(ToDo(), Line(ToDo(), 0), Schedule(), LineAt(Schedule(), At(11)));
+    DragFirst(ToDo(), WorkRecord());
+
+    EXPECT_THAT(InSight(ToDo()), IsEmpty());
+    EXPECT_THAT(Database().LinkedEntries(note),
+                testing::UnorderedElementsAre(LineAt(Schedule(), At(11)).entry.id, Line(WorkRecord(), 0).entry.id));
+}
+
+TEST_F(DailyPlanner, AnEntryInUseStaysWhereItIs)
+{
+    const EntryId meeting = AddSchedule(Database(), "Meeting", At(9));
+    const EntryId note = AddDue(EntryType::Note, "Trade fair", 0);
+    OpenDaily();
+    DragFirst(Schedule(), ToDo()); // Refused, without a word.
+
+    const OXEntry heldMeeting = ReadEntry(Database(), meeting, ReadMode::ForChange);
+    const OXEntry heldNote = ReadEntry(Database(), note, ReadMode::ForChange);
+    script.ExpectMessage("Unable to move 1 entry(s)");
+    DragFirst(Schedule(), Schedule());
+    script.ExpectMessage("Unable to move 1 entry(s)");
+    DragFirst(ToDo(), WorkRecord());
+    EXPECT_EQ(Stored(meeting).entryDate, At(9));
+    EXPECT_THAT(InSight(WorkRecord()), IsEmpty());
+}
+
+TEST_F(DailyPlanner, ATaskAddedInAPaneAppearsThereForTheSearchedAssignee)
+{
+    const OXWhoCatItem robin =
+        AddWhoCat(Database(), {.kind = {WhoCatFamily::Assignees, WhoCatPart::PersonalNames}, .name = "Robin"});
+    OpenDaily();
+    view->Query().Search().assignees = {WhoCatBitSet::Of(WhoCatPart::PersonalNames, robin.slot)};
+    view->ShowDate(Day(2));
+    for (OXViewPane* pane : {&ToDo(), &Upcoming(), &WorkRecord()}) {
+        DoubleClick(*pane, Line(*pane, 0));
+        SaveAs("Task");
+    }
+    for (const OXViewPane* pane : {&ToDo(), &Upcoming(), &WorkRecord()})
+        EXPECT_EQ(InSight(*pane).size(), 1u) << pane->PaneId();
+}
+
+TEST_F(DailyPlanner, TheMarksAndTheThumbFollowTheHoursInSight)
+{
+    const EntryId early = AddSchedule(Database(), "Swim", At(6));
+    const EntryId late = AddSchedule(Database(), "Concert", At(20));
+    OpenDaily();
+    EXPECT_TRUE(Schedule().HasItemsAbove() && Schedule().HasItemsBelow());
+    SavePicture(Frame(), "daily-planner");
+    Trigger(Command::SelectAll);
+    EXPECT_EQ(Selection().Count(), 2);
+
+    ASSERT_OK(ReadEntry(Database(), early).DeleteEntry());
+    RefreshViews();
+    EXPECT_FALSE(Schedule().HasItemsAbove());
+
+    OXScrollBar& bar = Schedule().VerticalScrollBar();
+    bar.setSliderDown(true);
+    bar.setSliderPosition(39);
+    EXPECT_EQ(TextOf(Schedule(), "scrollTip").toLower(), "7:30 pm");
+    bar.setSliderDown(false);
+    EXPECT_THAT(InSight(Schedule()), ElementsAre(late));
+    EXPECT_FALSE(Schedule().HasItemsBelow());
+
+    for (const int slice : {60, 0, 0}) {
+        Trigger(Command::LessTimeResolution);
+        EXPECT_EQ(Schedule().TimeSlice(), slice);
+    }
+    EXPECT_EQ(Schedule().FocusEntryId(), late);
+    for (const int slice : {60, 30, 20, 15, 10, 10}) {
+        Trigger(Command::MoreTimeResolution);
+        EXPECT_EQ(Schedule().TimeSlice(), slice);
+    }
+}
+
+TEST_F(DailyPlanner, TabGoesRoundThePanesAndTheCalendar)
+{
+    OpenDaily();
+    for (const OXViewPane* stop : {&ToDo(), &Upcoming(), &WorkRecord(), static_cast<OXViewPane*>(nullptr)}) {
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(view->ActivePane(), stop);
+    }
+    Press(Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return view->ViewDate() == Day(1); }));
+
+    Trigger(Command::ToggleCalendarPane);
+    EXPECT_EQ(view->ActivePane(), &Schedule());
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(view->ActivePane(), &WorkRecord());
+}
+
+TEST_F(DailyPlanner, TheArrangementIsKeptWithTheSettings)
+{
+    OpenDaily();
+    CaptionBar& divider = view->CaptionOf(Upcoming().PaneId());
+    const int before = divider.y();
+    DragMouse(divider, {50, 5}, {50, -95});
+    EXPECT_EQ(divider.y(), before - 100);
+    const QRect upcoming = Upcoming().geometry();
+    Trigger(Command::MoreTimeResolution);
+    Click(view->CaptionOf(ToDo().PaneId()), "expand-pane");
+    ASSERT_OK(view->SaveViewSettings("Daily Planner", false));
+    view->close();
+
+    OpenDaily();
+    EXPECT_EQ(view->ActivePane(), &ToDo());
+    EXPECT_TRUE(Schedule().isHidden());
+    Click(*view, "restore-pane");
+    EXPECT_EQ(Upcoming().geometry(), upcoming);
+    EXPECT_EQ(Schedule().TimeSlice(), 20);
+}
+
+TEST_F(DailyPlanner, OddSettingsAreReadOrIgnored)
+{
+    OXInitFile settings;
+    settings.CreateSection("Daily Planner");
+    settings.WriteShort("TimeSlice", 45);
+    settings.WriteShort("ZoomMode", -1);
+    settings.WriteBool("ShowCalendar", false);
+    settings.WriteString("UpcomingTop", "150");
+    settings.WriteString("WorkRecordTop", "-1.000000");
+    ASSERT_OK(settings.Commit());
+
+    OpenDaily();
+    EXPECT_EQ(Schedule().TimeSlice(), 30);
+    EXPECT_FALSE(view->EnlargedPane());
+    EXPECT_FALSE(view->CalendarPane().isVisible());
+    EXPECT_NEAR(view->CaptionOf(Upcoming().PaneId()).y(), 150, 15);
+    EXPECT_NEAR(view->CaptionOf(WorkRecord().PaneId()).y(), view->Page().height() * 2 / 3, 5);
+}
+
+} // namespace

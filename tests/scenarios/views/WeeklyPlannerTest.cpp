@@ -1,0 +1,58 @@
+#include "PlannerScenario.h"
+#include "controls/calendar/OXCalendarPane.h"
+#include "viewkit/page/CaptionBar.h"
+#include "views/weekly/OXWeeklyView.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+enum WeekPane { Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday };
+
+class WeeklyPlanner : public PlannerScenario {
+protected:
+    OXWeeklyView& OpenWeekly() { return Open<OXWeeklyView>(ViewType::WeeklyPlanner); }
+};
+
+TEST_F(WeeklyPlanner, EntriesAreAddedToADayAndDraggedToAnother)
+{
+    const EntryId meeting = AddSchedule(Database(), "Meeting", At(14));
+    OXWeeklyView& view = OpenWeekly();
+    Drag(view.Pane(Wednesday), Line(view.Pane(Wednesday), 0), view.Pane(Sunday), Line(view.Pane(Sunday), 0));
+    EXPECT_EQ(Stored(meeting).entryDate, At(14, 0, 4));
+    EXPECT_THAT(InSight(view.Pane(Wednesday)), IsEmpty());
+
+    DoubleClick(view.Pane(Friday), Line(view.Pane(Friday), 1));
+    SaveAs("Day off");
+    EXPECT_EQ(Stored(Line(view.Pane(Friday), 0).entry.id).entryDate, Day(2));
+    SavePicture(Frame(), "weekly-planner");
+
+    Trigger(Command::SelectAll);
+    EXPECT_EQ(Selection().Count(), 2);
+    Click(view, "turn-forward");
+    EXPECT_EQ(view.CaptionOf(Monday).Title(), "Mon 3/16");
+    EXPECT_THAT(InSight(view.Pane(Sunday)), IsEmpty());
+}
+
+TEST_F(WeeklyPlanner, TheDateTheActiveDayAndTheEnlargedDayFollowEachOther)
+{
+    const EntryId walk = AddSchedule(Database(), "Walk", At(14, 0, 4));
+    OXWeeklyView& view = OpenWeekly();
+    EXPECT_EQ(view.ActivePane(), &view.Pane(Wednesday));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(view.CalendarPane().Date(), Day(1).StartOfDay());
+
+    Click(view.CaptionOf(Monday), "expand-pane");
+    EXPECT_EQ(view.ViewDate(), Day(-2));
+    view.ShowDate(Day(4));
+    EXPECT_EQ(view.EnlargedPane(), Sunday);
+    EXPECT_EQ(view.ViewDate(), Day(4));
+    EXPECT_THAT(InSight(*view.ActivePane()), ElementsAre(walk));
+
+    ASSERT_OK(view.SaveViewSettings("Weekly Planner", false));
+    view.close();
+    EXPECT_EQ(OpenWeekly().EnlargedPane(), Wednesday);
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "views/daily/DailyEntries.h"
+
+#include "engine/query/KVViewQuery.h"
+#include "engine/query/OXEntryCollector.h"
+#include "support/TestDatabase.h"
+#include "views/planner/DaySlices.h"
+
+namespace {
+
+TEST(DaySlices, AnItemMakesEverySliceBusyThatItTouches)
+{
+    struct Case {
+        int begin;
+        int minutes;
+        std::vector<int> busy;
+    };
+    const Case cases[] = {{550, 40, {540, 570}}, {540, 30, {540}}, {540, 0, {540}}, {1380, 600, {1380, 1410}},
+                          {NoTime, 0, {}}};
+
+    TestDatabase database;
+    const KVViewQuery query(database);
+    const OXEntryCollector collector(CollectorKind::Schedule, query);
+    PackedDateTime day = TestNow;
+    for (const Case& one : cases) {
+        day = day.AddDays(1);
+        AddSchedule(database, "Item", day.WithMinute(one.begin), one.minutes);
+        const DaySlices slices(collector, day, 30);
+        std::vector<int> busy;
+        for (int minute = 0; minute <= MinutesPerDay; minute += 30) {
+            if (slices.IsBusy(minute))
+                busy.push_back(minute);
+        }
+        EXPECT_EQ(busy, one.busy) << one.begin;
+    }
+}
+
+TEST(DailyEntries, ADroppedAppointmentEndsByMidnight)
+{
+    TestDatabase database;
+    const EntryId id = AddSchedule(database, "Workshop", TestNow, 180);
+    const DailySpot late{DailyPane::Schedule, TestNow.WithMinute(23 * MinutesPerHour), 30};
+    ASSERT_OK(DropOnDaily(database, {.id = id, .type = EntryType::Schedule}, late));
+    EXPECT_EQ(ReadEntry(database, id).Record().duration.Minutes(), 60);
+}
+
+TEST(DailyEntries, AMessageGivesAnEntryForThePaneThatItIsDroppedOn)
+{
+    const std::pair<DailyPane, CollectorKind> cases[] = {{DailyPane::Schedule, CollectorKind::TimedSchedule},
+                                                         {DailyPane::ToDo, CollectorKind::ToDo},
+                                                         {DailyPane::Upcoming, CollectorKind::Upcoming},
+                                                         {DailyPane::WorkRecord, CollectorKind::WorkRecord}};
+    TestDatabase database(DatabaseKind::Network);
+    const EntryId id = AddEntry(database, EntryType::Message, "Please call",
+                                [](EntryRecord& record) { record.recipients.SetUser(SupervisorUser); });
+    const KVViewQuery query(database);
+    for (const auto& [pane, kind] : cases) {
+        ASSERT_OK(DropOnDaily(database, {.id = id, .type = EntryType::Message}, {pane, TestNow, 30}));
+        OXEntryCollector list(kind, query);
+        list.SetDate(TestNow);
+        EXPECT_EQ(list.Count(), 1) << static_cast<int>(pane);
+    }
+}
+
+} // namespace
