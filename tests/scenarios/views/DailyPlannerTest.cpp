@@ -43,8 +43,8 @@ TEST_F(DailyPlanner, ARangeScrollsToMidnightAndNothingBeginsThere)
 {
     OpenDaily();
     const QPoint below(Schedule().width() / 2, Schedule().height() + 10);
-    Schedule().ReloadAtItem(OXKey::Before(At(16)));
-    QTest::mousePress(&Schedule(), Qt::LeftButton, {}, LineAt(Schedule(), At(17)).rect.center());
+    ASSERT_TRUE(Schedule().HasRowsBelow());
+    QTest::mousePress(&Schedule(), Qt::LeftButton, {}, LineAt(Schedule(), At(10)).rect.center());
     MoveHeldMouse(Schedule(), below);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !Schedule().HasRowsBelow(); }));
     QTest::mouseRelease(&Schedule(), Qt::LeftButton, {}, below);
@@ -52,7 +52,7 @@ TEST_F(DailyPlanner, ARangeScrollsToMidnightAndNothingBeginsThere)
 
     DoubleClick(Schedule(), LineAt(Schedule(), At(24)));
     EXPECT_THAT(EntryDialogs().All(), IsEmpty());
-    Schedule().ReloadAtItem(OXKey::Before(At(17)));
+    Schedule().ReloadAtItem(OXKey::Before(At(10)));
     EXPECT_EQ(Stored(Schedule().FocusEntryId()).EndMinute(), MinutesPerDay);
 }
 

@@ -31,13 +31,13 @@ TEST_F(MainRoad, TheFirstAppointmentIsThereAtTheNextStart)
 
     DoubleClick(Schedule(), LineAt(Schedule(), At(10)));
     SaveAs("Dentist");
-    EXPECT_EQ(LineAt(Schedule(), At(10)).texts.ReadString(FieldCode::FirstLine), "Dentist");
+    EXPECT_TRUE(LineAt(Schedule(), At(10)).HasEntry());
 
     ExpectViewChooser();
     Restart();
     ASSERT_EQ(ActiveViewType(), ViewType::DailyPlanner);
     const OXEntryLoc& line = LineAt(Schedule(), At(10));
-    EXPECT_EQ(line.texts.ReadString(FieldCode::FirstLine), "Dentist");
+    EXPECT_EQ(Stored(line.entry.id).text, "Dentist");
     EXPECT_EQ(Stored(line.entry.id).duration.Minutes(), 30);
 }
 

@@ -6,6 +6,7 @@
 #include "support/app/AppTest.h"
 #include "viewkit/panes/OXViewPane.h"
 
+#include <QScreen>
 #include <QTest>
 
 class PlannerScenario : public AppTest {
@@ -25,7 +26,7 @@ protected:
     template <typename Planner>
     Planner& Open(ViewType type)
     {
-        Frame().resize(1280, 720);
+        Frame().setGeometry(Frame().screen()->geometry()); // A drag finds no window beyond the screen.
         Settle();
         auto& view = dynamic_cast<Planner&>(OpenView(type));
         Settle();
