@@ -160,8 +160,9 @@ void OXViewWindow::ActivateView(bool activated)
         Views().SetActive(this);
         RefreshMenus();
         m_ribbon->SetActive(true);
-        // A click that activates the view has chosen the focus itself.
-        if (QApplication::mouseButtons() == Qt::NoButton || !widget()->focusWidget())
+        // A click that activates the view has chosen the focus itself. Qt's own first choice may be a hidden widget.
+        const QWidget* chosen = widget()->focusWidget();
+        if (QApplication::mouseButtons() == Qt::NoButton || !chosen || !chosen->isVisible())
             OnViewFocus();
     } else {
         m_ribbon->SetActive(false);

@@ -14,8 +14,8 @@ TEST(DaySlices, AnItemMakesEverySliceBusyThatItTouches)
         int minutes;
         std::vector<int> busy;
     };
-    const Case cases[] = {{550, 40, {540, 570}}, {540, 30, {540}}, {540, 0, {540}}, {1380, 600, {1380, 1410}},
-                          {NoTime, 0, {}}};
+    const Case cases[] = {
+        {550, 40, {540, 570}}, {540, 30, {540}}, {540, 0, {540}}, {1380, 600, {1380, 1410}}, {NoTime, 0, {}}};
 
     TestDatabase database;
     const KVViewQuery query(database);
