@@ -39,8 +39,12 @@ private:
     KVTaskFeedbackProtocol& m_feedback;
 };
 
+/// The date of the occurrence that was loaded, or the one that the entry is filed under.
+PackedDateTime ListedDate(const OXOutputEntry& entry);
+
 /// The address that the run's style asks for, and sorts and limits by its zip code.
 AddressPlace PreferredPlace(const ReportParams& params);
+AddressPlace OtherPlace(AddressPlace place);
 /// The wanted place, or the other one when only that has an address.
 AddressPlace PlaceWithAddress(const AddressFields& address, AddressPlace wanted);
 const PostalAddress& AddressAt(const AddressFields& address, AddressPlace place);

@@ -1,0 +1,30 @@
+// An item broken into lines for a box of some width.
+#pragma once
+
+#include "report/organizer/OrganizerSource.h"
+
+#include <QRectF>
+
+class ReportDocument;
+
+class ItemBlock {
+public:
+    /// The texts of a list line up when its items share a `leadWidth`.
+    ItemBlock(const ReportDocument& document, const ReportItemRecord& item, qreal width, qreal leadWidth);
+
+    /// The widest of the items' leads.
+    static qreal LeadWidthOf(const ReportDocument& document, const ReportItems& items);
+
+    int LineCount() const { return static_cast<int>(m_lines.size()); }
+    void PrintLine(ReportDocument& document, int index, QRectF box) const;
+
+private:
+    void PrintCheckBox(ReportDocument& document, const QRectF& box) const;
+
+    QString m_lead;
+    QString m_figure;
+    ItemKind m_kind;
+    qreal m_checkWidth = 0;
+    qreal m_leadWidth = 0;
+    QStringList m_lines;
+};
