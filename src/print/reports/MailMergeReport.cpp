@@ -44,6 +44,14 @@ QString FieldValue(const AddressFields& address, const PostalAddress& postal, Me
     return emails.empty() ? QString() : emails.front().value;
 }
 
+/// The first line names the letter and is no part of it, unless it holds a code: then the letter has begun.
+QString LetterOf(const QString& note)
+{
+    const QString firstLine = note.section(u'\n', 0, 0);
+    const bool holdsCode = ExpandMergeCodes(firstLine, [](MergeField) { return QString(); }) != firstLine;
+    return holdsCode ? note : note.section(u'\n', 1);
+}
+
 } // namespace
 
 MailMergeReport::MailMergeReport(const ReportParams& params, KVTaskFeedbackProtocol& feedback)
@@ -59,13 +67,14 @@ Result MailMergeReport::FormatItems()
                         "Mail Merge.");
         return Result::Cancelled;
     }
+    const QString letter = LetterOf(note.Record().text);
     const auto startPage = [this] {
         m_document.StartAPage();
         return PrintPageFrame(m_document, m_document.AreaWithin(m_params.margins), m_document.Fonts().body);
     };
     return m_entries.ForEachAddress([&](const OXOutputEntry& entry) {
         ColumnFlow flow(startPage);
-        PrintText(m_document, flow, MergeNote(entry.Record().address, note.Record().text), note.Record().layout);
+        PrintText(m_document, flow, MergeNote(entry.Record().address, letter), note.Record().layout);
         return Result::Ok;
     });
 }
@@ -74,7 +83,5 @@ QString MailMergeReport::MergeNote(const AddressFields& address, const QString& 
 {
     const AddressPlace wanted = m_params.address == AddressChoice::Work ? AddressPlace::Work : AddressPlace::Home;
     const PostalAddress& postal = AddressAt(address, PlaceWithAddress(address, wanted));
-    // The first line names the letter in the notebook, and is no part of it.
-    return ExpandMergeCodes(letter.section(u'\n', 1),
-                            [&](MergeField field) { return FieldValue(address, postal, field); });
+    return ExpandMergeCodes(letter, [&](MergeField field) { return FieldValue(address, postal, field); });
 }

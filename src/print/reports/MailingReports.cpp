@@ -18,7 +18,8 @@ MailingItem RecipientOf(const OXEntry& entry, const ReportParams& params)
 {
     const AddressFields& address = entry.Record().address;
     const AddressPlace place = PlaceWithAddress(address, PreferredPlace(params));
-    return {.lines = BuildAddressLines(entry, place), .zip = params.postnet ? AddressAt(address, place).zip : QString()};
+    return {.lines = BuildAddressLines(entry, place),
+            .zip = params.postnet ? AddressAt(address, place).zip : QString()};
 }
 
 MailingItem CardOf(const OXEntry& entry, AddressChoice choice)

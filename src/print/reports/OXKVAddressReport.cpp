@@ -38,7 +38,8 @@ BookEntry OXKVAddressReport::FormatNames(const AddressFields& address) const
 {
     const bool byOrganization = m_params.sortBy == SortChoice::Organization;
     const bool hasName = !address.lastName.isEmpty() || !address.firstName.isEmpty();
-    const QString person = m_params.lastNameFirst && hasName ? FormatAddressSummary(address) : FormatPersonName(address);
+    const QString person =
+        m_params.lastNameFirst && hasName ? FormatAddressSummary(address) : FormatPersonName(address);
     QStringList names{hasName ? person : QString(), address.company};
     if (byOrganization)
         std::ranges::reverse(names);

@@ -19,7 +19,8 @@ Result DailyPage::Print()
                           .subtitle = MonthTitle(day),
                           .remark = Holidays(day),
                           .months = {day, day.AddMonths(1)}};
-    PrintSections(heading, [&](const QRectF& area) { PrintAppointments(area, *appointments); }, *panels);
+    PrintSections(
+        heading, [&](const QRectF& area) { PrintAppointments(area, *appointments); }, *panels);
     m_overflow.Print(DayTitle(day) + ", continued");
     return Result::Ok;
 }

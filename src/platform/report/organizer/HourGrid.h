@@ -7,7 +7,8 @@
 
 class ReportDocument;
 
-/// It covers the business day. Hours outside get a row when something begins in them, and a row grows to hold its items.
+/// It covers the business day. Hours outside get a row when something begins in them, and a row grows to hold its
+/// items.
 class HourGrid {
 public:
     HourGrid(ReportDocument& document, ReportItems appointments);

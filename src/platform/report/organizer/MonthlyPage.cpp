@@ -87,7 +87,8 @@ void MonthlyPage::PrintWeek(const QRectF& row, PackedDateTime firstDay, int dayC
     const qreal head = BandHeight(m_document);
     const DaySpan shown{std::max(firstDay, m_days.first), std::min(firstDay.AddDays(dayCount - 1), m_days.last)};
     const bool wantsBanners = m_document.Options().bannerMultiDayEvents;
-    const Banners banners(m_items, shown, wantsBanners ? static_cast<int>(row.height() * LargestBannerShare / head) : 0);
+    const Banners banners(m_items, shown,
+                          wantsBanners ? static_cast<int>(row.height() * LargestBannerShare / head) : 0);
 
     QRectF rest = row;
     QRectF bannerArea;

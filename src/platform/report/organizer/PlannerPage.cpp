@@ -58,7 +58,7 @@ void PlannerPage::PrintHeading(QRectF& body, const Heading& heading)
 
     const qreal monthPitch = SmallMonthWidth(m_document) + gap;
     const qsizetype fitting = showsMonths ? static_cast<qsizetype>(area.width() * LargestMonthsShare / monthPitch) : 0;
-    for (qsizetype index = std::min(fitting, std::ssize(heading.months)) - 1; index >= 0; --index) {
+    for (qsizetype index = std::min<qsizetype>(fitting, std::ssize(heading.months)) - 1; index >= 0; --index) {
         const bool isWholeMonth = DaysBetween(m_days.first, m_days.last) >= DaysPerWeek;
         PrintSmallMonth(m_document, TakeRight(area, monthPitch).adjusted(gap, 0, 0, 0), heading.months[index],
                         isWholeMonth ? DaySpan() : m_days);

@@ -36,7 +36,8 @@ Result WeeklyPage::Print()
     const Heading heading{.title = firstMonth + MonthTitle(m_days.last),
                           .remark = span,
                           .months = {m_days.first, m_days.first.AddMonths(1)}};
-    PrintSections(heading, [&](const QRectF& area) { PrintDays(area, std::move(*dayItems)); }, *panels);
+    PrintSections(
+        heading, [&](const QRectF& area) { PrintDays(area, std::move(*dayItems)); }, *panels);
     m_overflow.Print(span + ", continued");
     return Result::Ok;
 }

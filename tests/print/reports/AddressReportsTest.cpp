@@ -1,0 +1,118 @@
+#include "print/reports/ReportFixture.h"
+
+namespace {
+
+constexpr char Names[] = "Lang Marsh mott Pyle Quinn";
+
+class AddressReports : public ReportFixture {
+protected:
+    AddressReports()
+    {
+        Add("Lang", "30000", "10000");
+        Add("Marsh", "20000-1234", "50000");
+        Add("mott", "", "20000");
+        Add("Pyle", "10000", "");
+        Add("Quinn", "40000", "30000");
+    }
+
+    void Add(const QString& name, const QString& workZip, const QString& homeZip)
+    {
+        AddEntry(db, EntryType::Address, "Likes tea\nand cake", [&](EntryRecord& record) {
+            AddressFields& address = record.address;
+            address.firstName = "Ann";
+            address.lastName = name;
+            address.company = "Firm";
+            if (!workZip.isEmpty())
+                address.work = {.lines = {"Dock Road"}, .zip = workZip};
+            if (!homeZip.isEmpty())
+                address.home = {.lines = {"Elm Lane"}, .zip = homeZip};
+            address.phones[1].SetNumber("206 555 0111", {});
+            address.phones[3].SetNumber("206 555 0122", {});
+        });
+    }
+
+    void SetLimits(SortChoice sortBy, RangeLimits limits, const QString& from, const QString& to)
+    {
+        params.sortBy = sortBy;
+        params.rangeKind = RangeKind::FromTo;
+        params.rangeLimits = limits;
+        params.fromText = from;
+        params.toText = to;
+    }
+};
+
+} // namespace
+
+TEST_F(AddressReports, ANameRangeOfLettersTakesWholeLettersInAnyCase)
+{
+    SetLimits(SortChoice::Name, RangeLimits::Names, "m", "p");
+    params.pageBreakByLetter = true;
+    const QStringList pages = PrintPages(PrintStyle::AddressBook);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(WordsIn(pages[0], Names), "Marsh mott");
+    EXPECT_EQ(WordsIn(pages[1], Names), "Pyle");
+}
+
+TEST_F(AddressReports, TheZipRangeAndOrderFollowTheAddressThatIsPrinted)
+{
+    SetLimits(SortChoice::ZipCode, RangeLimits::ZipCodes, "10000", "30000");
+    params.address = AddressChoice::Home;
+    EXPECT_EQ(WordsIn(Print(PrintStyle::AddressBook), Names), "Pyle Marsh Lang");
+    EXPECT_EQ(WordsIn(Print(PrintStyle::Envelopes), Names), "Lang mott Quinn");
+}
+
+TEST_F(AddressReports, TheBooksPrintAsMuchAsIsAskedFor)
+{
+    const QString words = "Firm Dock Elm 0111 0122 tea cake";
+    SetLimits(SortChoice::Name, RangeLimits::Names, "Lang", "Lang");
+    params.amountOfText = AmountOfText::All;
+    EXPECT_EQ(WordsIn(Print(PrintStyle::AddressBook), words), words);
+    params.amountOfText = AmountOfText::None;
+    params.printBothAddresses = false;
+    params.workAddressFirst = false;
+    EXPECT_EQ(WordsIn(Print(PrintStyle::AddressBook), words), "Firm Elm 0111 0122");
+
+    params.phoneNumbers = 1;
+    params.lastNameFirst = true;
+    EXPECT_EQ(WordsIn(Print(PrintStyle::PhoneBook), "Lang, " + words), "Lang, 0111");
+    params.address = AddressChoice::Both;
+    EXPECT_EQ(WordsIn(Print(PrintStyle::PhoneBook), words), "0111 Firm");
+}
+
+TEST_F(AddressReports, EnvelopesLabelsAndCardsChooseTheirAddress)
+{
+    SetLimits(SortChoice::Name, RangeLimits::Names, "mott", "mott");
+    params.omitReturnAddress = false;
+    for (int line = 1; line <= 20; ++line)
+        params.returnAddress += QString("r%1x\r\n").arg(line);
+    EXPECT_EQ(WordsIn(Print(PrintStyle::Envelopes), "r1x r16x r17x Elm"), "r1x r16x Elm");
+
+    params.labelCopies = 3;
+    EXPECT_EQ(Print(PrintStyle::Labels).count("Elm Lane"), 3);
+
+    SetLimits(SortChoice::Name, RangeLimits::Names, "Lang", "Lang");
+    params.address = AddressChoice::Both;
+    const QString card = Print(PrintStyle::RotaryCards);
+    EXPECT_EQ(WordsIn(card, "Lang Dock Elm 0122"), "Lang Dock Elm 0122");
+    EXPECT_EQ(card.count("Lang"), 1);
+
+    SetLimits(SortChoice::Name, RangeLimits::Names, "x", "z");
+    script.ExpectMessage("nothing to print");
+    EXPECT_EQ(RunReport(params, ReportOutput::Preview), ReportOutcome::BackToDialog);
+}
+
+TEST_F(AddressReports, AFormLetterTakesOnePageForEachAddress)
+{
+    SetLimits(SortChoice::Name, RangeLimits::Names, "m", "p");
+    params.header = params.footer = {};
+    params.style = PrintStyle::MailMerge;
+    script.ExpectMessage("No note is selected");
+    EXPECT_EQ(RunReport(params, ReportOutput::Print), ReportOutcome::Finished);
+
+    params.mergeNote = AddEntry(db, EntryType::Note, "Spring letter\nDear [last name] of [Address1], [sic]\n\n");
+    EXPECT_THAT(PrintPages(PrintStyle::MailMerge),
+                testing::ElementsAre("Dear Marsh of Dock Road, [sic]", "Dear mott of Elm Lane, [sic]",
+                                     "Dear Pyle of Dock Road, [sic]"));
+    params.mergeNote = AddEntry(db, EntryType::Note, "Dear [Last Name],\nThanks");
+    EXPECT_EQ(PrintPages(PrintStyle::MailMerge).front(), "Dear Marsh, Thanks");
+}
