@@ -5,6 +5,7 @@
 #include "app/commands/ListsFeature.h"
 #include "app/commands/OtherProgramCommands.h"
 #include "app/commands/SetupCommands.h"
+#include "app/commands/TotalsCommands.h"
 #include "app/commands/TranslateCommands.h"
 #include "app/commands/WhoCatCommands.h"
 
@@ -14,6 +15,7 @@ Features CreateFeatures(OXApp& application)
     features.push_back(std::make_unique<DatabaseCommands>(application));
     features.push_back(std::make_unique<InfoCommands>(application));
     features.push_back(std::make_unique<ListsFeature>());
+    features.push_back(std::make_unique<TotalsCommands>());
     features.push_back(std::make_unique<WhoCatCommands>());
     features.push_back(std::make_unique<TranslateCommands>());
     features.push_back(std::make_unique<EntryFeature>());

@@ -5,6 +5,7 @@
 #include "views/expenses/OXExpenseView.h"
 #include "views/globallist/OXGlobalView.h"
 #include "views/messages/OXEMailView.h"
+#include "views/monthly/OXMonthlyView.h"
 #include "views/notebook/OXNotesView.h"
 #include "views/phonelog/OXPhoneLogView.h"
 #include "views/tasks/OXTaskView.h"
@@ -24,6 +25,7 @@ std::unique_ptr<View> Make()
 }
 
 const std::map<ViewType, Maker> Makers = {
+    {ViewType::MonthlyPlanner, Make<OXMonthlyView>},
     {ViewType::DailyPlanner, Make<OXDailyView>}, {ViewType::WeeklyPlanner, Make<OXWeeklyView>},
     {ViewType::Timeline, Make<OXTimelineView>},  {ViewType::TaskList, Make<OXTaskView>},
     {ViewType::AddressList, Make<OXPeopleView>}, {ViewType::PhoneLog, Make<OXPhoneLogView>},

@@ -1,0 +1,19 @@
+// The monthly planner's zoom window, which lists all the entries of one day.
+#pragma once
+
+#include "viewkit/OXBrowseView.h"
+
+/// A click anywhere else in the planner closes it.
+class OXMonthlyBrowseView : public OXBrowseView {
+    Q_OBJECT
+
+public:
+    OXMonthlyBrowseView(OXViewWindow& owner, PackedDateTime day);
+
+    void AddEntry(int paneId, std::optional<int> beginMinute, std::optional<int> endMinute) override;
+    DropEffect CanDrop(const EntryDrag& drag) override;
+    Result DropEntry(const EntryDrag& drag) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

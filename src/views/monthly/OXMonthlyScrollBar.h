@@ -1,0 +1,18 @@
+// The monthly planner's scroll bar, whose positions are the months of this year and the five that follow.
+#pragma once
+
+#include "viewkit/panes/OXScrollBar.h"
+
+class OXMonthlyScrollBar : public OXScrollBar {
+public:
+    using OXScrollBar::OXScrollBar;
+
+    /// The first day of that position's month. Position 1 is January of this year.
+    static PackedDateTime DateAtPosition(int position);
+
+protected:
+    void SetDateRange() override;
+    int PanePosition() const override;
+    bool IsScrollingAllowed() const override { return true; }
+    QString DateTipText(int position) const override;
+};
