@@ -8,6 +8,7 @@
 #include "viewkit/panes/OXViewPane.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -67,6 +68,13 @@ void OXBrowseView::Open(const QRect& place)
     show();
     raise();
     Pane().setFocus();
+    // The owner's panes, tabs and buttons keep their clicks to themselves.
+    qApp->installEventFilter(this);
+}
+
+void OXBrowseView::SetTitle(const QString& title)
+{
+    m_caption->SetTitle(title);
 }
 
 void OXBrowseView::MoveWithinPage(QPoint topLeft)
@@ -111,6 +119,16 @@ void OXBrowseView::LayoutPanes()
     area.setTop(m_caption->geometry().bottom() + 1);
     for (OXViewPane* pane : Panes())
         pane->setGeometry(area);
+}
+
+bool OXBrowseView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && isVisible()) {
+        const auto* clicked = qobject_cast<QWidget*>(watched);
+        if (m_owner.isAncestorOf(clicked) && !isAncestorOf(clicked))
+            close();
+    }
+    return false;
 }
 
 void OXBrowseView::resizeEvent(QResizeEvent*)

@@ -10,6 +10,7 @@ class OXViewWindow;
 
 /// It lists one day under its owner's search, follows the owner's redraws, and deletes itself when it is closed.
 /// It never becomes the active view: its entries are selected on the owner's behalf.
+/// A click anywhere else in the owner closes it.
 class OXBrowseView : public QFrame, public OXViewWindowSupport {
     Q_OBJECT
 
@@ -33,10 +34,13 @@ signals:
 
 protected:
     OXViewWindow& Owner() const { return m_owner; }
+    /// In place of the date.
+    void SetTitle(const QString& title);
 
     void SetUpColumns(OXViewPane& pane) override;
     void LayoutPanes() override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

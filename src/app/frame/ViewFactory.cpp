@@ -9,6 +9,7 @@
 #include "views/notebook/OXNotesView.h"
 #include "views/phonelog/OXPhoneLogView.h"
 #include "views/tasks/OXTaskView.h"
+#include "views/teamboard/OXOpentimeView.h"
 #include "views/timeline/OXTimelineView.h"
 #include "views/weekly/OXWeeklyView.h"
 
@@ -30,7 +31,12 @@ const std::map<ViewType, Maker> Makers = {
     {ViewType::TaskList, Make<OXTaskView>},          {ViewType::AddressList, Make<OXPeopleView>},
     {ViewType::PhoneLog, Make<OXPhoneLogView>},      {ViewType::Notebook, Make<OXNotesView>},
     {ViewType::ExpenseBoard, Make<OXExpenseView>},   {ViewType::Messages, Make<OXEMailView>},
-    {ViewType::GlobalList, Make<OXGlobalView>},
+    {ViewType::GlobalList, Make<OXGlobalView>},      {ViewType::DailyPlanner, Make<OXDailyView>},
+    {ViewType::WeeklyPlanner, Make<OXWeeklyView>},   {ViewType::TeamBoard, Make<OXOpentimeView>},
+    {ViewType::Timeline, Make<OXTimelineView>},      {ViewType::TaskList, Make<OXTaskView>},
+    {ViewType::AddressList, Make<OXPeopleView>},     {ViewType::PhoneLog, Make<OXPhoneLogView>},
+    {ViewType::Notebook, Make<OXNotesView>},         {ViewType::ExpenseBoard, Make<OXExpenseView>},
+    {ViewType::Messages, Make<OXEMailView>},         {ViewType::GlobalList, Make<OXGlobalView>},
 };
 
 } // namespace

@@ -160,6 +160,12 @@ Result KVPreferences::Save()
     return Result::Ok;
 }
 
+bool KVPreferences::IsWorkDay(PackedDateTime day) const
+{
+    const int lastWorkDay = static_cast<int>(GetLastWorkDay()) - static_cast<int>(GetFirstWorkDay());
+    return DateWeekday(day, GetFirstWorkDay()) <= (lastWorkDay + DaysPerWeek) % DaysPerWeek;
+}
+
 bool KVPreferences::Get24HourClock() const
 {
     return FormatLocale::Current().clock24Hour;

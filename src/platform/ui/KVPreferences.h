@@ -27,6 +27,8 @@ public:
     void SetFirstWorkDay(Weekday value) { m_values.firstWorkDay = value; }
     Weekday GetLastWorkDay() const { return m_values.lastWorkDay; }
     void SetLastWorkDay(Weekday value) { m_values.lastWorkDay = value; }
+    /// The work week may run over the weekend.
+    bool IsWorkDay(PackedDateTime day) const;
     int GetBusinessDayStart() const { return m_values.businessDayStart; }
     void SetBusinessDayStart(int value) { m_values.businessDayStart = value; }
     int GetBusinessDayEnd() const { return m_values.businessDayEnd; }

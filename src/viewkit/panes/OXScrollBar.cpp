@@ -3,34 +3,13 @@
 #include "engine/format/Formatting.h"
 #include "engine/query/OXEntryCollector.h"
 #include "viewkit/panes/OXViewPane.h"
+#include "viewkit/panes/ScrollTip.h"
 
-#include <QLabel>
 #include <QWheelEvent>
 
 namespace {
 
-constexpr int TipMargin = 4;
 constexpr int TipDistance = 8;
-
-std::optional<ScrollStep> StepOf(int action)
-{
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        return ScrollStep::LineUp;
-    case QAbstractSlider::SliderSingleStepAdd:
-        return ScrollStep::LineDown;
-    case QAbstractSlider::SliderPageStepSub:
-        return ScrollStep::PageUp;
-    case QAbstractSlider::SliderPageStepAdd:
-        return ScrollStep::PageDown;
-    case QAbstractSlider::SliderToMinimum:
-        return ScrollStep::Top;
-    case QAbstractSlider::SliderToMaximum:
-        return ScrollStep::Bottom;
-    default:
-        return std::nullopt;
-    }
-}
 
 /// What tells the user where in the list a row lies: its name or its date, whichever the list is sorted by.
 QString KeyText(const OXKey& key, CollectorKind kind)
@@ -136,7 +115,7 @@ void OXScrollBar::wheelEvent(QWheelEvent* event)
 
 void OXScrollBar::RunAction(int action)
 {
-    if (const std::optional<ScrollStep> step = StepOf(action)) {
+    if (const std::optional<ScrollStep> step = ScrollStepOf(action)) {
         m_pane.Scroll(*step);
         setSliderPosition(PanePosition());
     } else if (action == SliderMove) {
@@ -153,23 +132,14 @@ void OXScrollBar::TrackThumb(int position)
         DestroyTip();
         return;
     }
-    if (!m_tip) {
-        m_tip = new QLabel(&m_pane);
-        m_tip->setObjectName("scrollTip");
-        m_tip->setTextFormat(Qt::PlainText);
-        m_tip->setFrameStyle(QFrame::Box | QFrame::Plain);
-        m_tip->setMargin(TipMargin);
-        m_tip->setBackgroundRole(QPalette::ToolTipBase);
-        m_tip->setAutoFillBackground(true);
-    }
-    m_tip->setText(text);
+    if (!m_tip)
+        m_tip = new ScrollTip(&m_pane);
+    m_tip->ShowText(text);
     PlaceTip();
-    m_tip->show();
 }
 
 void OXScrollBar::PlaceTip()
 {
-    m_tip->adjustSize();
     const QRect bar = geometry();
     const int left = m_pane.IsScrollBarAtLeft() ? bar.right() + TipDistance : bar.left() - TipDistance - m_tip->width();
     m_tip->move(left, bar.center().y() - m_tip->height() / 2);

@@ -9,7 +9,7 @@
 #include <optional>
 
 class OXViewPane;
-class QLabel;
+class ScrollTip;
 
 /// Arrows and page clicks call OXViewPane::Scroll, and the thumb OXViewPane::ScrollToPosition. The pane moves, and then
 /// has the bar follow with SyncWithPane. Position n is the list's row n; a bar that counts days or time slots
@@ -51,7 +51,7 @@ private:
     void DestroyTip();
 
     OXViewPane& m_pane;
-    QPointer<QLabel> m_tip;
+    QPointer<ScrollTip> m_tip;
     bool m_tipEnabled = true;
     bool m_enableWanted = true;
     bool m_scrollingAllowed = false;

@@ -4,6 +4,7 @@
 #include "engine/query/CollectorKind.h"
 #include "shell/Command.h"
 #include "viewkit/panes/OXCellLoc.h"
+#include "viewkit/panes/ScrollStep.h"
 
 #include <QWidget>
 
@@ -22,8 +23,6 @@ class PaneHost;
 class PaneSelection;
 class QScrollBar;
 struct EntryDrag;
-
-enum class ScrollStep { LineUp, LineDown, PageUp, PageDown, Top, Bottom };
 
 /// A pane holds only the key at its top and the items in sight. RefreshWindow lays the items out (FillList) and reads
 /// their entries (LoadItems); painting replays what was read. Setters take effect with the next RefreshWindow.
@@ -169,6 +168,8 @@ protected:
 
     // Filling
 
+    /// False for a grid that draws something else in its rows: its collector is then never read.
+    virtual bool ListsEntries() const { return true; }
     virtual std::optional<OXKey> SeekRow(const OXKey& key, Direction direction) const;
     virtual std::optional<OXKey> NextRow(const OXKey& key, Direction direction) const;
     /// Puts entries into the fresh, empty items of `rows`, with LoadItem. The collector is open meanwhile.

@@ -50,9 +50,11 @@ std::optional<OXKey> OXViewPane::NextRow(const OXKey& key, Direction direction) 
 void OXViewPane::Fill()
 {
     FillList();
-    const auto pass = m_collector->Open();
-    OXOutputEntry output(m_host.Query().Database(), RenderOptionsOf(m_host));
-    LoadItems(m_rows, output);
+    if (ListsEntries()) {
+        const auto pass = m_collector->Open();
+        OXOutputEntry output(m_host.Query().Database(), RenderOptionsOf(m_host));
+        LoadItems(m_rows, output);
+    }
     m_verticalBar->SyncWithPane();
     update();
 }

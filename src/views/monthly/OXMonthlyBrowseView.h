@@ -13,7 +13,4 @@ public:
     void AddEntry(int paneId, std::optional<int> beginMinute, std::optional<int> endMinute) override;
     DropEffect CanDrop(const EntryDrag& drag) override;
     Result DropEntry(const EntryDrag& drag) override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -83,11 +83,17 @@ void MoveToTime(EntryRecord& record, PackedDateTime begin)
     record.duration = DurationWord::OfMinutes(std::min(record.duration.Minutes(), MinutesPerDay - begin.Minute()));
 }
 
-Result DropInTimeSlot(OXDatabase& database, const ShownEntry& dropped, PackedDateTime begin, int lengthMinutes)
+Result DropInTimeSlot(OXDatabase& database, const ShownEntry& dropped, PackedDateTime begin, int lengthMinutes,
+                      const std::optional<WhoCatBitSet>& assignees)
 {
-    if (dropped.type == EntryType::Schedule)
-        return ChangeDroppedEntry(database, dropped, [begin](EntryRecord& record) { MoveToTime(record, begin); });
+    if (dropped.type == EntryType::Schedule) {
+        return ChangeDroppedEntry(database, dropped, [&](EntryRecord& record) {
+            MoveToTime(record, begin);
+            record.assignees = assignees.value_or(record.assignees);
+        });
+    }
     return DeriveLinkedEntry(database, dropped, [&](OXEntry& source) {
+        source.Record().assignees = assignees.value_or(source.Record().assignees);
         return source.PlaceInTimeSlot(begin, begin.Minute(), lengthMinutes);
     });
 }

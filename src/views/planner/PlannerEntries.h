@@ -34,5 +34,6 @@ Result DropOnDay(OXDatabase& database, const ShownEntry& dropped, PackedDateTime
 
 /// Gives a schedule item another day and time. Its alarm moves along, and it ends by midnight.
 void MoveToTime(EntryRecord& record, PackedDateTime begin);
-/// A schedule item moves there; anything else gives a new one of that length.
-Result DropInTimeSlot(OXDatabase& database, const ShownEntry& dropped, PackedDateTime begin, int lengthMinutes);
+/// A schedule item moves there; anything else gives a new one of that length. The item gets the assignees, if any.
+Result DropInTimeSlot(OXDatabase& database, const ShownEntry& dropped, PackedDateTime begin, int lengthMinutes,
+                      const std::optional<WhoCatBitSet>& assignees = std::nullopt);

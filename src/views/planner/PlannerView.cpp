@@ -117,7 +117,8 @@ std::vector<OXViewPane*> PlannerView::TabStops() const
 bool PlannerView::focusNextPrevChild(bool next)
 {
     std::vector<OXViewPane*> stops = TabStops();
-    if (isMinimized() || !IsActiveView() || stops.empty())
+    // Qt also calls this when it hides the window for a moment in order to maximize it.
+    if (!isVisible() || isMinimized() || !IsActiveView() || stops.empty())
         return OXViewWindow::focusNextPrevChild(next);
 
     if (!next)
