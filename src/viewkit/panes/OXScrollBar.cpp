@@ -2,14 +2,28 @@
 
 #include "engine/format/Formatting.h"
 #include "engine/query/OXEntryCollector.h"
+#include "ui/Theme.h"
 #include "viewkit/panes/OXViewPane.h"
 #include "viewkit/panes/ScrollTip.h"
 
+#include <QPainter>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 namespace {
 
 constexpr int TipDistance = 8;
+
+constexpr QMargins ThumbInset{3, 1, 3, 1};
+constexpr qreal ArrowReach = 3.5;
+
+void DrawArrow(QPainter& painter, const QRectF& button, Qt::Edge towards)
+{
+    const qreal rise = towards == Qt::TopEdge ? ArrowReach / 2 : -ArrowReach / 2;
+    const QPolygonF arrow({{-ArrowReach, rise}, {0, -rise}, {ArrowReach, rise}});
+    painter.drawPolygon(arrow.translated(button.center()));
+}
+
 
 /// What tells the user where in the list a row lies: its name or its date, whichever the list is sorted by.
 QString KeyText(const OXKey& key, CollectorKind kind)
@@ -105,6 +119,30 @@ QString OXScrollBar::DateTipText(int position) const
     QStringList parts{collector.GroupName(*key), KeyText(*key, collector.Kind())};
     parts.removeAll(QString());
     return parts.join(" - ");
+}
+
+/// Flat, like the paper. The style's tall gradients cost more to draw than all the entries of a planner's page.
+void OXScrollBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::ShadedPaper);
+    if (!isEnabled())
+        return;
+
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const auto rectOf = [&](QStyle::SubControl part) {
+        return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+    };
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Theme::FaintInk);
+    DrawArrow(painter, rectOf(QStyle::SC_ScrollBarSubLine), Qt::TopEdge);
+    DrawArrow(painter, rectOf(QStyle::SC_ScrollBarAddLine), Qt::BottomEdge);
+
+    const QRectF thumb = rectOf(QStyle::SC_ScrollBarSlider) - ThumbInset;
+    painter.setBrush(isSliderDown() || underMouse() ? Theme::FaintInk : Theme::Border);
+    painter.drawRoundedRect(thumb, thumb.width() / 2, thumb.width() / 2);
 }
 
 void OXScrollBar::wheelEvent(QWheelEvent* event)

@@ -42,6 +42,7 @@ protected:
     /// Empty for no tip. The pane has already scrolled to that position.
     virtual QString DateTipText(int position) const;
 
+    void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
