@@ -24,7 +24,6 @@ void DrawArrow(QPainter& painter, const QRectF& button, Qt::Edge towards)
     painter.drawPolygon(arrow.translated(button.center()));
 }
 
-
 /// What tells the user where in the list a row lies: its name or its date, whichever the list is sorted by.
 QString KeyText(const OXKey& key, CollectorKind kind)
 {

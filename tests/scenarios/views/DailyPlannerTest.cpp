@@ -26,7 +26,7 @@ protected:
     OXDailyView* view = nullptr;
 };
 
-TEST_F(DailyPlanner, ARangeDraggedOutBecomesAnAppointmentOfTheWeek)
+TEST_F(DailyPlanner, ARangeDraggedOutBecomesAnAppointmentOfWeekAndMonth)
 {
     OpenDaily();
     Drag(Schedule(), LineAt(Schedule(), At(11)), Schedule(), LineAt(Schedule(), At(9, 30)));
@@ -37,6 +37,10 @@ TEST_F(DailyPlanner, ARangeDraggedOutBecomesAnAppointmentOfTheWeek)
     EXPECT_TRUE(LineAt(Schedule(), At(11)).hatched);
     EXPECT_FALSE(LineAt(Schedule(), At(11, 30)).hatched);
     EXPECT_THAT(InSight(Open<OXWeeklyView>(ViewType::WeeklyPlanner).Pane(2)), ElementsAre(id));
+
+    const std::vector<OXCellLoc>& days = Open<OXViewWindow>(ViewType::MonthlyPlanner).Pane().Rows();
+    const auto beginsWithIt = [id](const OXCellLoc& day) { return day.items.front().entry.id == id; };
+    EXPECT_EQ(std::ranges::count_if(days, beginsWithIt), 1);
 }
 
 TEST_F(DailyPlanner, ARangeScrollsToMidnightAndNothingBeginsThere)
