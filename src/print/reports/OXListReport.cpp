@@ -103,22 +103,23 @@ void OXListReport::PrintCells(const QRectF& line, const QStringList& texts, cons
 
 void OXListReport::PrintEntry(const OXOutputEntry& entry)
 {
-    const ReportFont& font = m_document.Fonts().body;
     if (m_listText == ListText::FullOnePerPage || m_listText == ListText::TextOnly)
         m_flow->BreakPage();
-    if (m_listText != ListText::TextOnly) {
-        const QRectF above = m_flow->Rest();
-        m_flow->Skip(font.Height());
-        // A row does not stand alone at the foot of a page.
-        m_flow->Reserve(2 * font.Height());
-        if (!m_flow->AtTop()) {
-            const qreal y = above.top() + font.Height() / 2;
-            m_document.Page().AddLine({above.left(), y}, {above.right(), y}, HairLine);
-        }
+    if (m_listText != ListText::TextOnly)
         PrintRow(entry);
-    }
     PrintText(m_document, *m_flow, TextBelowRow(entry), entry.Record().layout);
     m_totalAmount += entry.Record().amount;
+}
+
+void OXListReport::StartRow(qsizetype lineCount)
+{
+    const qreal line = m_document.Fonts().body.Height();
+    const QRectF above = m_flow->Rest().adjusted(0, line / 2, 0, 0);
+    m_flow->Skip(line);
+    // A row stays whole, and with the first line of its text.
+    m_flow->Reserve(static_cast<qreal>(lineCount + 1) * line);
+    if (!m_flow->AtTop())
+        m_document.Page().AddLine(above.topLeft(), above.topRight(), HairLine);
 }
 
 void OXListReport::PrintRow(const OXOutputEntry& entry)
@@ -131,6 +132,7 @@ void OXListReport::PrintRow(const OXOutputEntry& entry)
             lines << CellLines(entry, field);
         lineCount = std::max(lineCount, lines.size());
     }
+    StartRow(lineCount);
     for (qsizetype line = 0; line < lineCount; ++line) {
         QStringList texts;
         for (const QStringList& cell : cells)

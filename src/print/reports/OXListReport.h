@@ -18,6 +18,7 @@ private:
     QRectF StartPage();
     void PrintHeaders(QRectF& body);
     void PrintEntry(const OXOutputEntry& entry);
+    void StartRow(qsizetype lineCount);
     void PrintRow(const OXOutputEntry& entry);
     void PrintCells(const QRectF& line, const QStringList& texts, const ReportFont& font);
     QString TextBelowRow(const OXOutputEntry& entry) const;

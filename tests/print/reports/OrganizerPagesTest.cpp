@@ -86,11 +86,15 @@ TEST_F(OrganizerPages, MonthsHaveBannersAndTheChosenKinds)
     AddEvent("Fair", Today, Today.AddDays(2));
     AddDated(EntryType::Task, "Taxes", {2026, 4, 20});
     SetRange({2026, 3, 15}, {2026, 4, 10});
-    const QStringList pages = PrintPages(PrintStyle::Monthly);
+    const QStringList pages = PrintPages(PrintStyle::Monthly, "monthly-banners");
     ASSERT_EQ(pages.size(), 2);
     EXPECT_EQ(pages[0].count("Fair"), 1);
     EXPECT_TRUE(pages[1].contains("Taxes"));
 
+    SetRange(Today, Today);
+    EXPECT_EQ(Print(PrintStyle::Weekly, "weekly-banners").count("Fair"), 1);
+
+    SetRange(Today, {2026, 4, 10});
     params.bannerMultiDayEvents = false;
     params.taskTypes = TaskTypes::Schedule;
     const QString schedule = Print(PrintStyle::Monthly);

@@ -72,7 +72,11 @@ void LabelSheets::Add(const MailingItem& item)
 {
     if (m_position == 0 || m_document.PageNumber() == 0)
         m_document.StartAPage();
-    const QMarginsF margins = QMarginsF(m_document.Options().margins) | LeastMargins;
-    PrintMailingItem(m_document.Page(), LabelAt(m_position).marginsRemoved(margins), item, m_document.Fonts().body);
+    const ReportFont& font = m_document.Fonts().body;
+    QMarginsF margins = QMarginsF(m_document.Options().margins) | LeastMargins;
+    // A long address takes from the top margin before its type gets smaller.
+    const qreal spare = std::floor(m_form.height - margins.bottom() - HeightOf(item, font));
+    margins.setTop(std::clamp(spare, LeastMargins.top(), margins.top()));
+    PrintMailingItem(m_document.Page(), LabelAt(m_position).marginsRemoved(margins), item, font);
     m_position = (m_position + 1) % (m_form.across * m_form.down);
 }

@@ -19,9 +19,8 @@ qreal WidestLine(const QStringList& lines, const ReportFont& font)
 
 bool Fits(const MailingItem& item, const ReportFont& font, QSizeF room)
 {
-    const qreal phonesWidth = item.phones.isEmpty() ? 0 : font.Height() + WidestLine(item.phones, font);
-    const qreal height = static_cast<qreal>(std::max(item.lines.size(), item.phones.size())) * font.Height();
-    return WidestLine(item.lines, font) + phonesWidth <= room.width() && height <= room.height();
+    const qreal phonesWidth = item.phones.isEmpty() ? 0 : WidestLine(item.phones, font) + 2 * font.Height();
+    return WidestLine(item.lines, font) + phonesWidth <= room.width() && HeightOf(item, font) <= room.height();
 }
 
 ReportFont FittingFont(const MailingItem& item, ReportFont font, QSizeF room)
@@ -33,19 +32,22 @@ ReportFont FittingFont(const MailingItem& item, ReportFont font, QSizeF room)
 
 } // namespace
 
+qreal HeightOf(const MailingItem& item, const ReportFont& font)
+{
+    const qreal barsHeight = PostnetBars(item.zip).empty() ? 0 : GapAboveBars + PostnetHeight;
+    return static_cast<qreal>(std::max(item.lines.size(), item.phones.size())) * font.Height() + barsHeight;
+}
+
 void PrintMailingItem(ReportPage& page, QRectF box, const MailingItem& item, const ReportFont& font)
 {
-    // A bar code that is cut off would send the letter astray.
-    const std::vector<bool> bars = PostnetBars(item.zip);
-    const bool hasBars = !bars.empty() && PostnetWidth(bars) <= box.width();
-    const QSizeF barRoom(0, hasBars ? GapAboveBars + PostnetHeight : 0);
-    const ReportFont fitting = FittingFont(item, font, box.size() - barRoom);
-
-    QRectF phones = TakeRight(box, WidestLine(item.phones, fitting));
+    const ReportFont fitting = FittingFont(item, font, box.size());
+    QRectF phones = box.adjusted(0, 0, -fitting.Height(), 0);
     for (const QString& line : item.lines)
         page.AddText(TakeTop(box, fitting.Height()), line, fitting);
     for (const QString& phone : item.phones)
         page.AddText(TakeTop(phones, fitting.Height()), phone, fitting, Qt::AlignRight);
-    if (hasBars)
+
+    // A bar code that is cut off would send the letter astray.
+    if (const std::vector<bool> bars = PostnetBars(item.zip); PostnetWidth(bars) <= box.width())
         PrintPostnet(page, box.topLeft() + QPointF(0, GapAboveBars), bars);
 }

@@ -15,5 +15,8 @@ struct MailingItem {
     QStringList phones;
 };
 
+/// In that font, with its bar code.
+qreal HeightOf(const MailingItem& item, const ReportFont& font);
+
 /// Prints from the top left corner of the box, in smaller type where the item would not fit otherwise.
 void PrintMailingItem(ReportPage& page, QRectF box, const MailingItem& item, const ReportFont& font);

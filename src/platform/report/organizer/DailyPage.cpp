@@ -37,7 +37,7 @@ void DailyPage::PrintAppointments(const QRectF& frame, const ReportItems& appoin
 void FormatOverdue(ReportDocument& document, ReportItems items)
 {
     for (ReportItemRecord& item : items)
-        item.lead = JoinNonEmpty({FormatDate(item.date), item.lead}, "  ");
+        item.figure = JoinNonEmpty({item.figure, FormatDate(item.date)}, "  ");
     OverflowPages pages(document);
     pages.Add("Still to do", items);
     pages.Print("Overdue Tasks");

@@ -1,14 +1,16 @@
 #include "report/organizer/HourGrid.h"
 
-#include "report/organizer/ItemList.h"
 #include "report/organizer/PageParts.h"
 #include "report/page/ReportDocument.h"
 #include "ui/KVPreferences.h"
 
+#include <numeric>
+
 namespace {
 
 /// When the chosen step makes more rows than fit, the next that does is taken.
-constexpr int Steps[] = {10, 15, 20, 30, 60, 120, 240};
+constexpr int Steps[] = {10, 15, 20, 30, 60, 120};
+constexpr int CoarsestStep = 240;
 /// In lines.
 constexpr qreal BusyStripWidth = 0.4;
 
@@ -39,17 +41,30 @@ std::vector<HourGrid::Row> HourGrid::RowsOf(int step) const
     return rows;
 }
 
-std::vector<HourGrid::Row> HourGrid::RowsFitting(qreal height) const
+HourGrid::Layout HourGrid::LayOut(int step, qreal width) const
 {
-    std::vector<Row> rows;
-    for (const int step : Steps) {
-        if (step < std::min(m_document.Options().incrementMinutes, MinutesPerHour))
-            continue;
-        rows = RowsOf(step);
-        if (static_cast<qreal>(rows.size()) * LinePitch(m_document) <= height)
-            break;
+    Layout layout{RowsOf(step)};
+    for (const Row row : layout.rows) {
+        const ItemList& list = layout.lists.emplace_back(m_document, BeginningIn(row), width);
+        layout.wanted.push_back(std::max(LinePitch(m_document), list.Height()));
     }
-    return rows;
+    return layout;
+}
+
+HourGrid::Layout HourGrid::ChooseLayout(QSizeF room) const
+{
+    const int chosen = std::min(m_document.Options().incrementMinutes, MinutesPerHour);
+    for (const int step : Steps) {
+        if (step < chosen)
+            continue;
+        // Parts of hours give way to the appointments, but whole hours stay for as long as each has a line.
+        Layout layout = LayOut(step, room.width());
+        const qreal needed = step < MinutesPerHour ? std::reduce(layout.wanted.begin(), layout.wanted.end())
+                                                   : static_cast<qreal>(layout.rows.size()) * LinePitch(m_document);
+        if (needed <= room.height())
+            return layout;
+    }
+    return LayOut(CoarsestStep, room.width());
 }
 
 ReportItems HourGrid::BeginningIn(Row row) const
@@ -75,14 +90,7 @@ ReportItems HourGrid::Print(QRectF box) const
     const qreal line = LinePitch(m_document);
     const qreal timeWidth = m_document.Fonts().bold.WidthOfText(ShortTime(Noon)) + 2 * Padding(m_document);
     const qreal stripWidth = line * BusyStripWidth;
-    const std::vector<Row> rows = RowsFitting(box.height());
-
-    std::vector<ItemList> lists;
-    std::vector<qreal> wanted;
-    for (const Row row : rows) {
-        lists.emplace_back(m_document, BeginningIn(row), box.width() - timeWidth - stripWidth);
-        wanted.push_back(std::max(line, lists.back().Height()));
-    }
+    const auto [rows, lists, wanted] = ChooseLayout(box.size() - QSizeF(timeWidth + stripWidth, 0));
     const std::vector<qreal> heights = ShareHeight(wanted, box.height());
 
     ReportItems leftOver;

@@ -1,11 +1,7 @@
 // The appointments of a day on a grid of hours.
 #pragma once
 
-#include "report/organizer/OrganizerSource.h"
-
-#include <QRectF>
-
-class ReportDocument;
+#include "report/organizer/ItemList.h"
 
 /// It covers the business day. Hours outside get a row when something begins in them, and a row grows to hold its
 /// items.
@@ -23,8 +19,16 @@ private:
         int end;
     };
 
+    /// The rows of one step, each with its items and the height that they want.
+    struct Layout {
+        std::vector<Row> rows;
+        std::vector<ItemList> lists;
+        std::vector<qreal> wanted;
+    };
+
     std::vector<Row> RowsOf(int step) const;
-    std::vector<Row> RowsFitting(qreal height) const;
+    Layout LayOut(int step, qreal width) const;
+    Layout ChooseLayout(QSizeF room) const;
     ReportItems BeginningIn(Row row) const;
     bool IsBusy(Row row) const;
     void PrintShading(const QRectF& strip, const QRectF& items) const;

@@ -1,6 +1,9 @@
 #include "report/organizer/ItemBlock.h"
 
+#include "engine/entry/EntrySummary.h"
 #include "report/page/ReportDocument.h"
+
+#include <map>
 
 namespace {
 
@@ -28,9 +31,9 @@ ItemBlock::ItemBlock(const ReportDocument& document, const ReportItemRecord& ite
         const qsizetype lineEnd = text.indexOf(u'\n');
         text.insert(lineEnd < 0 ? text.size() : lineEnd, QString(" (%1)").arg(item.assignees));
     }
-    if (!item.lead.isEmpty() && leadWidth > width * LargestLeadShare) {
-        text.prepend(item.lead + u' ');
-    } else if (!item.lead.isEmpty()) {
+    if (leadWidth > width * LargestLeadShare) {
+        text = JoinNonEmpty({item.lead, text}, " ");
+    } else if (leadWidth > 0) {
         m_lead = item.lead;
         m_leadWidth = leadWidth + gap;
     }
@@ -43,12 +46,15 @@ ItemBlock::ItemBlock(const ReportDocument& document, const ReportItemRecord& ite
         m_lines << QString();
 }
 
-qreal ItemBlock::LeadWidthOf(const ReportDocument& document, const ReportItems& items)
+std::vector<ItemBlock> ItemBlock::LayOut(const ReportDocument& document, const ReportItems& items, qreal width)
 {
-    qreal width = 0;
+    std::map<ItemKind, qreal> leadWidths;
     for (const ReportItemRecord& item : items)
-        width = std::max(width, document.Fonts().bold.WidthOfText(item.lead));
-    return width;
+        leadWidths[item.kind] = std::max(leadWidths[item.kind], document.Fonts().bold.WidthOfText(item.lead));
+    std::vector<ItemBlock> blocks;
+    for (const ReportItemRecord& item : items)
+        blocks.push_back({document, item, width, leadWidths[item.kind]});
+    return blocks;
 }
 
 void ItemBlock::PrintLine(ReportDocument& document, int index, QRectF box) const

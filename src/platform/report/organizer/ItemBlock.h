@@ -9,16 +9,15 @@ class ReportDocument;
 
 class ItemBlock {
 public:
-    /// The texts of a list line up when its items share a `leadWidth`.
-    ItemBlock(const ReportDocument& document, const ReportItemRecord& item, qreal width, qreal leadWidth);
-
-    /// The widest of the items' leads.
-    static qreal LeadWidthOf(const ReportDocument& document, const ReportItems& items);
+    /// The texts of the items of one kind line up.
+    static std::vector<ItemBlock> LayOut(const ReportDocument& document, const ReportItems& items, qreal width);
 
     int LineCount() const { return static_cast<int>(m_lines.size()); }
     void PrintLine(ReportDocument& document, int index, QRectF box) const;
 
 private:
+    ItemBlock(const ReportDocument& document, const ReportItemRecord& item, qreal width, qreal leadWidth);
+
     void PrintCheckBox(ReportDocument& document, const QRectF& box) const;
 
     QString m_lead;

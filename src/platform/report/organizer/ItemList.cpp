@@ -16,10 +16,10 @@ ItemList::ItemList(ReportDocument& document, ReportItems items, qreal width)
     , m_items(std::move(items))
 {
     const qreal textWidth = width - 2 * Padding(document);
-    const qreal leadWidth = ItemBlock::LeadWidthOf(document, m_items);
     m_tooNarrow = textWidth < LeastCharacters * document.Fonts().body.AverageWidth();
-    for (const ReportItemRecord& item : m_items)
-        m_lineCount += m_blocks.emplace_back(document, item, textWidth, leadWidth).LineCount();
+    m_blocks = ItemBlock::LayOut(document, m_items, textWidth);
+    for (const ItemBlock& block : m_blocks)
+        m_lineCount += block.LineCount();
 }
 
 qreal ItemList::Height() const

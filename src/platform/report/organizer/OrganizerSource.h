@@ -19,7 +19,7 @@ struct ReportItemRecord {
     int endMinute = NoTime;
     /// Set for an event of several days only.
     PackedDateTime lastDay;
-    /// Stands before the text: a priority, a time or a date.
+    /// Stands before the text: a priority or a time.
     QString lead;
     QString text;
     QString assignees;

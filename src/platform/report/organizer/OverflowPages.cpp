@@ -45,14 +45,12 @@ void OverflowPages::PrintGroup(ColumnFlow& flow, const Group& group)
 {
     const qreal line = LinePitch(m_document);
     const qreal padding = Padding(m_document);
-    const qreal leadWidth = ItemBlock::LeadWidthOf(m_document, group.items);
     const auto printHeading = [&] { PrintBand(m_document, flow.Take(BandHeight(m_document)), group.heading); };
 
     flow.Skip(line / 2);
     flow.Reserve(BandHeight(m_document) + line);
     printHeading();
-    for (const ReportItemRecord& item : group.items) {
-        const ItemBlock block(m_document, item, flow.Width() - 2 * padding, leadWidth);
+    for (const ItemBlock& block : ItemBlock::LayOut(m_document, group.items, flow.Width() - 2 * padding)) {
         for (int index = 0; index < block.LineCount(); ++index) {
             if (flow.Reserve(line))
                 printHeading();

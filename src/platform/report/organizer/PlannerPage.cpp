@@ -14,7 +14,7 @@ constexpr int LeastCharactersSideBySide = 85;
 constexpr qreal MainPartShare = 0.58;
 constexpr qreal LargestMonthsShare = 0.5;
 /// On a lower page the small calendars would take too much of the height.
-constexpr qreal LargestHeadingShare = 0.125;
+constexpr qreal LargestHeadingShare = 0.11;
 
 } // namespace
 
@@ -113,15 +113,14 @@ QString PlannerPage::Holidays(PackedDateTime day) const
     return m_source.HolidaysOn(day).join(", ");
 }
 
-QString PlannerPage::PanelLead(const ReportItemRecord& item) const
+void PlannerPage::AddDate(ReportItemRecord& item) const
 {
     if (!item.date.HasDate())
-        return item.lead;
+        return;
     if (!m_days.Contains(item.date))
-        return JoinNonEmpty({item.lead, FormatDate(item.date, DateStyle::WeekdayNoYear).section(u' ', 1)}, " ");
-    if (!IsSameDay(m_days.first, m_days.last))
-        return JoinNonEmpty({item.lead, ShortWeekdayName(item.date.DayOfWeek())}, " ");
-    return item.lead;
+        item.figure = JoinNonEmpty({item.figure, FormatDate(item.date, DateStyle::WeekdayNoYear)}, "  ");
+    else if (!IsSameDay(m_days.first, m_days.last))
+        item.lead = JoinNonEmpty({ShortWeekdayName(item.date.DayOfWeek()), item.lead}, " ");
 }
 
 Fallible<std::vector<PlannerPage::Panel>> PlannerPage::GatherPanels()
@@ -191,7 +190,7 @@ void PlannerPage::PrintPanels(QRectF area, const std::vector<Panel>& panels)
     for (const Panel& panel : panels) {
         ReportItems items = panel.items;
         for (ReportItemRecord& item : items)
-            item.lead = PanelLead(item);
+            AddDate(item);
         lists.emplace_back(m_document, std::move(items), area.width());
         wanted.push_back(gap + band + std::max(lists.back().Height(), LinePitch(m_document)));
     }

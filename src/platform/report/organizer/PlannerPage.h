@@ -56,5 +56,6 @@ protected:
 private:
     void PrintHeading(QRectF& body, const Heading& heading);
     void PrintPanels(QRectF area, const std::vector<Panel>& panels);
-    QString PanelLead(const ReportItemRecord& item) const;
+    /// A panel says when an item is due, unless the page tells that already.
+    void AddDate(ReportItemRecord& item) const;
 };
