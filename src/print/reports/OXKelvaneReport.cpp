@@ -83,7 +83,7 @@ QString OXKelvaneReport::StatusOf(DaySpan period) const
     const QString date = FormatDate(period.first);
     if (m_params.style == PrintStyle::Daily)
         return "Formatting " + date;
-    return QString("Formatting %1 starting %2").arg(m_params.style == PrintStyle::Weekly ? "week" : "month", date);
+    return (m_params.style == PrintStyle::Weekly ? "Formatting week starting " : "Formatting month starting ") + date;
 }
 
 Result OXKelvaneReport::FormatItems()
