@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 
 namespace {
 
@@ -49,10 +50,10 @@ OXViewPane& PaneOf(View& view)
     return dynamic_cast<OXListView&>(view).Pane();
 }
 
-std::unique_ptr<View> OpenList(ViewType type)
+std::unique_ptr<View> OpenList(QMdiArea& desk, ViewType type)
 {
     std::unique_ptr<View> view = CreateView(type);
-    view->Window().resize(ScreenSize);
+    desk.addSubWindow(&view->Window());
     view->Window().show();
     QApplication::processEvents();
     Require(PaneOf(*view).TopKey().has_value(), "filling the list");
@@ -67,15 +68,15 @@ void SaveMode(ViewType type, Command mode)
     Require(view->SaveViewSettings(ViewTypeName(type), false));
 }
 
-void MeasureAddressBook()
+void MeasureAddressBook(QMdiArea& desk)
 {
     SaveMode(ViewType::AddressList, SortAddressByName);
-    const std::unique_ptr<View> view = OpenList(ViewType::AddressList);
+    const std::unique_ptr<View> view = OpenList(desk, ViewType::AddressList);
     auto* tabs = view->Window().findChild<TabStrip*>();
     auto* box = view->Window().findChild<QLineEdit*>("typeAhead");
 
+    char letter = 'S';
     const auto measure = [&](const QString& name, const std::function<void(char)>& goTo) {
-        char letter = 'S';
         const auto goAndPaint = [&] {
             const std::optional<OXKey> before = PaneOf(*view).TopKey();
             letter = letter == 'S' ? 'M' : 'S';
@@ -98,11 +99,14 @@ void MeasureLists()
     const auto database = OpenSample(LargeSample, DatabaseKind::Network);
     Shell shell;
     shell.SetDatabase(database.get());
+    QMdiArea desk;
+    desk.resize(ScreenSize);
+    desk.show();
     for (const ListCase& list : Lists) {
         SaveMode(list.type, list.mode);
-        Report(QString("lists.open.") + list.name, CpuMilliseconds([&] { OpenList(list.type); }, OpenRuns), "ms");
+        Report(QString("lists.open.") + list.name, CpuMilliseconds([&] { OpenList(desk, list.type); }, OpenRuns), "ms");
     }
-    MeasureAddressBook();
+    MeasureAddressBook(desk);
 }
 
 const Benchmark registration("list_views", MeasureLists);

@@ -43,7 +43,7 @@ Result ReplaceStartupViews(const QStringList& sections)
     return settings.Commit();
 }
 
-/// Qt gives Ctrl+W to the Close item of every view, but here that key searches by word.
+/// Qt gives Ctrl+W to the Close item of every view, but here that key searches by word, and Ctrl+F4 closes.
 void FreeSearchKey(QMdiSubWindow& window)
 {
     for (QAction* action : window.systemMenu()->actions()) {

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int IconSize = 40;
+constexpr int SectionGap = 12;
 
 QString TitleOf(IncomingKind kind)
 {
@@ -50,6 +51,7 @@ EmailFinishDlg::EmailFinishDlg(QWidget* parent, IncomingKind kind, EntryType typ
 {
     QBoxLayout* icon = Column({CreateIconLabel("views/messages", IconSize), Stretch});
     QBoxLayout* row = Row({icon, Column({CreateQuestion(kind, type), CreateReplyGroup()})});
+    row->setSpacing(SectionGap);
     row->setStretch(1, 1);
     Body()->addLayout(row);
 }
