@@ -54,7 +54,7 @@ public:
 
     ViewType GetViewType() const override { return m_type; }
     PackedDateTime ViewDate() const override { return DateToday(); }
-    Command Mode() const override { return Command::None; }
+    Command Mode() const override { return mode; }
     KVViewQuery& Query() override { return m_query; }
     CollectorKind GetPaneSortKind(int) const override { return m_kind; }
     bool IsPaneDescending(int) const override { return m_descending; }
@@ -72,6 +72,7 @@ public:
     void PositionPanes() override { pane->SetColumns(columns); }
 
     KVColumnSet columns;
+    Command mode = Command::None;
     std::unique_ptr<OXViewPane> pane;
     EntryId textEntry = NoEntry;
     int addedEntries = 0;

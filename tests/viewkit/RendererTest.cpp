@@ -80,6 +80,7 @@ TEST(Renderers, AddressCardShowsAsManyLinesAsFit)
     AddCard(database);
     AddAddress(database, "Bo", "Ray");
     PaneFixture view(database, ViewType::AddressList, CollectorKind::AddressesByName);
+    view.mode = Command::SortAddressByName;
     view.columns.AppendColumn(FieldCode::EmailAddress);
     view.PositionPanes();
     view.pane->RefreshWindow();
@@ -90,6 +91,12 @@ TEST(Renderers, AddressCardShowsAsManyLinesAsFit)
     EXPECT_EQ(view.Text(0, FieldCode::Phone).count("555"), 2);
     EXPECT_EQ(view.Text(0, FieldCode::EmailAddress), "ann@example.org - Work");
 
+    view.mode = Command::SortAddressByOrganization;
+    view.pane->RefreshWindow();
+    EXPECT_EQ(view.Text(0, FieldCode::NameAndAddress), "Harbor Freight Lines\nLee, Ann\n12 Pier Road");
+    EXPECT_EQ(view.Text(1, FieldCode::NameAndAddress).trimmed(), "Ray, Bo");
+
+    view.mode = Command::SortAddressByName;
     view.pane->SetLinesPerEntry(1);
     view.pane->RefreshWindow();
     EXPECT_EQ(view.Text(0, FieldCode::NameAndAddress), "Lee, Ann");

@@ -39,11 +39,14 @@ void OXOutputPeople::ExtendToCard()
 void OXOutputPeople::DrawNameAndAddress()
 {
     const RenderOptions& options = Entry().Options();
-    QString name = Entry().BuildLineText();
+    const AddressFields& address = Record().address;
+    const bool isCard = options.viewType == ViewType::AddressList;
+    // In every order but that by name, the column is headed "Organization".
+    const bool companyFirst = isCard && !options.sortedByName && !address.company.isEmpty();
+    QString name = companyFirst ? address.company : Entry().BuildLineText();
     if (options.viewType == ViewType::Timeline)
         name = JoinNonEmpty({name, PhoneLines().value(0)}, " - ");
 
-    const bool isCard = options.viewType == ViewType::AddressList;
     UseTextStyle();
     if (isCard && Entry().CanView())
         Canvas().SetFont(CreateFontFromDC(Canvas().ListFont(), true));
@@ -57,7 +60,8 @@ void OXOutputPeople::DrawNameAndAddress()
     const int indent = AddressIndent * Canvas().CharWidth();
     Canvas().SetFont(CreateFontFromDC(Canvas().ListFont(), false));
     Canvas().NewLine(indent);
-    Canvas().WriteLines(FormatEntryText(Record()).split('\n'), indent);
+    const QString lines = companyFirst ? FormatTextUnderCompany(address) : FormatEntryText(Record());
+    Canvas().WriteLines(lines.split('\n'), indent);
 }
 
 void OXOutputPeople::DrawCardColumn(const QStringList& lines)

@@ -20,6 +20,16 @@ QString FirstLine(const EntryRecord& record)
     return note.left(note.indexOf(u'\n')).simplified();
 }
 
+bool CompanyIsName(const AddressFields& address)
+{
+    return FormatAddressSummary(address) == address.company;
+}
+
+QString MainAddress(const AddressFields& address)
+{
+    return FormatPostalAddress(address.work.IsEmpty() ? address.home : address.work);
+}
+
 QString AddressDetails(const AddressFields& address)
 {
     QStringList lines{FormatPersonName(address),
@@ -79,9 +89,13 @@ QString FormatEntrySummary(const EntryRecord& record)
 QString FormatEntryText(const EntryRecord& record)
 {
     const AddressFields& address = record.address;
-    const bool companyIsName = FormatAddressSummary(address) == address.company;
-    return JoinLines({address.jobTitle, companyIsName ? QString() : address.company,
-                      FormatPostalAddress(address.work.IsEmpty() ? address.home : address.work)});
+    return JoinLines({address.jobTitle, CompanyIsName(address) ? QString() : address.company, MainAddress(address)});
+}
+
+QString FormatTextUnderCompany(const AddressFields& address)
+{
+    const QString name = CompanyIsName(address) ? QString() : FormatAddressSummary(address);
+    return JoinLines({name, address.jobTitle, MainAddress(address)});
 }
 
 QString FormatEntryDetails(const EntryRecord& record)

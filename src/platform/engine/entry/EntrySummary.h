@@ -22,6 +22,8 @@ QString FormatPostalAddress(const PostalAddress& address);
 QString FormatEntrySummary(const EntryRecord& record);
 /// The lines under an address's name: job title, company, and the work address or else the home address.
 QString FormatEntryText(const EntryRecord& record);
+/// The lines under its company instead: name, job title and the same address.
+QString FormatTextUnderCompany(const AddressFields& address);
 /// The fields beside the note that are plain text, one to a line, as they would be written on paper.
 QString FormatEntryDetails(const EntryRecord& record);
 /// Every text of the record, one to a line, for word searches.
