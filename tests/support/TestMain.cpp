@@ -18,6 +18,15 @@ void DropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, con
         previousHandler(type, context, message);
 }
 
+/// QTest's double click leaves the button down, and the main timer does nothing while it is.
+void ReleaseMouseButton()
+{
+    if (QApplication::mouseButtons() != Qt::NoButton) {
+        QWidget anywhere;
+        QTest::mouseRelease(&anywhere, Qt::LeftButton);
+    }
+}
+
 class Isolation : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override
     {
@@ -30,6 +39,7 @@ class Isolation : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ReleaseMouseButton();
         m_home.reset();
     }
 

@@ -178,7 +178,8 @@ TEST_P(ListModesTest, EachModeListsItsEntriesAndComesBackAfterARestart)
         Trigger(mode.mode);
         ExpectMode(mode);
 
-        ASSERT_OK(List().SaveViewSettings(section, false));
+        script.ExpectDialog("Save Settings", [](QDialog& dialog) { Click(dialog, "yes"); });
+        Trigger(SaveViewSettings);
         List().close();
         ExpectLogin();
         Restart();
