@@ -172,7 +172,8 @@ protected:
     virtual bool ListsEntries() const { return true; }
     virtual std::optional<OXKey> SeekRow(const OXKey& key, Direction direction) const;
     virtual std::optional<OXKey> NextRow(const OXKey& key, Direction direction) const;
-    /// Puts entries into the fresh, empty items of `rows`, with LoadItem. The collector is open meanwhile.
+    /// Puts entries into the fresh, empty items of `rows`, with LoadItem. The collector is open meanwhile, and the
+    /// database is locked for reading: write nothing, and show no message.
     virtual void LoadItems(std::vector<OXCellLoc>& rows, OXOutputEntry& output);
     virtual void LoadItem(OXEntryLoc& item, const OXKey& key, OXOutputEntry& output);
     /// Scrolls by that many rows, as far as there are any. The focus keeps its place on the screen.

@@ -1,4 +1,5 @@
 // How the pane reads its list and moves through it.
+#include "engine/ReadPass.h"
 #include "engine/query/KVViewQuery.h"
 #include "engine/query/OXEntryCollector.h"
 #include "viewkit/panes/OXScrollBar.h"
@@ -52,7 +53,10 @@ void OXViewPane::Fill()
     FillList();
     if (ListsEntries()) {
         const auto pass = m_collector->Open();
-        OXOutputEntry output(m_host.Query().Database(), RenderOptionsOf(m_host));
+        OXDatabase& database = m_host.Query().Database();
+        // Locking the file for each entry would cost more than reading it.
+        const ReadPass reading(database);
+        OXOutputEntry output(database, RenderOptionsOf(m_host));
         LoadItems(m_rows, output);
     }
     m_verticalBar->SyncWithPane();

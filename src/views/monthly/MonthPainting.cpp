@@ -106,7 +106,7 @@ void DrawBar(QPainter& painter, const QRect& rect, const MonthBar& bar, bool sel
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(focused ? Theme::Highlight : Theme::Amber.darker(BarEdgeDarkness));
+    painter.setPen(selected || focused ? Theme::Highlight : Theme::Amber.darker(BarEdgeDarkness));
     painter.setBrush(selected ? Theme::PaleBlue : Theme::PaleAmber);
     painter.drawPolygon(outline);
     painter.restore();
