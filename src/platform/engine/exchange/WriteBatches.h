@@ -1,0 +1,28 @@
+// Lets a long run of writes go fast and still answer to the user.
+#pragma once
+
+#include "engine/notices/ChangeNotifier.h"
+#include "engine/sql/Transaction.h"
+#include "os/KVTaskFeedbackProtocol.h"
+
+/// Groups the writes into transactions, and reports progress only between them, since that handles events. The views
+/// hear of it once, at the end. What was not committed by then is rolled back.
+class WriteBatches {
+public:
+    WriteBatches(OXDatabase& database, KVTaskFeedbackProtocol& feedback);
+
+    /// Call before each record. After Result::Cancelled the earlier ones are stored.
+    Result Step(qint64 done, qint64 total);
+    /// Call at the end, and before asking the user anything.
+    Result Commit();
+
+private:
+    OXDatabase& m_database;
+    KVTaskFeedbackProtocol& m_feedback;
+    BulkChange m_bulk;
+    std::optional<Transaction> m_transaction;
+    int m_records = 0;
+};
+
+/// Whether the result concerns only one entry, so that a run may go on without it.
+bool IsRefusal(Result result);
