@@ -3,6 +3,7 @@
 #include "engine/OXDatabase.h"
 #include "engine/entry/EntryStore.h"
 #include "engine/query/KVViewQuery.h"
+#include "engine/sql/Transaction.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 
 namespace {
@@ -41,16 +42,14 @@ Fallible<OXOpentimeCollector::Days> OXOpentimeCollector::GatherBusyTime(const st
     }
     m_items.SetAttendees(everybody);
     m_items.SetRange(firstDay, firstDay.AddDays(dayCount - 1));
+    const ReadSnapshot snapshot(database.Sql());
     const auto pass = m_items.Open();
     KV_TRY(m_items.Status());
 
     Days days(dayCount, std::vector<BusyDay>(attendees.size()));
     for (const OXKey& row : m_items.AllRows()) {
         EntryHeader item;
-        const Result read = LoadEntryHeader(database.Sql(), row.id, item);
-        if (read == Result::NotFound)
-            continue;
-        KV_TRY(read);
+        KV_TRY(LoadEntryHeader(database.Sql(), row.id, item));
         MarkItem(days[DaysBetween(firstDay, row.date)], engagedBy, item, database.CurrentUser());
     }
     return days;
