@@ -3,7 +3,6 @@
 
 #include "viewkit/OXBrowseView.h"
 
-/// A click anywhere else in the planner closes it.
 class OXMonthlyBrowseView : public OXBrowseView {
     Q_OBJECT
 

@@ -196,7 +196,7 @@ bool OXOpentimeView::RunSearch(SearchKind kind)
 {
     if (!PlannerView::RunSearch(kind))
         return false;
-    // The next time the dialog offers the members, so that single ones can be left out.
+    // The dialog then shows the members as chosen, so that single ones can be left out.
     if (std::optional<MemberCriterion>& attendees = Query().Search().assignees)
         attendees->selected = ExpandGroups(Database(), attendees->selected);
     return true;

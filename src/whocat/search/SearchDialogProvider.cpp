@@ -1,6 +1,7 @@
 #include "whocat/search/SearchDialogProvider.h"
 
 #include "engine/query/KVViewQuery.h"
+#include "shell/View.h"
 #include "shell/ViewList.h"
 #include "whocat/search/KVQBE_SearchDlg.h"
 #include "whocat/search/OXCallStatusDlg.h"
@@ -25,6 +26,14 @@ bool ActiveViewMayShowMessages()
     return type == None || type == Messages || type == GlobalList || type == Timeline;
 }
 
+bool RunAssigneeDialog(KVViewQuery& query, QWidget* parent)
+{
+    WhocatSearchDialog dialog(parent, WhoCatFamily::Assignees, query.Search());
+    // The TeamBoard takes its attendees from the criterion, and has none without one.
+    dialog.SetAlwaysExplicit(ActiveViewType() == ViewType::TeamBoard && &ActiveView()->Query() == &query);
+    return dialog.Execute();
+}
+
 DialogRun RunDialog(KVViewQuery& query, SearchKind kind, QWidget* parent)
 {
     SearchCriteria& search = query.Search();
@@ -34,7 +43,7 @@ DialogRun RunDialog(KVViewQuery& query, SearchKind kind, QWidget* parent)
     case SearchKind::Category:
         return {Criterion::Categories, WhocatSearchDialog(parent, WhoCatFamily::Categories, search).Execute()};
     case SearchKind::Assignee:
-        return {Criterion::Assignees, WhocatSearchDialog(parent, WhoCatFamily::Assignees, search).Execute()};
+        return {Criterion::Assignees, RunAssigneeDialog(query, parent)};
     case SearchKind::Priority:
         return {Criterion::Priority, OXPrioritySearchDlg(parent, search.priority).Execute()};
     case SearchKind::EntryType:

@@ -23,7 +23,7 @@ WhocatSearchDialog::WhocatSearchDialog(QWidget* parent, WhoCatFamily family, Sea
 
 bool WhocatSearchDialog::CanClose()
 {
-    if (m_match == BooleanOperator::Or && Selection() == DefaultSearch())
+    if (!m_alwaysExplicit && m_match == BooleanOperator::Or && Selection() == DefaultSearch())
         m_criterion.reset();
     else
         m_criterion = MemberCriterion{Selection(), m_match};

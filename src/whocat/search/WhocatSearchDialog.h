@@ -9,6 +9,9 @@ class WhocatSearchDialog : public WhocatDialog {
 public:
     WhocatSearchDialog(QWidget* parent, WhoCatFamily family, SearchCriteria& search);
 
+    /// Otherwise a choice that equals the default search clears the criterion.
+    void SetAlwaysExplicit(bool always) { m_alwaysExplicit = always; }
+
 private:
     bool CanClose() override;
     void UpdateButtons() override;
@@ -18,6 +21,7 @@ private:
 
     std::optional<MemberCriterion>& m_criterion;
     BooleanOperator m_match;
+    bool m_alwaysExplicit = false;
     /// Whether anything has been marked yet.
     bool m_touched = false;
 };

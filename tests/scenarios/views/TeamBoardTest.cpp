@@ -173,6 +173,18 @@ TEST_F(TeamBoardTest, ASlotFoundForAGroupMakesEveryMemberBusy)
     EXPECT_FALSE(Board().SelectedTime());
 }
 
+TEST_F(TeamBoardTest, ChoosingEverybodyIsNotTakenForTheDefaultSearch)
+{
+    script.ExpectDialog("Search By Assignee", [](QDialog& dialog) {
+        Click(dialog, "all");
+        Click(dialog, "ok");
+    });
+    Trigger(Command::SearchByAssignee);
+    EXPECT_THAT(Names(), ElementsAre("Ann", "Ben", "Myself"));
+    Trigger(Command::ClearSearch);
+    EXPECT_THAT(Names(), IsEmpty());
+}
+
 TEST_F(TeamBoardTest, TheSearchKeepsToBusinessHoursAndBooksAllThatWasAskedFor)
 {
     Preferences().SetBusinessDayStart(8 * MinutesPerHour + 10);
