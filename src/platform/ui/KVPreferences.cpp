@@ -69,7 +69,7 @@ void Remember(QStringList& list, const QString& item)
 
 FormatLocale SystemFormatLocale()
 {
-    const QLocale locale;
+    const QLocale locale = QLocale().language() == QLocale::C ? QLocale("en_US") : QLocale();
     const QString date = locale.dateFormat(QLocale::ShortFormat);
     const bool hasAmPm = locale.timeFormat(QLocale::ShortFormat).contains('a', Qt::CaseInsensitive);
     const bool dayFirst = date.indexOf('d') < date.indexOf('M');
