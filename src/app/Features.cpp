@@ -1,6 +1,7 @@
 #include "app/Feature.h"
 #include "app/commands/DatabaseCommands.h"
 #include "app/commands/EntryFeature.h"
+#include "app/commands/ExchangeCommands.h"
 #include "app/commands/InfoCommands.h"
 #include "app/commands/ListsFeature.h"
 #include "app/commands/OtherProgramCommands.h"
@@ -17,6 +18,7 @@ Features CreateFeatures(OXApp& application)
     features.push_back(std::make_unique<ListsFeature>());
     features.push_back(std::make_unique<TotalsCommands>());
     features.push_back(std::make_unique<WhoCatCommands>());
+    features.push_back(std::make_unique<ExchangeCommands>(application));
     features.push_back(std::make_unique<TranslateCommands>());
     features.push_back(std::make_unique<EntryFeature>());
     features.push_back(std::make_unique<OtherProgramCommands>());

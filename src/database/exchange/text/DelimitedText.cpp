@@ -1,0 +1,129 @@
+#include "database/exchange/text/DelimitedText.h"
+
+#include "os/CodePages.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+constexpr QChar Quote = u'"';
+constexpr char DosEndOfFile = '\x1A';
+
+bool IsLineEnd(QChar character)
+{
+    return character == u'\n' || character == u'\r';
+}
+
+} // namespace
+
+QString DecodeTextFile(const QByteArray& bytes)
+{
+    if (bytes.contains('\0'))
+        return {};
+    const QByteArrayView content = QByteArrayView(bytes).chopped(bytes.endsWith(DosEndOfFile) ? 1 : 0);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(content);
+    return utf8.hasError() ? FromWindows1252(content) : text;
+}
+
+std::optional<Delimiter> GuessDelimiter(QStringView text)
+{
+    int commas = 0;
+    int tabs = 0;
+    bool inQuotes = false;
+    for (const QChar character : text) {
+        inQuotes ^= character == Quote;
+        if (inQuotes)
+            continue;
+        if (IsLineEnd(character))
+            break;
+        commas += character == u',';
+        tabs += character == u'\t';
+    }
+    if (tabs > 0)
+        return Delimiter::Tab;
+    if (commas == 0)
+        return std::nullopt;
+    // Spreadsheets quote only the fields that need it, and the first of those may come late.
+    const bool hasQuotes = text.startsWith(Quote) || text.contains(u",\"") || text.contains(u"\n\"");
+    return hasQuotes ? Delimiter::CommaAndQuotes : Delimiter::Comma;
+}
+
+QString FormatDelimitedRecord(const QStringList& fields)
+{
+    QStringList escaped = fields;
+    return Quote + escaped.replaceInStrings(u"\"", u"\"\"").join(u"\",\"") + Quote + "\r\n";
+}
+
+DelimitedReader::DelimitedReader(QString text, Delimiter delimiter)
+    : m_text(std::move(text))
+    , m_delimiter(delimiter)
+    , m_separator(delimiter == Delimiter::Tab ? u'\t' : u',')
+{
+    SkipLineEnds();
+}
+
+Fallible<QStringList> DelimitedReader::ReadRecord()
+{
+    if (AtEnd())
+        return Result::NotFound;
+    QStringList fields;
+    do {
+        const std::optional<QString> field = ReadField();
+        if (!field)
+            return Result::Damaged;
+        fields.append(*field);
+    } while (Take(m_separator));
+    SkipLineEnds();
+    return fields;
+}
+
+std::optional<QString> DelimitedReader::ReadField()
+{
+    const qsizetype start = m_position;
+    if (m_delimiter == Delimiter::Comma || !Take(Quote))
+        return ReadPlain();
+
+    const std::optional<QString> quoted = ReadQuoted();
+    const QString rest = ReadPlain();
+    // Some programs quote nothing between tabs, so there a quote may simply be part of the text.
+    if (m_delimiter == Delimiter::Tab && (!quoted || !rest.isEmpty())) {
+        m_position = start;
+        return ReadPlain();
+    }
+    return quoted ? std::optional(*quoted + rest) : std::nullopt;
+}
+
+std::optional<QString> DelimitedReader::ReadQuoted()
+{
+    QString field;
+    for (qsizetype end = 0; (end = m_text.indexOf(Quote, m_position)) >= 0; field += Quote) {
+        field += QStringView(m_text).sliced(m_position, end - m_position);
+        m_position = end + 1;
+        if (!Take(Quote))
+            return field;
+    }
+    m_position = m_text.size();
+    return std::nullopt;
+}
+
+QString DelimitedReader::ReadPlain()
+{
+    const qsizetype start = m_position;
+    while (!AtEnd() && m_text.at(m_position) != m_separator && !IsLineEnd(m_text.at(m_position)))
+        ++m_position;
+    return m_text.sliced(start, m_position - start);
+}
+
+bool DelimitedReader::Take(QChar character)
+{
+    const bool found = !AtEnd() && m_text.at(m_position) == character;
+    m_position += found;
+    return found;
+}
+
+void DelimitedReader::SkipLineEnds()
+{
+    while (!AtEnd() && IsLineEnd(m_text.at(m_position)))
+        ++m_position;
+}

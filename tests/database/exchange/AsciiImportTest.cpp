@@ -1,0 +1,96 @@
+#include "database/exchange/text/KVDBAsciiImport.h"
+#include "support/StoredEntries.h"
+#include "support/TestUsers.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using enum FieldKind;
+
+TEST(DelimitedTextTest, GuessesTheDelimiterAndSplitsWhatOtherProgramsWrite)
+{
+    const struct {
+        QByteArray file;
+        QList<QStringList> records;
+    } cases[] = {
+        {"\"a \"\"b\"\"\",\"c,\r\nd\"\r\n\r\n,x,\r\n", {{"a \"b\"", "c,\r\nd"}, {"", "x", ""}}},
+        {"a,b\nc,\"d,e\"", {{"a", "b"}, {"c", "d,e"}}},
+        {"5\" disk,b\r\x1A", {{"5\" disk", "b"}}},
+        {"Lee, Ann\t\"two\nlines\"\t\"Ace\" Ltd\n", {{"Lee, Ann", "two\nlines", "\"Ace\" Ltd"}}},
+        {"\xEF\xBB\xBF\"Zo\xC3\xAB\",b", {{"Zoë", "b"}}},
+        {"\x80 5,Zo\xEB", {{"€ 5", "Zoë"}}},
+        {QByteArray("a,\0b", 4), {}},
+    };
+    for (const auto& [file, expected] : cases) {
+        const QString text = DecodeTextFile(file);
+        DelimitedReader reader(text, GuessDelimiter(text).value_or(Delimiter::CommaAndQuotes));
+        QList<QStringList> records;
+        while (!reader.AtEnd())
+            records << reader.ReadRecord().ValueOr({"damaged"});
+        EXPECT_EQ(records, expected) << file.toStdString();
+    }
+}
+
+class AsciiImportTest : public testing::Test {
+protected:
+    Result Import(EntryType type, const FieldOrder& columns, const QString& text,
+                  KVTaskFeedbackProtocol& feedback = NoFeedback())
+    {
+        KVDBAsciiImport importer(database, {type, {{type, columns}}});
+        const Result result = importer.Import({text, Delimiter::CommaAndQuotes}, feedback);
+        omissions = importer.Omissions();
+        return result;
+    }
+
+    TestDatabase database;
+    ImportOmissions omissions;
+};
+
+TEST_F(AsciiImportTest, ReadsTheFormsOfSpreadsheetsAndKeepsInTheNoteWhatItCannotRead)
+{
+    AddWhoCat(database, {PersonalCategories, "Lee, Ann"});
+    ASSERT_OK(Import(EntryType::Expense, {Text, Date, Amount, Category},
+                     "a,2026-02-03,\"$1,200.50\",\"Lee, Ann, Golf\"\n"
+                     "b,2/4/2026 0:00,($5.00),\n"
+                     "c,Monica,lots,\n"));
+    ASSERT_OK(Import(EntryType::Schedule, {EndTime, BeginTime, Date, Text}, "12:00 AM,9:30:00 PM,2/5/2026,d"));
+
+    const std::vector<EntryRecord> records = StoredRecords(database);
+    ASSERT_EQ(records.size(), 4);
+    EXPECT_EQ(records[0].entryDate, PackedDateTime(2026, 2, 3, NoTime));
+    EXPECT_EQ(records[0].amount, 120050);
+    EXPECT_EQ(database.WhoCat().FormatAssignment(records[0], AssignmentText::Categories), "Golf, Lee, Ann");
+    EXPECT_EQ(records[0].categories.Count(), 2);
+    EXPECT_EQ(records[1].entryDate, PackedDateTime(2026, 2, 4, NoTime));
+    EXPECT_EQ(records[1].amount, -500);
+    EXPECT_EQ(records[2].text, "c\nDate: Monica\nAmount: lots");
+    EXPECT_EQ(records[3].entryDate, PackedDateTime(2026, 2, 5, 21 * 60 + 30));
+    EXPECT_EQ(records[3].EndMinute(), MinutesPerDay);
+}
+
+TEST_F(AsciiImportTest, CountsWhatItLeavesOutAndTakesNothingFromAFileThatIsCutShort)
+{
+    EXPECT_EQ(Import(EntryType::Note, {Text}, "\"whole\"\r\n\"cut sh"), Result::Damaged);
+    EXPECT_THAT(StoredTexts(database), IsEmpty());
+
+    const QString tooLong(EntryRecord::MaxTextLength + 1, u'x');
+    ASSERT_OK(Import(EntryType::Note, {Type, Text}, "Task,other\nnote,\nNote," + tooLong));
+    EXPECT_THAT(StoredTexts(database), ElementsAre(tooLong.chopped(1)));
+    EXPECT_EQ(omissions.unusable, 2);
+    EXPECT_EQ(omissions.shortenedNotes, 1);
+}
+
+TEST_F(AsciiImportTest, CancelKeepsTheEntriesSoFarAndTellsTheViewsOnce)
+{
+    struct CancelOnceBegun : KVTaskFeedbackProtocol {
+        bool Step(qint64 done, qint64) override { return done == 0; }
+    } feedback;
+    constexpr int Records = 6000;
+    EXPECT_EQ(Import(EntryType::Note, {Text}, QString("line\n").repeated(Records), feedback), Result::Cancelled);
+    EXPECT_THAT(StoredTexts(database).size(), testing::AllOf(testing::Gt(0), testing::Lt(Records)));
+    EXPECT_THAT(database.listener.changes, ElementsAre(NoEntry));
+}
+
+} // namespace

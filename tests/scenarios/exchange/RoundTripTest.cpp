@@ -1,0 +1,197 @@
+#include "database/exchange/text/ImportMapping.h"
+#include "engine/exchange/EntryDifferences.h"
+#include "os/Clock.h"
+#include "os/Files.h"
+#include "scenarios/exchange/ExchangeScenario.h"
+#include "support/TestUsers.h"
+
+#include <QListWidget>
+#include <QRadioButton>
+
+using testing::IsEmpty;
+
+namespace {
+
+constexpr PackedDateTime Day{2026, 4, 2, NoTime};
+
+QString Awkward(EntryType type)
+{
+    return EntryTypeName(type) + " at the \"Café\", 5 €\nsecond line";
+}
+
+/// Only what a text file can carry.
+void FillFields(EntryRecord& record)
+{
+    record.customFields[11] = "Größe";
+    if (record.type != EntryType::Message)
+        record.entryDate = Day;
+    switch (record.type) {
+    case EntryType::Schedule:
+        record.entryDate = Day.WithMinute(Noon);
+        record.duration = DurationWord::OfMinutes(90);
+        record.alarmMinute = Noon - 15;
+        record.advanceNotice = {2, DateUnit::Week};
+        break;
+    case EntryType::Task:
+        record.priority = 12;
+        record.finished = true;
+        record.finishedOn = Day.StartOfDay();
+        record.timing = {.startedOn = Day.WithMinute(Noon), .elapsedExtra = 955};
+        break;
+    case EntryType::Address:
+        record.address.lastName = "O'Neill, \"Jr\"";
+        record.address.home.city = "Zürich";
+        record.address.emails[3].address = "zoe@example.org";
+        record.address.phones[1].SetNumber("+44 (20) 7946-0958 x31", {});
+        break;
+    case EntryType::PhoneCall:
+        record.entryDate = Day.WithMinute(0);
+        record.call.name = "Renée";
+        record.call.phone.SetNumber("206-555-0142 x7", {});
+        record.callMinutes = 75;
+        record.callStatus = 3;
+        record.incoming = true;
+        break;
+    case EntryType::Expense:
+        record.expense = {"Tacoma", "Bob", "Site visit", 120, 58};
+        record.expenseType = EntryHeader::MileageExpense;
+        record.amount = 6960;
+        record.submitted = true;
+        break;
+    case EntryType::Message:
+        record.recipients = WhoCatBitSet::OfUser(SupervisorUser);
+        [[fallthrough]];
+    default:
+        record.title = "Déjà vu";
+    }
+}
+
+class RoundTripTest : public ExchangeScenario {
+protected:
+    void SetUp() override
+    {
+        StartOnNew("first");
+        const OXWhoCatItem category = AddWhoCat(Database(), {PersonalCategories, "Crème"});
+        for (const EntryType type : AllEntryTypes) {
+            AddEntry(Database(), type, Awkward(type), [&](EntryRecord& record) {
+                FillFields(record);
+                record.categories = category.AsSet();
+            });
+        }
+    }
+
+    void StartOnNew(const QString& name)
+    {
+        const QString path = CreateDatabase(name, DatabaseKind::Network);
+        script.ExpectDialog("Database Login", [](QDialog& dialog) {
+            Choose(dialog, "userName", "Supervisor");
+            Click(dialog, "ok");
+        });
+        ASSERT_TRUE(Start({"-x" + path}));
+    }
+
+    void MoveToEmptyDatabase()
+    {
+        ASSERT_TRUE(Exit());
+        StartOnNew("second");
+    }
+};
+
+TEST_F(RoundTripTest, AnExportFileCarriesEverythingAndImportsOnlyOnce)
+{
+    const EntryId series = AddSeries(Database(), EntryType::Schedule, "Daily", {}, TestNow);
+    ASSERT_OK(ReadEntry(Database(), series).RemoveOccurrence(TestNow.AddDays(2)));
+    EditEntry(Database(), series, [](EntryRecord& record) {
+        record.attachments = {{"/plans/a.txt"}};
+        record.rights.view = Sharing::Everyone;
+    });
+    ASSERT_OK(Database().LinkEntries(series, StoredRecord(Database(), Awkward(EntryType::Note)).id));
+    const std::vector<EntryRecord> originals = StoredRecords(Database());
+    Export("Kelvane/Win");
+
+    MoveToEmptyDatabase();
+    Clock::Advance(std::chrono::hours(1));
+    ImportNative();
+    ImportNative();
+    EXPECT_EQ(StoredRecords(Database()).size(), originals.size());
+    for (const EntryRecord& original : originals) {
+        EntryRecord imported = StoredRecord(Database(), original.text);
+        imported.id = original.id;
+        EXPECT_TRUE(imported == original) << original.text.toStdString();
+    }
+}
+
+TEST_F(RoundTripTest, ATextFileCarriesEveryOfferedField)
+{
+    const std::vector<EntryRecord> originals = StoredRecords(Database());
+    Export("ASCII", [](QDialog& dialog) {
+        for (const EntryType type : AllEntryTypes) {
+            Choose(dialog, "orderingType", EntryTypeName(type));
+            for (QListWidget& omitted = Find<QListWidget>(dialog, "available"); omitted.count() > 0;) {
+                omitted.setCurrentRow(0);
+                Click(dialog, "choose");
+            }
+        }
+    });
+    const QByteArray schedule = R"("Schedule","4/2/2026","11:45 am","2 Weeks","12:00 pm","1:30 pm","Schedule at the "")";
+    EXPECT_TRUE(ReadFile(file)->startsWith("\xEF\xBB\xBF" + schedule));
+
+    MoveToEmptyDatabase();
+    ImportMapping{.type = std::nullopt, .columns = LoadFieldOrders(Database())}.Remember(file);
+    script.ExpectDialog("Delimiter Type", [](QDialog& dialog) { Click(dialog, "ok"); });
+    script.ExpectDialog("Importing from ASCII", [](QDialog& dialog) {
+        EXPECT_TRUE(Find<QRadioButton>(dialog, "mixed").isChecked());
+        Click(dialog, "ok");
+    });
+    Trigger(Command::ImportAscii);
+
+    EXPECT_EQ(StoredRecords(Database()).size(), originals.size());
+    for (const EntryRecord& original : originals) {
+        EXPECT_THAT(EntryDifferences(Database(), original, StoredRecord(Database(), original.text)), IsEmpty())
+            << original.text.toStdString();
+    }
+}
+
+TEST_F(RoundTripTest, TheUserIsAskedAboutUnknownUsersAndDifferentVersions)
+{
+    AddUser(Database(), "Ann");
+    {
+        TestDatabase ann(Database().Path(), "Ann");
+        AddEntry(ann, EntryType::Note, "Ann's", [](EntryRecord& record) { record.rights.view = Sharing::Everyone; });
+    }
+    Export("Kelvane/Win");
+    MoveToEmptyDatabase();
+    ImportNative([&] {
+        script.ExpectDialog("Unknown User Name", [](QDialog& dialog) {
+            EXPECT_EQ(TextOf(dialog, "notice"), "The user named 'Ann' is not a member of this database.");
+            SavePicture(dialog, "import-unknown-user");
+            Click(dialog, "ok");
+        });
+    });
+    EXPECT_EQ(Database().Users().GetName(StoredRecord(Database(), "Ann's").rights.owner), "Ann");
+
+    for (const EntryType type : {EntryType::Task, EntryType::Address}) {
+        EditEntry(Database(), StoredRecord(Database(), Awkward(type)).id, [](EntryRecord& record) {
+            record.text = "Changed";
+            record.ClearDate();
+        });
+    }
+    ImportNative([&] {
+        script.ExpectDialog("Reconcile", [](QDialog& dialog) {
+            EXPECT_EQ(TextOf(dialog, "differences"), "Date, Text");
+            EXPECT_EQ(TextOf(dialog, "existingSummary"), "Task: Priority A2 (Supervisor)");
+            EXPECT_EQ(TextOf(dialog, "incomingSummary"), "Task: 4/2/2026 - Priority A2 (Supervisor)");
+            Click(dialog, "keepIncoming");
+        });
+        script.ExpectDialog("Reconcile", [](QDialog& dialog) {
+            SavePicture(dialog, "import-reconcile");
+            Click(dialog, "cancel");
+        });
+    });
+    EXPECT_EQ(StoredRecord(Database(), "Changed").type, EntryType::Address);
+
+    ASSERT_OK(WriteFile(file, ReadFile(file)->chopped(200)));
+    ImportNative([&] { script.ExpectMessage("Export file is corrupted or missing."); });
+}
+
+} // namespace
