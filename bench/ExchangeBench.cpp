@@ -43,7 +43,7 @@ void MeasureExchange()
             QSaveFile file(path);
             Require(file.open(QIODevice::WriteOnly), "opening the file");
             Require(write(file));
-            Require(file.commit(), "finishing the file");
+            Require(CommitFile(file));
         });
     };
     const auto measureImport = [&](const QString& name, const std::function<Result(OXDatabase&, QByteArray)>& read) {

@@ -23,9 +23,12 @@ Result WriteFile(const QString& path, const QByteArray& content, FileAccess acce
         return FileFailure(file);
     if (access == FileAccess::OwnerOnly)
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (file.write(content) != content.size() || !file.commit())
-        return FileFailure(file);
-    return Result::Ok;
+    return file.write(content) == content.size() ? CommitFile(file) : FileFailure(file);
+}
+
+Result CommitFile(QSaveFile& file)
+{
+    return file.flush() && file.commit() ? Result::Ok : FileFailure(file);
 }
 
 Result ResultFromErrno(int error, Result otherwise)

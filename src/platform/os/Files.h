@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 class QFileDevice;
+class QSaveFile;
 
 enum class FileAccess { Default, OwnerOnly };
 
@@ -13,6 +14,9 @@ Fallible<QByteArray> ReadFile(const QString& path);
 
 /// Replaces the file in one step: after a failure the old content is still there.
 Result WriteFile(const QString& path, const QByteArray& content, FileAccess access = FileAccess::Default);
+
+/// Use this, never QSaveFile::commit, which reports success even when the last buffered bytes could not be written.
+Result CommitFile(QSaveFile& file);
 
 /// The result code for a value of errno, or `otherwise` when it says nothing that a user could act on.
 Result ResultFromErrno(int error, Result otherwise);

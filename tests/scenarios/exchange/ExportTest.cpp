@@ -22,7 +22,10 @@ struct RecordingMail : MailProgram {
         attachments << attachment;
         return Result::Ok;
     }
-    Result SendSilently(EntryType, const QStringList&, const QString&, const QString&) override { return Result::Failed; }
+    Result SendSilently(EntryType, const QStringList&, const QString&, const QString&) override
+    {
+        return Result::Failed;
+    }
 };
 
 /// While it lives, no file can grow beyond a small size.

@@ -1,5 +1,6 @@
 #include "engine/settings/OXInitFile.h"
 #include "os/Files.h"
+#include "os/ProfileFile.h"
 #include "scenarios/exchange/ExchangeScenario.h"
 #include "support/RecordingProgram.h"
 
@@ -15,13 +16,12 @@ namespace {
 
 class IntellilinkTest : public ExchangeScenario {
 protected:
-    static QString Install(int number, const QByteArray& table, const QString& program)
+    static QString Install(int number, const QByteArray& table)
     {
         const QString key = QString("install%1").arg(number);
         const QString directory = TestPath(key);
         EXPECT_TRUE(QDir().mkpath(directory));
         EXPECT_OK(WriteFile(directory + "/tables.itb", table));
-        EXPECT_TRUE(QFile::link(program, directory + "/ilxlate"));
         EXPECT_OK(WriteSettingString("ilxeng", key, directory));
         return directory;
     }
@@ -67,8 +67,10 @@ TEST_F(IntellilinkTest, WithoutATranslatorBothDialogsSayThatOneIsRequired)
 
 TEST_F(IntellilinkTest, ATranslatorImportsAndBlocksFurtherJobsUntilItEnds)
 {
-    Install(1, "# id, flags, name\n7 0 Pocket Diary\n", TestPath("unused"));
-    const QString palmtop = Install(3, "12 8000 Palmtop\r\n", PeerProgram("translator")) + "/palmtop";
+    Install(1, "# id, flags, name\n7 0 Pocket Diary\n");
+    const QString directory = Install(3, "12 8000 Palmtop\r\n");
+    ASSERT_TRUE(QFile::link(PeerProgram("translator"), directory + "/ilxlate"));
+    const QString palmtop = directory + "/palmtop";
     // The translator waits at the pipe until the test has seen that it is busy.
     ASSERT_EQ(mkfifo(QFile::encodeName(palmtop), S_IRWXU), 0);
 
@@ -88,8 +90,9 @@ TEST_F(IntellilinkTest, ATranslatorImportsAndBlocksFurtherJobsUntilItEnds)
 
 TEST_F(IntellilinkTest, OnlyTranslatorsThatExportAreOfferedForAnExport)
 {
-    RecordingProgram program("translator");
-    Install(1, "12 8000 Palmtop\n7 0 Pocket Diary\n", program.Path());
+    RecordingProgram program("ilxlate");
+    ASSERT_OK(ProfileFile::System().WriteString("ILXENG", "INSTALL", QFileInfo(program.Path()).path()));
+    Install(1, "12 8000 Palmtop\n7 0 Pocket Diary\n");
     ASSERT_OK(WriteSettingString("ilxeng", "Selection", "1"));
     InExport([](QDialog& dialog) {
         EXPECT_THAT(Translators(dialog), ElementsAre("Pocket Diary"));

@@ -70,6 +70,8 @@ class RoundTripTest : public ExchangeScenario {
 protected:
     void SetUp() override
     {
+        // A text file has the day of a message, but not its time.
+        Clock::Set(TestNow.StartOfDay());
         StartOnNew("first");
         const OXWhoCatItem category = AddWhoCat(Database(), {PersonalCategories, "Crème"});
         for (const EntryType type : AllEntryTypes) {
@@ -133,7 +135,8 @@ TEST_F(RoundTripTest, ATextFileCarriesEveryOfferedField)
             }
         }
     });
-    const QByteArray schedule = R"("Schedule","4/2/2026","11:45 am","2 Weeks","12:00 pm","1:30 pm","Schedule at the "")";
+    const QByteArray schedule =
+        R"("Schedule","4/2/2026","11:45 am","2 Weeks","12:00 pm","1:30 pm","Schedule at the "")";
     EXPECT_TRUE(ReadFile(file)->startsWith("\xEF\xBB\xBF" + schedule));
 
     MoveToEmptyDatabase();

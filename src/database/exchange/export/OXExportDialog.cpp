@@ -69,8 +69,8 @@ OXExportDialog::OXExportDialog(QWidget* parent)
     AddFormats();
     InsertPage(m_progress);
     m_file->SetFileName(ReadSettingString(ExportSection, FileKey));
-    Body()->addLayout(Row({Column({CreateLabel("Export &Type:", m_formats), m_formats}),
-                           Column({m_whichEntries, PageArea(), m_file})}));
+    Body()->addLayout(Row(
+        {Column({CreateLabel("Export &Type:", m_formats), m_formats}), Column({m_whichEntries, PageArea(), m_file})}));
 
     connect(m_formats, &QListWidget::currentRowChanged, this, &OXExportDialog::ShowOptions);
     connect(m_archiveModes, &QButtonGroup::idClicked, this, &OXExportDialog::ShowOptions);

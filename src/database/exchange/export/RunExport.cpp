@@ -33,8 +33,7 @@ Fallible<EntryVersions> WriteEntries(OXDatabase& database, const OXEntrySet& ids
                                           ? WriteEntryAsText(database, ids, request.fieldOrders, file, feedback)
                                           : KVDBNativeExport(database, file).WriteEntries(ids, names, feedback);
     KV_TRY(written.Status());
-    if (!file.commit())
-        return FileFailure(file);
+    KV_TRY(CommitFile(file));
     return written;
 }
 

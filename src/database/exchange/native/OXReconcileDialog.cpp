@@ -47,7 +47,8 @@ QWidget* ShowEntry(const OXEntry& entry, const QString& title, const QString& si
 {
     const EntryRecord& record = entry.Record();
     const QString modified = FormatDate(record.modified) + ": " + FormatTimeOfDay(record.modified.Minute());
-    QBoxLayout* column = Column({Row({CreateIconLabel(icon, IconSize), CreateLabel("Modified On: " + modified), Stretch})});
+    QBoxLayout* column =
+        Column({Row({CreateIconLabel(icon, IconSize), CreateLabel("Modified On: " + modified), Stretch})});
 
     const bool isAddress = record.type == EntryType::Address;
     column->addWidget(NamedLine(side + "Summary", isAddress ? FormatEntrySummary(record) : ReconcileSummary(entry)), 1);

@@ -95,8 +95,9 @@ void OXAsciiImportDialog::LayOut()
                            Column({CreateLabel("&Mapped fields:", m_values), m_values})}),
                       1);
     Body()->addLayout(Row({m_fill, m_find, Stretch, m_previous, m_next}));
-    Body()->addLayout(Row({Group("Type to Import", Row({m_single, m_mixed})),
-                           Group("First ascii record -", Row({m_skipFirst, CreateLabel("has field names."), Stretch}))}));
+    Body()->addLayout(
+        Row({Group("Type to Import", Row({m_single, m_mixed})),
+             Group("First ascii record -", Row({m_skipFirst, CreateLabel("has field names."), Stretch}))}));
     Body()->addWidget(m_pathLabel);
 }
 
@@ -118,7 +119,8 @@ void OXAsciiImportDialog::ConnectLists()
 void OXAsciiImportDialog::Run()
 {
     const QString lastFile = ImportMapping::LastFile();
-    if (LoadImportFile(lastFile, lastFile.isEmpty() ? QByteArray() : ReadFile(lastFile).ValueOr({})) || FindImportFile())
+    if (LoadImportFile(lastFile, lastFile.isEmpty() ? QByteArray() : ReadFile(lastFile).ValueOr({})) ||
+        FindImportFile())
         Execute();
 }
 
@@ -163,7 +165,8 @@ bool OXAsciiImportDialog::LoadImportFile(const QString& fileName, const QByteArr
 
     // A remembered type holds even where the first record has a heading such as "Address".
     const bool remembersType = m_mapping.type && !m_mapping.columns.empty();
-    ShowRecordAsType(remembersType ? *m_mapping.type : m_mapping.TypeNamedBy(m_shownValues).value_or(EntryType::Address));
+    ShowRecordAsType(remembersType ? *m_mapping.type
+                                   : m_mapping.TypeNamedBy(m_shownValues).value_or(EntryType::Address));
     return true;
 }
 
@@ -227,7 +230,8 @@ void OXAsciiImportDialog::FillLists()
     std::vector<KVDragNDropListBox::Line> values;
     for (int column = 0; column < m_shownValues.size(); ++column) {
         const FieldKind field = m_mapping.FieldAt(m_type, column);
-        values.push_back({field, {FieldDisplayName(Database(), m_type, field), FormatFieldValue(m_shownValues[column])}});
+        values.push_back(
+            {field, {FieldDisplayName(Database(), m_type, field), FormatFieldValue(m_shownValues[column])}});
     }
     m_values->SetLines(values);
 }

@@ -79,7 +79,8 @@ bool TextFieldReader::ReadField(EntryRecord& record, FieldKind kind, const QStri
         record.address.phones[index].SetExtension(text);
         return true;
     }
-    if (const int index = FieldIndex(kind, FieldKind::Phone1, FieldKind::Phone6); index >= 0 || kind == FieldKind::Phone) {
+    if (const int index = FieldIndex(kind, FieldKind::Phone1, FieldKind::Phone6);
+        index >= 0 || kind == FieldKind::Phone) {
         (index >= 0 ? record.address.phones[index] : record.call.phone).SetNumber(text, m_areaCode);
         return true;
     }
@@ -203,7 +204,8 @@ bool TextFieldReader::ReadAddressees(EntryRecord& record, const QString& text) c
         allKnown &= item.has_value();
     }
     // It is not sent again, but the user finds what was addressed to them in their history.
-    record.delivery.inHistory = UsersAmong(m_database, record.recipients) & WhoCatBitSet::OfUser(m_database.CurrentUser());
+    record.delivery.inHistory =
+        UsersAmong(m_database, record.recipients) & WhoCatBitSet::OfUser(m_database.CurrentUser());
     record.delivery.answered = record.delivery.inHistory;
     return allKnown;
 }

@@ -117,8 +117,8 @@ Result Write(QFileDevice& file, const QByteArray& bytes)
 
 } // namespace
 
-Fallible<EntryVersions> WriteEntryAsText(OXDatabase& database, const OXEntrySet& ids, const FieldOrders& orders, QFileDevice& file,
-                        KVTaskFeedbackProtocol& feedback)
+Fallible<EntryVersions> WriteEntryAsText(OXDatabase& database, const OXEntrySet& ids, const FieldOrders& orders,
+                                         QFileDevice& file, KVTaskFeedbackProtocol& feedback)
 {
     const auto writeRecord = [&](const OXEntry& entry) {
         const FieldOrder& order = orders.at(entry.Type());

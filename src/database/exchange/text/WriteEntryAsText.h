@@ -12,5 +12,5 @@ inline constexpr char OutgoingCall[] = "Outgoing";
 } // namespace text
 
 /// One record for each entry whose type has any fields to write. The caller opens the file, and commits it afterwards.
-Fallible<EntryVersions> WriteEntryAsText(OXDatabase& database, const OXEntrySet& ids, const FieldOrders& orders, QFileDevice& file,
-                        KVTaskFeedbackProtocol& feedback);
+Fallible<EntryVersions> WriteEntryAsText(OXDatabase& database, const OXEntrySet& ids, const FieldOrders& orders,
+                                         QFileDevice& file, KVTaskFeedbackProtocol& feedback);

@@ -1,5 +1,6 @@
 #include "report/output/PrintOutput.h"
 
+#include "os/Files.h"
 #include "os/Messages.h"
 #include "report/Lengths.h"
 #include "report/output/PaperHandling.h"
@@ -150,7 +151,7 @@ Result WritePdf(const PrintJob& job, const QString& path, int copies, KVTaskFeed
     if (!painter.begin(&writer))
         return Result::WriteFailed;
     KV_TRY(PaintPass(painter, writer, job, {CollatedSides(job, copies)}, feedback));
-    return painter.end() && file.commit() ? Result::Ok : Result::WriteFailed;
+    return painter.end() ? CommitFile(file) : Result::WriteFailed;
 }
 
 ManualPasses PlanManualPasses(int sideCount, int copies, const PaperHandlingSettings& settings)
