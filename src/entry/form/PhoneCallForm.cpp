@@ -88,6 +88,7 @@ void PhoneCallForm::Tick()
     if (m_length->text() == m_lengthText && !m_length->hasFocus())
         ShowLength();
     m_sign->Blink();
+    TimerSign::MoveBlinkOn();
 }
 
 void PhoneCallForm::StopCallTimer()

@@ -83,11 +83,13 @@ void TaskForm::Finish()
 
 void TaskForm::Tick()
 {
-    if (Draft().IsMultiple() || !Record().timing.IsRunning())
-        return;
-    if (m_timeSpent->text() == m_timeSpentText && !m_timeSpent->hasFocus())
-        ShowTimeSpent();
-    m_sign->Blink();
+    if (!Draft().IsMultiple() && Record().timing.IsRunning()) {
+        if (m_timeSpent->text() == m_timeSpentText && !m_timeSpent->hasFocus())
+            ShowTimeSpent();
+        m_sign->Blink();
+    }
+    // Every task dialog keeps the blink going, timed or not.
+    TimerSign::MoveBlinkOn();
 }
 
 QLayout* TaskForm::CreateTimingRow()

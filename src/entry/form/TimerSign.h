@@ -3,6 +3,8 @@
 
 #include "controls/OXDogearButton.h"
 
+/// All signs show the same face. Every dialog that times something moves the blink on at each tick of the main timer,
+/// and the face changes at every second move, so several such dialogs blink faster.
 class TimerSign : public OXDogearButton {
 public:
     TimerSign()
@@ -11,16 +13,19 @@ public:
         setObjectName("timerSign");
     }
 
-    /// Called at each tick; the picture changes at every second one.
-    void Blink()
-    {
-        m_halfway = !m_halfway;
-        if (!m_halfway)
-            ShowOtherImage(!ShowsOtherImage());
-    }
-
+    /// Shows the face of the moment.
+    void Blink() { ShowOtherImage(s_showsRunning); }
     void Rest() { ShowOtherImage(false); }
 
+    static void MoveBlinkOn()
+    {
+        if (++s_moves < 2)
+            return;
+        s_moves = 0;
+        s_showsRunning = !s_showsRunning;
+    }
+
 private:
-    bool m_halfway = false;
+    static inline int s_moves = 0;
+    static inline bool s_showsRunning = false;
 };

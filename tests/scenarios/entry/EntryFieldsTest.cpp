@@ -1,6 +1,7 @@
 #include "EntryScenario.h"
 
 #include "engine/tables/NameTable.h"
+#include "entry/form/TimerSign.h"
 #include "entry/pages/EmailPage.h"
 #include "support/RecordingTelephone.h"
 #include "ui/KVPreferences.h"
@@ -265,9 +266,27 @@ TEST_F(EntryFields, ATaskIsTimedFinishedAndReopened)
 TEST_F(EntryFields, ACallIsTimedUntilItsTimerIsStopped)
 {
     OXEntryModify& dialog = New(Command::NewPhoneCall);
-    PassTime(90s);
+    PassTime(89s);
+    const auto& sign = Find<TimerSign>(dialog, "timerSign");
+    const auto faceChanges = [&] {
+        const bool before = sign.ShowsOtherImage();
+        PassTime(500ms);
+        return sign.ShowsOtherImage() != before;
+    };
+    // The sign changes at every second tick, and faster beside another dialog that is or could be timing.
+    const bool changed = faceChanges();
+    EXPECT_NE(faceChanges(), changed);
     EXPECT_EQ(TextOf(dialog, "length"), "1.5 Min");
+    OXEntryModify& task = New(Command::NewTask);
+    EXPECT_TRUE(faceChanges());
+    EXPECT_TRUE(faceChanges());
+    Click(task, "cancel");
+
+    Perform(dialog, {"timerOff"});
+    EXPECT_TRUE(sign.isVisible());
+    EXPECT_FALSE(sign.ShowsOtherImage());
     dialog.ShowOnOffState();
+    EXPECT_FALSE(sign.isVisible());
     PassTime(10min);
     const EntryId id = Save(dialog);
     EXPECT_EQ(Stored(id).callMinutes, 1);
