@@ -15,11 +15,17 @@ OXEntryModify* Start(EntryDraft draft, OXEntryModify* source = nullptr)
     return dialog;
 }
 
-PackedDateTime ProposedOccurrence(const OXEntry& series, PackedDateTime day)
+/// The occurrence that the user picked, else the day that a planner shows an appointment on, else the first one due.
+PackedDateTime ProposedOccurrence(const OXEntry& series, PackedDateTime picked)
 {
-    if (!day.HasDate() && series.Type() == EntryType::Schedule && IsPlanner(ActiveViewType()))
-        day = ActiveView()->ViewDate();
-    return day.HasDate() && series.IsOccurrence(day) ? day : series.StartDate();
+    if (picked.HasDate() && series.IsOccurrence(picked))
+        return picked;
+    if (series.Type() == EntryType::Schedule && IsPlanner(ActiveViewType())) {
+        const PackedDateTime shown = ActiveView()->ViewDate();
+        if (series.IsOccurrence(shown))
+            return shown;
+    }
+    return series.StartDate();
 }
 
 /// A recurring note or address is one entry with a recurring follow-up, so it is always changed whole.

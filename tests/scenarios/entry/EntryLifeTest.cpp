@@ -3,6 +3,8 @@
 #include "entry/StartEntryDialog.h"
 #include "support/TestUsers.h"
 
+#include <QApplication>
+
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -43,6 +45,33 @@ TEST_F(EntryLife, SeveralAreOpenAtOnceAndExitSavesThem)
     Restart();
     EXPECT_EQ(Stored(first).text, "One");
     EXPECT_EQ(Stored(second).text, "Two");
+}
+
+TEST_F(EntryLife, ClosingOneRaisesTheNextAndAFailedSaveStopsTheExit)
+{
+    const EntryId first = AddEntry(Database(), EntryType::Task, "First");
+    OXEntryModify& kept = Modify(first);
+    EntryEditing::Get()->NewEntry(EntryType::Task,
+                                  [](OXEntry& task) { task.Record().rangeEnd = PackedDateTime(2026, 2, 30); });
+    OXEntryModify& failing = TopDialog();
+    Click(New(Command::NewNote), "cancel");
+    Settle();
+    EXPECT_EQ(QApplication::activeWindow(), &kept);
+    EXPECT_EQ(EntryDialogs().All().size(), 2u);
+
+    Perform(kept, {"note:Saved"});
+    Perform(failing, {"note:Precious"});
+    script.ExpectMessage("At least one entry is being modified", Answer::Yes);
+    script.ExpectMessage("The entry cannot be saved.");
+    EXPECT_FALSE(Exit());
+    EXPECT_EQ(Stored(first).text, "Saved");
+    EXPECT_THAT(EntryDialogs().All(), ElementsAre(&failing));
+    EXPECT_TRUE(failing.isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &failing);
+
+    script.ExpectMessage("At least one entry is being modified", Answer::No);
+    script.ExpectMessage("Are you sure you want to lose your changes?", Answer::Yes);
+    EXPECT_TRUE(Exit());
 }
 
 TEST_F(EntryLife, AFailedWriteKeepsWhatWasTyped)
@@ -101,6 +130,27 @@ TEST_F(EntryLife, AnEntryMadeFromAnotherIsLinkedWhicheverEndsFirst)
     EXPECT_TRUE(Database().LinkedEntries(orphan).empty());
 }
 
+TEST_F(EntryLife, PendingLinksAndDeletionsAreCarriedOutOnCancel)
+{
+    const EntryId person = AddAddress(Database(), "Ann", "Lee");
+    const EntryId lunch = AddSchedule(Database(), "Lunch", March(12, 12));
+    ASSERT_OK(Database().LinkEntries(person, lunch));
+    OXEntryModify& address = Modify(person);
+    Perform(address, {"#Phone Calls", "newItem"});
+    const EntryId call = Save(TopDialog());
+    script.ExpectMessage("delete this entry?", Answer::Yes);
+    Perform(address, {"#Meetings", "deleteItem"});
+
+    // Another login takes the lunch before the dialog ends, so it cannot be deleted.
+    TestDatabase other(Database().Path(), {});
+    const OXEntry held = ReadEntry(other, lunch, ReadMode::ForChange);
+    script.ExpectMessage("Unable to Delete 1 entry(s) - entry in use, or no Delete rights.");
+    Click(address, "cancel");
+    EXPECT_THAT(Database().LinkedEntries(person), ElementsAre(call));
+    EXPECT_TRUE(EntryExists(Database(), lunch));
+    EXPECT_EQ(Stored(person).address.firstName, "Ann");
+}
+
 TEST_F(EntryLife, AnOccurrenceLeavesItsSeriesOnlyWhenItIsSaved)
 {
     OXEntryModify& dialog = New(Command::NewSchedule);
@@ -128,6 +178,35 @@ TEST_F(EntryLife, AnOccurrenceLeavesItsSeriesOnlyWhenItIsSaved)
     EXPECT_EQ(Stored(changed).duration.Minutes(), 90);
     EXPECT_THAT(Database().LinkedEntries(series), ElementsAre(changed));
     EXPECT_FALSE(occursOn(March(23, 0)));
+}
+
+TEST_F(EntryLife, AnOccurrenceIsTheOneThePlannerShowsAndKeepsTheAttachments)
+{
+    constexpr RecurrencePattern Wednesdays{.kind = RecurrenceKind::Weekly, .weekdaySet = 1 << 3};
+    const EntryId series = AddSeries(Database(), EntryType::Schedule, "Review", Wednesdays, March(11, 10));
+    EditEntry(Database(), series, [](EntryRecord& review) { review.attachments = {{"/tmp/agenda.pdf"}}; });
+
+    // Away from the planners, the first occurrence still to come is proposed. Cancelling lets go of the series.
+    script.ExpectDialog("Modifying Recurring Entry", [](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "date"), "3/11/2026");
+        Perform(dialog, {"single", "cancel"});
+    });
+    EXPECT_EQ(StartModifyEntry(series), Result::Cancelled);
+    EXPECT_TRUE(EntryDialogs().IsEmpty());
+    OXEntry probe(Database());
+    EXPECT_OK(probe.ReadById(series, ReadMode::ForChange));
+    probe.Unlock();
+
+    OpenView(ViewType::WeeklyPlanner).ShowDate(March(25, 0));
+    script.ExpectDialog("Modifying Recurring Entry", [](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "date"), "3/25/2026");
+        Perform(dialog, {"single", "ok"});
+    });
+    EXPECT_OK(StartModifyEntry(series));
+    const EntryId copy = Save(TopDialog());
+    EXPECT_EQ(Stored(copy).entryDate, March(25, 10));
+    EXPECT_THAT(Stored(copy).attachments, ElementsAre(OXAttachment{"/tmp/agenda.pdf"}));
+    EXPECT_THAT(Stored(series).attachments, ElementsAre(OXAttachment{"/tmp/agenda.pdf"}));
 }
 
 TEST_F(EntryLife, AnAppointmentBecomesSeveralDaysAndOneAgain)

@@ -1,5 +1,6 @@
 #include "EntryScenario.h"
 
+#include "engine/entry/UserAccess.h"
 #include "support/TestUsers.h"
 
 #include <QLineEdit>
@@ -65,6 +66,15 @@ TEST_F(EntrySharing, ALockAndNarrowedRightsMakeTheDialogReadOnly)
     EditEntry(*m_bob, id, [](EntryRecord& note) { note.rights.view = Sharing::Private; });
     script.ExpectMessage("No Viewing Rights.");
     EXPECT_EQ(EntryEditing::Get()->ModifyEntry(id), Result::Cancelled);
+}
+
+TEST_F(EntrySharing, AGuestGetsNoDialogForANewEntry)
+{
+    Expect("Database Login", {"userName=Guest", "ok"});
+    ASSERT_OK(App().OpenDatabase(m_bob->Path()));
+    ASSERT_TRUE(Database().Access().IsGuest());
+    EntryEditing::Get()->NewEntry(EntryType::Note);
+    EXPECT_TRUE(EntryDialogs().IsEmpty());
 }
 
 TEST_F(EntrySharing, AnAssigneeIsNotifiedAndMayModify)
