@@ -35,6 +35,11 @@ void EntryDialogList::Remove(EntryDialog& dialog)
         BringToTop(m_dialogs.front()->Window());
 }
 
+bool EntryDialogList::Contains(const EntryDialog& dialog) const
+{
+    return std::ranges::find(m_dialogs, &dialog) != m_dialogs.end();
+}
+
 bool EntryDialogList::Activate(EntryId id) const
 {
     const auto found = std::ranges::find(m_dialogs, id, &EntryDialog::EditedEntry);
@@ -60,14 +65,19 @@ bool CheckUnsavedEntryDialogs(const QString& action)
         return true;
 
     const Answer answer = AskToSave(action);
-    // The list is read afresh each time: closing one dialog may close or open another.
-    while (!dialogs.IsEmpty()) {
-        EntryDialog* first = dialogs.All().front();
-        if (answer == Answer::Cancel || !first->SaveOrDiscard(answer == Answer::Yes)) {
-            BringToTop(first->Window());
+    // The answer covers the dialogs that the user was asked about. Saving one may close another, or open a new one,
+    // such as a reply: that one waits for the user, and so does the action.
+    for (EntryDialog* asked : dialogs.All()) {
+        if (!dialogs.Contains(*asked))
+            continue;
+        if (answer == Answer::Cancel || !asked->SaveOrDiscard(answer == Answer::Yes)) {
+            BringToTop(asked->Window());
             return false;
         }
-        dialogs.Remove(*first);
+        dialogs.Remove(*asked);
     }
-    return true;
+    if (dialogs.IsEmpty())
+        return true;
+    BringToTop(dialogs.All().front()->Window());
+    return false;
 }

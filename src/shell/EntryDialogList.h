@@ -31,6 +31,7 @@ public:
 
     std::vector<EntryDialog*> All() const { return m_dialogs; }
     bool IsEmpty() const { return m_dialogs.empty(); }
+    bool Contains(const EntryDialog& dialog) const;
 
     /// Brings up the dialog that edits the entry, and returns whether there is one.
     bool Activate(EntryId id) const;
@@ -46,5 +47,6 @@ EntryDialogList& EntryDialogs();
 void OpenEntry(EntryId id, PackedDateTime day = {});
 
 /// Has the user save or discard the open dialogs before `action`, such as "exiting application".
-/// Returns whether they are all closed, so that the action may go on.
+/// Returns whether they are all closed, so that the action may go on. A dialog that cannot save stays open, and so
+/// does every dialog after it.
 [[nodiscard]] bool CheckUnsavedEntryDialogs(const QString& action);

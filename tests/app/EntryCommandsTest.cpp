@@ -2,6 +2,9 @@
 
 #include <QClipboard>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 using EntryCommandsTest = AppTest;
@@ -16,12 +19,15 @@ struct OpenDialog : EntryDialog {
     bool SaveOrDiscard(bool save) override
     {
         saved = save && valid;
+        if (saved && whenSaved)
+            whenSaved();
         return valid || !save;
     }
 
     QWidget window;
     bool valid = true;
     bool saved = false;
+    std::function<void()> whenSaved;
 };
 
 constexpr char SaveQuestion[] = "Do you want to save before exiting application?";
@@ -48,6 +54,22 @@ TEST_F(EntryCommandsTest, ExitWaitsUntilEveryDialogIsSaved)
     script.ExpectMessage(LoseQuestion, Answer::Yes);
     EXPECT_TRUE(Exit());
     EXPECT_FALSE(second.saved);
+}
+
+TEST_F(EntryCommandsTest, ADialogThatOpensWhileTheOthersAreSavedWaitsForTheUser)
+{
+    OpenDialog first;
+    std::unique_ptr<OpenDialog> reply;
+    first.whenSaved = [&reply] { reply = std::make_unique<OpenDialog>(); };
+    script.ExpectMessage(SaveQuestion, Answer::Yes);
+    EXPECT_FALSE(Exit());
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->saved);
+    EXPECT_THAT(EntryDialogs().All(), testing::ElementsAre(reply.get()));
+
+    script.ExpectMessage(SaveQuestion, Answer::No);
+    script.ExpectMessage(LoseQuestion, Answer::Yes);
+    EXPECT_TRUE(Exit());
 }
 
 TEST_F(EntryCommandsTest, DeleteSkipsAndReportsAnEntryThatAnotherLoginHolds)
