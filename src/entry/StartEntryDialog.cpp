@@ -94,5 +94,7 @@ OXEntryModify* StartEntryDialog(OXEntry entry)
 
 void RunMultipleModify()
 {
-    OXEntryModify(EntryDraft::ForSelection()).Execute();
+    // It is refused where a new entry is: to a login that may not change entries.
+    if (MayChangeEntries())
+        OXEntryModify(EntryDraft::ForSelection()).Execute();
 }

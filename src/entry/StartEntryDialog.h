@@ -18,5 +18,5 @@ Result StartModifyEntry(EntryId id, PackedDateTime day = {});
 /// For an entry that the caller has read, and perhaps changed.
 OXEntryModify* StartEntryDialog(OXEntry entry);
 
-/// Runs the modal dialog that changes all selected entries.
+/// Runs the modal dialog that changes all selected entries, unless the user may not change entries.
 void RunMultipleModify();

@@ -68,13 +68,17 @@ TEST_F(EntrySharing, ALockAndNarrowedRightsMakeTheDialogReadOnly)
     EXPECT_EQ(EntryEditing::Get()->ModifyEntry(id), Result::Cancelled);
 }
 
-TEST_F(EntrySharing, AGuestGetsNoDialogForANewEntry)
+TEST_F(EntrySharing, AGuestGetsNoDialogForANewEntryNorForSeveral)
 {
+    const std::vector<EntryId> notes{AddEntry(*m_bob, EntryType::Note, "One"),
+                                     AddEntry(*m_bob, EntryType::Note, "Two")};
     Expect("Database Login", {"userName=Guest", "ok"});
     ASSERT_OK(App().OpenDatabase(m_bob->Path()));
     ASSERT_TRUE(Database().Access().IsGuest());
     EntryEditing::Get()->NewEntry(EntryType::Note);
     EXPECT_TRUE(EntryDialogs().IsEmpty());
+    Select(notes);
+    EntryEditing::Get()->ModifySelection();
 }
 
 TEST_F(EntrySharing, AnAssigneeIsNotifiedAndMayModify)
