@@ -112,6 +112,10 @@ TEST_F(EntryLife, DuplicateAddAnotherAndDelete)
     Click(TopDialog(), "delete");
     EXPECT_FALSE(EntryExists(Database(), first));
     EXPECT_TRUE(EntryDialogs().IsEmpty());
+
+    script.ExpectMessage("Unable to Modify 1 entry(s) - entry in use, or no Modify rights.");
+    OpenEntry(first);
+    EXPECT_TRUE(EntryDialogs().IsEmpty());
 }
 
 TEST_F(EntryLife, AnEntryMadeFromAnotherIsLinkedWhicheverEndsFirst)
@@ -203,7 +207,11 @@ TEST_F(EntryLife, AnOccurrenceIsTheOneThePlannerShowsAndKeepsTheAttachments)
         Perform(dialog, {"single", "ok"});
     });
     EXPECT_OK(StartModifyEntry(series));
-    const EntryId copy = Save(TopDialog());
+    // Asking for the series again brings up the day's dialog, which holds it.
+    OXEntryModify& dialog = TopDialog();
+    EXPECT_OK(StartModifyEntry(series));
+    EXPECT_THAT(EntryDialogs().All(), ElementsAre(&dialog));
+    const EntryId copy = Save(dialog);
     EXPECT_EQ(Stored(copy).entryDate, March(25, 10));
     EXPECT_THAT(Stored(copy).attachments, ElementsAre(OXAttachment{"/tmp/agenda.pdf"}));
     EXPECT_THAT(Stored(series).attachments, ElementsAre(OXAttachment{"/tmp/agenda.pdf"}));
