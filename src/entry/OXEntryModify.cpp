@@ -179,7 +179,20 @@ bool OXEntryModify::Save(SaveQuestion question)
     const QScopedValueRollback saving(m_saving, true);
     // The field that is being typed in tidies its text when it loses the focus.
     Button(QDialogButtonBox::Ok)->setFocus();
-    if (!EntrySaver(m_draft, *m_sheet).Save(question))
+    // The questions on the way let other windows work, but not a second save of this entry. OK keeps the focus, so
+    // it stays enabled and m_saving turns it away.
+    const QList<QAbstractButton*> savers{m_addAnother, m_duplicate};
+    QList<QAbstractButton*> disabled;
+    for (QAbstractButton* button : savers) {
+        if (button && button->isEnabled()) {
+            button->setEnabled(false);
+            disabled.append(button);
+        }
+    }
+    const bool saved = EntrySaver(m_draft, *m_sheet).Save(question);
+    for (QAbstractButton* button : disabled)
+        button->setEnabled(true);
+    if (!saved)
         return false;
     if (m_source && !Entry().IsNew())
         m_source->QueueEntryId(Entry().Id());
@@ -206,7 +219,8 @@ void OXEntryModify::CmAddAnother()
     if (!Save(SaveQuestion::None))
         return;
     OXEntry entry(Database());
-    entry.InitNew(m_draft.Type(), m_draft.Record().finished);
+    // Among finished tasks the next one is finished too. A finished note or address is not one to copy.
+    entry.InitNew(m_draft.Type(), m_draft.Type() == EntryType::Task && m_draft.Record().finished);
     if (entry.Type() == EntryType::Task)
         entry.Record().MoveToDay(m_draft.CurrentDate());
     ContinueWith(std::move(entry));

@@ -134,12 +134,14 @@ bool DateField::ReadDate()
 
     PackedDateTime date = record.entryDate;
     const WhenEmpty whenEmpty = NeedsDate(record.type) ? WhenEmpty::UseToday : WhenEmpty::ClearDate;
-    if (m_edit->GetDate(date, whenEmpty) == ParseResult::Invalid)
+    const ParseResult result = m_edit->GetDate(date, whenEmpty);
+    if (result == ParseResult::Invalid)
         return false;
     if (!IsSameDay(date, record.entryDate))
         m_draft.NoteDateChanged();
     m_draft.SetFieldChosen(EntryChange::Date, true);
-    clearsDates = !date.HasDate();
+    // Only an emptied field takes the dates away. "+2 w" is a date like any other.
+    clearsDates = result == ParseResult::Empty && !date.HasDate();
     if (clearsDates)
         record.ClearDate();
     else

@@ -1,5 +1,6 @@
 #include "EntryScenario.h"
 
+#include "engine/format/Formatting.h"
 #include "entry/StartEntryDialog.h"
 #include "support/TestUsers.h"
 
@@ -174,14 +175,27 @@ TEST_F(EntryLife, AnOccurrenceLeavesItsSeriesOnlyWhenItIsSaved)
     TopDialog().close();
     EXPECT_TRUE(occursOn(March(23, 0)));
 
+    // Duplicate saves the day, and then goes on with a copy of it, not of the series.
     Expect("Modifying Recurring Entry", {"single", "ok"});
     EXPECT_OK(StartModifyEntry(series, March(23, 0)));
-    Perform(TopDialog(), {"end:11:30 am"});
-    const EntryId changed = Save(TopDialog());
+    OXEntryModify& occurrence = TopDialog();
+    Perform(occurrence, {"end:11:30 am", "duplicate"});
+    ASSERT_TRUE(occurrence.isVisible());
+    EXPECT_EQ(TextOf(occurrence, "end"), "11:30 am");
+    EXPECT_TRUE(Find(occurrence, "date").isEnabled());
+    EXPECT_EQ(TextOf(occurrence, "date"), FormatDate(March(23, 0), DateStyle::WithWeekday));
+    // Not beside the original, which would be a conflict.
+    Perform(occurrence, {"date:3/24"});
+    const EntryId copy = Save(occurrence);
+    ASSERT_EQ(Database().LinkedEntries(series).size(), 1u);
+    const EntryId changed = Database().LinkedEntries(series).front();
     EXPECT_EQ(Stored(changed).entryDate, March(23, 10));
     EXPECT_EQ(Stored(changed).duration.Minutes(), 90);
-    EXPECT_THAT(Database().LinkedEntries(series), ElementsAre(changed));
     EXPECT_FALSE(occursOn(March(23, 0)));
+    EXPECT_NE(copy, changed);
+    EXPECT_FALSE(Stored(copy).IsSeries());
+    EXPECT_EQ(Stored(copy).entryDate, March(24, 10));
+    EXPECT_TRUE(ReadEntry(Database(), series).IsOccurrence(March(30, 0)));
 }
 
 TEST_F(EntryLife, AnOccurrenceIsTheOneThePlannerShowsAndKeepsTheAttachments)
@@ -281,7 +295,9 @@ TEST_F(MultipleModify, OnlyTheChosenFieldsChangeAndTheLockedEntryIsCounted)
         Perform(dialog, {"categories", "date:+2 w", "ok"});
     });
     EXPECT_EQ(Stored(ids[0]).categories, work);
-    EXPECT_EQ(Stored(ids[2]).entryDate.Day(), 25);
+    // A move is a date like any other: it clears no date.
+    for (const EntryId id : ids)
+        EXPECT_EQ(Stored(id).entryDate.Day(), 25);
 
     Run(ids, "Modify Multiple Entries", [](QDialog& dialog) { Perform(dialog, {"date:", "ok"}); });
     EXPECT_FALSE(Stored(ids[0]).entryDate.HasDate());
