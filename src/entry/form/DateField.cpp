@@ -58,7 +58,7 @@ QWidget* DateField::Read()
         return m_edit;
     if (m_notice && !CheckNoticeLimit(Record().advanceNotice, m_draft.Entry())) {
         CmAdvanceNotice();
-        return m_notice;
+        return m_edit;
     }
     return nullptr;
 }

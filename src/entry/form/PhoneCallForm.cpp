@@ -160,17 +160,23 @@ bool PhoneCallForm::ReadCallLength()
 {
     if (m_length->text() == m_lengthText)
         return true;
-    const std::optional<IntervalValue> tenths = m_length->ParseValueOrClear();
-    if (!tenths)
-        return false;
-    m_timer.Correct(*tenths);
+    const bool isChosen = !IsPlaceholderText(Draft(), m_length->text());
+    if (isChosen) {
+        const std::optional<IntervalValue> tenths = m_length->ParseValueOrClear();
+        if (!tenths)
+            return false;
+        m_timer.Correct(*tenths);
+    }
+    if (Draft().IsMultiple())
+        Draft().SetFieldChosen(EntryChange::EndTime, isChosen);
     ShowLength();
     return true;
 }
 
 void PhoneCallForm::ShowLength()
 {
-    m_lengthText = Draft().IsMultiple() ? text::Unchanged : FormatFixedPoint(m_timer.TenthsOfMinutes());
+    const bool isUnchanged = Draft().IsMultiple() && !Draft().Changes().testFlag(EntryChange::EndTime);
+    m_lengthText = isUnchanged ? text::Unchanged : FormatFixedPoint(m_timer.TenthsOfMinutes());
     m_length->setText(m_lengthText);
 }
 

@@ -332,6 +332,10 @@ TEST_F(MultipleModify, TimesMoveOrAreSet)
     const EntryRecord call = Stored(calls[1]);
     EXPECT_EQ(std::tuple(call.alarmMinute, call.incoming, call.callStatus, call.callMinutes),
               std::tuple(600, true, 3, 5));
+
+    Run(calls, "Modify Phone Calls", [](QDialog& dialog) { Perform(dialog, {"length:12 min", "ok"}); });
+    EXPECT_EQ(Stored(calls[0]).callMinutes, 12);
+    EXPECT_EQ(Stored(calls[0]).entryDate, March(20, 9));
 }
 
 } // namespace
