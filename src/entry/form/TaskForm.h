@@ -25,6 +25,7 @@ private:
     bool ReadPriority();
     void ShowPriority();
     bool ReadTimeSpent();
+    bool ReadCommonTimeSpent();
     void ShowTimeSpent();
     void ShowTimerState();
     void ShowFinishedOn();

@@ -303,6 +303,12 @@ TEST_F(MultipleModify, OnlyTheChosenFieldsChangeAndTheLockedEntryIsCounted)
     EXPECT_FALSE(Stored(ids[0]).entryDate.HasDate());
 
     ids.pop_back();
+    Run(ids, "Modify Tasks", [](QDialog& dialog) { Perform(dialog, {"timeSpent:1 h", "ok"}); });
+    EXPECT_EQ(Stored(ids[0]).timing.Elapsed(TestNow), 600);
+    Run(ids, "Modify Tasks", [](QDialog& dialog) { Perform(dialog, {"timeSpent:+30 min", "ok"}); });
+    EXPECT_EQ(Stored(ids[1]).timing.Elapsed(TestNow), 900);
+    EXPECT_EQ(Stored(ids[1]).priority, EntryHeader::HighPriority);
+
     Run(ids, "Modify Tasks", [](QDialog& dialog) { Perform(dialog, {"finish", "ok"}); });
     EXPECT_TRUE(Stored(ids[1]).finished);
 }
