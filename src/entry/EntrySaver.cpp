@@ -4,8 +4,8 @@
 #include "engine/users/OXUsers.h"
 #include "entry/EntryDraft.h"
 #include "entry/EntrySheet.h"
-#include "entry/StartEntryDialog.h"
 #include "entry/form/EntryForm.h"
+#include "entry/messages/OXRespondToEmail.h"
 #include "entry/pages/EntryPages.h"
 #include "os/Messages.h"
 #include "shell/ApplyToSelectedEntries.h"
@@ -25,8 +25,7 @@ void RespondToNotification(EntryId id)
         result = entry.FinishMessage(batch);
     if (result == Result::NotConfirmed || !Succeeded(result) || batch.reply == ReplyMode::None)
         return;
-    entry.LoadMessage(batch.reply == ReplyMode::WithOriginalText);
-    StartEntryDialog(std::move(entry));
+    OXRespondToEmail(std::move(entry), batch.reply).Start();
 }
 
 Result WriteEntry(OXEntry& entry)

@@ -39,7 +39,6 @@ EntrySheet::EntrySheet(EntryDraft& draft, PendingLinks& pending, QWidget& dialog
     column->setContentsMargins({});
     column->setSpacing(SectionSpacing);
     setLayout(column);
-    connect(m_form, &EntryForm::NewEntryWanted, this, &EntrySheet::NewEntryWanted);
     connect(m_form, &EntryForm::CustomizeWanted, this, &EntrySheet::CmCustomize);
 
     if (draft.IsMultiple())

@@ -5,6 +5,8 @@
 #include "entry/EntrySheet.h"
 #include "entry/StartEntryDialog.h"
 #include "entry/form/EntryForm.h"
+#include "entry/messages/OXAddReplyFromEmail.h"
+#include "entry/messages/OXAddTaskFromEmail.h"
 #include "os/Messages.h"
 #include "shell/EntryMessages.h"
 #include "shell/Permissions.h"
@@ -151,6 +153,8 @@ void OXEntryModify::FillControls()
     Body()->addWidget(m_sheet.get());
     m_sheet->show();
     connect(&m_sheet->Form(), &EntryForm::StateChanged, this, &OXEntryModify::EnableTools);
+    connect(&m_sheet->Form(), &EntryForm::ReplyWanted, this, &OXEntryModify::CmReply);
+    connect(&m_sheet->Form(), &EntryForm::AddTaskWanted, this, &OXEntryModify::CmAddTask);
     connect(m_sheet.get(), &EntrySheet::AcceptPressed, this, &QDialog::accept);
     connect(m_sheet.get(), &EntrySheet::NoteLeft, this, [this] { Button(QDialogButtonBox::Ok)->setFocus(); });
     connect(m_sheet.get(), &EntrySheet::NewEntryWanted, this,
@@ -254,4 +258,14 @@ void OXEntryModify::CmFinish()
     m_sheet->ZoomNoteText(false);
     m_sheet->Form().Finish();
     EnableTools();
+}
+
+void OXEntryModify::CmReply()
+{
+    OXAddReplyFromEmail(*this).Start();
+}
+
+void OXEntryModify::CmAddTask()
+{
+    OXAddTaskFromEmail(*this).Start();
 }

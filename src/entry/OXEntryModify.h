@@ -57,6 +57,8 @@ private:
     void CmDuplicate();
     void CmDelete();
     void CmFinish();
+    void CmReply();
+    void CmAddTask();
 
     EntryDraft m_draft;
     PendingLinks m_pending;

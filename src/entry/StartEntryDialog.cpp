@@ -54,9 +54,7 @@ OXEntryModify* StartNewEntry(EntryType type, const EntryEditing::Prefill& prefil
     entry.InitNew(type);
     if (prefill)
         prefill(entry);
-    if (source)
-        CopyFieldsFrom(entry, source->Entry());
-    return Start(EntryDraft(std::move(entry)), source);
+    return StartEntryDialog(std::move(entry), source);
 }
 
 Result StartModifyEntry(EntryId id, PackedDateTime day)
@@ -87,9 +85,11 @@ Result StartModifyEntry(EntryId id, PackedDateTime day)
     return Result::Ok;
 }
 
-OXEntryModify* StartEntryDialog(OXEntry entry)
+OXEntryModify* StartEntryDialog(OXEntry entry, OXEntryModify* source)
 {
-    return Start(EntryDraft(std::move(entry)));
+    if (source)
+        CopyFieldsFrom(entry, source->Entry());
+    return Start(EntryDraft(std::move(entry)), source);
 }
 
 void RunMultipleModify()

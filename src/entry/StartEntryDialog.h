@@ -15,8 +15,9 @@ OXEntryModify* StartNewEntry(EntryType type, const EntryEditing::Prefill& prefil
 /// Gives Result::Cancelled when the user gave up or has been told why not.
 Result StartModifyEntry(EntryId id, PackedDateTime day = {});
 
-/// For an entry that the caller has read, and perhaps changed.
-OXEntryModify* StartEntryDialog(OXEntry entry);
+/// For an entry that the caller has read, and perhaps changed, or made. An entry made from the dialog `source` takes
+/// over the assignments of that dialog's entry, and the two are linked once both are stored.
+OXEntryModify* StartEntryDialog(OXEntry entry, OXEntryModify* source = nullptr);
 
 /// Runs the modal dialog that changes all selected entries, unless the user may not change entries.
 void RunMultipleModify();

@@ -37,8 +37,10 @@ public:
 signals:
     /// Whether the entry recurs, has a date or is finished may have changed.
     void StateChanged();
-    void NewEntryWanted(EntryType type, const EntryEditing::Prefill& prefill);
     void CustomizeWanted();
+    /// The buttons of a received message.
+    void ReplyWanted();
+    void AddTaskWanted();
 
 protected:
     explicit EntryForm(EntryDraft& draft);

@@ -18,8 +18,6 @@ public:
 private:
     QLayout* CreateDisposalRow();
     QLayout* CreateAnswerRow();
-    void CmReply();
-    void CmAddTask();
 
     TextFields m_texts;
     OXEdit* m_subject;

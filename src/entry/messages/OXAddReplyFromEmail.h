@@ -1,0 +1,16 @@
+// The reply to a message, written from the message's dialog.
+#pragma once
+
+#include "entry/messages/PreparedEntryDialog.h"
+
+class OXAddReplyFromEmail : public PreparedEntryDialog {
+public:
+    /// `source` is the message's dialog.
+    explicit OXAddReplyFromEmail(OXEntryModify& source);
+
+    /// The message as it is stored, turned by the engine into an answer to its writer that quotes it.
+    Result Init() override;
+
+private:
+    EntryId m_message;
+};

@@ -1,0 +1,23 @@
+#include "entry/messages/OXAddTaskFromEmail.h"
+
+#include "entry/OXEntryModify.h"
+
+OXAddTaskFromEmail::OXAddTaskFromEmail(OXEntryModify& source)
+    : PreparedEntryDialog(source.Entry().Database(), &source)
+    , m_message(source.Entry())
+{
+}
+
+Result OXAddTaskFromEmail::Init()
+{
+    Entry().InitNew(EntryType::Task);
+    Entry().Record().text = TaskTextFromMessage(m_message.Record().title, m_message.Record().text);
+    return Result::Ok;
+}
+
+QString TaskTextFromMessage(const QString& subject, const QString& text)
+{
+    // The subject stays whole; the text gives way.
+    const QString head = subject + "\n\n";
+    return head + text.left(std::max<qsizetype>(EntryRecord::MaxTextLength - head.size(), 0));
+}
