@@ -120,7 +120,7 @@ void AssignmentPanel::ShowTexts()
 {
     for (const auto& [field, label] : m_texts) {
         const QString whole = TextOf(field);
-        label->setText(label->fontMetrics().elidedText(whole, Qt::ElideRight, TextWidth));
+        label->setText(FitToWidth(whole, label->fontMetrics(), TextWidth));
         label->setToolTip(label->text() == whole ? QString() : "<p>" + whole.toHtmlEscaped());
     }
 }

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -122,6 +123,18 @@ void MakeFieldsReadOnly(QWidget& parent)
                  qobject_cast<QRadioButton*>(field))
             field->setEnabled(false);
     }
+}
+
+QString FitToWidth(const QString& text, const QFontMetrics& metrics, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    constexpr char More[] = "...";
+    const int room = width - metrics.horizontalAdvance(More);
+    QString fitted = text;
+    while (!fitted.isEmpty() && metrics.horizontalAdvance(fitted) > room)
+        fitted.chop(1);
+    return fitted + More;
 }
 
 QString WithoutMnemonics(QString text)

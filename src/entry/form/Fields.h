@@ -12,6 +12,7 @@ class OXDateEdit;
 class OXEdit;
 class OXSmartButton;
 class QCheckBox;
+class QFontMetrics;
 class QLabel;
 class QObject;
 class QWidget;
@@ -24,8 +25,6 @@ inline constexpr char PurgeAfter60Days[] = "&Purge After 60 Days";
 inline constexpr char DialPhone[] = "Dial the phone";
 inline constexpr char DialExtension[] = "Dial the phone extension";
 } // namespace text
-
-inline constexpr int TitleLimit = 199;
 
 /// Whether a field of a multiple modify says that every entry keeps its own value.
 bool IsPlaceholderText(const EntryDraft& draft, const QString& text);
@@ -49,6 +48,9 @@ void ShowAddressCaption(const EntryDraft& draft, AddressField field, QLabel& lab
 
 /// Leaves the texts selectable, and the buttons that only show or dial something usable.
 void MakeFieldsReadOnly(QWidget& parent);
+
+/// The text, or as much of its beginning as fits with "..." after it.
+QString FitToWidth(const QString& text, const QFontMetrics& metrics, int width);
 
 /// For the user's own words on a button or in a label with a buddy.
 QString WithoutMnemonics(QString text);

@@ -13,9 +13,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+
+constexpr int SubjectLimit = 200;
+
+} // namespace
+
 MessageForm::MessageForm(EntryDraft& draft)
     : EntryForm(draft)
-    , m_subject(m_texts.Add("subject", Record().title, TitleLimit))
+    , m_subject(m_texts.Add("subject", Record().title, SubjectLimit))
     , m_urgent(CreateFlagBox("urgent", "&Urgent", draft, Record().urgent))
 {
     m_subject->setEnabled(!draft.IsMultiple());
@@ -82,26 +88,11 @@ QLayout* MessageForm::CreateDisposalRow()
 
 QLayout* MessageForm::CreateAnswerRow()
 {
-    QPushButton* reply = CreateButton("reply", "&Reply", this, [this] { CmReply(); });
+    QPushButton* reply = CreateButton("reply", "&Reply", this, [this] { emit ReplyWanted(); });
     reply->setIcon(Icon("ribbon/outgoing-messages"));
-    QPushButton* addTask = CreateButton("addTask", "&Add Task", this, [this] { CmAddTask(); });
+    QPushButton* addTask = CreateButton("addTask", "&Add Task", this, [this] { emit AddTaskWanted(); });
     addTask->setIcon(Icon("views/tasks"));
     for (QPushButton* button : {reply, addTask})
         button->setEnabled(MayChangeEntries());
     return Row({reply, addTask, Stretch});
-}
-
-void MessageForm::CmReply()
-{
-    emit NewEntryWanted(EntryType::Message, [this](OXEntry& reply) {
-        reply.Record() = Record();
-        reply.LoadMessage(true);
-    });
-}
-
-void MessageForm::CmAddTask()
-{
-    emit NewEntryWanted(EntryType::Task, [this](OXEntry& task) {
-        task.Record().text = QString(Record().title + "\n\n" + Record().text).left(EntryRecord::MaxTextLength);
-    });
 }

@@ -6,6 +6,12 @@
 
 #include <QFormLayout>
 
+namespace {
+
+constexpr int TitleLimit = 199;
+
+} // namespace
+
 NoteForm::NoteForm(EntryDraft& draft)
     : DatedForm(draft)
     , m_title(m_texts.Add("title", Record().title, TitleLimit))
