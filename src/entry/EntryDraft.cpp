@@ -87,9 +87,7 @@ void CopyFieldsFrom(OXEntry& entry, const OXEntry& source)
     record.assignees = isOwn ? from.assignees : record.assignees.Personal() | from.assignees.Shared();
     record.categories = isOwn ? from.categories : record.categories.Personal() | from.categories.Shared();
 
-    // A message is for its addressees alone, and its dialog has no way to take other rights back.
-    if (record.type == EntryType::Message)
-        return;
+    // Who may see and change it, and whether modifiers may delete it; but it stays the user's own.
     const int owner = record.rights.owner;
     record.rights = from.rights;
     record.rights.owner = owner;
