@@ -277,8 +277,10 @@ TEST_F(MultipleModify, OnlyTheChosenFieldsChangeAndTheLockedEntryIsCounted)
     Run(ids, "Modify Tasks", [&](QDialog& dialog) {
         Expect("Categories", {"selectMore", "ok"});
         ExpectAssignment(work);
+        EXPECT_EQ(TextOf(dialog, "categoriesText"), "Unchanged");
         Perform(dialog, {"date:4/1", "priority:High", "date:unchanged", "categories"});
         EXPECT_EQ(TextOf(dialog, "categoriesText"), "Changed");
+        EXPECT_EQ(TextOf(dialog, "assigneesText"), "Unchanged");
         SavePicture(dialog, "entry-multiple-tasks");
         script.ExpectMessage("Unable to Modify 1 entry(s)");
         Click(dialog, "ok");

@@ -140,6 +140,28 @@ TEST_F(EntrySharing, AMeetingOpenedFromTheInBasketIsAnsweredAfterOk)
     EXPECT_TRUE(Stored(id).delivery.answered.HasUser(m_ann));
 }
 
+TEST_F(EntrySharing, TheAnswerToAMeetingGoesToItsSender)
+{
+    const EntryId id = AddEntry(*m_bob, EntryType::Schedule, "Review", [this](EntryRecord& meeting) {
+        meeting.recipients = WhoCatBitSet::OfUser(m_ann);
+        meeting.rights.view = Sharing::Everyone;
+    });
+    OpenView(ViewType::Messages).RunViewCommand(Command::ShowIncomingMessages);
+    OXEntryModify& meeting = Modify(id);
+    Expect({}, {"withText", "ok"});
+    Save(meeting);
+
+    OXEntryModify& answer = TopDialog();
+    ASSERT_NE(&answer, &meeting);
+    EXPECT_EQ(answer.Entry().Type(), EntryType::Message);
+    EXPECT_EQ(TextOf(answer, "mailToText"), "Bob");
+    const EntryRecord sent = ReadEntry(*m_bob, Save(answer)).Record();
+    EXPECT_TRUE(sent.title.startsWith("Re: ")) << sent.title.toStdString();
+    EXPECT_TRUE(sent.text.contains("Review")) << sent.text.toStdString();
+    EXPECT_TRUE(m_bob->HasWaitingMessages());
+    EXPECT_EQ(Stored(id).type, EntryType::Schedule);
+}
+
 TEST_F(EntrySharing, AMessageLeavesTheInBasketOnlyAfterTheQuestion)
 {
     const EntryId id = SendFromBob("Lunch");
