@@ -130,6 +130,49 @@ TEST_F(EntryFields, EveryFieldSurvivesSaveRestartAndAnUntouchedOk)
     EXPECT_TRUE(Preferences().GetMileageRates().contains(67));
 }
 
+TEST_F(EntryFields, EveryTextFieldTakesItsWholeLengthAndNoMore)
+{
+    struct Case {
+        Command command;
+        const char* tab;
+        const char* field;
+        int limit;
+    };
+    const Case cases[] = {
+        {Command::NewNote, nullptr, "title", 199},
+        {Command::NewPhoneCall, nullptr, "name", 49},
+        {Command::NewPhoneCall, nullptr, "number", 20},
+        {Command::NewExpense, nullptr, "location", 40},
+        {Command::NewExpense, nullptr, "with", 100},
+        {Command::NewExpense, nullptr, "purpose", 40},
+        {Command::NewAddress, nullptr, "lastName", 39},
+        {Command::NewAddress, nullptr, "firstName", 29},
+        {Command::NewAddress, nullptr, "initial", 3},
+        {Command::NewAddress, nullptr, "salutation", 19},
+        {Command::NewAddress, nullptr, "nickname", 19},
+        {Command::NewAddress, nullptr, "jobTitle", 39},
+        {Command::NewAddress, nullptr, "company", 59},
+        {Command::NewAddress, "Home Address", "homeLine3", 39},
+        {Command::NewAddress, "Home Address", "homeCity", 24},
+        {Command::NewAddress, "Home Address", "homeState", 15},
+        {Command::NewAddress, "Home Address", "homeZip", 10},
+        {Command::NewAddress, "Home Address", "homeCountry", 24},
+        {Command::NewAddress, "Phone Numbers", "phone1", 20},
+        {Command::NewAddress, "Email / Web", "email1", 100},
+        {Command::NewTask, "Custom Fields", "custom1", 41},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.field);
+        OXEntryModify& dialog = New(test.command);
+        if (test.tab)
+            Perform(dialog, {QString('#') + test.tab});
+        const bool isNumber = QString(test.field).startsWith("phone") || QString(test.field) == "number";
+        Type(dialog, test.field, QString(test.limit + 3, isNumber ? '5' : 'x'));
+        EXPECT_EQ(TextOf(dialog, test.field).size(), test.limit);
+        Click(dialog, "cancel");
+    }
+}
+
 TEST_F(EntryFields, AnAppointmentIsTypedAndSavedWithoutTheMouse)
 {
     OXEntryModify& dialog = New(Command::NewSchedule);

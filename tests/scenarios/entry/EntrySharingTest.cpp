@@ -96,6 +96,8 @@ TEST_F(EntrySharing, AnAssigneeIsNotifiedAndMayModify)
 TEST_F(EntrySharing, AMessageIsWrittenAndSent)
 {
     OXEntryModify& dialog = New(Command::NewMessage);
+    Type(dialog, "subject", QString(203, 'x'));
+    EXPECT_EQ(TextOf(dialog, "subject").size(), 200);
     ExpectAssignment(WhoCatBitSet::OfUser(m_bob->CurrentUser()));
     Perform(dialog, {"subject:Keys", "urgent", "purge", "note:Found them", "mailTo"});
     SavePicture(dialog, "entry-message");
