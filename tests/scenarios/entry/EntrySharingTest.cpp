@@ -2,6 +2,7 @@
 
 #include "engine/entry/UserAccess.h"
 #include "support/TestUsers.h"
+#include "ui/OXSmartButton.h"
 
 #include <QLineEdit>
 
@@ -91,6 +92,44 @@ TEST_F(EntrySharing, AnAssigneeIsNotifiedAndMayModify)
     EXPECT_EQ(TextOf(dialog, "rightsText"), "Shared");
     SavePicture(dialog, "entry-shared");
     EXPECT_TRUE(ReadEntry(*m_bob, Save(dialog)).CanModify());
+}
+
+TEST_F(EntrySharing, EachTypeHasItsOwnToolButtons)
+{
+    const std::map<QString, QString> tips{
+        {"recurrence", "Create recurring entry"},
+        {"alarm", "Set pop-up alarm for this entry"},
+        {"advanceNotice", "Set advance notice for this entry"},
+        {"multiDay", "Create multi-day entry"},
+        {"finish", "Finish selected entry"},
+        {"assignees", "Assign this entry to someone else"},
+        {"mailTo", "Select who should be notified of this entry"},
+        {"rights", "Select who can view or modify this entry"},
+    };
+    const QStringList dated{"recurrence", "alarm", "advanceNotice"};
+    const std::pair<Command, QStringList> cases[] = {
+        {Command::NewSchedule, dated + QStringList{"multiDay", "assignees", "mailTo", "rights"}},
+        {Command::NewTask, dated + QStringList{"finish", "assignees", "mailTo", "rights"}},
+        {Command::NewNote, dated + QStringList{"finish", "assignees", "rights"}},
+        {Command::NewAddress, dated + QStringList{"finish", "assignees", "rights"}},
+        {Command::NewPhoneCall, {"assignees", "rights"}},
+        {Command::NewExpense, {"assignees", "rights"}},
+        {Command::NewMessage, {"mailTo"}},
+    };
+    for (const auto& [command, buttons] : cases) {
+        OXEntryModify& dialog = New(command);
+        SCOPED_TRACE(dialog.windowTitle().toStdString());
+        for (const auto& [name, tip] : tips) {
+            const auto* button = dialog.findChild<OXSmartButton*>(name);
+            ASSERT_EQ(button != nullptr, buttons.contains(name)) << name.toStdString();
+            if (button && command != Command::NewMessage)
+                EXPECT_EQ(button->toolTip(), tip);
+        }
+        EXPECT_EQ(Find(dialog, "addAnother").toolTip(), "Add another entry of same type");
+        if (command == Command::NewMessage)
+            EXPECT_EQ(Find(dialog, "mailTo").toolTip(), "Select message recipients");
+        Click(dialog, "cancel");
+    }
 }
 
 TEST_F(EntrySharing, AMessageIsWrittenAndSent)
