@@ -1,5 +1,6 @@
 #include "PartsFixture.h"
 
+#include "engine/sql/SqlConnection.h"
 #include "entry/attachments/AttachmentsPage.h"
 #include "entry/attachments/LaunchAttachment.h"
 #include "entry/conflicts/ConflictsPage.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -124,6 +126,80 @@ TEST_F(ListPages, OneOccurrenceOfAConflictCanBeDeleted)
     Click(page, "deleteConflict");
     EXPECT_FALSE(EntryExists(db, dentist));
     EXPECT_EQ(list.count(), 0);
+}
+
+TEST_F(ListPages, AConflictThatIsKeptOrCannotBeDeletedIsNotLeftLocked)
+{
+    const EntryId dentist = AddSchedule(db, "Dentist", TestNow);
+    const OXEntry edited = ReadEntry(db, AddSchedule(db, "Review", TestNow));
+    ConflictsPage page(edited);
+    Show(page);
+    ASSERT_TRUE(page.Refresh());
+    QListWidget& list = Find<QListWidget>(page);
+    list.setCurrentRow(0);
+    const auto isFree = [&] { return OXEntry(db).ReadById(dentist, ReadMode::ForChange) == Result::Ok; };
+
+    script.ExpectMessage("delete this entry?", Answer::No);
+    Click(page, "deleteConflict");
+    EXPECT_TRUE(isFree());
+
+    ASSERT_OK(db.Sql().ExecuteScript("CREATE TEMP TRIGGER fail BEFORE DELETE ON entries BEGIN SELECT RAISE(ABORT, ''); "
+                                     "END"));
+    script.ExpectMessage("delete this entry?", Answer::Yes);
+    script.ExpectMessage("cannot be deleted");
+    Click(page, "deleteConflict");
+    EXPECT_TRUE(EntryExists(db, dentist));
+    EXPECT_TRUE(isFree());
+    EXPECT_EQ(list.count(), 1);
+}
+
+TEST_F(ListPages, EachLinksPageHasItsButtons)
+{
+    const OXEntry address = ReadEntry(db, AddAddress(db, "Ann", "Lee"));
+    PendingLinks pending;
+    const struct {
+        LinksPageKind kind;
+        QStringList buttons;
+    } pages[] = {
+        {LinksPageKind::LinkedEntries, {"New Item", "Modify Item", "Delete Item", "Break Link"}},
+        {LinksPageKind::Meetings, {"New Meeting", "Modify Meeting", "Delete Meeting", "Break Link"}},
+        {LinksPageKind::Tasks, {"New Task", "Modify Task", "Finish Task", "Delete Task", "Break Link"}},
+        {LinksPageKind::PhoneCalls, {"New Call", "Modify Call", "Delete Call"}},
+    };
+    for (const auto& [kind, buttons] : pages) {
+        LinksPage page(kind, address, pending, false);
+        QStringList texts;
+        for (const QPushButton* button : page.findChildren<QPushButton*>())
+            texts.append(button->text());
+        EXPECT_EQ(texts, buttons);
+    }
+}
+
+TEST_F(ListPages, AFinishedTaskLeavesTheTasksPage)
+{
+    const OXEntry address = ReadEntry(db, AddAddress(db, "Ann", "Lee"));
+    const EntryId offer = AddEntry(db, EntryType::Task, "Send the offer");
+    const EntryId call = AddEntry(db, EntryType::Task, "Call back");
+    const EntryId done = AddEntry(db, EntryType::Task, "Book the room", [](EntryRecord& record) {
+        record.finished = true;
+        record.finishedOn = TestNow;
+    });
+    for (const EntryId task : {offer, call, done, AddSchedule(db, "Lunch", TestNow)})
+        ASSERT_OK(db.LinkEntries(address.Id(), task));
+    PendingLinks pending;
+    LinksPage page(LinksPageKind::Tasks, address, pending, false);
+    Show(page);
+    page.RefreshList();
+    EXPECT_THAT(LinkTexts(page), ElementsAre("Send the offer", "Call back"));
+
+    {
+        const OXEntry inUse = ReadEntry(db, offer, ReadMode::ForChange);
+        script.ExpectMessage("Unable to Finish 1 entry(s)");
+        Click(page, "finishItem");
+    }
+    Click(page, "finishItem");
+    EXPECT_TRUE(ReadEntry(db, offer).Record().finished);
+    EXPECT_THAT(LinkTexts(page), ElementsAre("Call back"));
 }
 
 TEST_F(ListPages, LinkChangesShowAtOnceAndWaitForTheCommit)

@@ -114,7 +114,6 @@ void AttachmentsPage::ShowChange(int row)
 {
     ShowAttachments();
     m_list->setCurrentRow(qMin(row, m_list->count() - 1));
-    emit Changed();
 }
 
 void AttachmentsPage::Attach(const QStringList& files)

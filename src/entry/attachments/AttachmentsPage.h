@@ -21,10 +21,6 @@ public:
     /// Attaches the files that are dropped anywhere on that window, whichever page it shows.
     void AcceptDropsOn(QWidget& window);
 
-signals:
-    /// The user attached, detached or modified something.
-    void Changed();
-
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr char DescriptionIndent[] = "    ";
+constexpr char16_t DeleteCharacter = 0x7f;
 
 QString DateText(const EntryRecord& record)
 {
@@ -38,7 +39,8 @@ QString ItemText(const OXEntry& entry, const Conflict& conflict)
 {
     const QString assignees = SharedAssigneesText(entry.Database().WhoCat(), conflict.assignees);
     const QString heading = JoinNonEmpty({DateText(entry.Record()), TimeText(entry), assignees}, " - ");
-    const QString description = PlainNoteText(entry.Record()).section('\n', 0, 0).replace('\t', ' ');
+    const QString description =
+        PlainNoteText(entry.Record()).section('\n', 0, 0).replace('\t', ' ').remove(QChar(DeleteCharacter));
     return heading + '\n' + DescriptionIndent + description;
 }
 

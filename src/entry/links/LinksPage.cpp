@@ -26,19 +26,24 @@ constexpr int MaxCallNameLength = 49;
 
 enum ListColumn { TypeColumn, DateColumn, TextColumn, ColumnCount };
 
+/// What sets the pages apart.
 struct PageTraits {
-    EntryType type;
+    const char* name;
     /// What the buttons call an entry.
     const char* noun;
-    const char* name;
+    /// The type that the page lists: EntryType::Multiple for every type.
+    EntryType type;
+    /// Lists only the tasks still to be done, and offers to finish them.
+    bool tasksToDo;
     bool breaksLinks;
 };
 
 /// In the order of LinksPageKind.
 constexpr PageTraits Pages[] = {
-    {EntryType::Multiple, "Item", "linkedEntries", true},
-    {EntryType::Schedule, "Meeting", "meetings", true},
-    {EntryType::PhoneCall, "Call", "phoneCalls", false},
+    {"linkedEntries", "Item", EntryType::Multiple, false, true},
+    {"meetings", "Meeting", EntryType::Schedule, false, true},
+    {"tasks", "Task", EntryType::Task, true, true},
+    {"phoneCalls", "Call", EntryType::PhoneCall, false, false},
 };
 
 constexpr std::pair<EntryType, const char*> Filters[] = {
@@ -77,7 +82,7 @@ QString ListText(const OXEntry& entry)
     if (record.type == EntryType::Address)
         return FormatAddressSummary(record.address);
     if (const QString description = PlainNoteText(record).simplified(); !description.isEmpty())
-        return description.left(MaxTextLength);
+        return description;
     return record.type == EntryType::PhoneCall ? entry.Database().CallStatuses().GetName(record.callStatus)
                                                : record.title;
 }
@@ -113,7 +118,7 @@ LinksPage::LinksPage(LinksPageKind kind, const OXEntry& edited, PendingLinks& pe
     , m_kind(kind)
     , m_edited(edited)
     , m_pending(pending)
-    , m_shownType(TraitsOf(kind).type)
+    , m_filter(EntryType::Multiple)
     , m_list(CreateList(TraitsOf(kind).name))
 {
     QBoxLayout* left = Column({m_list});
@@ -137,8 +142,10 @@ QLayout* LinksPage::CreateButtons(bool readOnly)
     if (m_kind == LinksPageKind::LinkedEntries)
         newItem->setMenu(CreateAddMenu());
 
-    m_itemButtons = {CreateButton("modifyItem", "Modify " + noun, this, [this] { ModifyItem(); }),
-                     CreateButton("deleteItem", "Delete " + noun, this, [this] { DeleteItem(); })};
+    m_itemButtons = {CreateButton("modifyItem", "Modify " + noun, this, [this] { ModifyItem(); })};
+    if (traits.tasksToDo)
+        m_itemButtons.append(CreateButton("finishItem", "Finish " + noun, this, [this] { FinishItem(); }));
+    m_itemButtons.append(CreateButton("deleteItem", "Delete " + noun, this, [this] { DeleteItem(); }));
     if (traits.breaksLinks)
         m_itemButtons.append(CreateButton("breakLink", "Break Link", this, [this] { BreakLink(); }));
 
@@ -168,7 +175,7 @@ QComboBox* LinksPage::CreateFilter()
     for (const auto& [type, text] : Filters)
         filter->addItem(text);
     connect(filter, &QComboBox::currentIndexChanged, this, [this](int index) {
-        m_shownType = Filters[index].first;
+        m_filter = Filters[index].first;
         RefreshList();
     });
     return filter;
@@ -176,7 +183,10 @@ QComboBox* LinksPage::CreateFilter()
 
 bool LinksPage::Accepts(const OXEntry& entry) const
 {
-    return entry.CanView() && (m_shownType == EntryType::Multiple || entry.Type() == m_shownType);
+    const PageTraits& traits = TraitsOf(m_kind);
+    if (traits.type != EntryType::Multiple && entry.Type() != traits.type)
+        return false;
+    return !traits.tasksToDo || !entry.Record().finished;
 }
 
 void LinksPage::RefreshList()
@@ -184,8 +194,10 @@ void LinksPage::RefreshList()
     std::vector<OXLinkListItem> items;
     OXEntry entry(m_edited.Database());
     for (const EntryId id : m_pending.LinksOf(m_edited.Database(), m_edited.Id())) {
-        if (entry.ReadById(id) == Result::Ok && Accepts(entry))
-            items.push_back({entry.Type(), entry.Record().FilingDate(), id, ListText(entry)});
+        const bool shown = entry.ReadById(id) == Result::Ok && Accepts(entry) &&
+                           (m_filter == EntryType::Multiple || entry.Type() == m_filter) && entry.CanView();
+        if (shown)
+            items.push_back({entry.Type(), entry.Record().FilingDate(), id, ListText(entry).left(MaxTextLength)});
     }
     std::sort(items.begin(), items.end());
 
@@ -216,7 +228,7 @@ void LinksPage::NewItem()
 {
     const bool callsAddress = m_kind == LinksPageKind::PhoneCalls && m_edited.Type() == EntryType::Address;
     if (m_kind != LinksPageKind::LinkedEntries)
-        emit NewItemWanted(m_shownType, callsAddress ? CallTo(m_edited.Record().address) : nullptr);
+        emit NewItemWanted(TraitsOf(m_kind).type, callsAddress ? CallTo(m_edited.Record().address) : nullptr);
 }
 
 void LinksPage::ModifyItem()
@@ -234,6 +246,14 @@ void LinksPage::DeleteItem()
         m_pending.Delete(id);
     else
         ShowEntriesInUseMessage("Delete", 1, "Delete");
+    RefreshList();
+}
+
+void LinksPage::FinishItem()
+{
+    OXEntry entry(m_edited.Database());
+    if (entry.ReadById(SelectedId(), ReadMode::ForChange) != Result::Ok || entry.FinishTask() != Result::Ok)
+        ShowEntriesInUseMessage("Finish", 1, "Modify");
     RefreshList();
 }
 

@@ -17,6 +17,8 @@ enum class LinksPageKind {
     /// Every type, with a filter.
     LinkedEntries,
     Meetings,
+    /// The tasks still to be done.
+    Tasks,
     PhoneCalls,
 };
 
@@ -45,13 +47,14 @@ private:
     void NewItem();
     void ModifyItem();
     void DeleteItem();
+    void FinishItem();
     void BreakLink();
 
     LinksPageKind m_kind;
     const OXEntry& m_edited;
     PendingLinks& m_pending;
-    /// EntryType::Multiple shows every type.
-    EntryType m_shownType;
+    /// The type chosen in the filter of the linked entries, EntryType::Multiple for all.
+    EntryType m_filter;
     QTreeWidget* m_list;
     /// Those that need a selected entry.
     QList<QPushButton*> m_itemButtons;

@@ -149,6 +149,41 @@ TEST_F(EntryCompanions, ACallMadeFromAnAddressIsFilledInAndLinked)
     EXPECT_EQ(call.phone.GetPart(PhonePart::Number), "(206) 555-0142");
 }
 
+TEST_F(EntryCompanions, LinksBrokenOrDeletedOnThePagesGoEvenOnCancel)
+{
+    const EntryId address = AddAddress(Database(), "Ann", "Lee", "Northwind Mills");
+    EditEntry(Database(), address, [](EntryRecord& record) {
+        record.attachments = {{"/home/ann/Documents/contract 2026.pdf"},
+                              {"/home/ann/notes.txt", "gedit", "--new-window"}};
+    });
+    const EntryId lunch = AddSchedule(Database(), "Lunch at the harbour", TestNow.AddDays(1));
+    const EntryId offer = AddEntry(Database(), EntryType::Task, "Send the offer");
+    const EntryId ideas =
+        AddEntry(Database(), EntryType::Note, {}, [](EntryRecord& record) { record.title = "Ideas for the fair"; });
+    for (const EntryId other : {lunch, offer, ideas})
+        ASSERT_OK(Database().LinkEntries(address, other));
+
+    OpenEntry(address);
+    ShowTab("Meetings");
+    SavePicture(Dialog(), "entry-meetings");
+    ShowTab("Linked Entries");
+    SavePicture(Dialog(), "entry-linked-entries");
+    Choose(Dialog(), "linkFilter", "Notes");
+    script.ExpectMessage("break this link?", Answer::Yes);
+    Click(Dialog(), "breakLink");
+    Choose(Dialog(), "linkFilter", "Tasks");
+    script.ExpectMessage("delete this entry?", Answer::Yes);
+    Click(Dialog(), "deleteItem");
+    ShowTab("Attachments");
+    SavePicture(Dialog(), "entry-attachments-listed");
+    Click(Dialog(), "cancel");
+    Settle();
+
+    EXPECT_THAT(Database().LinkedEntries(address), ElementsAre(lunch));
+    EXPECT_FALSE(EntryExists(Database(), offer));
+    EXPECT_TRUE(EntryExists(Database(), ideas));
+}
+
 TEST_F(EntryCompanions, LinkModeLinksWithTheEntryThatIsClickedNext)
 {
     const EntryId task = AddEntry(Database(), EntryType::Task, "Send the offer");
