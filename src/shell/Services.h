@@ -105,8 +105,6 @@ public:
     virtual void DialNumber(const QString& number, QWidget* parent, const OXEntry* entry = nullptr) = 0;
     /// The same for a number of an entry, with its own dial code and calling card.
     virtual void DialPhoneField(const KVPhoneField& phone, QWidget* parent, const OXEntry* entry) = 0;
-    /// Runs the Dial Code dialog, whose OK stores the dial code and calling card in `phone`.
-    virtual void EditDialCode(KVPhoneField& phone, QWidget* parent) = 0;
     /// Runs the Phone Dialer dialog, which offers `number`. That may be empty.
     virtual void RunDialer(const QString& number, QWidget* parent) = 0;
 };

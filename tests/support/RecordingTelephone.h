@@ -5,14 +5,11 @@
 #include "shell/Services.h"
 
 struct RecordingTelephone : Telephone {
-    static constexpr int ChosenDialCode = 3;
-
     void DialNumber(const QString& number, QWidget*, const OXEntry*) override { dialled << number; }
     void DialPhoneField(const KVPhoneField& phone, QWidget*, const OXEntry*) override
     {
         dialled << phone.GetPart(PhonePart::Number);
     }
-    void EditDialCode(KVPhoneField& phone, QWidget*) override { phone.dialCode = ChosenDialCode; }
     void RunDialer(const QString& number, QWidget*) override { offered = number; }
 
     QStringList dialled;

@@ -2,6 +2,7 @@
 
 #include "controls/edits/OXEdit.h"
 #include "engine/OXEntry.h"
+#include "engine/entry/KVPhoneField.h"
 #include "entry/form/Fields.h"
 #include "shell/Services.h"
 #include "ui/Controls.h"
@@ -12,6 +13,27 @@ namespace {
 
 constexpr int ExtensionLimit = 10;
 constexpr int ExtensionWidth = 72;
+
+/// A number that does not read as one is kept as typed, and a modem takes letters and signs as commands: only what
+/// can be dialled goes to the telephone.
+QString DialCharacters(const QString& text)
+{
+    QString dialled;
+    for (const QChar character : text) {
+        if (character.isDigit() || QStringView(u"*#,+").contains(character))
+            dialled += character;
+    }
+    return dialled;
+}
+
+KVPhoneField DialablePhone(const KVPhoneField& phone)
+{
+    KVPhoneField dialled = phone;
+    dialled.areaCode = DialCharacters(phone.areaCode);
+    dialled.localNumber = DialCharacters(phone.localNumber);
+    dialled.extension = DialCharacters(phone.extension);
+    return dialled;
+}
 
 } // namespace
 
@@ -81,13 +103,14 @@ void PhoneFields::CmDial()
     Store();
     if (!m_phone.HasNumber())
         CmDialExtension();
-    else if (Telephone* telephone = Telephone::Get())
-        telephone->DialPhoneField(m_phone, m_number->window(), &m_entry);
+    else if (Telephone* telephone = Telephone::Get(); telephone && DialablePhone(m_phone).HasNumber())
+        telephone->DialPhoneField(DialablePhone(m_phone), m_number->window(), &m_entry);
 }
 
 void PhoneFields::CmDialExtension()
 {
     Store();
-    if (Telephone* telephone = Telephone::Get(); telephone && !m_phone.extension.isEmpty())
-        telephone->DialNumber(m_phone.extension, m_number->window(), &m_entry);
+    const QString extension = DialCharacters(m_phone.extension);
+    if (Telephone* telephone = Telephone::Get(); telephone && !extension.isEmpty())
+        telephone->DialNumber(extension, m_number->window(), &m_entry);
 }

@@ -6,6 +6,7 @@
 #include "entry/form/Fields.h"
 #include "entry/form/PhoneFields.h"
 #include "entry/questions/LabelQuestions.h"
+#include "entry/questions/OXDialCodeDlg.h"
 #include "shell/Services.h"
 #include "ui/Controls.h"
 #include "ui/OXSmartButton.h"
@@ -63,7 +64,7 @@ void PhoneNumbersPage::AddLine(QGridLayout& grid, int index)
     auto* fields = new PhoneFields(Draft().Entry(), Phone(index), Named<OXPhoneEdit>(name, NumberLimit), this);
     QWidget* dialCode =
         CreateToolButton(name + "DialCode", "entry/dial-code", "Dial Code", this, [this, index] { CmDialCode(index); });
-    dialCode->setEnabled(Telephone::Get() && !Draft().IsReadOnly());
+    dialCode->setEnabled(!Draft().IsReadOnly());
 
     const int row = index + 1;
     grid.addWidget(label, row, LabelColumn);
@@ -86,6 +87,5 @@ void PhoneNumbersPage::CmLabel(int index)
 void PhoneNumbersPage::CmDialCode(int index)
 {
     Store();
-    if (Telephone* telephone = Telephone::Get())
-        telephone->EditDialCode(Phone(index), window());
+    OXDialCodeDlg(Phone(index), LabelOf(index), window()).Execute();
 }

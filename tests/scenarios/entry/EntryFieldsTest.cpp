@@ -1,9 +1,11 @@
 #include "EntryScenario.h"
 
+#include "engine/tables/DialCodeTable.h"
 #include "engine/tables/NameTable.h"
 #include "entry/form/TimerSign.h"
 #include "entry/pages/EmailPage.h"
 #include "support/RecordingTelephone.h"
+#include "support/TestUsers.h"
 #include "ui/KVPreferences.h"
 
 #include <QApplication>
@@ -341,12 +343,35 @@ TEST_F(EntryFields, ACallIsTimedUntilItsTimerIsStopped)
 
 TEST_F(EntryFields, ANumberIsDialledAsItIsBeingTyped)
 {
+    ASSERT_OK(ChangeTable(DialCodeTable(Database(), DialCodeScope::User), [](DialCodeTable& codes) {
+        codes.Set(1, {"Outside line", "9,"});
+    }));
     RecordingTelephone telephone;
     OXEntryModify& dialog = New(Command::NewAddress);
+    Expect("Dial Code", {"dialCode=Outside line", "ok"});
     Perform(dialog, {"#Phone Numbers", "phone1:2065550142 x31", "phone1Dial", "phone1DialExtension", "phone1DialCode",
-                     "phone2Extension:44", "phone2Dial"});
-    EXPECT_EQ(telephone.dialled, QStringList({"(206) 555-0142", "31", "44"}));
-    EXPECT_EQ(Stored(Save(dialog)).address.phones[0].dialCode, RecordingTelephone::ChosenDialCode);
+                     "phone2Extension:4#4;ATH", "phone2Dial", "phone3:555-CALL;ATZ", "phone3Dial"});
+    SavePicture(dialog, "entry-address-dialled");
+    // Signs that a modem would take as commands are not passed on.
+    EXPECT_EQ(telephone.dialled, QStringList({"(206) 555-0142", "31", "4#4", "555"}));
+    const EntryId id = Save(dialog);
+    const AddressFields stored = Stored(id).address;
+    EXPECT_EQ(stored.phones[0].dialCode, DialCodeTable::FirstUserNumber + 1);
+    EXPECT_EQ(stored.phones[1].dialCode, KVPhoneField::DefaultDialCode);
+    EXPECT_EQ(stored.phones[2].localNumber, "555-CALL;ATZ");
+
+    // A code that has been removed since is still the number's until the user chooses another.
+    ASSERT_OK(
+        ChangeTable(DialCodeTable(Database(), DialCodeScope::User), [](DialCodeTable& codes) { codes.Set(1, {}); }));
+    script.ExpectDialog("Dial Code", [](QDialog& shown) {
+        EXPECT_EQ(TextOf(shown, "dialCode"), "Dial Code 6");
+        SavePicture(shown, "entry-dial-code");
+        Click(shown, "ok");
+    });
+    Expect("Dial Code", {"dialCode=No Dial Code", "ok"});
+    Perform(Modify(id), {"#Phone Numbers", "phone1DialCode", "phone2DialCode"});
+    EXPECT_EQ(Stored(Save(TopDialog())).address.phones[0].dialCode, DialCodeTable::FirstUserNumber + 1);
+    EXPECT_EQ(Stored(id).address.phones[1].dialCode, KVPhoneField::NoDialCode);
 }
 
 TEST_F(EntryFields, TheNoteZoomsAndEscapeLeavesIt)
