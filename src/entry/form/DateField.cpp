@@ -16,12 +16,37 @@
 #include "ui/OXSmartButton.h"
 
 #include <QBoxLayout>
+#include <QFocusEvent>
+#include <QTimer>
+
+namespace {
+
+/// Coming by Tab selects the whole date, ready to be typed over; so does a click.
+class SelectsAllOnClick : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+            // After the click itself, which places the cursor.
+            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 DateField::DateField(EntryDraft& draft, QWidget* form)
     : QObject(form)
     , m_draft(draft)
     , m_edit(CreateDateEdit("date", draft, [this] { TakeTypedDate(); }))
 {
+    m_edit->installEventFilter(new SelectsAllOnClick(this));
     CheckOnLeaving(*m_edit, this, [this] { TakeTypedDate(); });
     Show();
 }
@@ -191,8 +216,11 @@ void DateField::CmRecurrence()
     if (!chosen.IsSeries() && !record.IsRecurring())
         return;
 
-    if (chosen.IsSeries() && (record.type == EntryType::Note || record.type == EntryType::Address))
+    // A note or an address recurs from the day in view, for ever: its dialog asks for no range.
+    if (chosen.IsSeries() && (record.type == EntryType::Note || record.type == EntryType::Address)) {
         chosen.rangeBegin = m_draft.CurrentDate().StartOfDay();
+        chosen.rangeEnd = NoEndDate;
+    }
     // The date of a series is a leftover, which should not come back with the single entry.
     if (!chosen.IsSeries() && NeedsDate(record.type))
         chosen.MoveToDay(m_draft.CurrentDate());

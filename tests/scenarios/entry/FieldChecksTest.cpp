@@ -1,0 +1,120 @@
+#include "EntryScenario.h"
+
+#include "controls/editor/OXTextEditor.h"
+#include "engine/format/Formatting.h"
+#include "engine/series/RecurrenceRule.h"
+#include "engine/sql/SqlConnection.h"
+#include "support/TestDatabase.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using EntryFieldChecks = EntryScenario;
+
+struct LeftField {
+    Command command;
+    /// The last step types into the field that is checked, and the next field is typed into to leave it.
+    QStringList steps;
+    QString field;
+    QString shown;
+};
+
+TEST_F(EntryFieldChecks, ALeftFieldShowsItsValueOrWhatWasTyped)
+{
+    const QString moved = FormatDate(TestNow.AddDays(14), DateStyle::WithWeekday);
+    const std::vector<LeftField> cases{
+        {Command::NewTask, {"priority:0", "date:+1 d"}, "priority", "High"},
+        {Command::NewTask, {"date:+2 w", "priority:1"}, "date", moved},
+        // A date, a time or a priority that cannot be read gives way to the stored value; a number keeps the text.
+        {Command::NewTask, {"priority:Low", "date:+1 d", "priority:urgent", "date:+1 d"}, "priority", "Low"},
+        {Command::NewTask, {"date:+2 w", "priority:1", "date:someday", "priority:2"}, "date", moved},
+        {Command::NewSchedule, {"begin:10 am", "end:11 am", "begin:soonish", "end:11 am"}, "begin", "10:00 am"},
+        {Command::NewExpense, {"amount:12.5", "date:3/12"}, "amount", "$12.50"},
+        {Command::NewExpense, {"amount:a dozen", "date:3/12"}, "amount", "a dozen"},
+        {Command::NewPhoneCall, {"timerOff", "length:long", "date:3/12"}, "length", "long"},
+        {Command::NewPhoneCall, {"timerOff", "length:90 min", "date:3/12"}, "length", "1:30 Hr"},
+    };
+    for (const LeftField& left : cases) {
+        SCOPED_TRACE(left.steps.join(", ").toStdString());
+        OXEntryModify& dialog = New(left.command);
+        Perform(dialog, left.steps);
+        EXPECT_EQ(TextOf(dialog, left.field), left.shown);
+        Click(dialog, "cancel");
+    }
+}
+
+TEST_F(EntryFieldChecks, AMovedDateInAMultipleModifyIsNoEmptiedOne)
+{
+    std::vector<EntryId> ids;
+    for (const int day : {20, 21}) {
+        ids.push_back(AddEntry(Database(), EntryType::Task, "Task", [day](EntryRecord& task) {
+            task.entryDate = March(day, 0).EndOfDay();
+            task.alarmMinute = 8 * MinutesPerHour;
+        }));
+    }
+    Select(ids);
+    script.ExpectMessage("Are you sure you want to Modify", Answer::Yes);
+    script.ExpectDialog("Modify Tasks", [](QDialog& dialog) {
+        Perform(dialog, {"date:+2 w", "priority:Unchanged"});
+        EXPECT_EQ(TextOf(dialog, "date"), FormatDate(TestNow.AddDays(14), DateStyle::WithWeekday));
+        Perform(dialog, {"date:unchanged", "priority:Unchanged"});
+        EXPECT_EQ(TextOf(dialog, "date"), "Unchanged");
+        Perform(dialog, {"date:+2 w", "ok"});
+    });
+    Trigger(Command::ModifyEntry);
+    for (const EntryId id : ids) {
+        EXPECT_TRUE(IsSameDay(Stored(id).entryDate, TestNow.AddDays(14)));
+        EXPECT_TRUE(Stored(id).HasAlarm());
+    }
+}
+
+TEST_F(EntryFieldChecks, OkChecksAHalfTypedDateItselfAndAClickSelectsTheDate)
+{
+    OXEntryModify& dialog = New(Command::NewTask);
+    Perform(dialog, {"date:3/1/2026"});
+    // Only the question of the save: leaving for OK shows nothing of its own.
+    script.ExpectMessage("Please note that date is in past.", Answer::Cancel);
+    Click(dialog, "ok");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget()->objectName(), "date");
+
+    Perform(dialog, {"priority:5"});
+    auto& date = Find<QLineEdit>(dialog, "date");
+    QTest::mouseClick(&date, Qt::LeftButton, {}, date.rect().center());
+    Settle();
+    EXPECT_EQ(date.selectedText(), date.text());
+    Click(dialog, "cancel");
+}
+
+TEST_F(EntryFieldChecks, ARecurringNoteStartsOnTheDayInViewAndNeverEnds)
+{
+    OXEntryModify& dialog = New(Command::NewNote);
+    Expect("Recurring Information", {"interval=Weekly", "everyMonday", "ok"});
+    Perform(dialog, {"title:Plants", "recurrence"});
+    EXPECT_FALSE(Find(dialog, "date").isEnabled());
+    const EntryRecord stored = Stored(Save(dialog));
+    EXPECT_TRUE(IsSameDay(stored.rangeBegin, TestNow));
+    EXPECT_TRUE(IsSameDay(stored.rangeEnd, NoEndDate));
+}
+
+TEST_F(EntryFieldChecks, AFailedDeleteKeepsTheEditsAndTheLockIsGivenBack)
+{
+    const EntryId id = AddEntry(Database(), EntryType::Task, "Old");
+    ASSERT_OK(Database().Sql().ExecuteScript(
+        "CREATE TEMP TRIGGER refuse BEFORE DELETE ON entries BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    OXEntryModify& dialog = Modify(id);
+    Perform(dialog, {"note:Edited"});
+    script.ExpectMessage("delete this entry?", Answer::Yes);
+    script.ExpectMessage("The entry cannot be deleted.");
+    Click(dialog, "delete");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(EntryExists(Database(), id));
+    EXPECT_EQ(Find<OXTextEditor>(dialog, "note").Text(), "Edited");
+
+    Click(dialog, "cancel");
+    EXPECT_EQ(OXEntry(Database()).ReadById(id, ReadMode::ForChange), Result::Ok);
+}
+
+} // namespace
