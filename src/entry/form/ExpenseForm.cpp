@@ -128,6 +128,8 @@ QLayout* ExpenseForm::CreateMileageRow()
 
     CheckOnLeaving(*m_mileage, this, [this] { ShowMileageTotal(); });
     CheckOnLeaving(m_rate->Edit(), this, [this] { ShowMileageTotal(); });
+    // A rate chosen from the list gives its total at once: the focus stays where it was.
+    connect(m_rate, &QComboBox::activated, this, [this] { ShowMileageTotal(); });
     return Row({m_mileage, CreateLabel("× &Rate", m_rate), m_rate, CreateLabel("="), m_total});
 }
 
