@@ -163,7 +163,8 @@ bool PhoneCallForm::ReadCallLength()
     const bool isChosen = !IsPlaceholderText(Draft(), m_length->text());
     if (isChosen) {
         const std::optional<IntervalValue> tenths = m_length->ParseValueOrClear();
-        if (!tenths)
+        // Every call of a multiple modify gets the same length: there is no one length to move.
+        if (!tenths || (Draft().IsMultiple() && tenths->sign != IntervalSign::None))
             return false;
         m_timer.Correct(*tenths);
     }
