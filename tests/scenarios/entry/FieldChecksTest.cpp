@@ -4,7 +4,9 @@
 #include "engine/format/Formatting.h"
 #include "engine/series/RecurrenceRule.h"
 #include "engine/sql/SqlConnection.h"
+#include "shell/ShellTexts.h"
 #include "support/TestDatabase.h"
+#include "support/TestUsers.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -146,6 +148,55 @@ TEST_F(EntryFieldChecks, AFailedDeleteKeepsTheEditsAndTheLockIsGivenBack)
 
     Click(dialog, "cancel");
     EXPECT_EQ(OXEntry(Database()).ReadById(id, ReadMode::ForChange), Result::Ok);
+}
+
+TEST_F(EntryFieldChecks, AnAddressWithoutAMailProgramSaysHowToSend)
+{
+    OXEntryModify& dialog = New(Command::NewAddress);
+    script.ExpectMessage(text::NoMailProgram);
+    Perform(dialog, {"#Email / Web", "email1:ann@example.org", "email1Send"});
+    Click(dialog, "cancel");
+}
+
+/// Ann runs the program on a shared database, beside Bob and Cy.
+class EntryTeamChecks : public EntryScenario {
+protected:
+    void SetUp() override
+    {
+        TestDatabase team(DatabaseKind::Network, "team");
+        AddUser(team, "Ann");
+        m_bob = WhoCatBitSet::OfUser(AddUser(team, "Bob"));
+        m_cy = WhoCatBitSet::OfUser(AddUser(team, "Cy"));
+        Expect("Database Login", {"userName=Ann", "ok"});
+        ASSERT_TRUE(Start({"-x" + team.Path()}));
+    }
+
+    WhoCatBitSet m_bob;
+    WhoCatBitSet m_cy;
+};
+
+TEST_F(EntryTeamChecks, AMultipleModifyAddsToWhoIsNotified)
+{
+    const std::vector<EntryId> ids{AddSchedule(Database(), "A", March(20, 9)),
+                                   AddEntry(Database(), EntryType::Schedule, "B", [this](EntryRecord& meeting) {
+                                       meeting.entryDate = March(21, 9);
+                                       meeting.recipients = m_cy;
+                                   })};
+    Select(ids);
+    script.ExpectMessage("Are you sure you want to Modify", Answer::Yes);
+    script.ExpectDialog("Modify Schedules", [this](QDialog& dialog) {
+        script.ExpectMessage("Selected names will be added to existing addressees.", Answer::Cancel);
+        Perform(dialog, {"mailTo"});
+        EXPECT_EQ(TextOf(dialog, "mailToText"), "Unchanged");
+        script.ExpectMessage("Selected names will be added to existing addressees.", Answer::Ok);
+        ExpectAssignment(m_bob);
+        Perform(dialog, {"mailTo"});
+        EXPECT_EQ(TextOf(dialog, "mailToText"), "Changed");
+        Click(dialog, "ok");
+    });
+    Trigger(Command::ModifyEntry);
+    EXPECT_EQ(Stored(ids[0]).recipients, m_bob);
+    EXPECT_EQ(Stored(ids[1]).recipients, m_bob | m_cy);
 }
 
 } // namespace
