@@ -323,6 +323,7 @@ TEST_F(EntryFields, ACallIsTimedUntilItsTimerIsStopped)
     EXPECT_NE(faceChanges(), changed);
     EXPECT_EQ(TextOf(dialog, "length"), "1.5 Min");
     OXEntryModify& task = New(Command::NewTask);
+    PassTime(500ms);
     EXPECT_TRUE(faceChanges());
     EXPECT_TRUE(faceChanges());
     Click(task, "cancel");
