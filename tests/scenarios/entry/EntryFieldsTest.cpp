@@ -175,6 +175,14 @@ TEST_F(EntryFields, EveryTextFieldTakesItsWholeLengthAndNoMore)
     }
 }
 
+TEST_F(EntryFields, ANoteThatSaysUnspecifiedIsStoredEmpty)
+{
+    const EntryId id = AddEntry(Database(), EntryType::Note, "Agenda");
+    Perform(Modify(id), {"note:UNSPECIFIED."});
+    Save(TopDialog());
+    EXPECT_EQ(Stored(id).text, "");
+}
+
 TEST_F(EntryFields, AnAppointmentIsTypedAndSavedWithoutTheMouse)
 {
     OXEntryModify& dialog = New(Command::NewSchedule);
