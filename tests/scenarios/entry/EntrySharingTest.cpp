@@ -168,6 +168,19 @@ TEST_F(EntrySharing, AMessageIsAnsweredAndKept)
     EXPECT_FALSE(EntryExists(Database(), id));
 }
 
+TEST_F(EntrySharing, AMessageThatIsGoneMeanwhileGetsNoReply)
+{
+    const EntryId id = SendFromBob("Lunch");
+    OXEntryModify& message = Modify(id);
+    OXEntry bobs = ReadEntry(*m_bob, id, ReadMode::ForChange);
+    EntryBatch batch;
+    ASSERT_OK(bobs.DeleteEntry(batch));
+
+    script.ExpectMessage("The entry cannot be opened.");
+    Click(message, "reply");
+    EXPECT_EQ(EntryDialogs().All().size(), 1);
+}
+
 TEST_F(EntrySharing, AMeetingOpenedFromTheInBasketIsAnsweredAfterOk)
 {
     const EntryId id = AddEntry(*m_bob, EntryType::Schedule, "Review", [this](EntryRecord& meeting) {
