@@ -35,9 +35,9 @@ void EntryDialogList::Remove(EntryDialog& dialog)
         BringToTop(m_dialogs.front()->Window());
 }
 
-bool EntryDialogList::Contains(const EntryDialog& dialog) const
+bool EntryDialogList::Contains(const EntryDialog* dialog) const
 {
-    return std::ranges::find(m_dialogs, &dialog) != m_dialogs.end();
+    return std::ranges::find(m_dialogs, dialog) != m_dialogs.end();
 }
 
 bool EntryDialogList::Activate(EntryId id) const
@@ -68,13 +68,14 @@ bool CheckUnsavedEntryDialogs(const QString& action)
     // The answer covers the dialogs that the user was asked about. Saving one may close another, or open a new one,
     // such as a reply: that one waits for the user, and so does the action.
     for (EntryDialog* asked : dialogs.All()) {
-        if (!dialogs.Contains(*asked))
+        if (!dialogs.Contains(asked))
             continue;
         if (answer == Answer::Cancel || !asked->SaveOrDiscard(answer == Answer::Yes)) {
             BringToTop(asked->Window());
             return false;
         }
-        dialogs.Remove(*asked);
+        if (dialogs.Contains(asked))
+            dialogs.Remove(*asked);
     }
     if (dialogs.IsEmpty())
         return true;

@@ -31,7 +31,8 @@ public:
 
     std::vector<EntryDialog*> All() const { return m_dialogs; }
     bool IsEmpty() const { return m_dialogs.empty(); }
-    bool Contains(const EntryDialog& dialog) const;
+    /// Takes a pointer, because a dialog that has been deleted is no longer there.
+    bool Contains(const EntryDialog* dialog) const;
 
     /// Brings up the dialog that edits the entry, and returns whether there is one.
     bool Activate(EntryId id) const;
