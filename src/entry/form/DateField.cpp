@@ -154,6 +154,8 @@ bool DateField::ReadDate()
     if (IsPlaceholderText(m_draft, m_edit->text())) {
         record.entryDate = PackedDateTime().WithMinute(record.entryDate.Minute());
         clearsDates = false;
+        // A finished-on date that is being set chooses the field again when it is read.
+        m_draft.SetFieldChosen(EntryChange::Date, false);
         return true;
     }
 

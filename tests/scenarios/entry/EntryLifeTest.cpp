@@ -290,6 +290,13 @@ TEST_F(MultipleModify, OnlyTheChosenFieldsChangeAndTheLockedEntryIsCounted)
     EXPECT_EQ(Stored(ids[1]).categories, home | work);
     EXPECT_EQ(Stored(ids[2]).categories, home);
 
+    // A date typed and taken back changes nothing, so the locked entry is not mentioned.
+    const qint64 revision = Stored(ids[1]).revision;
+    Run(ids, "Modify Tasks", [](QDialog& dialog) {
+        Perform(dialog, {"date:4/2", "priority:Unchanged", "date:Unchanged", "ok"});
+    });
+    EXPECT_EQ(Stored(ids[1]).revision, revision);
+
     ids.back() = AddEntry(Database(), EntryType::Note, "Note");
     Run(ids, "Modify Multiple Entries", [&](QDialog& dialog) {
         Expect("Categories", {"deselect", "ok"});
