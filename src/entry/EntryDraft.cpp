@@ -55,6 +55,13 @@ EntryDraft EntryDraft::ForSelection()
     return draft;
 }
 
+const EntryRecord* EntryDraft::Original() const
+{
+    if (const EntryRecord* stored = m_entry.ReferenceCopy())
+        return stored;
+    return m_entry.SplitFrom() ? &m_asOpened : nullptr;
+}
+
 bool EntryDraft::IsReceivedMessage() const
 {
     return Type() == EntryType::Message && !m_entry.Database().Access().Owns(Record());

@@ -20,6 +20,9 @@ public:
     EntryType Type() const { return m_entry.Type(); }
     /// The stored entry that was opened: of an occurrence, its series.
     EntryId OpenedId() const { return m_openedId; }
+    /// What the entry was before this dialog: the stored entry, or the day of the series that is being split off.
+    /// Null for a new entry.
+    const EntryRecord* Original() const;
 
     EditMode Mode() const { return m_mode; }
     bool IsMultiple() const { return m_mode == EditMode::Multiple; }

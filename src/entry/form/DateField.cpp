@@ -91,7 +91,7 @@ QWidget* DateField::Read()
 QWidget* DateField::ConfirmPastDate() const
 {
     const EntryRecord& record = Record();
-    const EntryRecord* stored = m_draft.Entry().ReferenceCopy();
+    const EntryRecord* stored = m_draft.Original();
     const bool isNewDate = !stored || !IsSameDay(stored->entryDate, record.entryDate);
     const bool wasAccepted = record.type == EntryType::Schedule && !m_draft.IsDateChanged();
     const bool isPast = record.entryDate.Year() > FirstYear && DateCompare(record.entryDate, DateToday()) < 0;

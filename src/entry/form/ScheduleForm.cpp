@@ -68,7 +68,7 @@ void ScheduleForm::ShowMultiDayState()
 bool ScheduleForm::BeginsInPast() const
 {
     const PackedDateTime begin = Record().entryDate;
-    const EntryRecord* stored = Draft().Entry().ReferenceCopy();
+    const EntryRecord* stored = Draft().Original();
     const bool isNewTime = Draft().IsDateChanged() && (!stored || stored->entryDate.Minute() != begin.Minute());
     return isNewTime && !Record().IsSeries() && IsSameDay(begin, DateToday()) && begin < DateToday();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/tables/DialCodeTable.h"
 #include "engine/tables/NameTable.h"
+#include "entry/StartEntryDialog.h"
 #include "entry/form/TimerSign.h"
 #include "entry/pages/EmailPage.h"
 #include "support/RecordingTelephone.h"
@@ -278,6 +279,29 @@ TEST_F(EntryFields, ThePastAndConflictsAreMentionedOnce)
     ASSERT_TRUE(Find(dialog, "conflicts").isVisible());
     SavePicture(dialog, "entry-conflicts");
     Save(Modify(Save(dialog)));
+}
+
+TEST_F(EntryFields, APastDayOfASeriesIsNotNewsUntilItsDateIsChanged)
+{
+    OXEntryModify& dialog = New(Command::NewSchedule);
+    Expect("Recurring Information", {"interval=Weekly", "everyMonday", "startDate:3/2/2026", "ok"});
+    Perform(dialog, {"note:Planning", "begin:10 am", "recurrence"});
+    const EntryId series = Save(dialog);
+
+    Expect("Modifying Recurring Entry", {"single", "ok"});
+    EXPECT_OK(StartModifyEntry(series, March(9, 0)));
+    Perform(TopDialog(), {"note:Minutes"});
+    Save(TopDialog());
+
+    Expect("Modifying Recurring Entry", {"single", "ok"});
+    EXPECT_OK(StartModifyEntry(series, March(2, 0)));
+    OXEntryModify& moved = TopDialog();
+    Perform(moved, {"date:3/3/2026"});
+    script.ExpectMessage("Please note that date is in past.", Answer::Cancel);
+    Click(moved, "ok");
+    ASSERT_TRUE(moved.isVisible());
+    EXPECT_EQ(moved.focusWidget()->objectName(), "date");
+    Click(moved, "cancel");
 }
 
 TEST_F(EntryFields, AlarmAndNoticeGiveATaskADateAndGoWithIt)
