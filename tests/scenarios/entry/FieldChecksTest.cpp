@@ -121,6 +121,21 @@ TEST_F(EntryFieldChecks, OkChecksAHalfTypedDateItselfAndAClickSelectsTheDate)
     Click(dialog, "cancel");
 }
 
+TEST_F(EntryFieldChecks, DownOpensThePickerOfADateOrTime)
+{
+    OXEntryModify& dialog = New(Command::NewSchedule);
+    script.ExpectDialog("Date Selection", [](QDialog& picker) { picker.reject(); });
+    QTest::keyClick(&Find(dialog, "date"), Qt::Key_Down);
+
+    // Begin and end are picked together, and the length follows from them.
+    Expect("Begin Time and End Time", {"end:11:30 am", "ok"});
+    Perform(dialog, {"begin:10 am"});
+    QTest::keyClick(&Find(dialog, "end"), Qt::Key_Down);
+    EXPECT_EQ(TextOf(dialog, "begin"), "10:00 am");
+    EXPECT_EQ(TextOf(dialog, "end"), "11:30 am");
+    EXPECT_EQ(Stored(Save(dialog)).duration.Minutes(), 90);
+}
+
 TEST_F(EntryFieldChecks, ARecurringNoteStartsOnTheDayInViewAndNeverEnds)
 {
     OXEntryModify& dialog = New(Command::NewNote);
