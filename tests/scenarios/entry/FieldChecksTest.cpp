@@ -7,6 +7,7 @@
 #include "shell/ShellTexts.h"
 #include "support/TestDatabase.h"
 #include "support/TestUsers.h"
+#include "ui/OXSmartButton.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -145,6 +146,25 @@ TEST_F(EntryFieldChecks, ARecurringNoteStartsOnTheDayInViewAndNeverEnds)
     const EntryRecord stored = Stored(Save(dialog));
     EXPECT_TRUE(IsSameDay(stored.rangeBegin, TestNow));
     EXPECT_TRUE(IsSameDay(stored.rangeEnd, NoEndDate));
+}
+
+TEST_F(EntryFieldChecks, FinishingANoteDropsItsFollowUp)
+{
+    const EntryId id = AddEntry(Database(), EntryType::Note, "Call back", [](EntryRecord& note) {
+        note.entryDate = March(20, 0);
+        note.alarmMinute = 8 * MinutesPerHour;
+        note.advanceNotice = {2, DateUnit::Day};
+    });
+    OXEntryModify& dialog = Modify(id);
+    Perform(dialog, {"finish"});
+    EXPECT_EQ(TextOf(dialog, "date"), "None");
+    EXPECT_FALSE(Find<OXSmartButton>(dialog, "alarm").IsOn());
+    EXPECT_FALSE(Find<OXSmartButton>(dialog, "advanceNotice").IsOn());
+    EXPECT_FALSE(Find(dialog, "finish").isEnabled());
+    const EntryRecord stored = Stored(Save(dialog));
+    EXPECT_FALSE(stored.entryDate.HasDate());
+    EXPECT_FALSE(stored.HasAlarm());
+    EXPECT_FALSE(stored.advanceNotice.IsSet());
 }
 
 TEST_F(EntryFieldChecks, AFailedDeleteKeepsTheEditsAndTheLockIsGivenBack)
