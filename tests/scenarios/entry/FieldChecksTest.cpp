@@ -1,12 +1,15 @@
 #include "EntryScenario.h"
 
 #include "controls/editor/OXTextEditor.h"
+#include "engine/OXDatabase.h"
 #include "engine/format/Formatting.h"
 #include "engine/series/RecurrenceRule.h"
 #include "engine/sql/SqlConnection.h"
+#include "engine/tables/NameTable.h"
 #include "shell/ShellTexts.h"
 #include "support/TestDatabase.h"
 #include "support/TestUsers.h"
+#include "ui/KVPreferences.h"
 #include "ui/OXSmartButton.h"
 
 #include <QLineEdit>
@@ -102,6 +105,23 @@ TEST_F(EntryFieldChecks, EveryCallOfAMultipleModifyGetsTheTypedLength)
     });
     EXPECT_EQ(Stored(ids[0]).callMinutes, 12);
     EXPECT_EQ(Stored(ids[1]).callMinutes, 12);
+}
+
+TEST_F(EntryFieldChecks, AMileageTotalFollowsTheMileageAndTheChosenRate)
+{
+    Preferences().AddMileageRate(50);
+    OXEntryModify& dialog = New(Command::NewExpense);
+    Perform(dialog, {"expenseType=" + Database().ExpenseTypes().GetName(EntryHeader::MileageExpense), "mileage:120",
+                     "rate:0.25", "date:3/12"});
+    EXPECT_EQ(TextOf(dialog, "total"), "$30.00");
+    Perform(dialog, {"rate=$0.50"});
+    EXPECT_EQ(TextOf(dialog, "total"), "$60.00");
+    EXPECT_EQ(TextOf(dialog, "amount"), "$60.00");
+    // An unreadable mileage stays as typed, for OK to point at.
+    Perform(dialog, {"mileage:x", "date:3/12"});
+    EXPECT_EQ(TextOf(dialog, "mileage"), "x");
+    EXPECT_EQ(TextOf(dialog, "total"), "$60.00");
+    Click(dialog, "cancel");
 }
 
 TEST_F(EntryFieldChecks, OkChecksAHalfTypedDateItselfAndAClickSelectsTheDate)
