@@ -13,6 +13,7 @@
 #include "ui/OXSmartButton.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 namespace {
@@ -210,6 +211,24 @@ TEST_F(EntryFieldChecks, AnAddressWithoutAMailProgramSaysHowToSend)
     OXEntryModify& dialog = New(Command::NewAddress);
     script.ExpectMessage(text::NoMailProgram);
     Perform(dialog, {"#Email / Web", "email1:ann@example.org", "email1Send"});
+    Click(dialog, "cancel");
+}
+
+TEST_F(EntryFieldChecks, AFailedDeleteOfAConflictIsReportedAndLeavesItFree)
+{
+    const EntryId dentist = AddSchedule(Database(), "Dentist", March(12, 9));
+    OXEntryModify& dialog = New(Command::NewSchedule);
+    Perform(dialog, {"date:3/12", "begin:9:30 am", "end:10:30 am", "ok"});
+    auto& conflicts = Find<QListWidget>(dialog, "conflicts");
+    ASSERT_TRUE(conflicts.isVisible());
+    conflicts.setCurrentRow(0);
+
+    ASSERT_OK(Database().Sql().ExecuteScript(
+        "CREATE TEMP TRIGGER refuse BEFORE DELETE ON entries BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    script.ExpectMessage("delete this entry?", Answer::Yes);
+    script.ExpectMessage("The entry cannot be deleted.");
+    Click(dialog, "deleteConflict");
+    EXPECT_EQ(OXEntry(Database()).ReadById(dentist, ReadMode::ForChange), Result::Ok);
     Click(dialog, "cancel");
 }
 
