@@ -128,9 +128,8 @@ TEST_F(EntryFieldChecks, AMileageTotalFollowsTheMileageAndTheChosenRate)
 TEST_F(EntryFieldChecks, OkChecksAHalfTypedDateItselfAndAClickSelectsTheDate)
 {
     OXEntryModify& dialog = New(Command::NewTask);
-    Perform(dialog, {"date:3/1/2026"});
-    // Only the question of the save: leaving for OK shows nothing of its own.
-    script.ExpectMessage("Please note that date is in past.", Answer::Cancel);
+    // Leaving for OK must not put the stored date back, or OK would save it.
+    Perform(dialog, {"date:3/32"});
     Click(dialog, "ok");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.focusWidget()->objectName(), "date");
