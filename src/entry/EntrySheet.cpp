@@ -41,7 +41,8 @@ EntrySheet::EntrySheet(EntryDraft& draft, PendingLinks& pending, QWidget& dialog
     setLayout(column);
     connect(m_form, &EntryForm::CustomizeWanted, this, &EntrySheet::CmCustomize);
 
-    if (draft.IsMultiple())
+    // Entries of several types have no pages in common.
+    if (draft.Type() == EntryType::Multiple)
         return;
     m_pages = new EntryPages(draft, pending, dialog);
     column->addWidget(m_pages, 1);
@@ -123,7 +124,8 @@ void EntrySheet::CmCustomize()
 {
     m_pages->Store();
     const int startTab = TabFromPage(EntryType::Address, StartPage(EntryType::Address));
-    if (!KVAddressCustomizationDlg(m_draft.Entry(), TabCaptions(EntryType::Address), startTab, window()).Execute())
+    if (!KVAddressCustomizationDlg(m_draft.Entry(), BuildTabList(EntryType::Address).captions, startTab, window())
+             .Execute())
         return;
     m_form->ApplyAddressFormat();
     m_pages->ShowCaptions();

@@ -7,6 +7,7 @@
 #include "entry/links/LinksPage.h"
 #include "entry/links/PendingLinks.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFile>
@@ -220,10 +221,15 @@ TEST_F(ListPages, LinkChangesShowAtOnceAndWaitForTheCommit)
 
     script.ExpectMessage("break this link?", Answer::Yes);
     Click(page, "breakLink");
+    Choose(page, "linkFilter", "Meetings");
+    EXPECT_THAT(LinkTexts(page), ElementsAre());
+    EXPECT_FALSE(Find(page, "deleteItem").isEnabled());
     Choose(page, "linkFilter", "Tasks");
     script.ExpectMessage("delete this entry?", Answer::Yes);
     Click(page, "deleteItem");
-    EXPECT_FALSE(Find(page, "deleteItem").isEnabled());
+    // After a change the list shows every type again, and the filter says so.
+    EXPECT_EQ(Find<QComboBox>(page, "linkFilter").currentText(), "All");
+    EXPECT_THAT(LinkTexts(page), ElementsAre("Ideas"));
     EXPECT_THAT(db.LinkedEntries(address.Id()), ElementsAre(lunch, task));
 
     pending.Commit(db, address.Id());

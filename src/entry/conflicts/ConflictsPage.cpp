@@ -41,10 +41,20 @@ ConflictsPage::ConflictsPage(const OXEntry& edited, QWidget* parent)
 bool ConflictsPage::Refresh()
 {
     const auto conflicts = FindConflicts(m_edited);
-    ReportError(conflicts.Status(), "The conflicts cannot be checked.");
     m_list->Fill(m_edited.Database(), conflicts.ValueOr({}));
     ShowSelection();
+    if (conflicts.Status() == Result::OutOfMemory)
+        ShowMessage({.text = "Not enough memory to perform conflict checking", .kind = MessageKind::Error});
+    else
+        ReportError(conflicts.Status(), "The conflicts cannot be checked.");
+    if (conflicts.Status() != Result::Ok)
+        return false;
     emit Refreshed();
+    return true;
+}
+
+bool ConflictsPage::HasConflicts() const
+{
     return m_list->count() > 0;
 }
 

@@ -17,8 +17,10 @@ public:
     /// The entry must outlive it. The list is empty until Refresh.
     explicit ConflictsPage(const OXEntry& edited, QWidget* parent = nullptr);
 
-    /// Checks the entry's record as it is now, lists what it finds, and returns whether there is any conflict.
+    /// Checks the entry's record as it is now and lists what it finds. False when it could not check, which it has
+    /// reported: the list is empty then.
     bool Refresh();
+    bool HasConflicts() const;
 
 signals:
     /// The user asked for a new check: the moment to put what was typed into the record.

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MaxTextLength = 60;
@@ -46,7 +48,9 @@ constexpr PageTraits Pages[] = {
     {"phoneCalls", "Call", EntryType::PhoneCall, false, false},
 };
 
-constexpr std::pair<EntryType, const char*> Filters[] = {
+using Filter = std::pair<EntryType, const char*>;
+
+constexpr Filter Filters[] = {
     {EntryType::Multiple, "All"},      {EntryType::Schedule, "Meetings"},
     {EntryType::Task, "Tasks"},        {EntryType::PhoneCall, "Phone Calls"},
     {EntryType::Address, "Addresses"}, {EntryType::Expense, "Expenses"},
@@ -118,12 +122,13 @@ LinksPage::LinksPage(LinksPageKind kind, const OXEntry& edited, PendingLinks& pe
     , m_kind(kind)
     , m_edited(edited)
     , m_pending(pending)
-    , m_filter(EntryType::Multiple)
     , m_list(CreateList(TraitsOf(kind).name))
 {
     QBoxLayout* left = Column({m_list});
-    if (kind == LinksPageKind::LinkedEntries)
-        left->insertLayout(0, Row({CreateFilter(), Stretch}));
+    if (kind == LinksPageKind::LinkedEntries) {
+        CreateFilter();
+        left->insertLayout(0, Row({m_filterBox, Stretch}));
+    }
     setLayout(Row({left, CreateButtons(readOnly)}));
     setFocusProxy(m_list);
 
@@ -169,16 +174,13 @@ QMenu* LinksPage::CreateAddMenu()
     return menu;
 }
 
-QComboBox* LinksPage::CreateFilter()
+void LinksPage::CreateFilter()
 {
-    auto* filter = Named<QComboBox>("linkFilter");
+    m_filterBox = Named<QComboBox>("linkFilter");
     for (const auto& [type, text] : Filters)
-        filter->addItem(text);
-    connect(filter, &QComboBox::currentIndexChanged, this, [this](int index) {
-        m_filter = Filters[index].first;
-        RefreshList();
-    });
-    return filter;
+        m_filterBox->addItem(text);
+    connect(m_filterBox, &QComboBox::currentIndexChanged, this,
+            [this](int index) { RefreshList(Filters[index].first); });
 }
 
 bool LinksPage::Accepts(const OXEntry& entry) const
@@ -189,8 +191,15 @@ bool LinksPage::Accepts(const OXEntry& entry) const
     return !traits.tasksToDo || !entry.Record().finished;
 }
 
-void LinksPage::RefreshList()
+void LinksPage::RefreshList(EntryType filter)
 {
+    m_filter = filter;
+    if (m_filterBox) {
+        // Whoever asked for the list, the box says what it shows.
+        const QSignalBlocker quiet(m_filterBox);
+        m_filterBox->setCurrentIndex(static_cast<int>(std::ranges::find(Filters, filter, &Filter::first) - Filters));
+    }
+
     std::vector<OXLinkListItem> items;
     OXEntry entry(m_edited.Database());
     for (const EntryId id : m_pending.LinksOf(m_edited.Database(), m_edited.Id())) {

@@ -30,7 +30,8 @@ public:
     LinksPage(LinksPageKind kind, const OXEntry& edited, PendingLinks& pending, bool readOnly,
               QWidget* parent = nullptr);
 
-    void RefreshList();
+    /// Lists the linked entries of the page's kind, and of the filter's type unless that is EntryType::Multiple.
+    void RefreshList(EntryType filter = EntryType::Multiple);
 
 signals:
     /// The dialog answers by opening one for a new entry, which is to be linked to its own once it is saved.
@@ -40,7 +41,7 @@ signals:
 private:
     QLayout* CreateButtons(bool readOnly);
     QMenu* CreateAddMenu();
-    QComboBox* CreateFilter();
+    void CreateFilter();
     bool Accepts(const OXEntry& entry) const;
     EntryId SelectedId() const;
     void EnableButtons();
@@ -54,8 +55,10 @@ private:
     const OXEntry& m_edited;
     PendingLinks& m_pending;
     /// The type chosen in the filter of the linked entries, EntryType::Multiple for all.
-    EntryType m_filter;
+    EntryType m_filter = EntryType::Multiple;
     QTreeWidget* m_list;
+    /// Of the linked entries of every type only.
+    QComboBox* m_filterBox = nullptr;
     /// Those that need a selected entry.
     QList<QPushButton*> m_itemButtons;
 };

@@ -25,6 +25,8 @@ CustomFieldsPage::CustomFieldsPage(EntryDraft& draft)
         QLabel* label = CreateLabel(labels.GetLabel(draft.Type(), index));
         label->setEnabled(labels.IsUsed(draft.Type(), index));
         edit->setAccessibleName(label->text());
+        if (index == 0)
+            setFocusProxy(edit);
 
         const int column = index / RowCount * 2;
         grid->addWidget(label, index % RowCount, column);

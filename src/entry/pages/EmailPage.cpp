@@ -49,6 +49,7 @@ EmailPage::EmailPage(EntryDraft& draft)
         m_lines.push_back({description, address});
     }
     grid->setRowStretch(grid->rowCount(), 1);
+    setFocusProxy(m_lines.front().address);
     ShowCaptions();
 }
 

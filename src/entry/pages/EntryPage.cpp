@@ -2,6 +2,8 @@
 
 #include "ui/KVPreferences.h"
 
+#include <algorithm>
+
 namespace {
 
 using enum EntryPage;
@@ -11,27 +13,33 @@ constexpr EntryPage AddressPages[] = {WorkAddress, HomeAddress, PhoneNumbers,  N
                                       Meetings,    PhoneCalls,  LinkedEntries, EmailAndWeb, Attachments};
 constexpr EntryPage CommonPages[] = {Notes, CustomFields, LinkedEntries, Attachments};
 
-/// In the order of EntryPage.
-constexpr const char* Captions[] = {
-    "&Notes",        "Custom Fields", "Linked Entries", "Conflicts",   "&Work Address", "Home Address",
-    "Phone Numbers", "Meetings",      "Phone Calls",    "Attachments", "Email / Web",
+constexpr int AddressTabRows = 2;
+
+struct PageCaption {
+    EntryPage page;
+    const char* caption;
 };
 
-QString GetTabCaption(EntryPage page)
-{
-    return Captions[static_cast<int>(page)];
-}
+constexpr PageCaption Captions[] = {
+    {Notes, "&Notes"},
+    {CustomFields, "Custom Fields"},
+    {LinkedEntries, "Linked Entries"},
+    {Conflicts, "Conflicts"},
+    {WorkAddress, "&Work Address"},
+    {HomeAddress, "Home Address"},
+    {PhoneNumbers, "Phone Numbers"},
+    {Meetings, "Meetings"},
+    {PhoneCalls, "Phone Calls"},
+    {Attachments, "Attachments"},
+    {EmailAndWeb, "Email / Web"},
+};
 
-EntryPage PageFromTabName(QString name)
+/// What the tab of the e-mail page was called before it held web addresses too.
+constexpr char OldEmailCaption[] = "Email Addresses";
+
+QString WithoutMnemonic(QString caption)
 {
-    name.remove('&');
-    if (name == "Email Addresses")
-        return EmailAndWeb;
-    for (const EntryPage page : AddressPages) {
-        if (GetTabCaption(page).remove('&') == name)
-            return page;
-    }
-    return Notes;
+    return caption.remove('&');
 }
 
 } // namespace
@@ -45,15 +53,21 @@ std::span<const EntryPage> PagesOf(EntryType type)
     return CommonPages;
 }
 
-QStringList TabCaptions(EntryType type)
+TabList BuildTabList(EntryType type)
 {
-    QStringList captions;
+    TabList tabs{.rows = type == EntryType::Address ? AddressTabRows : 1};
     for (const EntryPage page : PagesOf(type)) {
         // In an address, that letter leads to the nickname.
         const bool givesUpLetter = type == EntryType::Address && page == Notes;
-        captions << (givesUpLetter ? GetTabCaption(page).remove('&') : GetTabCaption(page));
+        tabs.captions << (givesUpLetter ? WithoutMnemonic(GetTabCaption(page)) : GetTabCaption(page));
     }
-    return captions;
+    return tabs;
+}
+
+EntryPage PageFromTab(EntryType type, int tab)
+{
+    const std::span<const EntryPage> pages = PagesOf(type);
+    return tab >= 0 && tab < std::ssize(pages) ? pages[tab] : Notes;
 }
 
 int TabFromPage(EntryType type, EntryPage page)
@@ -61,6 +75,21 @@ int TabFromPage(EntryType type, EntryPage page)
     const std::span<const EntryPage> pages = PagesOf(type);
     const auto found = std::ranges::find(pages, page);
     return found == pages.end() ? 0 : static_cast<int>(found - pages.begin());
+}
+
+QString GetTabCaption(EntryPage page)
+{
+    return std::ranges::find(Captions, page, &PageCaption::page)->caption;
+}
+
+EntryPage PageFromTabName(const QString& name)
+{
+    const QString plain = WithoutMnemonic(name);
+    if (plain == OldEmailCaption)
+        return EmailAndWeb;
+    const auto found = std::ranges::find_if(
+        Captions, [&plain](const PageCaption& caption) { return WithoutMnemonic(caption.caption) == plain; });
+    return found == std::end(Captions) ? Notes : found->page;
 }
 
 EntryPage StartPage(EntryType type)

@@ -13,21 +13,29 @@
 #include "ui/Controls.h"
 #include "ui/KVPreferences.h"
 
-#include <QAbstractItemView>
 #include <QBoxLayout>
-#include <QLineEdit>
 #include <QShortcut>
 #include <QStackedWidget>
 
 namespace {
 
-constexpr int MostTabsInRow = 5;
+bool IsListOfLinks(EntryPage page)
+{
+    return page == EntryPage::LinkedEntries || page == EntryPage::Meetings || page == EntryPage::PhoneCalls;
+}
+
+/// A multiple modify of addresses shows the work address, whatever the preferences say.
+EntryPage StartPageOf(const EntryDraft& draft)
+{
+    return draft.IsMultiple() && draft.Type() == EntryType::Address ? EntryPage::WorkAddress : StartPage(draft.Type());
+}
 
 } // namespace
 
 EntryPages::EntryPages(EntryDraft& draft, PendingLinks& pending, QWidget& dialog)
     : m_draft(draft)
     , m_pending(pending)
+    , m_fixed(draft.IsReadOnly() || draft.IsMultiple())
     , m_tabs(Named<OXDlgTabsControl>("tabs"))
     , m_stack(Named<QStackedWidget>("pages"))
 {
@@ -40,28 +48,33 @@ EntryPages::EntryPages(EntryDraft& draft, PendingLinks& pending, QWidget& dialog
         m_stack->addWidget(widget);
     }
     SetUpTabs();
-    ShowPage(StartPage(draft.Type()));
+    ShowPage(StartPageOf(draft));
 }
 
 void EntryPages::ShowPage(EntryPage page)
 {
+    if (m_current)
+        LeavePage();
+    m_current = page;
     const int tab = TabFromPage(m_draft.Type(), page);
     m_tabs->SelectTab(tab);
     m_stack->setCurrentIndex(tab);
-    if (page == EntryPage::Conflicts)
-        emit TimesWanted();
     m_draft.SetConflictsInSight(page == EntryPage::Conflicts);
-    RefreshLinkedPage();
+    // The conflicts that cannot be checked leave their page to the custom fields.
+    if (!FillPage(page))
+        ShowPage(EntryPage::CustomFields);
+}
+
+QWidget* EntryPages::OnTabSelected(int tab)
+{
+    ShowPage(PageFromTab(m_draft.Type(), tab));
+    // The list may well be empty: the tabs keep the focus.
+    return m_current == EntryPage::Conflicts ? nullptr : m_stack->currentWidget();
 }
 
 void EntryPages::FocusPage()
 {
-    const QWidget* page = m_stack->currentWidget();
-    QWidget* first = page->findChild<QAbstractScrollArea*>({}, Qt::FindDirectChildrenOnly);
-    if (!first)
-        first = page->findChild<QLineEdit*>();
-    if (first)
-        first->setFocus(Qt::TabFocusReason);
+    m_stack->currentWidget()->setFocus(Qt::TabFocusReason);
 }
 
 void EntryPages::SetTabsHidden(bool hidden)
@@ -71,19 +84,19 @@ void EntryPages::SetTabsHidden(bool hidden)
 
 void EntryPages::RefreshLinkedPage()
 {
-    if (auto* links = qobject_cast<LinksPage*>(m_stack->currentWidget()))
-        links->RefreshList();
-    else if (m_stack->currentWidget() == m_conflicts)
-        m_conflicts->Refresh();
+    if (*m_current == EntryPage::Conflicts || IsListOfLinks(*m_current))
+        FillPage(*m_current);
 }
 
 bool EntryPages::FindConflicts()
 {
-    return m_conflicts->Refresh();
+    return m_conflicts->Refresh() && m_conflicts->HasConflicts();
 }
 
 void EntryPages::Store()
 {
+    if (m_fixed)
+        return;
     StoreNoteText();
     for (FieldPage* page : m_fieldPages)
         page->Store();
@@ -129,10 +142,12 @@ QWidget* EntryPages::CreateNotesPage()
     auto* page = new QWidget;
     m_editor = Named<OXTextEditor>("note", page, OXTextEditor::MenuButton::With);
     page->setLayout(Column({m_editor}));
-    m_editor->ApplySettings({.note = EditorTextBlock{m_draft.Record().text, m_draft.Record().layout},
-                             .showGrowButton = true,
-                             .readOnly = m_draft.IsReadOnly(),
-                             .font = Preferences().GetTextFieldFont()});
+    page->setFocusProxy(m_editor);
+    // The selected entries' notes are left as they are.
+    const EntryRecord& record = m_draft.Record();
+    const EditorTextBlock note = m_draft.IsMultiple() ? EditorTextBlock{} : EditorTextBlock{record.text, record.layout};
+    m_editor->ApplySettings(
+        {.note = note, .showGrowButton = true, .readOnly = m_fixed, .font = Preferences().GetTextFieldFont()});
     return page;
 }
 
@@ -146,43 +161,70 @@ QWidget* EntryPages::CreateConflictsPage()
 
 QWidget* EntryPages::CreateAttachmentsPage(QWidget& dialog)
 {
-    auto* page = new AttachmentsPage(m_draft.Record().attachments, m_draft.IsReadOnly());
-    if (!m_draft.IsReadOnly())
+    auto* page = new AttachmentsPage(m_draft.Record().attachments, m_fixed);
+    if (!m_fixed)
         page->AcceptDropsOn(dialog);
     return page;
 }
 
 QWidget* EntryPages::CreateLinksPage(LinksPageKind kind)
 {
-    auto* page = new LinksPage(kind, m_draft.Entry(), m_pending, m_draft.IsReadOnly());
+    auto* page = new LinksPage(kind, m_draft.Entry(), m_pending, m_fixed);
     connect(page, &LinksPage::NewItemWanted, this, &EntryPages::NewEntryWanted);
     return page;
 }
 
 QWidget* EntryPages::AddFieldPage(FieldPage* page)
 {
-    if (m_draft.IsReadOnly())
+    if (m_draft.IsMultiple())
+        page->setEnabled(false);
+    else if (m_draft.IsReadOnly())
         MakeFieldsReadOnly(*page);
-    m_fieldPages << page;
+    m_fieldPages.push_back(page);
     return page;
 }
 
 void EntryPages::SetUpTabs()
 {
-    const QStringList captions = TabCaptions(m_draft.Type());
-    m_tabs->SetTabs(captions, captions.size() > MostTabsInRow ? 2 : 1);
+    const TabList tabs = BuildTabList(m_draft.Type());
+    m_tabs->SetTabs(tabs.captions, tabs.rows);
+    if (m_draft.IsMultiple()) {
+        m_tabs->setEnabled(false);
+        return;
+    }
 
     // The arrow keys leave the focus on the tabs, so that they can go on to the next.
     const auto choose = [this](int tab, ChosenBy chosenBy) {
-        ShowPage(PagesOf(m_draft.Type())[tab]);
-        if (chosenBy == ChosenBy::Mouse)
-            FocusPage();
+        QWidget* focus = OnTabSelected(tab);
+        if (focus && chosenBy == ChosenBy::Mouse)
+            focus->setFocus(Qt::TabFocusReason);
     };
     connect(m_tabs, &TabStrip::TabChosen, this, choose);
-    for (int tab = 0; tab < captions.size(); ++tab) {
-        if (const QKeySequence key = QKeySequence::mnemonic(captions[tab]); !key.isEmpty())
+    for (int tab = 0; tab < tabs.captions.size(); ++tab) {
+        if (const QKeySequence key = QKeySequence::mnemonic(tabs.captions[tab]); !key.isEmpty())
             new QShortcut(key, m_tabs, this, [choose, tab] { choose(tab, ChosenBy::Mouse); });
     }
+}
+
+void EntryPages::LeavePage()
+{
+    if (m_fixed)
+        return;
+    if (*m_current == EntryPage::Notes)
+        StoreNoteText();
+    else if (auto* page = dynamic_cast<FieldPage*>(m_stack->currentWidget()))
+        page->Store();
+}
+
+bool EntryPages::FillPage(EntryPage page)
+{
+    if (page == EntryPage::Conflicts) {
+        emit TimesWanted();
+        return m_conflicts->Refresh();
+    }
+    if (IsListOfLinks(page))
+        static_cast<LinksPage*>(m_stack->currentWidget())->RefreshList();
+    return true;
 }
 
 void EntryPages::StoreNoteText()

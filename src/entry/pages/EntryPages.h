@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class ConflictsPage;
 class EntryDraft;
 class FieldPage;
@@ -15,7 +17,8 @@ class PendingLinks;
 class QStackedWidget;
 enum class LinksPageKind;
 
-/// Every page keeps what was typed into it until Store. The lists are read when their page is shown.
+/// What is typed on a page goes into the record when the page is left, and at the latest by Store. The lists are
+/// read when their page is shown. In a multiple modify the tabs stay on the start page, which can only be looked at.
 class EntryPages : public QWidget {
     Q_OBJECT
 
@@ -24,11 +27,14 @@ public:
     EntryPages(EntryDraft& draft, PendingLinks& pending, QWidget& dialog);
 
     OXTextEditor& Editor() const { return *m_editor; }
+    EntryPage CurrentPage() const { return *m_current; }
 
     void ShowPage(EntryPage page);
+    /// Shows the tab's page and gives the control that should get the focus, if any.
+    QWidget* OnTabSelected(int tab);
     void FocusPage();
     void SetTabsHidden(bool hidden);
-    /// Reads the links or conflicts again, if the page that is shown lists them.
+    /// After entries have changed: reads the links or conflicts again, if the page that is shown lists them.
     void RefreshLinkedPage();
     /// For a schedule item.
     bool FindConflicts();
@@ -50,13 +56,19 @@ private:
     QWidget* CreateLinksPage(LinksPageKind kind);
     QWidget* AddFieldPage(FieldPage* page);
     void SetUpTabs();
+    void LeavePage();
+    /// Lists what the page shows. False when the conflicts could not be checked.
+    bool FillPage(EntryPage page);
     void StoreNoteText();
 
     EntryDraft& m_draft;
     PendingLinks& m_pending;
+    /// Nothing on the pages can be changed, and nothing is stored from them.
+    const bool m_fixed;
     OXDlgTabsControl* m_tabs;
     QStackedWidget* m_stack;
     OXTextEditor* m_editor = nullptr;
     ConflictsPage* m_conflicts = nullptr;
-    QList<FieldPage*> m_fieldPages;
+    std::vector<FieldPage*> m_fieldPages;
+    std::optional<EntryPage> m_current;
 };

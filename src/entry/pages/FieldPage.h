@@ -1,4 +1,4 @@
-// The base of the pages whose edits stand for fields of the record.
+// The base of the pages whose edits stand for fields of the record. Each passes the focus on to its first field.
 #pragma once
 
 #include "entry/EntryDraft.h"

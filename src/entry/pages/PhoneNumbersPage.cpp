@@ -33,6 +33,7 @@ PhoneNumbersPage::PhoneNumbersPage(EntryDraft& draft)
     grid->addWidget(CreateLabel("&Phone Number", m_lines.front().fields->Number()), 0, NumberColumn);
     grid->addWidget(CreateLabel("Extension"), 0, ExtensionColumn);
     grid->setVerticalSpacing(LineSpacing);
+    setFocusProxy(m_lines.front().fields->Number());
     grid->setRowStretch(grid->rowCount(), 1);
     ShowCaptions();
 }

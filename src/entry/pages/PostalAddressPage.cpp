@@ -31,6 +31,8 @@ PostalAddressPage::PostalAddressPage(EntryDraft& draft, AddressPlace place)
         const int index = rows->rowCount();
         QWidget* edit = Texts().Add(prefix + "Line" + QString::number(index + 1), line, LineLimit, Words);
         rows->addRow(index == 0 ? AddCaption(AddressField::Street, edit) : nullptr, edit);
+        if (index == 0)
+            setFocusProxy(edit);
     }
 
     QWidget* city = Texts().AddQuickFill(prefix + "City", address.city, HistoryList::City, CityLimit, Words);

@@ -1,0 +1,177 @@
+#include "EntryScenario.h"
+
+#include "controls/editor/OXTextEditor.h"
+#include "controls/tabs/OXDlgTabsControl.h"
+#include "shell/ViewList.h"
+#include "ui/Help.h"
+
+#include <QComboBox>
+#include <QTreeWidget>
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+namespace {
+
+using EntryTabs = EntryScenario;
+
+struct TabCase {
+    QString caption;
+    /// The control that a click on the tab gives the focus to; none for the conflicts, whose list may be empty.
+    QString focus;
+};
+
+struct TypeTabs {
+    Command command;
+    const char* picture;
+    std::vector<TabCase> tabs;
+    int rows;
+};
+
+const TabCase Notes{"&Notes", "note"};
+const TabCase Custom{"Custom Fields", "custom1"};
+const TabCase Linked{"Linked Entries", "linkedEntries"};
+const TabCase Attachments{"Attachments", "attachments"};
+
+const TypeTabs Types[] = {
+    {Command::NewSchedule, "entry-schedule", {Notes, Custom, Linked, {"Conflicts", {}}, Attachments}, 1},
+    {Command::NewAddress,
+     "entry-address",
+     {{"&Work Address", "workLine1"},
+      {"Home Address", "homeLine1"},
+      {"Phone Numbers", "phone1"},
+      {"Notes", "note"},
+      Custom,
+      {"Meetings", "meetings"},
+      {"Phone Calls", "phoneCalls"},
+      Linked,
+      {"Email / Web", "email1"},
+      Attachments},
+     2},
+    {Command::NewTask, "entry-task", {Notes, Custom, Linked, Attachments}, 1},
+    {Command::NewNote, "entry-note", {Notes, Custom, Linked, Attachments}, 1},
+    {Command::NewPhoneCall, "entry-call", {Notes, Custom, Linked, Attachments}, 1},
+    {Command::NewExpense, "entry-expense", {Notes, Custom, Linked, Attachments}, 1},
+};
+
+QStringList Captions(const TabStrip& tabs)
+{
+    QStringList captions;
+    for (int tab = 0; tab < tabs.Count(); ++tab)
+        captions << tabs.Caption(tab);
+    return captions;
+}
+
+QStringList LinkTexts(QWidget& dialog, const QString& list)
+{
+    QStringList texts;
+    const auto& tree = Find<QTreeWidget>(dialog, list);
+    for (int row = 0; row < tree.topLevelItemCount(); ++row)
+        texts << tree.topLevelItem(row)->text(2);
+    return texts;
+}
+
+TEST_F(EntryTabs, EveryTabShowsItsPageAndGivesTheFocusToItsFirstControl)
+{
+    for (const TypeTabs& type : Types) {
+        SCOPED_TRACE(type.picture);
+        OXEntryModify& dialog = New(type.command);
+        const auto& tabs = Find<OXDlgTabsControl>(dialog, "tabs");
+        std::vector<QString> expected;
+        for (const TabCase& tab : type.tabs)
+            expected.push_back(tab.caption);
+        EXPECT_THAT(Captions(tabs), ElementsAreArray(expected));
+        const int lastRow = tabs.TabRect(tabs.Count() - 1).top();
+        EXPECT_EQ(tabs.TabRect(0).top() != lastRow, type.rows == 2);
+
+        for (const TabCase& tab : type.tabs) {
+            const QString plain = QString(tab.caption).remove('&');
+            Perform(dialog, {"#" + plain});
+            EXPECT_EQ(tabs.Caption(tabs.GetSelection()), tab.caption);
+            if (!tab.focus.isEmpty())
+                EXPECT_EQ(FocusName(), tab.focus) << plain.toStdString();
+            if (type.command == Command::NewSchedule || type.command == Command::NewAddress)
+                SavePicture(
+                    dialog,
+                    QString("%1-page-%2").arg(type.picture, plain.toLower().replace(" / ", "-").replace(' ', '-')));
+        }
+        Perform(dialog, {"cancel"});
+    }
+}
+
+TEST_F(EntryTabs, ANewEntryHasTheHelpOfItsCommandAndAStoredOneThatOfItsType)
+{
+    OXEntryModify& added = New(Command::NewSchedule);
+    EXPECT_EQ(HelpContextOf(&added), HelpContext{static_cast<int>(Command::NewSchedule)});
+    Perform(added, {"date:3/20", "begin:9 am"});
+    OXEntryModify& stored = Modify(Save(added));
+    EXPECT_EQ(HelpContextOf(&stored), HelpContext{506});
+    Perform(stored, {"#Custom Fields"});
+    EXPECT_EQ(HelpContextOf(&stored), HelpContext{506});
+}
+
+TEST_F(EntryTabs, WhatIsTypedOnAPageIsInTheRecordOnceThePageIsLeft)
+{
+    OXEntryModify& dialog = Modify(AddAddress(Database(), "Ann", "Lee"));
+    Perform(dialog, {"#Custom Fields", "custom1:Blue", "#Attachments"});
+    EXPECT_EQ(dialog.Entry().Record().customFields[0], "Blue");
+    Perform(dialog, {"#Custom Fields"});
+    EXPECT_EQ(TextOf(dialog, "custom1"), "Blue");
+
+    // A call from the address takes the number that has just been typed.
+    Perform(dialog, {"#Phone Numbers", "phone2:206 555 0142", "#Phone Calls", "newItem"});
+    EXPECT_EQ(TextOf(TopDialog(), "number"), "(206) 555-0142");
+    Save(TopDialog());
+    EXPECT_EQ(LinkTexts(dialog, "phoneCalls").size(), 1);
+    EXPECT_EQ(Stored(Save(dialog)).customFields[0], "Blue");
+}
+
+TEST_F(EntryTabs, AChangeElsewhereListsTheLinkedEntriesOfEveryTypeAgain)
+{
+    const EntryId address = AddAddress(Database(), "Ann", "Lee");
+    const EntryId lunch = AddSchedule(Database(), "Lunch", March(20, 12));
+    ASSERT_OK(Database().LinkEntries(address, lunch));
+    ASSERT_OK(Database().LinkEntries(address, AddEntry(Database(), EntryType::Task, "Send the offer")));
+    OXEntryModify& dialog = Modify(address);
+    Perform(dialog, {"#Linked Entries", "linkFilter=Meetings"});
+    EXPECT_THAT(LinkTexts(dialog, "linkedEntries"), ElementsAre("Lunch"));
+
+    ASSERT_OK(Database().LinkEntries(address, AddEntry(Database(), EntryType::Note, "Ideas")));
+    RefreshViews();
+    EXPECT_THAT(LinkTexts(dialog, "linkedEntries"), ElementsAre("Lunch", "Send the offer", "Ideas"));
+    EXPECT_EQ(Find<QComboBox>(dialog, "linkFilter").currentText(), "All");
+
+    // The meetings stay meetings.
+    Perform(dialog, {"#Meetings"});
+    RefreshViews();
+    EXPECT_THAT(LinkTexts(dialog, "meetings"), ElementsAre("Lunch"));
+}
+
+TEST_F(EntryTabs, AMultipleModifyShowsOnlyItsStartPageAndNothingOnIt)
+{
+    const auto run = [this](const std::vector<EntryId>& ids, const QString& title, const DialogScript::Step& step) {
+        Select(ids);
+        script.ExpectMessage("Are you sure you want to Modify", Answer::Yes);
+        script.ExpectDialog(title, step);
+        Trigger(Command::ModifyEntry);
+    };
+    const RecordEdit withNote = [](EntryRecord& record) { record.text = "Bring the plans"; };
+    run({AddEntry(Database(), EntryType::Task, "Plan", withNote), AddEntry(Database(), EntryType::Task, "Build")},
+        "Modify Tasks", [](QDialog& dialog) {
+            EXPECT_FALSE(Find(dialog, "tabs").isEnabled());
+            const auto& note = Find<OXTextEditor>(dialog, "note");
+            EXPECT_TRUE(note.isVisible());
+            EXPECT_TRUE(note.IsReadOnly());
+            EXPECT_EQ(note.Text(), "");
+            SavePicture(dialog, "entry-multiple-tasks-pages");
+            Click(dialog, "cancel");
+        });
+    run({AddAddress(Database(), "Ann", "Lee"), AddAddress(Database(), "Bo", "Ek")}, "Modify Individual Addresses",
+        [](QDialog& dialog) {
+            EXPECT_TRUE(Find(dialog, "workLine1").isVisible());
+            EXPECT_FALSE(Find(dialog, "workLine1").isEnabled());
+            Click(dialog, "cancel");
+        });
+}
+
+} // namespace
