@@ -1,0 +1,60 @@
+#include "PartsFixture.h"
+
+#include "engine/sql/SqlConnection.h"
+#include "entry/EntryDraft.h"
+#include "entry/links/PendingLinks.h"
+#include "entry/pages/EntryPages.h"
+
+namespace {
+
+using Pages = PartsFixture;
+
+constexpr EntryType TypesWithPages[] = {EntryType::Schedule, EntryType::Task,      EntryType::Address, EntryType::Note,
+                                        EntryType::Message,  EntryType::PhoneCall, EntryType::Expense};
+
+TEST(TabMapping, ATabsCaptionLeadsBackToItsPage)
+{
+    // The address customisation stores the caption of the tab that an address opens on.
+    for (const EntryType type : TypesWithPages) {
+        const TabList tabs = BuildTabList(type);
+        for (int tab = 0; tab < tabs.captions.size(); ++tab) {
+            const EntryPage page = PageFromTab(type, tab);
+            EXPECT_EQ(TabFromPage(type, page), tab);
+            EXPECT_EQ(PageFromTabName(GetTabCaption(page)), page);
+            EXPECT_EQ(PageFromTabName(tabs.captions[tab]), page) << tabs.captions[tab].toStdString();
+        }
+    }
+
+    const std::pair<const char*, EntryPage> names[] = {
+        {"Email Addresses", EntryPage::EmailAndWeb},
+        {"Notes", EntryPage::Notes},
+        {"Work Address", EntryPage::WorkAddress},
+        {"Tasks", EntryPage::Notes},
+        {"", EntryPage::Notes},
+    };
+    for (const auto& [name, page] : names)
+        EXPECT_EQ(PageFromTabName(name), page) << name;
+    EXPECT_EQ(TabFromPage(EntryType::Task, EntryPage::Conflicts), 0);
+    EXPECT_EQ(PageFromTab(EntryType::Note, 4), EntryPage::Notes);
+}
+
+TEST_F(Pages, ConflictsThatCannotBeCheckedLeaveTheirPageToTheCustomFields)
+{
+    OXEntry meeting = NewEntry(EntryType::Schedule);
+    meeting.Record().entryDate = TestNow;
+    meeting.Record().duration = DurationWord::OfMinutes(MinutesPerHour);
+    EntryDraft draft(std::move(meeting));
+    PendingLinks pending;
+    QWidget dialog;
+    EntryPages pages(draft, pending, dialog);
+
+    ASSERT_OK(db.Sql().ExecuteScript("ALTER TABLE entries RENAME TO elsewhere"));
+    script.ExpectMessage("The conflicts cannot be checked.");
+    pages.ShowPage(EntryPage::Conflicts);
+    EXPECT_EQ(pages.CurrentPage(), EntryPage::CustomFields);
+    // OK tells as much, and saves.
+    script.ExpectMessage("The conflicts cannot be checked.");
+    EXPECT_FALSE(pages.FindConflicts());
+}
+
+} // namespace
