@@ -2,6 +2,7 @@
 
 #include "engine/OXDatabase.h"
 #include "entry/EntryDraft.h"
+#include "shell/Command.h"
 
 #include <algorithm>
 
@@ -10,21 +11,22 @@ namespace {
 struct TypeLook {
     EntryType type;
     const char* icon;
-    HelpContext addHelp;
+    /// A new entry has the help of the command that adds it.
+    Command add;
     HelpContext modifyHelp;
 };
 
 constexpr HelpContext MultipleModifyHelp{509};
 
 constexpr TypeLook TypeLooks[] = {
-    {EntryType::Schedule, "views/daily", HelpContext{926}, HelpContext{506}},
-    {EntryType::Task, "views/tasks", HelpContext{927}, HelpContext{505}},
-    {EntryType::Address, "views/addresses", HelpContext{925}, HelpContext{507}},
-    {EntryType::Note, "views/notebook", HelpContext{924}, HelpContext{504}},
-    {EntryType::Message, "views/messages", HelpContext{928}, HelpContext{508}},
-    {EntryType::PhoneCall, "views/phone-log", HelpContext{929}, HelpContext{639}},
-    {EntryType::Expense, "views/expenses", HelpContext{930}, HelpContext{640}},
-    {EntryType::Multiple, "views/global", MultipleModifyHelp, MultipleModifyHelp},
+    {EntryType::Schedule, "views/daily", Command::NewSchedule, HelpContext{506}},
+    {EntryType::Task, "views/tasks", Command::NewTask, HelpContext{505}},
+    {EntryType::Address, "views/addresses", Command::NewAddress, HelpContext{507}},
+    {EntryType::Note, "views/notebook", Command::NewNote, HelpContext{504}},
+    {EntryType::Message, "views/messages", Command::NewMessage, HelpContext{508}},
+    {EntryType::PhoneCall, "views/phone-log", Command::NewPhoneCall, HelpContext{639}},
+    {EntryType::Expense, "views/expenses", Command::NewExpense, HelpContext{640}},
+    {EntryType::Multiple, "views/global", Command::None, MultipleModifyHelp},
 };
 
 const TypeLook& LookOf(const EntryDraft& draft)
@@ -68,5 +70,6 @@ HelpContext EntryDialogHelp(const EntryDraft& draft)
 {
     if (draft.IsMultiple())
         return MultipleModifyHelp;
-    return draft.Entry().IsNew() ? LookOf(draft).addHelp : LookOf(draft).modifyHelp;
+    const TypeLook& look = LookOf(draft);
+    return draft.Entry().IsNew() ? HelpContext{static_cast<int>(look.add)} : look.modifyHelp;
 }
