@@ -68,7 +68,7 @@ void EntryPages::ShowPage(EntryPage page)
 QWidget* EntryPages::OnTabSelected(int tab)
 {
     ShowPage(PageFromTab(m_draft.Type(), tab));
-    // The list may well be empty: the tabs keep the focus.
+    // The conflicts may well be none, and the times that they depend on may still change: the focus stays put.
     return m_current == EntryPage::Conflicts ? nullptr : m_stack->currentWidget();
 }
 
@@ -84,7 +84,10 @@ void EntryPages::SetTabsHidden(bool hidden)
 
 void EntryPages::RefreshLinkedPage()
 {
-    if (*m_current == EntryPage::Conflicts || IsListOfLinks(*m_current))
+    // The times that are being typed are left alone: this dialog may not even be the active one.
+    if (*m_current == EntryPage::Conflicts)
+        m_conflicts->Refresh();
+    else if (IsListOfLinks(*m_current))
         FillPage(*m_current);
 }
 
