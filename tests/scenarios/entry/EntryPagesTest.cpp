@@ -170,6 +170,7 @@ TEST_F(EntryTabs, AMultipleModifyShowsOnlyItsStartPageAndNothingOnIt)
         [](QDialog& dialog) {
             EXPECT_TRUE(Find(dialog, "workLine1").isVisible());
             EXPECT_FALSE(Find(dialog, "workLine1").isEnabled());
+            SavePicture(dialog, "entry-multiple-addresses");
             Click(dialog, "cancel");
         });
 }
