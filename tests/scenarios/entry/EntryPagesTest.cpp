@@ -2,7 +2,9 @@
 
 #include "controls/editor/OXTextEditor.h"
 #include "controls/tabs/OXDlgTabsControl.h"
+#include "engine/tables/KVCustomLabels.h"
 #include "shell/ViewList.h"
+#include "support/TestUsers.h"
 #include "ui/Help.h"
 
 #include <QComboBox>
@@ -124,6 +126,18 @@ TEST_F(EntryTabs, WhatIsTypedOnAPageIsInTheRecordOnceThePageIsLeft)
     Save(TopDialog());
     EXPECT_EQ(LinkTexts(dialog, "phoneCalls").size(), 1);
     EXPECT_EQ(Stored(Save(dialog)).customFields[0], "Blue");
+}
+
+TEST_F(EntryTabs, TheCustomFieldsGoByTheLabelsOfTheirType)
+{
+    ASSERT_OK(ChangeTable(KVCustomLabels(Database()),
+                          [](KVCustomLabels& labels) { labels.SetLabel(EntryType::Schedule, 0, "Room"); }));
+    OXEntryModify& meeting = New(Command::NewSchedule);
+    EXPECT_EQ(Find(meeting, "custom1").accessibleName(), "Room");
+    Perform(meeting, {"cancel"});
+    OXEntryModify& task = New(Command::NewTask);
+    EXPECT_EQ(Find(task, "custom1").accessibleName(), "Unused");
+    Perform(task, {"cancel"});
 }
 
 TEST_F(EntryTabs, AChangeElsewhereListsTheLinkedEntriesOfEveryTypeAgain)
