@@ -36,7 +36,8 @@ public:
     void SetTabsHidden(bool hidden);
     /// After entries have changed: reads the links or conflicts again, if the page that is shown lists them.
     void RefreshLinkedPage();
-    /// For a schedule item.
+    /// For a schedule item: checks again, and says whether anything conflicts. A check that fails is reported, and
+    /// finds nothing.
     bool FindConflicts();
 
     void Store();
