@@ -4,6 +4,7 @@
 #include "entry/EntryDraft.h"
 #include "entry/links/PendingLinks.h"
 #include "entry/pages/EntryPages.h"
+#include "ui/KVPreferences.h"
 
 namespace {
 
@@ -55,6 +56,20 @@ TEST_F(Pages, ConflictsThatCannotBeCheckedLeaveTheirPageToTheCustomFields)
     // OK tells as much, and saves.
     script.ExpectMessage("The conflicts cannot be checked.");
     EXPECT_FALSE(pages.FindConflicts());
+}
+
+TEST_F(Pages, APageThatTheTypeHasNotGivesWayToItsFirst)
+{
+    Preferences().SetAddressStartPage("Conflicts");
+    EntryDraft address(NewEntry(EntryType::Address));
+    PendingLinks pending;
+    QWidget dialog;
+    EXPECT_EQ(EntryPages(address, pending, dialog).CurrentPage(), EntryPage::WorkAddress);
+
+    EntryDraft task(NewEntry(EntryType::Task));
+    EntryPages pages(task, pending, dialog);
+    pages.ShowPage(EntryPage::PhoneNumbers);
+    EXPECT_EQ(pages.CurrentPage(), EntryPage::Notes);
 }
 
 } // namespace

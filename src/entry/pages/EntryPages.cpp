@@ -55,8 +55,10 @@ void EntryPages::ShowPage(EntryPage page)
 {
     if (m_current)
         LeavePage();
-    m_current = page;
+    // A page that the type does not have gives way to its first.
     const int tab = TabFromPage(m_draft.Type(), page);
+    page = PageFromTab(m_draft.Type(), tab);
+    m_current = page;
     m_tabs->SelectTab(tab);
     m_stack->setCurrentIndex(tab);
     m_draft.SetConflictsInSight(page == EntryPage::Conflicts);
