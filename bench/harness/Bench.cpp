@@ -27,13 +27,16 @@ double Milliseconds(clockid_t clock)
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-double MedianMilliseconds(clockid_t clock, const std::function<void()>& work, int runs)
+double MedianMilliseconds(clockid_t clock, const std::function<void()>& work, int runs,
+                          const std::function<void()>& afterEach = {})
 {
     std::vector<double> times(runs);
     for (double& time : times) {
         const double start = Milliseconds(clock);
         work();
         time = Milliseconds(clock) - start;
+        if (afterEach)
+            afterEach();
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -75,9 +78,9 @@ void Report(const QString& name, double value, const QString& unit)
     std::fflush(stdout);
 }
 
-double CpuMilliseconds(const std::function<void()>& work, int runs)
+double CpuMilliseconds(const std::function<void()>& work, int runs, const std::function<void()>& afterEach)
 {
-    return MedianMilliseconds(CLOCK_PROCESS_CPUTIME_ID, work, runs);
+    return MedianMilliseconds(CLOCK_PROCESS_CPUTIME_ID, work, runs, afterEach);
 }
 
 double WallMilliseconds(const std::function<void()>& work, int runs)
@@ -111,7 +114,7 @@ std::unique_ptr<OXDatabase> OpenSample(int entries, DatabaseKind kind)
     return OpenDatabase(SamplePath(entries, kind));
 }
 
-std::unique_ptr<OXDatabase> OpenSampleCopy(int entries, DatabaseKind kind)
+QString SampleCopyPath(int entries, DatabaseKind kind)
 {
     static int copies = 0;
     const QString path = QDir(Paths::FilesDirectory()).filePath(QString("copy%1").arg(++copies));
@@ -119,5 +122,10 @@ std::unique_ptr<OXDatabase> OpenSampleCopy(int entries, DatabaseKind kind)
     Require(DatabaseFiles::Create(path, kind));
     Require(QFile::remove(mainFile), "making room for the copy");
     Require(OpenSample(entries, kind)->WriteSnapshot(mainFile));
-    return OpenDatabase(path);
+    return path;
+}
+
+std::unique_ptr<OXDatabase> OpenSampleCopy(int entries, DatabaseKind kind)
+{
+    return OpenDatabase(SampleCopyPath(entries, kind));
 }

@@ -25,7 +25,8 @@ bool RunBenchmarks(const QStringList& names);
 void Report(const QString& name, double value, const QString& unit);
 
 /// The median of the runs. Processor time is the steadier measure; wall time takes in the waits for the disk.
-double CpuMilliseconds(const std::function<void()>& work, int runs = 9);
+/// `afterEach`, when given, runs after every run, untimed: it puts things back for the next one.
+double CpuMilliseconds(const std::function<void()>& work, int runs = 9, const std::function<void()>& afterEach = {});
 double WallMilliseconds(const std::function<void()>& work, int runs = 9);
 
 /// Ends the program: a figure for work that failed would mean nothing.
@@ -36,4 +37,5 @@ void Require(Result result);
 QString SamplePath(int entries, DatabaseKind kind = DatabaseKind::SingleUser);
 std::unique_ptr<OXDatabase> OpenSample(int entries, DatabaseKind kind = DatabaseKind::SingleUser);
 /// A copy of the sample, for a benchmark that changes it.
+QString SampleCopyPath(int entries, DatabaseKind kind = DatabaseKind::SingleUser);
 std::unique_ptr<OXDatabase> OpenSampleCopy(int entries, DatabaseKind kind = DatabaseKind::SingleUser);
