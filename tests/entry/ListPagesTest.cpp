@@ -11,7 +11,9 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -50,6 +52,19 @@ QStringList LinkTexts(const LinksPage& page)
     return texts;
 }
 
+/// The commands of the linked entries page's New Item menu, those greyed in brackets.
+QStringList AddMenuOf(OXDatabase& database)
+{
+    OXEntry edited(database);
+    edited.InitNew(EntryType::Note);
+    PendingLinks pending;
+    const LinksPage page(LinksPageKind::LinkedEntries, edited, pending, false);
+    QStringList commands;
+    for (const QAction* action : Find<QMenu>(page, "addMenu").actions())
+        commands.append(action->isEnabled() ? action->text() : '(' + action->text() + ')');
+    return commands;
+}
+
 } // namespace
 
 TEST_F(ListPages, FilesAreDroppedModifiedAndDetached)
@@ -61,6 +76,7 @@ TEST_F(ListPages, FilesAreDroppedModifiedAndDetached)
     page.AcceptDropsOn(page);
     Show(page);
     DropFiles(page, urls);
+    EXPECT_FALSE(Find<QLabel>(page, "attachmentIcon").pixmap().isNull());
     SavePicture(page, "attachments-page");
     script.ExpectDialog("Modify Attachment", [](QDialog& dialog) {
         Type(dialog, "start", "viewer");
@@ -82,6 +98,9 @@ TEST_F(ListPages, FilesAreDroppedModifiedAndDetached)
     Click(page, "detach");
     EXPECT_TRUE(attachments.empty());
     EXPECT_FALSE(Find(page, "launch").isEnabled());
+
+    DropFiles(page, {QUrl::fromLocalFile("/docs/readings.zq7")});
+    EXPECT_TRUE(Find<QLabel>(page, "attachmentIcon").pixmap().isNull());
 }
 
 TEST_F(ListPages, LaunchPassesTheFileAsOneArgument)
@@ -201,6 +220,17 @@ TEST_F(ListPages, AFinishedTaskLeavesTheTasksPage)
     Click(page, "finishItem");
     EXPECT_TRUE(ReadEntry(db, offer).Record().finished);
     EXPECT_THAT(LinkTexts(page), ElementsAre("Call back"));
+}
+
+TEST_F(ListPages, OnlyANetworkDatabaseAddsMessagesAndAGuestAddsNothing)
+{
+    EXPECT_THAT(AddMenuOf(db), ElementsAre("&Note", "&Address", "&Schedule", "&Task", "&Phone Call", "&Expense"));
+    TestDatabase network(DatabaseKind::Network, "network");
+    EXPECT_THAT(AddMenuOf(network),
+                ElementsAre("&Note", "&Address", "&Schedule", "&Task", "&Phone Call", "&Expense", "&Message"));
+    TestDatabase guest(network.Path(), "Guest");
+    EXPECT_THAT(AddMenuOf(guest), ElementsAre("(&Note)", "(&Address)", "(&Schedule)", "(&Task)", "(&Phone Call)",
+                                              "(&Expense)", "(&Message)"));
 }
 
 TEST_F(ListPages, LinkChangesShowAtOnceAndWaitForTheCommit)

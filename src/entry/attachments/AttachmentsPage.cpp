@@ -16,10 +16,13 @@
 
 namespace {
 
-/// By the name alone: the file may lie on a mount that does not answer.
+/// By the name alone: the file may lie on a mount that does not answer. A file of no known type, which no program
+/// opens, has none.
 QIcon FindIcon(const OXAttachment& attachment)
 {
     const QMimeType type = QMimeDatabase().mimeTypeForFile(attachment.file, QMimeDatabase::MatchExtension);
+    if (type.isDefault())
+        return {};
     return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), Icon("status-attachment")));
 }
 
