@@ -12,7 +12,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
+#include <QTreeWidget>
 
 using testing::ElementsAre;
 
@@ -182,6 +184,34 @@ TEST_F(EntryCompanions, LinksBrokenOrDeletedOnThePagesGoEvenOnCancel)
     EXPECT_THAT(Database().LinkedEntries(address), ElementsAre(lunch));
     EXPECT_FALSE(EntryExists(Database(), offer));
     EXPECT_TRUE(EntryExists(Database(), ideas));
+}
+
+TEST_F(EntryCompanions, ANewEntryIsLinkedToWhatIsMadeFromItsPageOnlyWhenItIsSaved)
+{
+    const auto newTaskFromLinks = [] {
+        ShowTab("Linked Entries");
+        QWidget& source = Dialog();
+        Find<QMenu>(source, "addMenu").actions().at(3)->trigger();
+        EXPECT_NE(&Dialog(), &source) << "No task dialog";
+        Save();
+        const QTreeWidget& list = Find<QTreeWidget>(source, "linkedEntries");
+        EXPECT_EQ(list.topLevelItemCount(), 1);
+        return list.topLevelItemCount() == 1 ? EntryId(list.topLevelItem(0)->data(0, Qt::UserRole).toInt()) : NoEntry;
+    };
+
+    Trigger(Command::NewSchedule);
+    const EntryId task = newTaskFromLinks();
+    Save();
+    const std::vector<EntryId> links = Database().LinkedEntries(task);
+    ASSERT_EQ(links.size(), 1U);
+    EXPECT_EQ(ReadEntry(Database(), links.front()).Type(), EntryType::Schedule);
+
+    Trigger(Command::NewNote);
+    const EntryId keptTask = newTaskFromLinks();
+    Click(Dialog(), "cancel");
+    Settle();
+    EXPECT_TRUE(EntryExists(Database(), keptTask));
+    EXPECT_TRUE(Database().LinkedEntries(keptTask).empty());
 }
 
 TEST_F(EntryCompanions, LinkModeLinksWithTheEntryThatIsClickedNext)
