@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -35,8 +36,10 @@ void Show(QWidget& page)
 
 void DropFiles(QWidget& window, const QList<QUrl>& urls)
 {
+    // As file managers do, with the paths as text besides.
     QMimeData data;
     data.setUrls(urls);
+    data.setText(QUrl::toStringList(urls).join('\n'));
     QDragEnterEvent enter({}, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
     QDropEvent drop({}, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(&window, &enter);
@@ -99,7 +102,11 @@ TEST_F(ListPages, FilesAreDroppedModifiedAndDetached)
     EXPECT_TRUE(attachments.empty());
     EXPECT_FALSE(Find(page, "launch").isEnabled());
 
-    DropFiles(page, {QUrl::fromLocalFile("/docs/readings.zq7")});
+    // Also on a field, which would otherwise take the text.
+    QLineEdit field(&page);
+    DropFiles(field, {QUrl::fromLocalFile("/docs/readings.zq7")});
+    EXPECT_EQ(field.text(), "");
+    EXPECT_EQ(attachments, (OXAttachmentList{{"/docs/readings.zq7"}}));
     EXPECT_TRUE(Find<QLabel>(page, "attachmentIcon").pixmap().isNull());
 }
 

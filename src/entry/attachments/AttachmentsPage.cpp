@@ -6,6 +6,7 @@
 #include "ui/FileDialogs.h"
 #include "ui/Icons.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDropEvent>
 #include <QLabel>
@@ -78,12 +79,17 @@ void AttachmentsPage::AcceptDropsOn(QWidget& window)
     if (m_readOnly)
         return;
     window.setAcceptDrops(true);
-    window.installEventFilter(this);
+    m_dropWindow = &window;
+    // On the whole program, because a field would take the dropped files as text.
+    qApp->installEventFilter(this);
 }
 
-bool AttachmentsPage::eventFilter(QObject*, QEvent* event)
+bool AttachmentsPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove && event->type() != QEvent::Drop)
+        return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != m_dropWindow)
         return false;
     auto& drop = static_cast<QDropEvent&>(*event);
     const QStringList files = LocalFiles(*drop.mimeData());
@@ -92,7 +98,7 @@ bool AttachmentsPage::eventFilter(QObject*, QEvent* event)
 
     // Never a move, after which the file manager would delete the file.
     drop.setDropAction(drop.possibleActions().testFlag(Qt::LinkAction) ? Qt::LinkAction : Qt::CopyAction);
-    drop.setAccepted(drop.dropAction() != Qt::MoveAction);
+    drop.setAccepted(drop.possibleActions().testFlag(drop.dropAction()));
     if (drop.isAccepted() && event->type() == QEvent::Drop)
         Attach(files);
     return true;

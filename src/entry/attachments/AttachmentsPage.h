@@ -3,6 +3,7 @@
 
 #include "engine/entry/OXAttachment.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -35,6 +36,7 @@ private:
 
     OXAttachmentList& m_attachments;
     bool m_readOnly;
+    QPointer<QWidget> m_dropWindow;
     QListWidget* m_list;
     QLabel* m_icon;
     QPushButton* m_detach;

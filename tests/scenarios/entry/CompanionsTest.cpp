@@ -4,6 +4,7 @@
 #include "engine/query/OXEntryCollector.h"
 #include "shell/Services.h"
 #include "shell/Shell.h"
+#include "support/StoredEntries.h"
 #include "support/app/AppTest.h"
 #include "viewkit/panes/OXViewPane.h"
 #include "views/globallist/OXGlobalView.h"
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -212,6 +214,27 @@ TEST_F(EntryCompanions, ANewEntryIsLinkedToWhatIsMadeFromItsPageOnlyWhenItIsSave
     Settle();
     EXPECT_TRUE(EntryExists(Database(), keptTask));
     EXPECT_TRUE(Database().LinkedEntries(keptTask).empty());
+}
+
+TEST_F(EntryCompanions, FilesDroppedOnAFieldOfAnyPageAreAttached)
+{
+    Trigger(Command::NewNote);
+    Type(Dialog(), "title", "Fair");
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/home/ann/stand plan.pdf")});
+    files.setText(files.urls().front().toString());
+    QDragEnterEvent enter({}, Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, {});
+    QDropEvent drop({}, Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&Find(Dialog(), "title"), &enter);
+    QCoreApplication::sendEvent(&Find(Dialog(), "title"), &drop);
+    EXPECT_EQ(TextOf(Dialog(), "title"), "Fair");
+    ShowTab("Attachments");
+    EXPECT_EQ(Find<QListWidget>(Dialog(), "attachments").count(), 1);
+
+    Save();
+    const std::vector<EntryRecord> stored = StoredRecords(Database());
+    ASSERT_EQ(stored.size(), 1U);
+    EXPECT_EQ(stored.front().attachments, (OXAttachmentList{{"/home/ann/stand plan.pdf"}}));
 }
 
 TEST_F(EntryCompanions, LinkModeLinksWithTheEntryThatIsClickedNext)
