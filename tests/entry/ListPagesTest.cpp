@@ -6,6 +6,7 @@
 #include "entry/conflicts/ConflictsPage.h"
 #include "entry/links/LinksPage.h"
 #include "entry/links/PendingLinks.h"
+#include "support/TestUsers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -178,6 +179,32 @@ TEST_F(ListPages, AConflictThatIsKeptOrCannotBeDeletedIsNotLeftLocked)
     EXPECT_TRUE(EntryExists(db, dentist));
     EXPECT_TRUE(isFree());
     EXPECT_EQ(list.count(), 1);
+}
+
+TEST_F(ListPages, AnotherUsersConflictIsDeletedOnlyWhenModifiersMayDelete)
+{
+    TestDatabase team(DatabaseKind::Network, "team");
+    const int bob = AddUser(team, "Bob");
+    const EntryId dentist = AddSchedule(team, "Dentist", TestNow);
+    EditEntry(team, dentist, [&](EntryRecord& record) {
+        record.assignees = WhoCatBitSet::OfUser(bob);
+        record.rights.view = record.rights.modify = Sharing::Everyone;
+    });
+    TestDatabase asBob(team.Path(), "Bob");
+    const OXEntry edited = ReadEntry(asBob, AddSchedule(asBob, "Review", TestNow));
+    ConflictsPage page(edited);
+    Show(page);
+    ASSERT_TRUE(page.Refresh());
+    Find<QListWidget>(page).setCurrentRow(0);
+
+    script.ExpectMessage("No Delete rights.");
+    Click(page, "deleteConflict");
+    EXPECT_EQ(OXEntry(team).ReadById(dentist, ReadMode::ForChange), Result::Ok);
+
+    EditEntry(team, dentist, [](EntryRecord& record) { record.rights.modifiersMayDelete = true; });
+    script.ExpectMessage("delete this entry?", Answer::Yes);
+    Click(page, "deleteConflict");
+    EXPECT_FALSE(EntryExists(team, dentist));
 }
 
 TEST_F(ListPages, EachLinksPageHasItsButtons)
