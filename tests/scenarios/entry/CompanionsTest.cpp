@@ -257,6 +257,13 @@ TEST_F(EntryCompanions, LinkModeLinksWithTheEntryThatIsClickedNext)
     EXPECT_THAT(Database().LinkedEntries(address), ElementsAre(task));
     EXPECT_THAT(Selection().Ids(), ElementsAre(address));
     EXPECT_EQ(Commands().Action(Command::LinkEntry)->text(), "&Link Entry...");
+
+    // An entry that another user has deleted meanwhile.
+    Trigger(Command::LinkEntry);
+    ASSERT_NE(LinkMode::Get(), nullptr);
+    script.ExpectMessage("Failed to link entries.");
+    LinkMode::Get()->LinkWith(address + 100);
+    EXPECT_EQ(LinkMode::Get(), nullptr);
 }
 
 TEST_F(EntryCompanions, AChangeOfTypeIsStoredOnOkOnly)
