@@ -138,7 +138,8 @@ void OXEntryModify::EnableTools()
     m_duplicate->setEnabled(mayAdd);
     m_delete->setEnabled(m_draft.CanDelete());
     if (m_finish) {
-        const bool isStored = m_draft.IsMultiple() || (!Entry().IsNew() && !m_draft.IsReadOnly());
+        // Only a stored entry that may be changed is finished here: several tasks are finished from their list.
+        const bool isStored = !Entry().IsNew() && !m_draft.IsReadOnly() && !m_draft.IsMultiple();
         m_finish->setEnabled(isStored && !m_draft.Record().IsSeries() && m_sheet->Form().CanFinish());
     }
 }

@@ -318,8 +318,19 @@ TEST_F(MultipleModify, OnlyTheChosenFieldsChangeAndTheLockedEntryIsCounted)
     EXPECT_EQ(Stored(ids[1]).timing.Elapsed(TestNow), 900);
     EXPECT_EQ(Stored(ids[1]).priority, EntryHeader::HighPriority);
 
-    Run(ids, "Modify Tasks", [](QDialog& dialog) { Perform(dialog, {"finish", "ok"}); });
+    // Tasks are finished from their list. Among finished ones, the dialog changes when they were finished.
+    for (const EntryId id : ids)
+        ASSERT_OK(ReadEntry(Database(), id, ReadMode::ForChange).FinishTask());
+    OpenView(ViewType::TaskList).RunViewCommand(Command::ShowFinishedTasks);
+    const PackedDateTime due = Stored(ids[1]).entryDate;
+    Run(ids, "Modify Finished Tasks", [](QDialog& dialog) {
+        EXPECT_FALSE(Find(dialog, "finish").isEnabled());
+        EXPECT_EQ(TextOf(dialog, "finishedOn"), "Unchanged");
+        Perform(dialog, {"finishedOn:3/5", "ok"});
+    });
+    EXPECT_EQ(Stored(ids[1]).finishedOn.Day(), 5);
     EXPECT_TRUE(Stored(ids[1]).finished);
+    EXPECT_EQ(Stored(ids[1]).entryDate, due);
 }
 
 TEST_F(MultipleModify, TimesMoveOrAreSet)
