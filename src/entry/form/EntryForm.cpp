@@ -12,11 +12,21 @@
 #include "ui/Controls.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 
 namespace {
 
 constexpr int FieldSpacing = 6;
 constexpr int LeastWidthInCharacters = 60;
+
+/// What the selected entries cannot share is greyed out, names and all.
+void DisableLabelsOfFixedFields(const QWidget& form)
+{
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->buddy() && !label->buddy()->isEnabled())
+            label->setEnabled(false);
+    }
+}
 
 EntryForm* NewForm(EntryDraft& draft)
 {
@@ -67,5 +77,7 @@ EntryForm* CreateEntryForm(EntryDraft& draft)
     EntryForm* form = NewForm(draft);
     if (draft.IsReadOnly())
         form->MakeReadOnly();
+    if (draft.IsMultiple())
+        DisableLabelsOfFixedFields(*form);
     return form;
 }

@@ -135,6 +135,8 @@ QWidget* PhoneCallForm::CreateTimerRow()
     connect(timerOn, &QRadioButton::toggled, this, &PhoneCallForm::SetTimerRunning);
     const bool isUnderWay = Draft().Entry().IsNew() && !Draft().IsMultiple();
     (isUnderWay ? timerOn : m_timerOff)->setChecked(true);
+    // No one call of several is being made.
+    row->setEnabled(!Draft().IsMultiple());
     return row;
 }
 
