@@ -34,6 +34,8 @@ public:
         for (const QString& label : labels) {
             const QString number = labels.size() > 1 ? QString::number(rows.size() + 1) : QString();
             auto* edit = Named<OXEdit>("label" + number, question.limit);
+            // The whole label is seen while it is typed; the room of three more holds the frame and the cursor.
+            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(question.limit + 3, 'x')));
             edit->setText(label);
             rows.append({question.prompt + number, edit});
             m_edits.append(edit);
