@@ -210,10 +210,16 @@ TEST_F(EntryFields, AnAppointmentIsTypedAndSavedWithoutTheMouse)
 TEST_F(EntryFields, BeginAndEndKeepEachOtherInOrder)
 {
     const std::tuple<QStringList, const char*, const char*> cases[] = {
-        {{"begin:9:30 am"}, "9:30 am", "10:00 am"},      {{"begin:11 am"}, "11:00 am", "None"},
-        {{"begin:+15 min"}, "9:15 am", "10:00 am"},      {{"begin:"}, "None", "None"},
-        {{"begin:soon"}, "9:00 am", "10:00 am"},         {{"begin:2 pm", "end:9 am"}, "2:00 pm", "9:00 pm"},
-        {{"begin:2 pm", "end:1 pm"}, "2:00 pm", "None"}, {{"end:midnight"}, "9:00 am", "Midnight"},
+        {{"begin:9:30 am"}, "9:30 am", "10:00 am"},
+        {{"begin:11 am"}, "11:00 am", "None"},
+        {{"begin:+15 min"}, "9:15 am", "10:00 am"},
+        {{"begin:"}, "None", "None"},
+        {{"begin:soon"}, "9:00 am", "10:00 am"},
+        {{"begin:2 pm", "end:9 am"}, "2:00 pm", "9:00 pm"},
+        {{"begin:2 pm", "end:1 pm"}, "2:00 pm", "None"},
+        {{"end:midnight"}, "9:00 am", "Midnight"},
+        {{"begin:11:30 am", "end:11 am"}, "11:30 am", "11:00 pm"},
+        {{"end:9 am"}, "9:00 am", "None"},
     };
     const EntryId id = AddSchedule(Database(), "Review", March(20, 9));
     for (const auto& [steps, begin, end] : cases) {
