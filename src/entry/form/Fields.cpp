@@ -74,6 +74,8 @@ OXDateEdit* CreateDateEdit(const QString& name, const EntryDraft& draft, std::fu
 {
     auto* edit = Named<OXDateEdit>(name);
     edit->SetDateStyle(DateStyle::WithWeekday);
+    // A row that shares its width never squeezes the date that it holds.
+    edit->setMinimumWidth(edit->sizeHint().width());
     edit->SetPicker([edit, &draft, picked = std::move(picked)] {
         PackedDateTime date;
         edit->GetDate(date, WhenEmpty::ClearDate, OnInvalid::StaySilent);
