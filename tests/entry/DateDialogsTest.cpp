@@ -9,6 +9,8 @@
 #include "os/Clock.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QTest>
 
 using enum RecurrenceKind;
@@ -80,13 +82,16 @@ TEST_F(DateDialogs, ABiWeeklySeriesMovesOnlyWhenAskedTo)
 {
     OXEntry entry = NewEntry(EntryType::Schedule);
     const auto edit = [&](const QStringList& steps) { Run(OXCyclicalInput(entry.Record(), nullptr), Steps(steps)); };
-    edit({"interval=Bi-Weekly", "everyFriday", "thisWeek", "startDate:3/16/2026"});
+    edit({"interval=Bi-Weekly", "everyFriday", "startDate:3/16/2026"});
     EXPECT_EQ(FirstDay(entry), QDate(2026, 3, 20));
 
+    // Seen from today, the week of the first Friday is the next one.
     Run(OXCyclicalInput(entry.Record(), nullptr), [](QDialog& dialog) {
         EXPECT_TRUE(Find<QAbstractButton>(dialog, "nextWeek").isChecked());
         SavePicture(dialog, "recurrence-bi-weekly");
     });
+    EXPECT_EQ(FirstDay(entry), QDate(2026, 3, 20));
+    edit({"startDate:3/17/2026"});
     EXPECT_EQ(FirstDay(entry), QDate(2026, 3, 20));
     edit({"thisWeek"});
     EXPECT_EQ(FirstDay(entry), QDate(2026, 3, 27));
@@ -191,6 +196,29 @@ TEST_F(DateDialogs, SwitchingTheTimerKeepsTheTimeSpent)
     EXPECT_FALSE(task.Record().finished);
     EXPECT_FALSE(task.Record().timing.IsRunning());
     EXPECT_EQ(minutes(), 80);
+
+    task.Record().timing.startedOn = PackedDateTime(2026, 3, 2).WithMinute(NoTime);
+    Run(OXTimingInfoDlg(task, EditMode::Single, nullptr));
+    EXPECT_EQ(task.Record().timing.startedOn, PackedDateTime(2026, 3, 2).WithMinute(DateToday().Minute()));
+}
+
+TEST_F(DateDialogs, TabbingAwayFromANewIntervalGoesOnToItsPages)
+{
+    OXEntry entry = NewEntry(EntryType::Task);
+    Run(OXCyclicalInput(entry.Record(), nullptr), [](QDialog& dialog) {
+        Activate(dialog);
+        auto& interval = Find<QComboBox>(dialog, "interval");
+        interval.hidePopup();
+        interval.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&interval, Qt::Key_End);
+        QTest::keyClick(&interval, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        auto& occurrence = Find<QComboBox>(dialog, "occurrence");
+        EXPECT_TRUE(occurrence.view()->isVisible());
+        occurrence.hidePopup();
+        EXPECT_TRUE(Find(dialog, "month").isVisible());
+    });
+    EXPECT_EQ(entry.Record().recurrence.Kind(), YearlyWeekday);
 }
 
 TEST_F(DateDialogs, MultiDayStoresOnlyAValidRange)
@@ -212,4 +240,31 @@ TEST_F(DateDialogs, MultiDayStoresOnlyAValidRange)
     EXPECT_EQ(entry.Record().rangeEnd, PackedDateTime(2026, 4, 5));
     Run(OXMultiDayDlg(entry, TestNow, EditMode::Single, nullptr), Steps({"clear"}));
     EXPECT_FALSE(entry.Record().IsSeries());
+    EXPECT_EQ(entry.Record().duration, DurationWord());
+}
+
+TEST_F(DateDialogs, ASingleDayKeepsTheItemsTimeLengthAndRecurrence)
+{
+    OXEntry meeting = ReadEntry(db, AddEntry(db, EntryType::Schedule, "Review", [](EntryRecord& record) {
+                                    record.entryDate = TestNow;
+                                    record.duration = DurationWord::OfMinutes(90);
+                                }));
+    Run(OXMultiDayDlg(meeting, TestNow, EditMode::Single, nullptr),
+        Steps({"startDate:3/13/2026", "endDate:3/13/2026"}));
+    Run(OXMultiDayDlg(meeting, TestNow, EditMode::Single, nullptr), Steps({"clear"}));
+    EXPECT_EQ(meeting.Record().entryDate, PackedDateTime(2026, 3, 13, 9 * MinutesPerHour));
+    EXPECT_EQ(meeting.Record().duration, DurationWord::OfMinutes(90));
+
+    Run(OXMultiDayDlg(meeting, TestNow, EditMode::Single, nullptr),
+        Steps({"startDate:3/13/2026", "endDate:3/14/2026"}));
+    EXPECT_EQ(meeting.Record().recurrence.word0, 0x00FF);
+    Run(OXMultiDayDlg(meeting, TestNow, EditMode::Single, nullptr), Steps({"endDate:3/13/2026"}));
+    EXPECT_FALSE(meeting.Record().IsSeries());
+    EXPECT_EQ(meeting.Record().duration, DurationWord());
+
+    OXEntry series = ReadEntry(db, AddSeries(db, EntryType::Schedule, "Staff meeting", Wednesdays, TestNow));
+    const EntryRecord before = series.Record();
+    Run(OXMultiDayDlg(series, TestNow, EditMode::Single, nullptr));
+    Run(OXMultiDayDlg(series, TestNow, EditMode::Single, nullptr), Steps({"clear"}));
+    EXPECT_EQ(series.Record(), before);
 }

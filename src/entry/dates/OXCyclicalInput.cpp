@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QPushButton>
 #include <QTimer>
@@ -23,23 +24,38 @@ namespace {
 const QStringList IntervalNames{"Daily",          "Weekly",          "Bi-Weekly",   "Monthly/Date",  "Monthly/Weekday",
                                 "Quarterly/Date", "Quarterly/Wkday", "Yearly/Date", "Yearly/Weekday"};
 
-/// Tells when its list has closed, by which time the choice is made.
+/// Tells when an interval has been chosen: its list has closed, or the user has tabbed away from a new choice.
 class IntervalBox : public QComboBox {
 public:
-    explicit IntervalBox(std::function<void()> closed)
-        : m_closed(std::move(closed))
+    explicit IntervalBox(std::function<void()> chosen)
+        : m_chosen(std::move(chosen))
     {
     }
 
     void hidePopup() override
     {
         if (view()->isVisible())
-            QTimer::singleShot(0, this, m_closed);
+            QTimer::singleShot(0, this, m_chosen);
         QComboBox::hidePopup();
     }
 
 private:
-    std::function<void()> m_closed;
+    void focusInEvent(QFocusEvent* event) override
+    {
+        if (event->reason() != Qt::PopupFocusReason)
+            m_indexOnEntry = currentIndex();
+        QComboBox::focusInEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QComboBox::focusOutEvent(event);
+        if (event->reason() == Qt::TabFocusReason && currentIndex() != m_indexOnEntry)
+            QTimer::singleShot(0, this, m_chosen);
+    }
+
+    std::function<void()> m_chosen;
+    int m_indexOnEntry = -1;
 };
 
 /// `open` is the date that stands for "None" at this end of the range.
@@ -134,10 +150,10 @@ std::optional<OXCyclicalInput::Range> OXCyclicalInput::ReadRange()
 
 PackedDateTime OXCyclicalInput::ThisWeek(const Range& range) const
 {
-    // A running series is shown as seen from today, and must be read the same way or it would move by a week.
-    const bool wasBiWeekly = m_entry.IsRecurring() && m_entry.recurrence.Kind() == RecurrenceKind::BiWeekly;
-    const bool isRunning = wasBiWeekly && IsSameDay(range.begin, m_range.begin);
-    return isRunning || IsSameDay(range.begin, NoBeginDate) ? DateToday() : range.begin;
+    // A stored bi-weekly rule is shown as seen from today, and is read back the same way: otherwise an untouched OK, or
+    // a start moved by a day, would move the series by a week. A new one counts from its first day.
+    const bool wasBiWeekly = m_entry.recurrence.Kind() == RecurrenceKind::BiWeekly;
+    return wasBiWeekly || IsSameDay(range.begin, NoBeginDate) ? DateToday() : range.begin;
 }
 
 bool OXCyclicalInput::CanClose()

@@ -65,17 +65,24 @@ bool OXMultiDayDlg::CanClose()
 
     EntryRecord& record = m_entry.Record();
     const int minute = record.entryDate.Minute();
-    record.SetMultiDay(*first, *last);
-    record.exceptions.clear();
-    if (!record.IsMultiDay())
-        record.entryDate = first->WithMinute(minute);
+    if (IsSameDay(*first, *last) && !record.IsMultiDay()) {
+        // A single day spans nothing: the item keeps its time, its length and its recurrence.
+        if (!record.IsSeries())
+            record.entryDate = first->WithMinute(minute);
+    } else {
+        record.SetMultiDay(*first, *last);
+        record.exceptions.clear();
+        if (!record.IsMultiDay())
+            record.entryDate = first->WithMinute(minute);
+    }
     m_entry.MarkChanged(EntryChange::Date);
     return true;
 }
 
 void OXMultiDayDlg::CmClear()
 {
-    m_entry.Record().ClearSeries();
-    m_entry.Record().duration = {};
+    // Only a range is cleared here; a recurrence and the length of a single day stay.
+    if (m_entry.Record().IsMultiDay())
+        m_entry.Record().ClearSeries();
     done(Accepted);
 }

@@ -74,10 +74,15 @@ bool OXTimingInfoDlg::ReadStartDate()
         return false;
     m_date->setText(FormatDate(m_startedOn));
 
-    // The time goes with the date, and comes back with it.
-    if (m_startedOn.HasDate() != hadDate) {
-        m_startedOn = m_startedOn.WithMinute(m_startedOn.HasDate() ? DateToday().Minute() : NoTime);
-        m_time->SetTime(m_startedOn.Minute());
+    // The time goes with the date, and comes back with it as the time of day.
+    int minute = m_startedOn.Minute();
+    if (!m_startedOn.HasDate())
+        minute = NoTime;
+    else if (!hadDate || !m_startedOn.HasTime())
+        minute = DateToday().Minute();
+    if (minute != m_startedOn.Minute()) {
+        m_startedOn = m_startedOn.WithMinute(minute);
+        m_time->SetTime(minute);
     }
     return true;
 }

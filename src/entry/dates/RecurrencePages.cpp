@@ -130,8 +130,9 @@ void RecurrencePages::ShowPages(RecurrenceKind kind)
 
     for (int day = 0; day < DaysPerWeek; ++day)
         m_weekdayBoxes->button(day)->setChecked(m_stored.N() & (1 << day));
-    const int storedParity = m_stored.M() != 0;
-    m_weeks->button(storedParity == ParityOf(DateToday()) ? ThisWeek : NextWeek)->setChecked(true);
+    // Only a bi-weekly rule has a week to show; a new one starts this week.
+    const bool nextWeek = m_stored.Kind() == BiWeekly && (m_stored.M() != 0) != (ParityOf(DateToday()) != 0);
+    m_weeks->button(nextWeek ? NextWeek : ThisWeek)->setChecked(true);
     m_weekdayButtons->button(static_cast<int>(Weekday::Sunday))->setChecked(true);
     FillOccurrenceList(kind == QuarterlyWeekday ? WeeksOfQuarter : WeeksOfMonth);
     m_month->setCurrentIndex(0);

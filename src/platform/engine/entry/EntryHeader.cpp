@@ -10,6 +10,17 @@ QDate DayOf(PackedDateTime date)
     return date.HasDate() ? date.ToQDate() : QDate();
 }
 
+/// A range is a daily rule whose spare bits of the first word hold the entry's type and a mark of 255.
+void MakeRangeRule(RecurrenceWords& words, EntryType type)
+{
+    constexpr int TypeShift = 8;
+    constexpr int RangeMark = 0xFF;
+    constexpr int SpareBits = 0x7FF;
+    words.SetPattern({.kind = RecurrenceKind::Daily});
+    words.SetM(0);
+    words.word0 = (words.word0 & ~SpareBits) | static_cast<int>(type) << TypeShift | RangeMark;
+}
+
 } // namespace
 
 QDate AdvanceNotice::FirstDay(QDate due) const
@@ -81,7 +92,7 @@ void EntryHeader::SetMultiDay(PackedDateTime first, PackedDateTime last)
     duration = DurationWord::OfExtraDays(DaysBetween(first, last));
     if (!duration.IsMultiDay())
         return;
-    recurrence = RecurrenceWords::From({.kind = RecurrenceKind::Daily});
+    MakeRangeRule(recurrence, type);
     rangeBegin = first.StartOfDay();
     rangeEnd = last.StartOfDay();
 }
