@@ -78,6 +78,19 @@ TEST_F(DateDialogs, EveryIntervalIsStoredAndSurvivesAnUntouchedOk)
     }
 }
 
+TEST_F(DateDialogs, ANoteRecursFromTodayWithoutAskingForDates)
+{
+    OXEntry note = NewEntry(EntryType::Note);
+    Run(OXCyclicalInput(note.Record(), nullptr), [](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QWidget*>("startDate"), nullptr);
+        EXPECT_EQ(dialog.findChild<QWidget*>("endDate"), nullptr);
+        Perform(dialog, {"interval=Bi-Weekly", "everyMonday"});
+    });
+    EXPECT_EQ(note.Record().recurrence.Kind(), BiWeekly);
+    EXPECT_EQ(note.Record().rangeBegin, DateToday().StartOfDay());
+    EXPECT_EQ(note.Record().rangeEnd, NoEndDate);
+}
+
 TEST_F(DateDialogs, ABiWeeklySeriesMovesOnlyWhenAskedTo)
 {
     OXEntry entry = NewEntry(EntryType::Schedule);

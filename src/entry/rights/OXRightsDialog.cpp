@@ -98,7 +98,7 @@ QListWidget* OXRightsDialog::CreateList(const QString& name, RightsSide side)
         if (isCurrent)
             list->setCurrentItem(item);
     }
-    list->setFixedHeight((std::ssize(States) + 1) * list->sizeHintForRow(0));
+    list->setFixedHeight(list->count() * list->sizeHintForRow(0) + 2 * list->frameWidth());
     list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
     const auto choose = [this, list, side] {
