@@ -20,13 +20,20 @@ std::optional<PackedDateTime> ReadDay(const OXDateEdit& field, PackedDateTime da
     return result == ParseResult::Invalid ? std::nullopt : std::optional(day);
 }
 
+/// An item starts from its own day, if it has one. That of a recurring item is only its first occurrence.
+PackedDateTime FirstDayOf(const EntryRecord& record, PackedDateTime defaultDate)
+{
+    const bool hasOwnDay = record.IsMultiDay() || (!record.IsSeries() && record.entryDate.HasDate());
+    return hasOwnDay ? record.entryDate : defaultDate;
+}
+
 } // namespace
 
 OXMultiDayDlg::OXMultiDayDlg(OXEntry& entry, PackedDateTime defaultDate, EditMode mode, QWidget* parent)
     : OXDialog(help::MultiDayEvent, parent, "Multi-day Event")
     , m_entry(entry)
     , m_mode(mode)
-    , m_first(entry.IsMultiDay() ? entry.Record().entryDate : defaultDate)
+    , m_first(FirstDayOf(entry.Record(), defaultDate))
     , m_last(m_first.AddDays(entry.Record().duration.ExtraDays()))
     , m_start(CreateDateField("startDate", m_first))
     , m_end(CreateDateField("endDate", m_last))

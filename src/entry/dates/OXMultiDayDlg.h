@@ -11,7 +11,7 @@ class OXEntry;
 /// OK stores the days and Clear makes the item a single day again; either accepts the dialog.
 class OXMultiDayDlg : public OXDialog {
 public:
-    /// An item that is not multi-day yet starts from `defaultDate`.
+    /// An item without a day of its own, or a recurring one, starts from `defaultDate`.
     OXMultiDayDlg(OXEntry& entry, PackedDateTime defaultDate, EditMode mode, QWidget* parent);
 
 private:
