@@ -1,6 +1,7 @@
 #include "EntryScenario.h"
 
 #include "support/TestDatabase.h"
+#include "ui/KVPreferences.h"
 
 namespace {
 
@@ -18,4 +19,24 @@ TEST_F(EntryDates, AnAppointmentLeftOnOneDayKeepsItsTimes)
     const EntryRecord stored = Stored(Save(dialog));
     EXPECT_EQ(stored.entryDate, March(24, 9));
     EXPECT_EQ(stored.duration, DurationWord::OfMinutes(90));
+}
+
+TEST_F(EntryDates, ABiWeeklySeriesKeepsItsWeeksWhenItsStartMoves)
+{
+    const PackedDateTime start(2026, 3, 16, 10 * MinutesPerHour);
+    const int parity = DateWeekParity(start, Preferences().GetFirstDayOfWeek());
+    const EntryId id = AddSeries(Database(), EntryType::Schedule, "Report",
+                                 {.kind = RecurrenceKind::BiWeekly, .weekdaySet = 1 << 5, .weekParity = parity}, start);
+    const auto firstDay = [&] { return Stored(id).Rule(Database().Calendar()).First(); };
+    ASSERT_EQ(firstDay(), QDate(2026, 3, 20));
+
+    for (const QString& step : {"ok", "startDate:3/17/2026"}) {
+        SCOPED_TRACE(step.toStdString());
+        Expect("Modifying Recurring Entry", {"all", "ok"});
+        OXEntryModify& dialog = Modify(id);
+        Expect("Recurring Information", {step, "ok"});
+        Perform(dialog, {"recurrence"});
+        Save(dialog);
+        EXPECT_EQ(firstDay(), QDate(2026, 3, 20));
+    }
 }
