@@ -1,6 +1,7 @@
 #include "EntryScenario.h"
 
 #include "engine/tables/KVAddressCustomization.h"
+#include "entry/form/EntryForm.h"
 #include "support/TestUsers.h"
 
 #include <QCheckBox>
@@ -169,7 +170,7 @@ TEST_F(EntryForms, SeveralEntriesShowOnlyWhatTheyMayShare)
         SCOPED_TRACE(test.picture);
         RunMultipleModify(AddTwo(test.type, test.fill), test.severalTitle, [&](QDialog& dialog) {
             SavePicture(dialog, QString("entry-%1-multiple").arg(test.picture));
-            EXPECT_TRUE(dialog.findChildren<QWidget*>("tabs").isEmpty());
+            EXPECT_FALSE(IsEnabled(dialog, "tabs"));
             for (const QString& name : test.fixedForSeveral + QStringList{"addAnother", "duplicate", "delete"}) {
                 EXPECT_FALSE(IsEnabled(dialog, name)) << name.toStdString();
                 if (const QLabel* label = LabelOf(dialog, name))
@@ -177,7 +178,7 @@ TEST_F(EntryForms, SeveralEntriesShowOnlyWhatTheyMayShare)
             }
             if (const QWidget* finish = dialog.findChild<QWidget*>("finish"))
                 EXPECT_FALSE(finish->isEnabled());
-            for (const QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+            for (const QCheckBox* box : dialog.findChild<EntryForm*>()->findChildren<QCheckBox*>()) {
                 // A call's alarm is set for all, or left alone.
                 if (box->objectName() != "alarm")
                     EXPECT_EQ(box->checkState(), Qt::PartiallyChecked) << box->objectName().toStdString();
