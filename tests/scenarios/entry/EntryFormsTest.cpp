@@ -1,5 +1,7 @@
 #include "EntryScenario.h"
 
+#include "entry/StartEntryDialog.h"
+
 #include "engine/tables/KVAddressCustomization.h"
 #include "entry/form/EntryForm.h"
 #include "support/TestUsers.h"
@@ -205,6 +207,43 @@ TEST_F(EntryForms, SeveralEntriesShowOnlyWhatTheyMayShare)
                           EXPECT_EQ(TextOf(dialog, "rightsText"), "Unchanged");
                           Click(dialog, "cancel");
                       });
+}
+
+TEST_F(EntryForms, FinishAndDeleteActOnlyOnAStoredEntryThatTheyFit)
+{
+    constexpr RecurrencePattern Mondays{.kind = RecurrenceKind::Weekly, .weekdaySet = 1 << 1};
+    const auto bobs = [this](bool mayDelete) {
+        return AddEntry(*m_bobs, EntryType::Task, "Bob's", [mayDelete](EntryRecord& r) {
+            r.rights.view = r.rights.modify = Sharing::Everyone;
+            r.rights.modifiersMayDelete = mayDelete;
+        });
+    };
+    const auto dated = [](EntryRecord& r) { r.entryDate = March(20, 0).WithMinute(NoTime); };
+    const std::tuple<const char*, std::function<void()>, bool, bool> cases[] = {
+        {"a new task", [] { Trigger(Command::NewTask); }, false, false},
+        {"a task", [] { Modify(AddEntry(Database(), EntryType::Task, "Due")); }, true, true},
+        {"a finished task",
+         [] { Modify(AddEntry(Database(), EntryType::Task, "Done", [](EntryRecord& r) { r.finished = true; })); }, true,
+         false},
+        {"a recurring task",
+         [&] {
+             Expect("Modifying Recurring Entry", {"all", "ok"});
+             EXPECT_OK(StartModifyEntry(AddSeries(Database(), EntryType::Task, "Weekly", Mondays, March(16, 0))));
+         },
+         true, false},
+        {"a note without a date", [] { Modify(AddEntry(Database(), EntryType::Note, "Idea")); }, true, false},
+        {"a note with a date", [&] { Modify(AddEntry(Database(), EntryType::Note, "Call back", dated)); }, true, true},
+        {"another's task", [&] { Modify(bobs(false)); }, false, true},
+        {"another's task that may be deleted", [&] { Modify(bobs(true)); }, true, true},
+    };
+    for (const auto& [what, open, mayDelete, mayFinish] : cases) {
+        SCOPED_TRACE(what);
+        open();
+        OXEntryModify& dialog = TopDialog();
+        EXPECT_EQ(IsEnabled(dialog, "delete"), mayDelete);
+        EXPECT_EQ(IsEnabled(dialog, "finish"), mayFinish);
+        Click(dialog, "cancel");
+    }
 }
 
 TEST_F(EntryForms, AnAddressNamesItsFieldsAsItsFormatDoes)
