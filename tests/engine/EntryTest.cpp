@@ -160,29 +160,6 @@ TEST_F(EntryTest, MultipleModifyChangesOnlyTheMarkedFields)
     EXPECT_EQ(record.duration.Minutes(), 60) << "it ends with the day";
 }
 
-TEST_F(EntryTest, MultipleModifyMovesTheTimeSpentOfEachTaskFromItsOwn)
-{
-    const EntryId running = AddEntry(db, EntryType::Task, "Running", [](EntryRecord& record) {
-        record.timing.SetElapsed(100, TestNow);
-        record.timing.SetRunning(true, TestNow);
-    });
-    const EntryId idle =
-        AddEntry(db, EntryType::Task, "Idle", [](EntryRecord& record) { record.timing.SetElapsed(50, TestNow); });
-
-    OXEntry pattern(db);
-    pattern.InitNew(EntryType::Task);
-    pattern.PrepareMultipleModify();
-    pattern.ModifyOptions().elapsedShift = -80;
-    pattern.MarkChanged(EntryChange::TimeSpent);
-    for (const EntryId id : {running, idle})
-        ASSERT_OK(ReadEntry(db, id, ReadMode::ForChange).ApplyChangedFields(pattern));
-
-    const TaskTiming timing = ReadEntry(db, running).Record().timing;
-    EXPECT_EQ(timing.Elapsed(TestNow), 20);
-    EXPECT_TRUE(timing.IsRunning());
-    EXPECT_EQ(ReadEntry(db, idle).Record().timing.Elapsed(TestNow), 0) << "no time is less than none";
-}
-
 TEST_F(EntryTest, ChangingTheTypeLosesNoText)
 {
     OXEntry entry = ReadEntry(db, AddAddress(db, "Ann", "Lee", "Harbor Works"), ReadMode::ForChange);

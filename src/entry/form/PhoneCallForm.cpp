@@ -49,6 +49,8 @@ PhoneCallForm::PhoneCallForm(EntryDraft& draft)
     OXEdit* name =
         m_texts.AddQuickFill("name", Record().call.name, HistoryList::CallName, NameLimit, OXEditCaps::Words);
     name->setEnabled(!draft.IsMultiple());
+    // Each call keeps its own length.
+    m_length->setEnabled(!draft.IsMultiple());
     m_nameLabel = CreateLabel("T&o", name);
     m_alarm->setChecked(Record().HasAlarm());
     FillStatusList();
@@ -162,24 +164,17 @@ bool PhoneCallForm::ReadCallLength()
 {
     if (m_length->text() == m_lengthText)
         return true;
-    const bool isChosen = !IsPlaceholderText(Draft(), m_length->text());
-    if (isChosen) {
-        const std::optional<IntervalValue> tenths = m_length->ParseValueOrClear();
-        // Every call of a multiple modify gets the same length: there is no one length to move.
-        if (!tenths || (Draft().IsMultiple() && tenths->sign != IntervalSign::None))
-            return false;
-        m_timer.Correct(*tenths);
-    }
-    if (Draft().IsMultiple())
-        Draft().SetFieldChosen(EntryChange::EndTime, isChosen);
+    const std::optional<IntervalValue> tenths = m_length->ParseValueOrClear();
+    if (!tenths)
+        return false;
+    m_timer.Correct(*tenths);
     ShowLength();
     return true;
 }
 
 void PhoneCallForm::ShowLength()
 {
-    const bool isUnchanged = Draft().IsMultiple() && !Draft().Changes().testFlag(EntryChange::EndTime);
-    m_lengthText = isUnchanged ? text::Unchanged : FormatFixedPoint(m_timer.TenthsOfMinutes());
+    m_lengthText = Draft().IsMultiple() ? text::Unchanged : FormatFixedPoint(m_timer.TenthsOfMinutes());
     m_length->setText(m_lengthText);
 }
 

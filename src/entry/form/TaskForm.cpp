@@ -44,6 +44,8 @@ TaskForm::TaskForm(EntryDraft& draft)
         if (!ReadTimeSpent())
             m_timeSpent->setFocus(Qt::TabFocusReason);
     });
+    // Each task has its own time spent, and a multiple modify leaves it so.
+    m_timeSpent->setEnabled(!draft.IsMultiple());
 
     ShowPriority();
     ShowTimeSpent();
@@ -143,41 +145,15 @@ bool TaskForm::ReadTimeSpent()
 {
     if (m_timeSpent->text() == m_timeSpentText)
         return true;
-    if (Draft().IsMultiple())
-        return ReadCommonTimeSpent();
     if (!ReadElapsed(*m_timeSpent, Draft().Entry()))
         return false;
     ShowTimeSpent();
     return true;
 }
 
-/// A time is each task's time spent; "+30" adds to the time of each.
-bool TaskForm::ReadCommonTimeSpent()
-{
-    const bool isChosen = !IsPlaceholderText(Draft(), m_timeSpent->text());
-    std::optional<int>& shift = Draft().Entry().ModifyOptions().elapsedShift;
-    shift.reset();
-    if (isChosen) {
-        const std::optional<IntervalValue> value = m_timeSpent->ParseValueOrClear();
-        if (!value)
-            return false;
-        const bool isShift = value->sign != IntervalSign::None;
-        Record().timing.SetElapsed(isShift ? 0 : value->amount, DateToday());
-        if (isShift)
-            shift = value->amount;
-    }
-    Draft().SetFieldChosen(EntryChange::TimeSpent, isChosen);
-    if (shift)
-        m_timeSpentText = m_timeSpent->text();
-    else
-        ShowTimeSpent();
-    return true;
-}
-
 void TaskForm::ShowTimeSpent()
 {
-    const bool isUnchanged = Draft().IsMultiple() && !Draft().Changes().testFlag(EntryChange::TimeSpent);
-    m_timeSpentText = isUnchanged ? text::Unchanged : FormatElapsed(Record().timing);
+    m_timeSpentText = Draft().IsMultiple() ? text::Unchanged : FormatElapsed(Record().timing);
     m_timeSpent->setText(m_timeSpentText);
 }
 

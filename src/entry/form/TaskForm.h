@@ -25,7 +25,6 @@ private:
     bool ReadPriority();
     void ShowPriority();
     bool ReadTimeSpent();
-    bool ReadCommonTimeSpent();
     void ShowTimeSpent();
     void ShowTimerState();
     void ShowFinishedOn();

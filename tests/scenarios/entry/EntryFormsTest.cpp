@@ -82,7 +82,7 @@ std::vector<TypeCase> TypeCases()
          },
          "task",
          "Modify Tasks",
-         {"recurrence"}},
+         {"recurrence", "timeSpent"}},
         {EntryType::Address,
          [](EntryRecord& r) {
              r.address.firstName = "Ann";
@@ -103,7 +103,7 @@ std::vector<TypeCase> TypeCases()
          },
          "call",
          "Modify Phone Calls",
-         {"name", "number", "numberExtension", "timerOn", "timerOff"}},
+         {"name", "number", "numberExtension", "length", "timerOn", "timerOff"}},
         {EntryType::Expense,
          [](EntryRecord& r) {
              r.amount = 8450;

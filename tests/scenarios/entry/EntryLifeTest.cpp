@@ -312,11 +312,6 @@ TEST_F(MultipleModify, OnlyTheChosenFieldsChangeAndTheLockedEntryIsCounted)
     EXPECT_FALSE(Stored(ids[0]).entryDate.HasDate());
 
     ids.pop_back();
-    Run(ids, "Modify Tasks", [](QDialog& dialog) { Perform(dialog, {"timeSpent:1 h", "ok"}); });
-    EXPECT_EQ(Stored(ids[0]).timing.Elapsed(TestNow), 600);
-    Run(ids, "Modify Tasks", [](QDialog& dialog) { Perform(dialog, {"timeSpent:+30 min", "ok"}); });
-    EXPECT_EQ(Stored(ids[1]).timing.Elapsed(TestNow), 900);
-    EXPECT_EQ(Stored(ids[1]).priority, EntryHeader::HighPriority);
 
     // Tasks are finished from their list. Among finished ones, the dialog changes when they were finished.
     for (const EntryId id : ids)
@@ -358,10 +353,6 @@ TEST_F(MultipleModify, TimesMoveOrAreSet)
     const EntryRecord call = Stored(calls[1]);
     EXPECT_EQ(std::tuple(call.alarmMinute, call.incoming, call.callStatus, call.callMinutes),
               std::tuple(600, true, 3, 5));
-
-    Run(calls, "Modify Phone Calls", [](QDialog& dialog) { Perform(dialog, {"length:12 min", "ok"}); });
-    EXPECT_EQ(Stored(calls[0]).callMinutes, 12);
-    EXPECT_EQ(Stored(calls[0]).entryDate, March(20, 9));
 }
 
 } // namespace

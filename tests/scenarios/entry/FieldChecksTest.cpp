@@ -77,37 +77,6 @@ TEST_F(EntryFieldChecks, AMovedDateInAMultipleModifyIsNoEmptiedOne)
     }
 }
 
-TEST_F(EntryFieldChecks, EveryCallOfAMultipleModifyGetsTheTypedLength)
-{
-    const auto addCall = [](int minutes) {
-        return AddEntry(Database(), EntryType::PhoneCall, "Call", [minutes](EntryRecord& call) {
-            call.entryDate = March(20, 9);
-            call.callMinutes = minutes;
-        });
-    };
-    const std::vector<EntryId> ids{addCall(5), addCall(40)};
-    const auto modify = [&](const DialogScript::Step& steps) {
-        Select(ids);
-        script.ExpectMessage("Are you sure you want to Modify", Answer::Yes);
-        script.ExpectDialog("Modify Phone Calls", steps);
-        Trigger(Command::ModifyEntry);
-    };
-
-    modify([](QDialog& dialog) {
-        Perform(dialog, {"length:12 min", "date:Unchanged"});
-        EXPECT_EQ(TextOf(dialog, "length"), "12 Min");
-        Perform(dialog, {"length:unchanged", "date:Unchanged", "ok"});
-    });
-    EXPECT_EQ(Stored(ids[0]).callMinutes, 5);
-    modify([](QDialog& dialog) {
-        Perform(dialog, {"length:+2 min", "date:Unchanged"});
-        EXPECT_EQ(TextOf(dialog, "length"), "+2 min");
-        Perform(dialog, {"length:12 min", "ok"});
-    });
-    EXPECT_EQ(Stored(ids[0]).callMinutes, 12);
-    EXPECT_EQ(Stored(ids[1]).callMinutes, 12);
-}
-
 TEST_F(EntryFieldChecks, AMileageTotalFollowsTheMileageAndTheChosenRate)
 {
     Preferences().AddMileageRate(50);

@@ -38,8 +38,6 @@ struct MultipleModifyOptions {
     /// With EndTime: each schedule item ends at this minute, whenever it begins. Otherwise it takes the pattern's
     /// length.
     std::optional<int> endMinute;
-    /// With TimeSpent: add so many tenths of a minute to the time spent on each task instead of setting it.
-    std::optional<int> elapsedShift;
     /// With Rights: which of the two sides to change.
     bool viewRights = false;
     bool modifyRights = false;

@@ -87,10 +87,7 @@ void FieldPattern::ApplyTaskFields(EntryRecord& record) const
         return;
 
     const PackedDateTime now = DateToday();
-    int elapsed =
-        (changes & EntryChange::TimeSpent && !options.elapsedShift ? values.timing : record.timing).Elapsed(now);
-    if ((changes & EntryChange::TimeSpent) && options.elapsedShift)
-        elapsed = qMax(elapsed + *options.elapsedShift, 0);
+    const int elapsed = (changes & EntryChange::TimeSpent ? values.timing : record.timing).Elapsed(now);
     if (changes & EntryChange::StartDate) {
         record.timing.startedOn = values.timing.startedOn;
         record.timing.timerOff = values.timing.timerOff;
