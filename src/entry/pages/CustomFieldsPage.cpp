@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int FieldLimit = 41;
+constexpr int FieldLimit = 40;
 constexpr int RowCount = EntryRecord::CustomFieldCount / 2;
 
 } // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int NumberLimit = 20;
+constexpr int NumberLimit = 19;
 constexpr int LineSpacing = 3;
 
 enum GridColumn { LabelColumn, NumberColumn, ExtensionColumn, DialColumn, DialCodeColumn, DialExtensionColumn };

@@ -92,10 +92,8 @@ TEST_F(EntryTabs, EveryTabShowsItsPageAndGivesTheFocusToItsFirstControl)
             EXPECT_EQ(tabs.Caption(tabs.GetSelection()), tab.caption);
             if (!tab.focus.isEmpty())
                 EXPECT_EQ(FocusName(), tab.focus) << plain.toStdString();
-            if (type.command == Command::NewSchedule || type.command == Command::NewAddress)
-                SavePicture(
-                    dialog,
-                    QString("%1-page-%2").arg(type.picture, plain.toLower().replace(" / ", "-").replace(' ', '-')));
+            SavePicture(dialog,
+                        QString("%1-page-%2").arg(type.picture, plain.toLower().replace(" / ", "-").replace(' ', '-')));
         }
         Perform(dialog, {"cancel"});
     }
@@ -126,6 +124,27 @@ TEST_F(EntryTabs, WhatIsTypedOnAPageIsInTheRecordOnceThePageIsLeft)
     Save(TopDialog());
     EXPECT_EQ(LinkTexts(dialog, "phoneCalls").size(), 1);
     EXPECT_EQ(Stored(Save(dialog)).customFields[0], "Blue");
+}
+
+TEST_F(EntryTabs, TheFieldsOfThePagesTakeAsManyCharactersAsTheirPlacesHold)
+{
+    const std::pair<const char*, std::vector<std::pair<const char*, int>>> pages[] = {
+        {"Work Address",
+         {{"workLine1", 39}, {"workCity", 24}, {"workState", 15}, {"workZip", 10}, {"workCountry", 24}}},
+        {"Home Address", {{"homeLine3", 39}, {"homeCity", 24}}},
+        {"Phone Numbers", {{"phone1", 19}, {"phone6Extension", 10}}},
+        {"Custom Fields", {{"custom1", 40}, {"custom12", 40}}},
+        {"Email / Web", {{"email4", 100}}},
+    };
+    OXEntryModify& dialog = New(Command::NewAddress);
+    for (const auto& [page, fields] : pages) {
+        Perform(dialog, {QString("#") + page});
+        for (const auto& [name, limit] : fields) {
+            Type(dialog, name, QString(120, '7'));
+            EXPECT_EQ(TextOf(dialog, name).size(), limit) << name;
+        }
+    }
+    Perform(dialog, {"cancel"});
 }
 
 TEST_F(EntryTabs, TheCustomFieldsGoByTheLabelsOfTheirType)
@@ -182,6 +201,7 @@ TEST_F(EntryTabs, AMultipleModifyShowsOnlyItsStartPageAndNothingOnIt)
         });
     run({AddAddress(Database(), "Ann", "Lee"), AddAddress(Database(), "Bo", "Ek")}, "Modify Individual Addresses",
         [](QDialog& dialog) {
+            EXPECT_FALSE(Find(dialog, "tabs").isEnabled());
             EXPECT_TRUE(Find(dialog, "workLine1").isVisible());
             EXPECT_FALSE(Find(dialog, "workLine1").isEnabled());
             SavePicture(dialog, "entry-multiple-addresses");
