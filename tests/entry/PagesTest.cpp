@@ -1,9 +1,11 @@
 #include "PartsFixture.h"
 
 #include "engine/sql/SqlConnection.h"
+#include "entry/EntryCaptions.h"
 #include "entry/EntryDraft.h"
 #include "entry/links/PendingLinks.h"
 #include "entry/pages/EntryPages.h"
+#include "ui/HelpTopics.h"
 #include "ui/KVPreferences.h"
 
 namespace {
@@ -37,6 +39,33 @@ TEST(TabMapping, ATabsCaptionLeadsBackToItsPage)
         EXPECT_EQ(PageFromTabName(name), page) << name;
     EXPECT_EQ(TabFromPage(EntryType::Task, EntryPage::Conflicts), 0);
     EXPECT_EQ(PageFromTab(EntryType::Note, 4), EntryPage::Notes);
+}
+
+TEST_F(Pages, EachTypeHasAHelpTopicOfItsOwnWhileNewAndOnceStored)
+{
+    const std::tuple<EntryType, int, int, const char*> cases[] = {
+        {EntryType::Schedule, 926, 506, "Schedule Entry"}, {EntryType::Task, 927, 505, "Task Entry"},
+        {EntryType::Address, 925, 507, "Address Entry"},   {EntryType::Note, 924, 504, "Note Entry"},
+        {EntryType::Message, 928, 508, "Message Entry"},   {EntryType::PhoneCall, 929, 639, "Phone Call Entry"},
+        {EntryType::Expense, 930, 640, "Expense Entry"},
+    };
+    const auto topicOf = [](HelpContext context) {
+        const HelpTopic* topic = HelpTopics::Instance().Find(context);
+        return topic ? topic->title : QString();
+    };
+    for (const auto& [type, added, stored, title] : cases) {
+        EntryDraft draft(NewEntry(type));
+        EXPECT_EQ(EntryDialogHelp(draft), HelpContext{added}) << title;
+        EXPECT_EQ(topicOf(HelpContext{added}), title);
+
+        ASSERT_OK(draft.Entry().Write());
+        OXEntry reread(db);
+        ASSERT_OK(reread.ReadById(draft.Entry().Id(), ReadMode::ForChange));
+        EXPECT_EQ(EntryDialogHelp(EntryDraft(std::move(reread))), HelpContext{stored}) << title;
+        EXPECT_EQ(topicOf(HelpContext{stored}), title);
+    }
+    EXPECT_EQ(EntryDialogHelp(EntryDraft::ForSelection()), HelpContext{509});
+    EXPECT_EQ(topicOf(HelpContext{509}), "Modifying Several Entries");
 }
 
 TEST_F(Pages, ConflictsThatCannotBeCheckedLeaveTheirPageToTheCustomFields)

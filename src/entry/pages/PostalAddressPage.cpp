@@ -4,6 +4,7 @@
 #include "entry/form/Fields.h"
 #include "ui/Controls.h"
 
+#include <QBoxLayout>
 #include <QFormLayout>
 #include <QLabel>
 
@@ -26,7 +27,7 @@ PostalAddressPage::PostalAddressPage(EntryDraft& draft, AddressPlace place)
     const QString prefix = isWork ? "work" : "home";
     PostalAddress& address = isWork ? draft.Record().address.work : draft.Record().address.home;
 
-    auto* rows = new QFormLayout(this);
+    auto* rows = new QFormLayout;
     for (QString& line : address.lines) {
         const int index = rows->rowCount();
         QWidget* edit = Texts().Add(prefix + "Line" + QString::number(index + 1), line, LineLimit, Words);
@@ -47,6 +48,8 @@ PostalAddressPage::PostalAddressPage(EntryDraft& draft, AddressPlace place)
     town->setStretchFactor(city, CityStretch);
     rows->addRow(AddCaption(AddressField::City, city), town);
     rows->addRow(AddCaption(AddressField::Country, country), country);
+    // The two pages look alike: each says which address it holds.
+    setLayout(Column({Group(isWork ? "Work Address" : "Home Address", rows), Stretch}));
     ShowCaptions();
 }
 

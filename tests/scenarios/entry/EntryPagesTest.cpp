@@ -8,6 +8,7 @@
 #include "ui/Help.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QTreeWidget>
 
 using testing::ElementsAre;
@@ -126,7 +127,7 @@ TEST_F(EntryTabs, WhatIsTypedOnAPageIsInTheRecordOnceThePageIsLeft)
     EXPECT_EQ(Stored(Save(dialog)).customFields[0], "Blue");
 }
 
-TEST_F(EntryTabs, TheFieldsOfThePagesTakeAsManyCharactersAsTheirPlacesHold)
+TEST_F(EntryTabs, AnAddressPageSaysWhichAddressItHoldsAndEachFieldKeepsToItsLength)
 {
     const std::pair<const char*, std::vector<std::pair<const char*, int>>> pages[] = {
         {"Work Address",
@@ -137,6 +138,11 @@ TEST_F(EntryTabs, TheFieldsOfThePagesTakeAsManyCharactersAsTheirPlacesHold)
         {"Email / Web", {{"email4", 100}}},
     };
     OXEntryModify& dialog = New(Command::NewAddress);
+    // The two addresses look alike, so each page says which one it holds.
+    QStringList groups;
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
+        groups << group->title();
+    EXPECT_THAT(groups, testing::IsSupersetOf({"Work Address", "Home Address"}));
     for (const auto& [page, fields] : pages) {
         Perform(dialog, {QString("#") + page});
         for (const auto& [name, limit] : fields) {
