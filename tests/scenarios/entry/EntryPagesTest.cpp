@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QTreeWidget>
 
 using testing::ElementsAre;
@@ -184,6 +185,19 @@ TEST_F(EntryTabs, AChangeElsewhereListsTheLinkedEntriesOfEveryTypeAgain)
     Perform(dialog, {"#Meetings"});
     RefreshViews();
     EXPECT_THAT(LinkTexts(dialog, "meetings"), ElementsAre("Lunch"));
+}
+
+TEST_F(EntryTabs, AChangeElsewhereChecksTheConflictsThatAreShownAgain)
+{
+    OXEntryModify& dialog = New(Command::NewSchedule);
+    Perform(dialog, {"date:3/20", "begin:10 am", "end:11 am", "#Conflicts"});
+    EXPECT_EQ(Find<QListWidget>(dialog, "conflicts").count(), 0);
+
+    AddSchedule(Database(), "Review", March(20, 10, 30));
+    RefreshViews();
+    EXPECT_EQ(Find<QListWidget>(dialog, "conflicts").count(), 1);
+    // What the list shows has been seen: OK saves.
+    Save(dialog);
 }
 
 TEST_F(EntryTabs, AMultipleModifyShowsOnlyItsStartPageAndNothingOnIt)
