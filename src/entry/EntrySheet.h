@@ -19,7 +19,8 @@ public:
     EntrySheet(EntryDraft& draft, PendingLinks& pending, QWidget& dialog);
 
     EntryForm& Form() const { return *m_form; }
-    /// Null in a multiple modify, which changes nothing that the pages hold.
+    /// Null for entries of several types, which have no page in common. A multiple modify of one type shows its start
+    /// page, and changes nothing that the pages hold.
     EntryPages* Pages() const { return m_pages; }
 
     void FocusFirstField();

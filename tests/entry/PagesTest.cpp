@@ -37,6 +37,9 @@ TEST(TabMapping, ATabsCaptionLeadsBackToItsPage)
     };
     for (const auto& [name, page] : names)
         EXPECT_EQ(PageFromTabName(name), page) << name;
+    // Only a network database has messages, so the dialogs of the other types show theirs.
+    EXPECT_EQ(BuildTabList(EntryType::Message).captions,
+              QStringList({"&Notes", "Custom Fields", "Linked Entries", "Attachments"}));
     EXPECT_EQ(TabFromPage(EntryType::Task, EntryPage::Conflicts), 0);
     EXPECT_EQ(PageFromTab(EntryType::Note, 4), EntryPage::Notes);
 }
