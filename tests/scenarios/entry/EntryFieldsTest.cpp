@@ -160,9 +160,9 @@ TEST_F(EntryFields, EveryTextFieldTakesItsWholeLengthAndNoMore)
         {Command::NewAddress, "Home Address", "homeState", 15},
         {Command::NewAddress, "Home Address", "homeZip", 10},
         {Command::NewAddress, "Home Address", "homeCountry", 24},
-        {Command::NewAddress, "Phone Numbers", "phone1", 20},
+        {Command::NewAddress, "Phone Numbers", "phone1", 19},
         {Command::NewAddress, "Email / Web", "email1", 100},
-        {Command::NewTask, "Custom Fields", "custom1", 41},
+        {Command::NewTask, "Custom Fields", "custom1", 40},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.field);
