@@ -135,6 +135,39 @@ TEST_F(EntryTabs, WhatIsTypedOnAPageIsInTheRecordOnceThePageIsLeft)
     EXPECT_EQ(Stored(Save(dialog)).customFields[0], "Blue");
 }
 
+TEST_F(EntryTabs, NumbersAndAddressesWithoutALabelShowTheStandardOnes)
+{
+    const EntryId id = AddEntry(Database(), EntryType::Address, {}, [](EntryRecord& record) {
+        for (KVPhoneField& phone : record.address.phones)
+            phone.label.clear();
+        for (EmailField& email : record.address.emails)
+            email.label.clear();
+        record.address.phones[1].label = "Mobile";
+        record.address.emails[2].label = "Web site";
+        record.address.phones[0].SetNumber("206 555 0142", {});
+        record.address.phones[0].SetExtension("31");
+        record.address.phones[2].SetExtension("12");
+    });
+    OXEntryModify& dialog = Modify(id);
+    Perform(dialog, {"#Phone Numbers"});
+    QStringList labels;
+    for (int line = 1; line <= 6; ++line)
+        labels << TextOf(dialog, QString("phone%1Label").arg(line));
+    EXPECT_EQ(labels, QStringList({"Office", "Mobile", "Home", "Car", "Other", "Other"}));
+    // Only a number with an extension offers to dial the extension.
+    EXPECT_TRUE(Find(dialog, "phone1DialExtension").isVisible());
+    EXPECT_FALSE(Find(dialog, "phone3DialExtension").isVisible());
+    Perform(dialog, {"phone3:555 0100", "phone4:"});
+    EXPECT_TRUE(Find(dialog, "phone3DialExtension").isVisible());
+
+    Perform(dialog, {"#Email / Web"});
+    QStringList descriptions;
+    for (int line = 1; line <= 4; ++line)
+        descriptions << TextOf(dialog, QString("email%1Label").arg(line));
+    EXPECT_EQ(descriptions, QStringList({"Address 1", "Address 2", "Web site", "Address 4"}));
+    Perform(dialog, {"cancel"});
+}
+
 TEST_F(EntryTabs, TheCustomFieldsGoByTheLabelsOfTheirType)
 {
     ASSERT_OK(ChangeTable(KVCustomLabels(Database()),
