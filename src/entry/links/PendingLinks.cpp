@@ -5,6 +5,8 @@
 #include "os/Messages.h"
 #include "shell/EntryMessages.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Returns how many failed. An entry that has been deleted meanwhile needs no link, and has none to break.
@@ -16,6 +18,7 @@ int ApplyLinks(OXDatabase& database, EntryId id, const std::vector<EntryId>& oth
     }));
 }
 
+/// A series asks which of its days go.
 Result DeleteEntry(OXDatabase& database, EntryId id)
 {
     OXEntry entry(database);
@@ -24,13 +27,19 @@ Result DeleteEntry(OXDatabase& database, EntryId id)
     return entry.DeleteEntry(batch);
 }
 
-/// Returns how many were refused.
-int DeleteEntries(OXDatabase& database, const std::vector<EntryId>& ids)
+/// Returns how many were refused. Takes out of `breaks` those whose links need no breaking: an entry that has gone
+/// took its links with it, and what the user kept of one when asked which of a series' days go stays linked.
+int DeleteEntries(OXDatabase& database, const std::vector<EntryId>& ids, std::vector<EntryId>& breaks)
 {
-    return static_cast<int>(std::ranges::count_if(ids, [&](EntryId id) {
+    int refused = 0;
+    for (const EntryId id : ids) {
         const Result result = DeleteEntry(database, id);
-        return result != Result::Ok && result != Result::Cancelled && result != Result::NotFound;
-    }));
+        if (result == Result::Ok || result == Result::Cancelled)
+            std::erase(breaks, id);
+        else if (result != Result::NotFound)
+            ++refused;
+    }
+    return refused;
 }
 
 } // namespace
@@ -71,12 +80,14 @@ void PendingLinks::Commit(OXDatabase& database, EntryId id)
 {
     // Taken out first, because each change makes the pages read the lists again.
     const PendingLinks work = std::exchange(*this, {});
+    std::vector<EntryId> breaks = work.m_breaks;
+    const int refused = DeleteEntries(database, work.m_deletions, breaks);
     if (id != NoEntry) {
         if (ApplyLinks(database, id, work.m_links, LinkKind::Link) > 0)
             ShowWarning(text::LinkFailed);
-        if (ApplyLinks(database, id, work.m_breaks, LinkKind::Unlink) > 0)
+        if (ApplyLinks(database, id, breaks, LinkKind::Unlink) > 0)
             ShowWarning("Failed to break a link.");
     }
-    if (const int refused = DeleteEntries(database, work.m_deletions); refused > 0)
+    if (refused > 0)
         ShowEntriesInUseMessage("Delete", refused, "Delete");
 }

@@ -188,6 +188,36 @@ TEST_F(EntryCompanions, LinksBrokenOrDeletedOnThePagesGoEvenOnCancel)
     EXPECT_TRUE(EntryExists(Database(), ideas));
 }
 
+TEST_F(EntryCompanions, SeriesDeletedOnAPageAskWhichDaysAtTheEndAndWhatIsLeftStaysLinked)
+{
+    const EntryId address = AddAddress(Database(), "Ann", "Lee");
+    std::vector<EntryId> series;
+    for (const QString& text : {"Stand-up", "Review", "Planning"}) {
+        const PackedDateTime first = TestNow.AddDays(static_cast<int>(series.size()));
+        series.push_back(AddSeries(Database(), EntryType::Schedule, text, {.kind = RecurrenceKind::Daily}, first));
+        ASSERT_OK(Database().LinkEntries(address, series.back()));
+    }
+    OpenEntry(address);
+    ShowTab("Meetings");
+    for (std::size_t row = 0; row < series.size(); ++row) {
+        script.ExpectMessage("delete this entry?", Answer::Yes);
+        Click(Dialog(), "deleteItem");
+    }
+    EXPECT_EQ(Find<QTreeWidget>(Dialog(), "meetings").topLevelItemCount(), 0);
+
+    ExpectScope("Deleting Recurring Entry", "single", "3/13/2026");
+    script.ExpectDialog("Deleting Recurring Entry", [](QDialog& dialog) { Click(dialog, "cancel"); });
+    script.ExpectDialog("Deleting Recurring Entry", [](QDialog& dialog) {
+        Click(dialog, "all");
+        Click(dialog, "ok");
+    });
+    Save();
+    EXPECT_THAT(ReadEntry(Database(), series[0]).Record().exceptions, ElementsAre(QDate(2026, 3, 13)));
+    EXPECT_TRUE(ReadEntry(Database(), series[1]).Record().exceptions.empty());
+    EXPECT_FALSE(EntryExists(Database(), series[2]));
+    EXPECT_THAT(Database().LinkedEntries(address), ElementsAre(series[0], series[1]));
+}
+
 TEST_F(EntryCompanions, ANewEntryIsLinkedToWhatIsMadeFromItsPageOnlyWhenItIsSaved)
 {
     const auto newTaskFromLinks = [] {
