@@ -207,6 +207,25 @@ TEST_F(ListPages, AnotherUsersConflictIsDeletedOnlyWhenModifiersMayDelete)
     EXPECT_FALSE(EntryExists(team, dentist));
 }
 
+TEST_F(ListPages, AConflictThatMayNotBeViewedHidesOnlyADescriptionThatItHas)
+{
+    TestDatabase team(DatabaseKind::Network, "team");
+    const int bob = AddUser(team, "Bob");
+    for (const QString& text : {"Dentist", ""}) {
+        EditEntry(team, AddSchedule(team, text, TestNow),
+                  [&](EntryRecord& record) { record.assignees = WhoCatBitSet::OfUser(bob); });
+    }
+    TestDatabase asBob(team.Path(), "Bob");
+    const OXEntry edited = ReadEntry(asBob, AddSchedule(asBob, "Review", TestNow));
+    ConflictsPage page(edited);
+    ASSERT_TRUE(page.Refresh());
+    QStringList descriptions;
+    const QListWidget& list = Find<QListWidget>(page);
+    for (int row = 0; row < list.count(); ++row)
+        descriptions.append(list.item(row)->text().section('\n', 1).trimmed());
+    EXPECT_THAT(descriptions, ElementsAre("No Viewing Rights.", ""));
+}
+
 TEST_F(ListPages, EachLinksPageHasItsButtons)
 {
     const OXEntry address = ReadEntry(db, AddAddress(db, "Ann", "Lee"));

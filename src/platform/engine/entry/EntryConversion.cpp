@@ -106,6 +106,7 @@ EntryRecord MaskRecord(const EntryRecord& record)
     masked.finishedOn = record.finishedOn;
     masked.rights.owner = record.rights.owner;
     masked.assignees = record.assignees.Shared();
-    masked.text = text::NoViewingRights;
+    // That there is no text to hide may be seen.
+    masked.text = record.text.isEmpty() ? QString() : text::NoViewingRights;
     return masked;
 }
