@@ -73,3 +73,12 @@ std::optional<ConflictsLB::Item> ConflictsLB::Selected() const
 {
     return currentRow() < 0 ? std::nullopt : std::optional(m_items[currentRow()]);
 }
+
+void ConflictsLB::RemoveSelected()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    m_items.erase(m_items.begin() + row);
+    delete takeItem(row);
+}

@@ -19,6 +19,7 @@ public:
     /// The selected entry stays selected if it is still there.
     void Fill(OXDatabase& database, const std::vector<Conflict>& conflicts);
     std::optional<Item> Selected() const;
+    void RemoveSelected();
 
 private:
     std::vector<Item> m_items;

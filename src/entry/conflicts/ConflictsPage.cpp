@@ -99,6 +99,8 @@ void ConflictsPage::CmDeleteConflict()
     const Result result = oneOccurrence ? entry.RemoveOccurrence(conflict.day) : entry.DeleteEntry();
     if (!Succeeded(result, "The entry cannot be deleted."))
         return;
+    // The dialog checks again as the views are brought up to date.
+    m_list->RemoveSelected();
+    ShowSelection();
     RefreshViews();
-    Refresh();
 }
