@@ -156,6 +156,41 @@ TEST_F(ListPages, OneOccurrenceOfAConflictCanBeDeleted)
     EXPECT_EQ(list.count(), 0);
 }
 
+TEST_F(ListPages, OneDayOfAMultiDayConflictCanBeDeletedButNotBesideAMultiDayEntry)
+{
+    const EntryId fair = AddEntry(db, EntryType::Schedule, "Fair", [](EntryRecord& record) {
+        record.SetMultiDay(TestNow.AddDays(-1), TestNow.AddDays(1));
+    });
+    AddSeries(db, EntryType::Schedule, "Stand-up", {.kind = RecurrenceKind::Daily}, TestNow.AddDays(-2));
+    /// The descriptions of the conflicts of which one day can be deleted, and of the others in brackets.
+    const auto offers = [&](const OXEntry& edited) {
+        ConflictsPage page(edited);
+        EXPECT_TRUE(page.Refresh());
+        QListWidget& list = Find<QListWidget>(page);
+        QStringList offered;
+        for (int row = 0; row < list.count(); ++row) {
+            list.setCurrentRow(row);
+            const QString description = list.currentItem()->text().section('\n', 1).trimmed();
+            offered.append(Find(page, "oneOccurrence").isEnabled() ? description : '(' + description + ')');
+        }
+        return offered;
+    };
+    OXEntry trip = NewEntry(EntryType::Schedule);
+    trip.Record().SetMultiDay(TestNow, TestNow.AddDays(3));
+    EXPECT_THAT(offers(trip), ElementsAre("(Stand-up)", "(Fair)"));
+
+    const OXEntry edited = ReadEntry(db, AddSchedule(db, "Review", TestNow));
+    EXPECT_THAT(offers(edited), ElementsAre("Stand-up", "Fair"));
+    ConflictsPage page(edited);
+    ASSERT_TRUE(page.Refresh());
+    QListWidget& list = Find<QListWidget>(page);
+    list.setCurrentRow(1);
+    Click(page, "oneOccurrence");
+    script.ExpectMessage("delete the conflicting occurrence?", Answer::Yes);
+    Click(page, "deleteConflict");
+    EXPECT_THAT(ReadEntry(db, fair).Record().exceptions, ElementsAre(TestNow.ToQDate()));
+}
+
 TEST_F(ListPages, AConflictThatIsKeptOrCannotBeDeletedIsNotLeftLocked)
 {
     const EntryId dentist = AddSchedule(db, "Dentist", TestNow);

@@ -62,7 +62,7 @@ void ConflictsLB::Fill(OXDatabase& database, const std::vector<Conflict>& confli
     for (const Conflict& conflict : conflicts) {
         if (entry.ReadById(conflict.id) != Result::Ok)
             continue;
-        m_items.push_back({conflict, entry.Record().IsRecurring()});
+        m_items.push_back({conflict, entry.Record().IsSeries()});
         addItem(ItemText(entry, conflict));
         if (conflict.id == selected)
             setCurrentRow(count() - 1);

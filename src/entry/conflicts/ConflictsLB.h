@@ -11,7 +11,8 @@ class ConflictsLB : public QListWidget {
 public:
     struct Item {
         Conflict conflict;
-        bool recurring = false;
+        /// Recurring, or a multi-day event: one of its days can go.
+        bool series = false;
     };
 
     ConflictsLB();

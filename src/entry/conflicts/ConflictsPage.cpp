@@ -60,7 +60,9 @@ bool ConflictsPage::HasConflicts() const
 
 bool ConflictsPage::OffersOneOccurrence() const
 {
-    return m_list->Selected() && m_list->Selected()->recurring && !m_edited.Record().IsRecurring();
+    // The day to take out of the other is the one day of the edited entry: a series or an event of several days
+    // has no such day.
+    return m_list->Selected() && m_list->Selected()->series && !m_edited.Record().IsSeries();
 }
 
 void ConflictsPage::ShowSelection()
