@@ -31,8 +31,10 @@ enum ListColumn { TypeColumn, DateColumn, TextColumn, ColumnCount };
 /// What sets the pages apart.
 struct PageTraits {
     const char* name;
-    /// What the buttons call an entry.
-    const char* noun;
+    /// The buttons that add, change and delete an entry of the page.
+    const char* newText;
+    const char* modifyText;
+    const char* deleteText;
     /// The type that the page lists: EntryType::Multiple for every type.
     EntryType type;
     /// Lists only the tasks still to be done, and offers to finish them.
@@ -42,10 +44,10 @@ struct PageTraits {
 
 /// In the order of LinksPageKind.
 constexpr PageTraits Pages[] = {
-    {"linkedEntries", "Item", EntryType::Multiple, false, true},
-    {"meetings", "Meeting", EntryType::Schedule, false, true},
-    {"tasks", "Task", EntryType::Task, true, true},
-    {"phoneCalls", "Call", EntryType::PhoneCall, false, false},
+    {"linkedEntries", "New Item", "Modify Item", "Delete Item", EntryType::Multiple, false, true},
+    {"meetings", "New Meeting", "Modify Meeting", "Delete Meeting", EntryType::Schedule, false, true},
+    {"tasks", "New Task", "Modify Task", "Delete Task", EntryType::Task, true, true},
+    {"phoneCalls", "New Call", "Modify Call", "Delete Call", EntryType::PhoneCall, false, false},
 };
 
 using Filter = std::pair<EntryType, const char*>;
@@ -141,16 +143,15 @@ LinksPage::LinksPage(LinksPageKind kind, const OXEntry& edited, PendingLinks& pe
 QLayout* LinksPage::CreateButtons(bool readOnly)
 {
     const PageTraits& traits = TraitsOf(m_kind);
-    const QString noun = traits.noun;
-    QPushButton* newItem = CreateButton("newItem", "New " + noun, this, [this] { NewItem(); });
+    QPushButton* newItem = CreateButton("newItem", traits.newText, this, [this] { NewItem(); });
     newItem->setEnabled(!readOnly);
     if (m_kind == LinksPageKind::LinkedEntries)
         newItem->setMenu(CreateAddMenu());
 
-    m_itemButtons = {CreateButton("modifyItem", "Modify " + noun, this, [this] { ModifyItem(); })};
+    m_itemButtons = {CreateButton("modifyItem", traits.modifyText, this, [this] { ModifyItem(); })};
     if (traits.tasksToDo)
-        m_itemButtons.append(CreateButton("finishItem", "Finish " + noun, this, [this] { FinishItem(); }));
-    m_itemButtons.append(CreateButton("deleteItem", "Delete " + noun, this, [this] { DeleteItem(); }));
+        m_itemButtons.append(CreateButton("finishItem", "Finish Task", this, [this] { FinishItem(); }));
+    m_itemButtons.append(CreateButton("deleteItem", traits.deleteText, this, [this] { DeleteItem(); }));
     if (traits.breaksLinks)
         m_itemButtons.append(CreateButton("breakLink", "Break Link", this, [this] { BreakLink(); }));
 
