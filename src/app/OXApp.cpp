@@ -61,7 +61,9 @@ OXApp::OXApp(CommandLine commandLine)
 
 OXApp::~OXApp()
 {
-    // Windows go before the services that they use, and both before the database.
+    // Windows go before the services that they use, and both before the database. An entry dialog's fields reach into
+    // the main window when they lose the focus, so the dialogs go first.
+    DiscardEntryDialogs();
     m_frame->DestroyViews();
     m_features.clear();
     m_frame.reset();

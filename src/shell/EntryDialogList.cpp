@@ -82,3 +82,12 @@ bool CheckUnsavedEntryDialogs(const QString& action)
     BringToTop(dialogs.All().front()->Window());
     return false;
 }
+
+void DiscardEntryDialogs()
+{
+    for (EntryDialog* dialog : EntryDialogs().All()) {
+        QWidget& window = dialog->Window();
+        dialog->SaveOrDiscard(false);
+        delete &window;
+    }
+}

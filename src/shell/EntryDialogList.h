@@ -51,3 +51,6 @@ void OpenEntry(EntryId id, PackedDateTime day = {});
 /// Returns whether they are all closed, so that the action may go on. A dialog that cannot save stays open, and so
 /// does every dialog after it.
 [[nodiscard]] bool CheckUnsavedEntryDialogs(const QString& action);
+
+/// Ends every open dialog as Cancel would, and deletes it: for the program's end, while the main window still stands.
+void DiscardEntryDialogs();

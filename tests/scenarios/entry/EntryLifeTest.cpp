@@ -75,6 +75,21 @@ TEST_F(EntryLife, ClosingOneRaisesTheNextAndAFailedSaveStopsTheExit)
     EXPECT_TRUE(Exit());
 }
 
+TEST_F(EntryLife, TheProgramEndsUnderAnOpenDialogAsCancelWould)
+{
+    const EntryId person = AddAddress(Database(), "Ann", "Lee");
+    OXEntryModify& address = Modify(person);
+    Perform(address, {"#Phone Calls", "newItem"});
+    const EntryId call = Save(TopDialog());
+    Perform(address, {"#Notes", "note:Unsaved"});
+    ASSERT_EQ(FocusName(), "note");
+
+    // The application goes while the note editor has the focus.
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Stored(person).text, "");
+    EXPECT_THAT(Database().LinkedEntries(person), ElementsAre(call));
+}
+
 TEST_F(EntryLife, AFailedWriteKeepsWhatWasTyped)
 {
     EntryEditing::Get()->NewEntry(EntryType::Task,
