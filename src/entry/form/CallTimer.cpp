@@ -2,12 +2,15 @@
 
 #include "os/Clock.h"
 
+#include <limits>
+
 using namespace std::chrono_literals;
 
 namespace {
 
 constexpr std::chrono::milliseconds TenthOfMinute = 6s;
-constexpr int MostTenths = 32767;
+/// A call's length is stored in whole minutes, as a 32-bit number.
+constexpr std::chrono::minutes LongestCall{std::numeric_limits<qint32>::max()};
 
 std::chrono::milliseconds Now()
 {
@@ -29,19 +32,24 @@ void CallTimer::SetRunning(bool running)
 
 int CallTimer::WholeMinutes() const
 {
-    return static_cast<int>(Elapsed() / 1min);
+    return static_cast<int>(std::min<std::chrono::milliseconds>(Elapsed(), LongestCall) / 1min);
 }
 
-int CallTimer::TenthsOfMinutes() const
+qint64 CallTimer::TenthsOfMinutes() const
 {
-    return static_cast<int>(Elapsed() / TenthOfMinute);
+    return Elapsed() / TenthOfMinute;
 }
 
-void CallTimer::Correct(const IntervalValue& tenths)
+bool CallTimer::Correct(const IntervalValue& tenths)
 {
     SetRunning(IsRunning());
-    const auto amount = std::abs(tenths.amount) > MostTenths ? 0ms : tenths.amount * TenthOfMinute;
-    m_counted = std::max(0ms, tenths.sign == IntervalSign::None ? amount : m_counted + amount);
+    const std::chrono::milliseconds amount = tenths.amount * TenthOfMinute;
+    const std::chrono::milliseconds length =
+        std::max(0ms, tenths.sign == IntervalSign::None ? amount : m_counted + amount);
+    if (length >= LongestCall + 1min)
+        return false;
+    m_counted = length;
+    return true;
 }
 
 std::chrono::milliseconds CallTimer::Elapsed() const

@@ -14,9 +14,10 @@ public:
     void SetRunning(bool running);
 
     int WholeMinutes() const;
-    int TenthsOfMinutes() const;
-    /// Sets the length in tenths of a minute or, after a sign, changes it. It never goes below zero.
-    void Correct(const IntervalValue& tenths);
+    qint64 TenthsOfMinutes() const;
+    /// Sets the length in tenths of a minute or, after a sign, changes it. It never goes below zero. Refuses a length
+    /// whose whole minutes the entry cannot hold, and returns false.
+    [[nodiscard]] bool Correct(const IntervalValue& tenths);
 
 private:
     std::chrono::milliseconds Elapsed() const;

@@ -165,9 +165,8 @@ bool PhoneCallForm::ReadCallLength()
     if (m_length->text() == m_lengthText)
         return true;
     const std::optional<IntervalValue> tenths = m_length->ParseValueOrClear();
-    if (!tenths)
+    if (!tenths || !m_timer.Correct(*tenths))
         return false;
-    m_timer.Correct(*tenths);
     ShowLength();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "EntryScenario.h"
 
+#include "engine/format/Formatting.h"
 #include "engine/tables/DialCodeTable.h"
 #include "engine/tables/NameTable.h"
 #include "entry/StartEntryDialog.h"
@@ -378,6 +379,24 @@ TEST_F(EntryFields, ACallIsTimedUntilItsTimerIsStopped)
     Perform(Modify(id), {"length:-10 min", "timerOn"});
     PassTime(3min);
     EXPECT_EQ(Stored(Save(TopDialog())).callMinutes, 3);
+}
+
+TEST_F(EntryFields, ACallKeepsALengthOfManyHoursAndRefusesOneTooLongToStore)
+{
+    OXEntryModify& dialog = New(Command::NewPhoneCall);
+    Perform(dialog, {"timerOff", "length:600 h"});
+    const EntryId id = Save(dialog);
+    EXPECT_EQ(Stored(id).callMinutes, 600 * MinutesPerHour);
+
+    constexpr int Longest = std::numeric_limits<qint32>::max();
+    EditEntry(Database(), id, [](EntryRecord& call) { call.callMinutes = Longest - 5; });
+    OXEntryModify& longest = Modify(id);
+    EXPECT_EQ(TextOf(longest, "length"), FormatFixedPoint((Longest - 5) * qint64(TenthsPerMinute)));
+    Perform(longest, {"length:+10 min", "ok"});
+    EXPECT_TRUE(longest.isVisible());
+    EXPECT_EQ(FocusName(), "length");
+    Perform(longest, {"length:+5 min"});
+    EXPECT_EQ(Stored(Save(longest)).callMinutes, Longest);
 }
 
 TEST_F(EntryFields, ANumberIsDialledAsItIsBeingTyped)
