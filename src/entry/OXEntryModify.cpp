@@ -228,6 +228,9 @@ void OXEntryModify::CmAddAnother()
     entry.InitNew(m_draft.Type(), m_draft.Type() == EntryType::Task && m_draft.Record().finished);
     if (entry.Type() == EntryType::Task)
         entry.Record().MoveToDay(m_draft.CurrentDate());
+    // Another entry made from the same dialog takes its assignments as the first one did.
+    if (m_source)
+        CopyFieldsFrom(entry, m_source->Entry());
     ContinueWith(std::move(entry));
 }
 

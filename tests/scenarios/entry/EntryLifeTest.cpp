@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -148,6 +149,25 @@ TEST_F(EntryLife, AnEntryMadeFromAnotherIsLinkedWhicheverEndsFirst)
     const EntryId orphan = Save(TopDialog());
     Click(TopDialog(), "cancel");
     EXPECT_TRUE(Database().LinkedEntries(orphan).empty());
+}
+
+TEST_F(EntryLife, AnotherEntryAddedFromTheSameSourceTakesItsAssignmentsToo)
+{
+    const WhoCatBitSet clients =
+        WhoCatBitSet::Of(WhoCatPart::PersonalNames, AddWhoCat(Database(), {PersonalCategories, "Clients"}).slot);
+    const EntryId person = AddAddress(Database(), "Ann", "Lee");
+    EditEntry(Database(), person, [&](EntryRecord& address) { address.categories = clients; });
+    OXEntryModify& address = Modify(person);
+    Perform(address, {"#Phone Calls", "newItem"});
+    OXEntryModify& calls = TopDialog();
+    Perform(calls, {"note:First", "addAnother", "note:Second"});
+    const EntryId second = Save(calls);
+    const EntryId first = second - 1;
+    Save(address);
+
+    EXPECT_EQ(Stored(first).categories, clients);
+    EXPECT_EQ(Stored(second).categories, clients);
+    EXPECT_THAT(Database().LinkedEntries(person), UnorderedElementsAre(first, second));
 }
 
 TEST_F(EntryLife, PendingLinksAndDeletionsAreCarriedOutOnCancel)
