@@ -66,6 +66,9 @@ public:
     virtual bool ChangeSelectedEntryType(EntryType type) = 0;
     /// Opens the Link Entries dialog, which provides LinkMode until it closes.
     virtual void BeginLinkMode(EntryId id) = 0;
+    /// Opens the answer to a message or notification that the user has dealt with, quoting it when `reply` says so.
+    /// `message` is the entry as it was read before: a message that nobody keeps is gone by then.
+    virtual void RespondToMessage(OXEntry message, ReplyMode reply) = 0;
 
     /// These give nothing when the user cancelled.
     virtual std::optional<SeriesScope> AskRecurringScope(const OXEntry& entry, PackedDateTime day) = 0;

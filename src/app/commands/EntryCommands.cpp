@@ -101,11 +101,8 @@ void FinishMessages()
     OXEntry message(Database());
     const bool canReply = message.ReadById(Selection().FirstEntryId()) == Result::Ok && EntryEditing::Get();
     const ReplyMode reply = RunBatch(&OXEntry::FinishMessage, Finish, Modify).reply;
-    if (reply == ReplyMode::None || !canReply)
-        return;
-    message.LoadMessage(reply == ReplyMode::WithOriginalText);
-    EntryEditing::Get()->NewEntry(EntryType::Message,
-                                  [record = message.Record()](OXEntry& entry) { entry.Record() = record; });
+    if (reply != ReplyMode::None && canReply)
+        EntryEditing::Get()->RespondToMessage(std::move(message), reply);
 }
 
 void CmFinishEntry()

@@ -3,6 +3,7 @@
 #include "entry/StartEntryDialog.h"
 #include "entry/dates/CycDeleteDlg.h"
 #include "entry/links/OXLinkToDialog.h"
+#include "entry/messages/OXRespondToEmail.h"
 #include "entry/questions/ChangeEntryType.h"
 #include "entry/questions/OXWorkHomeQuestionDlg.h"
 
@@ -32,6 +33,11 @@ bool EntryFeature::ChangeSelectedEntryType(EntryType type)
 void EntryFeature::BeginLinkMode(EntryId id)
 {
     OXLinkToDialog::Begin(id);
+}
+
+void EntryFeature::RespondToMessage(OXEntry message, ReplyMode reply)
+{
+    OXRespondToEmail(std::move(message), reply).Start();
 }
 
 std::optional<SeriesScope> EntryFeature::AskRecurringScope(const OXEntry& entry, PackedDateTime day)

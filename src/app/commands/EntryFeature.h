@@ -11,6 +11,7 @@ public:
     void ModifySelection() override;
     bool ChangeSelectedEntryType(EntryType type) override;
     void BeginLinkMode(EntryId id) override;
+    void RespondToMessage(OXEntry message, ReplyMode reply) override;
     std::optional<SeriesScope> AskRecurringScope(const OXEntry& entry, PackedDateTime day) override;
     std::optional<AddressChoice> AskWorkOrHome() override;
 };

@@ -1,4 +1,5 @@
-// The answer to a meeting or task that was sent to the user, offered after it was changed in the messages view.
+// The answer to a message, meeting or task that was sent to the user, offered once the user has dealt with it in the
+// messages view or in its dialog.
 #pragma once
 
 #include "engine/entry/EntryBatch.h"
@@ -6,7 +7,7 @@
 
 class OXRespondToEmail : public PreparedEntryDialog {
 public:
-    /// `notification` is the entry that was sent, as read after the user dealt with it.
+    /// `notification` is the entry that was sent, as it was read.
     OXRespondToEmail(OXEntry notification, ReplyMode reply);
 
     /// The notification itself becomes the answer to its writer, quoting it when the user asked for that.
