@@ -44,7 +44,8 @@ QWidget* MessageForm::Read()
 {
     m_texts.Store();
     Record().urgent = ReadFlagBox(*m_urgent, Draft(), EntryChange::Urgent);
-    Record().keep = !ReadFlagBox(*m_purge, Draft(), EntryChange::Purge);
+    if (m_purge)
+        Record().keep = !ReadFlagBox(*m_purge, Draft(), EntryChange::Purge);
     return nullptr;
 }
 
