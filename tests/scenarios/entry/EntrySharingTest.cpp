@@ -168,6 +168,20 @@ TEST_F(EntrySharing, AMessageIsAnsweredAndKept)
     EXPECT_FALSE(EntryExists(Database(), id));
 }
 
+TEST_F(EntrySharing, AReplyIsLinkedToItsMessageWhoseDialogWasClosedFirst)
+{
+    const EntryId id = SendFromBob("Lunch");
+    OXEntryModify& message = Modify(id);
+    Perform(message, {"reply"});
+    OXEntryModify& reply = TopDialog();
+    ASSERT_NE(&reply, &message);
+    script.ExpectMessage("Saves changes", Answer::No);
+    message.close();
+    Settle();
+    const EntryId answer = Save(reply);
+    EXPECT_THAT(Database().LinkedEntries(id), UnorderedElementsAre(answer));
+}
+
 TEST_F(EntrySharing, AMessageThatIsGoneMeanwhileGetsNoReply)
 {
     const EntryId id = SendFromBob("Lunch");
