@@ -177,6 +177,41 @@ TEST_F(EntryFields, EveryTextFieldTakesItsWholeLengthAndNoMore)
     }
 }
 
+TEST_F(EntryFields, EachQuickFillFieldOffersWhatWasStoredInThatField)
+{
+    AddEntry(Database(), EntryType::Address, {}, [](EntryRecord& r) {
+        AddressFields& a = r.address;
+        std::tie(a.lastName, a.firstName, a.jobTitle, a.company) = std::tuple("Lastly", "Firstly", "Jobber", "Cobalt");
+        std::tie(a.work.city, a.work.state, a.work.zip, a.work.country) =
+            std::tuple("Cityton", "Statia", "98", "Kenya");
+    });
+    AddEntry(Database(), EntryType::PhoneCall, {}, [](EntryRecord& r) {
+        r.call.name = "Nathan";
+        r.call.phone.SetNumber("555 0100", {});
+    });
+    const std::tuple<Command, const char*, const char*, QString> cases[] = {
+        {Command::NewAddress, nullptr, "lastName", "Lastly"},
+        {Command::NewAddress, nullptr, "firstName", "Firstly"},
+        {Command::NewAddress, nullptr, "jobTitle", "Jobber"},
+        {Command::NewAddress, nullptr, "company", "Cobalt"},
+        {Command::NewAddress, "Work Address", "workCity", "Cityton"},
+        {Command::NewAddress, "Work Address", "workState", "Statia"},
+        {Command::NewAddress, "Work Address", "workZip", "98"},
+        {Command::NewAddress, "Work Address", "workCountry", "Kenya"},
+        {Command::NewPhoneCall, nullptr, "name", "Nathan"},
+        {Command::NewPhoneCall, nullptr, "number", "555-0100"},
+    };
+    for (const auto& [command, tab, field, stored] : cases) {
+        SCOPED_TRACE(field);
+        OXEntryModify& dialog = New(command);
+        if (tab)
+            Perform(dialog, {QString('#') + tab});
+        Type(dialog, field, stored.left(1));
+        EXPECT_EQ(TextOf(dialog, field), stored);
+        Click(dialog, "cancel");
+    }
+}
+
 TEST_F(EntryFields, ANoteThatSaysUnspecifiedIsStoredEmpty)
 {
     const EntryId id = AddEntry(Database(), EntryType::Note, "Agenda");
