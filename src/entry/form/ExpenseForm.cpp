@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int LocationLimit = 40;
-constexpr int WithLimit = 100;
-constexpr int PurposeLimit = 40;
+constexpr int LocationLimit = 39;
+constexpr int WithLimit = 99;
+constexpr int PurposeLimit = 39;
 constexpr int ThousandthsPerHundredth = 10;
 constexpr int RateCharacters = 7;
 

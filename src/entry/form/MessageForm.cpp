@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int SubjectLimit = 200;
+constexpr int SubjectLimit = 199;
 
 } // namespace
 

@@ -136,7 +136,7 @@ TEST_F(EntrySharing, AMessageIsWrittenAndSent)
 {
     OXEntryModify& dialog = New(Command::NewMessage);
     Type(dialog, "subject", QString(203, 'x'));
-    EXPECT_EQ(TextOf(dialog, "subject").size(), 200);
+    EXPECT_EQ(TextOf(dialog, "subject").size(), 199);
     ExpectAssignment(WhoCatBitSet::OfUser(m_bob->CurrentUser()));
     Perform(dialog, {"subject:Keys", "urgent", "purge", "note:Found them", "mailTo"});
     SavePicture(dialog, "entry-message");
