@@ -166,9 +166,12 @@ void OXEntryModify::FillControls()
     m_sheet->FocusFirstField();
 }
 
-/// The sheet is built anew, so nothing of the previous entry can linger in it.
+/// The sheet is built anew, so nothing of the previous entry can linger in it. Each entry made from another dialog
+/// starts with that dialog's assignments, as the first one did.
 void OXEntryModify::ContinueWith(OXEntry entry)
 {
+    if (m_source)
+        CopyFieldsFrom(entry, m_source->Entry());
     m_draft.Entry().Unlock();
     CommitPendingWork();
     m_sheet.reset();
@@ -228,9 +231,6 @@ void OXEntryModify::CmAddAnother()
     entry.InitNew(m_draft.Type(), m_draft.Type() == EntryType::Task && m_draft.Record().finished);
     if (entry.Type() == EntryType::Task)
         entry.Record().MoveToDay(m_draft.CurrentDate());
-    // Another entry made from the same dialog takes its assignments as the first one did.
-    if (m_source)
-        CopyFieldsFrom(entry, m_source->Entry());
     ContinueWith(std::move(entry));
 }
 

@@ -170,6 +170,41 @@ TEST_F(EntryLife, AnotherEntryAddedFromTheSameSourceTakesItsAssignmentsToo)
     EXPECT_THAT(Database().LinkedEntries(person), UnorderedElementsAre(first, second));
 }
 
+TEST_F(EntryLife, ACopyOrTheNextEntryStartsFromTheOtherEntrysAssignmentsAgain)
+{
+    const auto category = [](const char* name) {
+        return WhoCatBitSet::Of(WhoCatPart::PersonalNames, AddWhoCat(Database(), {PersonalCategories, name}).slot);
+    };
+    const WhoCatBitSet client = category("Client");
+    const WhoCatBitSet personal = category("Personal");
+    const EntryId person = AddEntry(Database(), EntryType::Address, "", [&](EntryRecord& address) {
+        address.address.lastName = "Lee";
+        address.categories = client;
+        address.rights.view = Sharing::Everyone;
+    });
+    OXEntryModify& address = Modify(person);
+    Perform(address, {"#Phone Calls", "newItem"});
+    OXEntryModify& call = TopDialog();
+
+    // The user gives each call other categories; the next one, and a copy, start from the address's again.
+    for (const char* next : {"addAnother", "duplicate"}) {
+        SCOPED_TRACE(next);
+        EXPECT_EQ(call.Entry().Record().categories, client);
+        EXPECT_EQ(call.Entry().Record().rights.view, Sharing::Everyone);
+        ExpectAssignment(personal);
+        Perform(call, {"categories", next});
+    }
+    EXPECT_EQ(call.Entry().Record().categories, client);
+    Save(call);
+    Save(address);
+
+    std::vector<EntryId> calls = Database().LinkedEntries(person);
+    std::ranges::sort(calls);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(Stored(calls[1]).categories, personal);
+    EXPECT_EQ(Stored(calls[2]).categories, client);
+}
+
 TEST_F(EntryLife, PendingLinksAndDeletionsAreCarriedOutOnCancel)
 {
     const EntryId person = AddAddress(Database(), "Ann", "Lee");
