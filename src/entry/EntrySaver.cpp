@@ -46,9 +46,12 @@ bool EntrySaver::Save(SaveQuestion question)
 {
     if (!ReadControls())
         return false;
+    // Closing without a write is done with the entry all the same: an answer to it may be due.
     if (question == SaveQuestion::AskFirst &&
-        !(m_draft.HasChanges() && AskYesNo("Saves changes to entry before closing window?")))
+        !(m_draft.HasChanges() && AskYesNo("Saves changes to entry before closing window?"))) {
+        AfterSave();
         return true;
+    }
     if (!Confirm() || !Store())
         return false;
     AfterSave();

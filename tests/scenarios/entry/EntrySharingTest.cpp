@@ -195,17 +195,27 @@ TEST_F(EntrySharing, AMessageThatIsGoneMeanwhileGetsNoReply)
     EXPECT_EQ(EntryDialogs().All().size(), 1);
 }
 
-TEST_F(EntrySharing, AMeetingOpenedFromTheInBasketIsAnsweredAfterOk)
+TEST_F(EntrySharing, AMeetingOpenedFromTheInBasketIsAnsweredAfterOkOrClosing)
 {
-    const EntryId id = AddEntry(*m_bob, EntryType::Schedule, "Review", [this](EntryRecord& meeting) {
-        meeting.recipients = WhoCatBitSet::OfUser(m_ann);
-        meeting.rights.view = Sharing::Everyone;
-    });
+    const auto meeting = [this](const char* text) {
+        return AddEntry(*m_bob, EntryType::Schedule, text, [this](EntryRecord& meeting) {
+            meeting.recipients = WhoCatBitSet::OfUser(m_ann);
+            meeting.rights.view = Sharing::Everyone;
+        });
+    };
+    const EntryId review = meeting("Review");
+    const EntryId lunch = meeting("Lunch");
     OpenView(ViewType::Messages).RunViewCommand(Command::ShowIncomingMessages);
-    OXEntryModify& dialog = Modify(id);
+    OXEntryModify& dialog = Modify(review);
     Expect({}, {"ok"});
     Save(dialog);
-    EXPECT_TRUE(Stored(id).delivery.answered.HasUser(m_ann));
+    EXPECT_TRUE(Stored(review).delivery.answered.HasUser(m_ann));
+
+    // The close button writes nothing here, but the meeting has been seen.
+    Expect({}, {"ok"});
+    EXPECT_TRUE(Modify(lunch).close());
+    EXPECT_TRUE(Stored(lunch).delivery.answered.HasUser(m_ann));
+    EXPECT_EQ(Selection().Count(), 0);
 }
 
 TEST_F(EntrySharing, TheAnswerToAMeetingGoesToItsSender)
