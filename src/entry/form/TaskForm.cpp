@@ -60,7 +60,7 @@ QWidget* TaskForm::Read()
     if (!ReadFinishedOn())
         return m_finishedOn;
     if (!ReadPriority()) {
-        ShowWarning(PriorityFormats, text::ProductName);
+        ShowInformation(PriorityFormats, text::ProductName);
         return m_priority;
     }
     return ReadTimeSpent() ? nullptr : m_timeSpent;
