@@ -309,6 +309,7 @@ TEST_F(EntryFields, ARefusalKeepsTheDialogOpenOnItsField)
     script.ExpectMessage("There are too many attachments.");
     Click(TopDialog(), "ok");
     EXPECT_FALSE(Find(TopDialog(), "note").isVisible());
+    EXPECT_EQ(TopDialog().focusWidget()->objectName(), "attachments");
 }
 
 TEST_F(EntryFields, ThePastAndConflictsAreMentionedOnce)
@@ -319,8 +320,14 @@ TEST_F(EntryFields, ThePastAndConflictsAreMentionedOnce)
     script.ExpectMessage("Please note that Time is in past.");
     Click(dialog, "ok");
     ASSERT_TRUE(Find(dialog, "conflicts").isVisible());
+    EXPECT_EQ(dialog.focusWidget()->objectName(), "conflicts");
     SavePicture(dialog, "entry-conflicts");
     Save(Modify(Save(dialog)));
+
+    OXEntryModify& yesterday = New(Command::NewSchedule);
+    Perform(yesterday, {"date:3/10", "begin:8 am"});
+    script.ExpectMessage("Please note that date is in past.", Answer::Ok);
+    Save(Modify(Save(yesterday)));
 }
 
 TEST_F(EntryFields, APastDayOfASeriesIsNotNewsUntilItsDateIsChanged)
