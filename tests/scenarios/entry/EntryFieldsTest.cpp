@@ -324,6 +324,12 @@ TEST_F(EntryFields, ThePastAndConflictsAreMentionedOnce)
     SavePicture(dialog, "entry-conflicts");
     Save(Modify(Save(dialog)));
 
+    // A time that has passed is only mentioned.
+    OXEntryModify& earlier = New(Command::NewSchedule);
+    Perform(earlier, {"begin:7 am"});
+    script.ExpectMessage("Please note that Time is in past.");
+    Save(earlier);
+
     OXEntryModify& yesterday = New(Command::NewSchedule);
     Perform(yesterday, {"date:3/10", "begin:8 am"});
     script.ExpectMessage("Please note that date is in past.", Answer::Ok);
