@@ -375,6 +375,21 @@ TEST_F(EntryFields, AlarmAndNoticeGiveATaskADateAndGoWithIt)
     EXPECT_FALSE(Stored(id).advanceNotice.IsSet());
 }
 
+TEST_F(EntryFields, ANoticeLongerThanItsSeriesIsPutRightOnOk)
+{
+    OXEntryModify& dialog = New(Command::NewSchedule);
+    Expect("Advance Notice", {"notice:2 w", "ok"});
+    Expect("Recurring Information", {"interval=Weekly", "everyMonday", "startDate:3/16", "ok"});
+    Perform(dialog, {"begin:10 am", "advanceNotice", "recurrence"});
+
+    // OK shows the notice again, to be put right, and the next OK saves it.
+    script.ExpectMessage("Advanced Notice Can't Exceed 7 Day(s).");
+    Expect("Advance Notice", {"notice:1 w", "ok"});
+    Click(dialog, "ok");
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Stored(Save(dialog)).advanceNotice, (AdvanceNotice{1, DateUnit::Week}));
+}
+
 TEST_F(EntryFields, ATaskIsTimedFinishedAndReopened)
 {
     const EntryId id = AddEntry(Database(), EntryType::Task, "Report");
