@@ -91,11 +91,16 @@ QWidget* ExpenseForm::Read()
     if (QWidget* fault = IsKind(EntryHeader::MileageExpense) ? ReadMileage() : ReadAmount())
         return fault;
 
+    // An expense keeps only the details of its own kind, so that none of another kind is listed or exported.
     ExpenseFields& expense = Record().expense;
-    if (IsKind(EntryHeader::EntertainmentExpense))
+    if (IsKind(EntryHeader::EntertainmentExpense)) {
         m_texts.Store();
-    else
+        expense.mileage = expense.rate = 0;
+    } else if (IsKind(EntryHeader::MileageExpense)) {
         expense = {.mileage = expense.mileage, .rate = expense.rate};
+    } else {
+        expense = {};
+    }
     return DatedForm::Read();
 }
 

@@ -91,7 +91,15 @@ TEST_F(EntryFieldChecks, AMileageTotalFollowsTheMileageAndTheChosenRate)
     Perform(dialog, {"mileage:x", "date:3/12"});
     EXPECT_EQ(TextOf(dialog, "mileage"), "x");
     EXPECT_EQ(TextOf(dialog, "total"), "$60.00");
-    Click(dialog, "cancel");
+
+    // An expense of another kind keeps no mileage.
+    Perform(dialog, {"mileage:120"});
+    const EntryId id = Save(dialog);
+    EXPECT_EQ(Stored(id).expense.mileage, 120);
+    Perform(Modify(id), {"expenseType=" + Database().ExpenseTypes().GetName(2), "amount:45"});
+    Save(TopDialog());
+    EXPECT_EQ(Stored(id).amount, 4500);
+    EXPECT_EQ(Stored(id).expense, ExpenseFields());
 }
 
 TEST_F(EntryFieldChecks, OkChecksAHalfTypedDateItselfAndAClickSelectsTheDate)
