@@ -47,6 +47,7 @@ DateField::DateField(EntryDraft& draft, QWidget* form)
     , m_edit(CreateDateEdit("date", draft, [this] { TakeTypedDate(); }))
 {
     m_edit->installEventFilter(new SelectsAllOnClick(this));
+    LetPlaceholderBeTyped(draft, *m_edit);
     CheckOnLeaving(*m_edit, this, [this] { TakeTypedDate(); });
     Show();
 }

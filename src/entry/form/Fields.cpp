@@ -52,6 +52,13 @@ bool IsPlaceholderText(const EntryDraft& draft, const QString& text)
     return draft.IsMultiple() && (reads(text::Unchanged) || reads(text::Changed));
 }
 
+void LetPlaceholderBeTyped(const EntryDraft& draft, OXEdit& edit)
+{
+    constexpr int PlaceholderLength = std::size(text::Unchanged) - 1;
+    if (draft.IsMultiple())
+        edit.SetTextLimit(std::max(edit.TextLimit(), PlaceholderLength));
+}
+
 void CheckOnLeaving(OXEdit& edit, QObject* context, std::function<void()> check)
 {
     QObject::connect(&edit, &OXEdit::FocusLost, context, [&edit, check = std::move(check)] {

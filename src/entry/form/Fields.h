@@ -28,6 +28,9 @@ inline constexpr char DialExtension[] = "Dial the phone extension";
 
 /// Whether a field of a multiple modify says that every entry keeps its own value.
 bool IsPlaceholderText(const EntryDraft& draft, const QString& text);
+/// In a multiple modify the user takes a change back by typing "Unchanged" again, so a field with a shorter limit must
+/// still take the word.
+void LetPlaceholderBeTyped(const EntryDraft& draft, OXEdit& edit);
 
 /// Runs `check` when the user moves on to another control of the dialog. OK checks every field anyway, Cancel needs
 /// none, and a look at another window leaves a half-typed text alone.

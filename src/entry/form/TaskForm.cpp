@@ -30,6 +30,8 @@ TaskForm::TaskForm(EntryDraft& draft)
     , m_finishedOn(CreateDateEdit("finishedOn", draft))
 {
     m_priority->setMinimumContentsLength(static_cast<int>(std::size(text::Unchanged)));
+    LetPlaceholderBeTyped(draft, m_priority->Edit());
+    LetPlaceholderBeTyped(draft, *m_finishedOn);
     m_rows = Form({{"&Due Date", Row({Date().Edit(), CreateLabel("&Priority", m_priority), m_priority})},
                    {{}, Date().CreateButtonRow()},
                    {"&Time Spent", CreateTimingRow()},

@@ -48,6 +48,7 @@ TimeFields::TimeFields(EntryDraft& draft, QWidget* form)
     for (OXTimeEdit* edit : {m_begin, m_end}) {
         if (!edit)
             continue;
+        LetPlaceholderBeTyped(draft, *edit);
         CheckOnLeaving(*edit, this, [this] { TakeTypedTimes(); });
         if (m_end && !draft.IsMultiple())
             edit->SetPicker([this] { PickRange(); });
@@ -155,7 +156,10 @@ bool TimeFields::ReadCommonBeginTime()
     m_draft.Record().entryDate = m_draft.Record().entryDate.WithMinute(begin);
     m_draft.Entry().ModifyOptions().timeShift = isShift ? std::optional(value.interval.amount) : std::nullopt;
     m_draft.SetFieldChosen(EntryChange::BeginTime, isChosen);
-    m_beginText = isChosen && !isShift ? FormatTimeOfDay(begin) : m_begin->text();
+    if (!isChosen)
+        m_beginText = text::Unchanged;
+    else
+        m_beginText = isShift ? m_begin->text() : FormatTimeOfDay(begin);
     return true;
 }
 
@@ -178,7 +182,10 @@ TimeFields::EndReading TimeFields::ReadCommonEndTime()
     SetLength(isLength ? value.interval.amount : 0);
     m_draft.Entry().ModifyOptions().endMinute = end;
     m_draft.SetFieldChosen(EntryChange::EndTime, isChosen);
-    m_endText = isChosen && !isLength ? FormatTimeOfDay(end.value_or(NoTime)) : m_end->text();
+    if (!isChosen)
+        m_endText = text::Unchanged;
+    else
+        m_endText = isLength ? m_end->text() : FormatTimeOfDay(end.value_or(NoTime));
     return EndReading::Accepted;
 }
 

@@ -77,6 +77,46 @@ TEST_F(EntryFieldChecks, AMovedDateInAMultipleModifyIsNoEmptiedOne)
     }
 }
 
+struct TakenBack {
+    EntryType type;
+    QString title;
+    QString field;
+    QString typed;
+};
+
+TEST_F(EntryFieldChecks, AChangeToSeveralEntriesIsTakenBackByTypingUnchanged)
+{
+    const std::vector<TakenBack> cases{
+        {EntryType::Task, "Modify Tasks", "priority", "5"},
+        {EntryType::Schedule, "Modify Schedules", "begin", "10 am"},
+        {EntryType::Schedule, "Modify Schedules", "end", "11 am"},
+    };
+    for (const TakenBack& test : cases) {
+        SCOPED_TRACE(test.field.toStdString());
+        std::vector<EntryId> ids;
+        for (const int day : {20, 21}) {
+            ids.push_back(AddEntry(Database(), test.type, "Entry", [day](EntryRecord& entry) {
+                entry.entryDate = March(day, 9);
+                entry.duration = DurationWord::OfMinutes(30);
+                entry.priority = 20;
+            }));
+        }
+        const EntryRecord before = Stored(ids.front());
+        Select(ids);
+        script.ExpectMessage("Are you sure you want to Modify", Answer::Yes);
+        script.ExpectDialog(test.title, [&](QDialog& dialog) {
+            Perform(dialog, {test.field + ":" + test.typed, "date:Unchanged"});
+            EXPECT_NE(TextOf(dialog, test.field), "Unchanged");
+            // Any case will do, and the word is shown as the dialog writes it.
+            Perform(dialog, {test.field + ":unchanged", "date:Unchanged"});
+            EXPECT_EQ(TextOf(dialog, test.field), "Unchanged");
+            Click(dialog, "ok");
+        });
+        Trigger(Command::ModifyEntry);
+        EXPECT_TRUE(Stored(ids.front()) == before);
+    }
+}
+
 TEST_F(EntryFieldChecks, AMileageTotalFollowsTheMileageAndTheChosenRate)
 {
     Preferences().AddMileageRate(50);
