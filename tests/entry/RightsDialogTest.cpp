@@ -4,6 +4,7 @@
 #include "support/ListClicks.h"
 #include "support/TestUsers.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QTest>
@@ -114,6 +115,26 @@ TEST_F(RightsDialog, AMultipleModifyChangesOnlyTheChosenSide)
     EXPECT_EQ(entry.Record().rights.modify, Sharing::Shared);
     EXPECT_TRUE(entry.Record().rights.modifyUsers.HasUser(ann));
     EXPECT_TRUE(entry.Record().rights.modifiersMayDelete);
+}
+
+TEST_F(RightsDialog, AChoiceForSeveralEntriesIsTakenBackByUnchanged)
+{
+    OXEntry pattern = NewEntry(EntryType::Task);
+    pattern.PrepareMultipleModify();
+    Run(OXRightsDialog(pattern, EditMode::Multiple, nullptr), [](QDialog& dialog) {
+        Pick(dialog, "view", "Everyone");
+        Click(dialog, "mayDelete");
+    });
+    EXPECT_EQ(pattern.Changes(), EntryChange::Rights | EntryChange::DeleteRight);
+
+    Run(OXRightsDialog(pattern, EditMode::Multiple, nullptr), [](QDialog& dialog) {
+        EXPECT_EQ(Find<QCheckBox>(dialog, "mayDelete").checkState(), Qt::Checked);
+        Pick(dialog, "view", "Unchanged");
+        Click(dialog, "mayDelete");
+        Click(dialog, "mayDelete");
+        EXPECT_EQ(Find<QCheckBox>(dialog, "mayDelete").checkState(), Qt::PartiallyChecked);
+    });
+    EXPECT_FALSE(pattern.Changes());
 }
 
 TEST_F(RightsDialog, ViewersJustChosenCanBeMadeModifiersAndBeTakenAwayAgain)

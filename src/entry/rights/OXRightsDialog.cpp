@@ -113,6 +113,8 @@ void OXRightsDialog::SetUpDeleteBox()
 {
     m_mayDelete->setChecked(m_entry.Record().rights.modifiersMayDelete);
     m_mayDelete->setEnabled(m_mode != EditMode::ReadOnly);
+    // The third state leaves each entry as it is, and stays on offer after a choice so that it can be taken back.
+    m_mayDelete->setTristate(m_mode == EditMode::Multiple);
     if (m_mode == EditMode::Multiple && !m_entry.Changes().testFlag(EntryChange::DeleteRight))
         m_mayDelete->setCheckState(Qt::PartiallyChecked);
 }
@@ -174,9 +176,13 @@ bool OXRightsDialog::CanClose()
     m_choice.WriteTo(m_entry.Record().rights);
     if (view.sharing || modify.sharing)
         m_entry.MarkChanged(EntryChange::Rights);
+    else
+        m_entry.UnmarkChanged(EntryChange::Rights);
     if (m_mayDelete->checkState() != Qt::PartiallyChecked) {
         m_entry.Record().rights.modifiersMayDelete = m_mayDelete->isChecked();
         m_entry.MarkChanged(EntryChange::DeleteRight);
+    } else {
+        m_entry.UnmarkChanged(EntryChange::DeleteRight);
     }
 
     if (m_mode == EditMode::Multiple) {

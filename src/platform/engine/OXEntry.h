@@ -68,6 +68,8 @@ public:
     const EntryRecord* ReferenceCopy() const { return m_reference.get(); }
     EntryChanges Changes() const { return m_changes; }
     void MarkChanged(EntryChanges changes) { m_changes |= changes; }
+    /// A multiple modify in which the user has taken a change back.
+    void UnmarkChanged(EntryChanges changes) { m_changes &= ~changes; }
 
     /// Users newly assigned to it may view and modify it, and are notified of a schedule item or task.
     void CompareAssignees(const WhoCatBitSet& previousAssignees = {});
