@@ -398,6 +398,28 @@ TEST_F(MultipleModify, OnlyTheChosenFieldsChangeAndTheLockedEntryIsCounted)
     EXPECT_EQ(Stored(ids[1]).entryDate, due);
 }
 
+TEST_F(MultipleModify, ReplacingAllCategoriesLeavesOnlyThosePicked)
+{
+    const auto category = [](const char* name) {
+        return WhoCatBitSet::Of(WhoCatPart::PersonalNames, AddWhoCat(Database(), {PersonalCategories, name}).slot);
+    };
+    const WhoCatBitSet home = category("Garden");
+    const WhoCatBitSet work = category("Launch");
+    const WhoCatBitSet rest = category("Rest");
+    std::vector<EntryId> ids;
+    for (const WhoCatBitSet& categories : {home, home | rest}) {
+        ids.push_back(
+            AddEntry(Database(), EntryType::Note, "Note", [&](EntryRecord& note) { note.categories = categories; }));
+    }
+    Run(ids, "Modify Notes", [&](QDialog& dialog) {
+        Expect("Categories", {"replaceAll", "ok"});
+        ExpectAssignment(work | rest);
+        Perform(dialog, {"categories", "ok"});
+    });
+    for (const EntryId id : ids)
+        EXPECT_EQ(Stored(id).categories, work | rest);
+}
+
 TEST_F(MultipleModify, TimesMoveOrAreSet)
 {
     const std::vector<EntryId> ids{AddSchedule(Database(), "A", March(20, 9)),
