@@ -509,6 +509,27 @@ TEST_F(EntryFields, TheNoteZoomsAndEscapeLeavesIt)
     EXPECT_EQ(Stored(Save(dialog)).text, "");
 }
 
+TEST_F(EntryFields, TheNoteZoomGivesBackEachControlAsItWas)
+{
+    const EntryId id = AddSeries(Database(), EntryType::Note, "Plants",
+                                 {.kind = RecurrenceKind::Weekly, .weekdaySet = 1 << 1}, March(2, 0));
+    OXEntryModify& dialog = Modify(id);
+    Perform(dialog, {"note:Water them"});
+    const auto zoom = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier); };
+    zoom();
+    EXPECT_FALSE(Find(dialog, "date").isVisible());
+    EXPECT_FALSE(Find(dialog, "tabs").isVisible());
+    EXPECT_TRUE(Find(dialog, "note").isVisible());
+    zoom();
+    // A series has no date of its own to type.
+    EXPECT_TRUE(Find(dialog, "date").isVisible());
+    EXPECT_FALSE(Find(dialog, "date").isEnabled());
+    EXPECT_TRUE(Find(dialog, "title").isEnabled());
+    EXPECT_TRUE(Find(dialog, "tabs").isVisible());
+    EXPECT_EQ(FocusName(), "note");
+    Click(dialog, "cancel");
+}
+
 TEST_F(EntryFields, AnAddressOpensOnThePreferredPageAndTellsMailFromWeb)
 {
     OXEntryModify& first = Modify(AddAddress(Database(), "Ann", "Lee", "Northwind"));
