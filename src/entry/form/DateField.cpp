@@ -198,6 +198,8 @@ void DateField::Show()
         m_edit->setText(DateText());
         m_edit->setCursorPosition(0);
     }
+    // The days of a series can be longer than the field, which cannot be scrolled while it is disabled.
+    m_edit->setToolTip(Record().IsSeries() ? DateText() : QString());
     ShowButtons();
     emit Changed();
 }

@@ -185,6 +185,23 @@ TEST_F(EntryFieldChecks, ARecurringNoteStartsOnTheDayInViewAndNeverEnds)
     EXPECT_TRUE(IsSameDay(stored.rangeEnd, NoEndDate));
 }
 
+TEST_F(EntryFieldChecks, ARecurrenceLongerThanTheDateFieldIsToldInItsTip)
+{
+    OXEntryModify& dialog = New(Command::NewTask);
+    Expect("Recurring Information",
+           {"interval=Weekly", "everyMonday", "everyTuesday", "everyWednesday", "everyFriday", "ok"});
+    Perform(dialog, {"recurrence"});
+    const auto& date = Find<QLineEdit>(dialog, "date");
+    EXPECT_FALSE(date.isEnabled());
+    EXPECT_GT(date.fontMetrics().horizontalAdvance(date.text()), date.width());
+    EXPECT_EQ(date.toolTip(), date.text());
+
+    Expect("Recurring Information", {"clear"});
+    Perform(dialog, {"recurrence"});
+    EXPECT_TRUE(date.toolTip().isEmpty());
+    Click(dialog, "cancel");
+}
+
 TEST_F(EntryFieldChecks, FinishingANoteDropsItsFollowUp)
 {
     const EntryId id = AddEntry(Database(), EntryType::Note, "Call back", [](EntryRecord& note) {
