@@ -174,6 +174,21 @@ TEST_F(DateDialogs, AdvanceNoticeKeepsToTheLimitAndTheMode)
     EXPECT_FALSE(entry.Record().advanceNotice.IsSet());
 }
 
+TEST_F(DateDialogs, ANoticeForSeveralEntriesIsShownAgainAndTakenBackByUnchanged)
+{
+    OXEntry pattern = NewEntry(EntryType::Task);
+    pattern.PrepareMultipleModify();
+    Run(OXAdvNoticeDlg(pattern, EditMode::Multiple, nullptr), Steps({"notice:3 d"}));
+    EXPECT_EQ(pattern.Changes(), EntryChange::AdvanceNotice);
+
+    Run(OXAdvNoticeDlg(pattern, EditMode::Multiple, nullptr), [](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "notice"), "3 Days");
+        Type(dialog, "notice", "unchanged");
+    });
+    EXPECT_FALSE(pattern.Changes());
+    EXPECT_FALSE(pattern.Record().advanceNotice.IsSet());
+}
+
 TEST_F(DateDialogs, SwitchingTheTimerKeepsTheTimeSpent)
 {
     using namespace std::chrono_literals;

@@ -45,7 +45,9 @@ OXAdvNoticeDlg::OXAdvNoticeDlg(OXEntry& entry, EditMode mode, QWidget* parent)
     , m_notice(Named<KVComboBox>("notice", new OXIntTIEdit))
 {
     FillNoticeList();
-    m_notice->SetText(mode == EditMode::Multiple ? text::Unchanged : FormatNotice(entry.Record().advanceNotice));
+    // A notice already chosen for several entries is shown, so that it can be seen and taken back.
+    const bool isChosen = mode != EditMode::Multiple || entry.Changes().testFlag(EntryChange::AdvanceNotice);
+    m_notice->SetText(isChosen ? FormatNotice(entry.Record().advanceNotice) : text::Unchanged);
     m_notice->Edit().selectAll();
     Body()->addLayout(Form({{"Advance N&otice", m_notice}}));
     ValidateOnLeaving(*m_notice, [this] {
@@ -72,7 +74,7 @@ void OXAdvNoticeDlg::FillNoticeList()
 
 bool OXAdvNoticeDlg::IsUnchanged() const
 {
-    return m_mode == EditMode::Multiple && m_notice->currentText() == text::Unchanged;
+    return m_mode == EditMode::Multiple && m_notice->currentText().compare(text::Unchanged, Qt::CaseInsensitive) == 0;
 }
 
 std::optional<AdvanceNotice> OXAdvNoticeDlg::ReadNotice() const
@@ -104,8 +106,13 @@ void OXAdvNoticeDlg::Store(AdvanceNotice notice)
 
 bool OXAdvNoticeDlg::CanClose()
 {
-    if (m_mode == EditMode::ReadOnly || IsUnchanged())
+    if (m_mode == EditMode::ReadOnly)
         return true;
+    if (IsUnchanged()) {
+        m_entry.Record().advanceNotice = {};
+        m_entry.UnmarkChanged(EntryChange::AdvanceNotice);
+        return true;
+    }
     const std::optional<AdvanceNotice> notice = ReadNotice();
     if (!notice || !CheckNoticeLimit(*notice, m_entry))
         return Refuse(&m_notice->Edit());
