@@ -42,8 +42,11 @@ TimeFields::TimeFields(EntryDraft& draft, QWidget* form)
     , m_endText(text::Unchanged)
 {
     m_begin->SetPickerCaption("Begin Time");
-    if (draft.Type() == EntryType::Schedule)
+    if (draft.Type() == EntryType::Schedule) {
         m_end = Named<OXTimeEdit>("end");
+        // Several items are given their end alone; one item gets both times together, below.
+        m_end->SetPickerCaption("End Time");
+    }
 
     for (OXTimeEdit* edit : {m_begin, m_end}) {
         if (!edit)

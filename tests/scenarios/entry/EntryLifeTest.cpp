@@ -5,6 +5,7 @@
 #include "support/TestUsers.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -431,6 +432,13 @@ TEST_F(MultipleModify, TimesMoveOrAreSet)
     Run(ids, "Modify Schedules", [](QDialog& dialog) { Perform(dialog, {"begin:1 pm", "end:3 am", "ok"}); });
     EXPECT_EQ(Stored(ids[0]).entryDate, March(20, 13));
     EXPECT_EQ(Stored(ids[0]).duration.Minutes(), 120);
+    // The end of several items is picked alone.
+    Run(ids, "Modify Schedules", [this](QDialog& dialog) {
+        Expect("End Time", {"time:4 pm", "ok"});
+        QTest::keyClick(&Find(dialog, "end"), Qt::Key_Down);
+        Perform(dialog, {"ok"});
+    });
+    EXPECT_EQ(Stored(ids[0]).duration.Minutes(), 180);
 
     const auto addCall = [](int hour) {
         return AddEntry(Database(), EntryType::PhoneCall, "Call", [hour](EntryRecord& call) {
