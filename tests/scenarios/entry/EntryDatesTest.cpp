@@ -16,6 +16,7 @@ TEST_F(EntryDates, AnAppointmentLeftOnOneDayKeepsItsTimes)
     Expect("Multi-day Event", {"ok"});
     Perform(dialog, {"date:3/24/2026", "multiDay"});
     EXPECT_TRUE(Find(dialog, "begin").isVisible());
+    EXPECT_EQ(dialog.focusWidget()->objectName(), "begin");
     const EntryRecord stored = Stored(Save(dialog));
     EXPECT_EQ(stored.entryDate, March(24, 9));
     EXPECT_EQ(stored.duration, DurationWord::OfMinutes(90));
