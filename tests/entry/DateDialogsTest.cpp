@@ -189,6 +189,21 @@ TEST_F(DateDialogs, ANoticeForSeveralEntriesIsShownAgainAndTakenBackByUnchanged)
     EXPECT_FALSE(pattern.Record().advanceNotice.IsSet());
 }
 
+TEST_F(DateDialogs, AStartForSeveralTasksIsShownAgainAndTakenBackByUnchanged)
+{
+    OXEntry pattern = NewEntry(EntryType::Task);
+    pattern.PrepareMultipleModify();
+    Run(OXTimingInfoDlg(pattern, EditMode::Multiple, nullptr), Steps({"startDate:3/11", "startTime:9 am"}));
+    EXPECT_EQ(pattern.Changes(), EntryChange::StartDate);
+
+    Run(OXTimingInfoDlg(pattern, EditMode::Multiple, nullptr), [](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "startTime"), "9:00 am");
+        Type(dialog, "startDate", "unchanged");
+        Type(dialog, "startTime", "Unchanged");
+    });
+    EXPECT_FALSE(pattern.Changes());
+}
+
 TEST_F(DateDialogs, SwitchingTheTimerKeepsTheTimeSpent)
 {
     using namespace std::chrono_literals;

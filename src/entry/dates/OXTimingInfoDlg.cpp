@@ -52,9 +52,13 @@ OXTimingInfoDlg::OXTimingInfoDlg(OXEntry& task, EditMode mode, QWidget* parent)
     m_date->SetDate(m_startedOn);
     m_time->SetTime(m_startedOn.Minute());
     m_time->SetPickerCaption("Start Time");
-    if (mode == EditMode::Multiple) {
+    // A start already chosen for several tasks is shown, so that it can be seen and taken back.
+    if (mode == EditMode::Multiple && !task.Changes().testFlag(EntryChange::StartDate)) {
         m_date->setText(text::Unchanged);
         m_time->setText(text::Unchanged);
+    } else if (mode == EditMode::Multiple && !task.Record().timing.startedOn.HasDate()) {
+        m_date->clear();
+        m_time->clear();
     }
     ValidateOnLeaving(*m_date, [this] { return ReadStartDate(); });
     ValidateOnLeaving(*m_time, [this] { return ReadStartTime(); });
@@ -62,7 +66,7 @@ OXTimingInfoDlg::OXTimingInfoDlg(OXEntry& task, EditMode mode, QWidget* parent)
 
 bool OXTimingInfoDlg::IsUnchanged(const OXEdit& field) const
 {
-    return m_mode == EditMode::Multiple && field.text() == text::Unchanged;
+    return m_mode == EditMode::Multiple && field.text().compare(text::Unchanged, Qt::CaseInsensitive) == 0;
 }
 
 bool OXTimingInfoDlg::ReadStartDate()
@@ -105,7 +109,10 @@ bool OXTimingInfoDlg::CanClose()
         return true;
     if (IsUnchanged(*m_date)) {
         const bool nothingChosen = IsUnchanged(*m_time) && m_timerOn->isChecked() != m_task.Record().timing.timerOff;
-        return nothingChosen || Refuse(m_date, "Enter the date on which the tasks were started.");
+        if (!nothingChosen)
+            return Refuse(m_date, "Enter the date on which the tasks were started.");
+        m_task.UnmarkChanged(EntryChange::StartDate);
+        return true;
     }
     if (!ReadStartDate())
         return Refuse(m_date);
