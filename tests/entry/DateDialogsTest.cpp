@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 
@@ -245,11 +246,16 @@ TEST_F(DateDialogs, SwitchingTheTimerKeepsTheTimeSpent)
     EXPECT_EQ(task.Record().timing.startedOn, PackedDateTime(2026, 3, 2).WithMinute(DateToday().Minute()));
 }
 
-TEST_F(DateDialogs, TabbingAwayFromANewIntervalGoesOnToItsPages)
+TEST_F(DateDialogs, TheKeyboardLeadsFromANewIntervalThroughItsPagesToOk)
 {
     OXEntry entry = NewEntry(EntryType::Task);
     Run(OXCyclicalInput(entry.Record(), nullptr), [](QDialog& dialog) {
         Activate(dialog);
+        const auto pick = [](QComboBox& list) {
+            QTest::keyClick(list.view(), Qt::Key_Down);
+            QTest::keyClick(list.view(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        };
         auto& interval = Find<QComboBox>(dialog, "interval");
         interval.hidePopup();
         interval.setFocus(Qt::TabFocusReason);
@@ -257,11 +263,19 @@ TEST_F(DateDialogs, TabbingAwayFromANewIntervalGoesOnToItsPages)
         QTest::keyClick(&interval, Qt::Key_Tab);
         QCoreApplication::processEvents();
         auto& occurrence = Find<QComboBox>(dialog, "occurrence");
-        EXPECT_TRUE(occurrence.view()->isVisible());
-        occurrence.hidePopup();
-        EXPECT_TRUE(Find(dialog, "month").isVisible());
+        ASSERT_TRUE(occurrence.view()->isVisible());
+        pick(occurrence);
+        EXPECT_TRUE(Find(dialog, "onSunday").hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+
+        auto& month = Find<QComboBox>(dialog, "month");
+        month.setFocus(Qt::TabFocusReason);
+        month.showPopup();
+        pick(month);
+        EXPECT_TRUE(Find(dialog, "ok").hasFocus());
     });
-    EXPECT_EQ(entry.Record().recurrence.Kind(), YearlyWeekday);
+    EXPECT_EQ(entry.Record().recurrence.Pattern(),
+              (RecurrencePattern{.kind = YearlyWeekday, .occurrence = 2, .weekday = 2, .month = 2}));
 }
 
 TEST_F(DateDialogs, MultiDayStoresOnlyAValidRange)

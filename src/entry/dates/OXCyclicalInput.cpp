@@ -92,7 +92,7 @@ OXCyclicalInput::OXCyclicalInput(EntryHeader& entry, QWidget* parent)
     : OXDialog(help::RecurringInformation, parent, "Recurring Information")
     , m_entry(entry)
     , m_range{DateToday().StartOfDay(), NoEndDate}
-    , m_pages(new RecurrencePages(entry.recurrence))
+    , m_pages(new RecurrencePages(entry.recurrence, [this] { Button(QDialogButtonBox::Ok)->setFocus(); }))
 {
     m_interval = Named<IntervalBox>("interval", [this] {
         if (isVisible() && !m_pages->FocusFirstPage())

@@ -9,12 +9,14 @@
 #include "ui/Controls.h"
 #include "ui/KVPreferences.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QTimer>
 
 using enum RecurrenceKind;
 
@@ -52,6 +54,25 @@ QButtonGroup* CreateWeekdayButtons(const QString& namePrefix, QObject* owner)
     return group;
 }
 
+/// Tells when its list has closed, by which time the choice is made.
+class ChoiceBox : public QComboBox {
+public:
+    explicit ChoiceBox(std::function<void()> closed)
+        : m_closed(std::move(closed))
+    {
+    }
+
+    void hidePopup() override
+    {
+        if (view()->isVisible())
+            QTimer::singleShot(0, this, m_closed);
+        QComboBox::hidePopup();
+    }
+
+private:
+    std::function<void()> m_closed;
+};
+
 QLayout* Arrange(const QButtonGroup& group)
 {
     auto* grid = new QGridLayout;
@@ -62,10 +83,10 @@ QLayout* Arrange(const QButtonGroup& group)
 
 } // namespace
 
-RecurrencePages::RecurrencePages(RecurrenceWords stored)
+RecurrencePages::RecurrencePages(RecurrenceWords stored, std::function<void()> monthChosen)
     : m_stored(stored)
 {
-    CreateControls();
+    CreateControls(std::move(monthChosen));
     CreatePages();
 
     ValidateOnLeaving(*m_day, [this] { return Day().has_value(); });
@@ -77,7 +98,7 @@ RecurrencePages::RecurrencePages(RecurrenceWords stored)
     });
 }
 
-void RecurrencePages::CreateControls()
+void RecurrencePages::CreateControls(std::function<void()> monthChosen)
 {
     m_weekdayBoxes = CreateWeekdayButtons<QCheckBox>("every", this);
     m_weekdayBoxes->setExclusive(false);
@@ -86,9 +107,16 @@ void RecurrencePages::CreateControls()
     m_weeks->addButton(Named<QRadioButton>("thisWeek", "This Week"), ThisWeek);
     m_weeks->addButton(Named<QRadioButton>("nextWeek", "Next Week"), NextWeek);
 
-    m_occurrence = Named<QComboBox>("occurrence");
+    // The occurrence is chosen first, then its weekday, then the month.
+    m_occurrence = Named<ChoiceBox>("occurrence", [this] {
+        if (isVisible() && m_weekdayButtons->checkedButton())
+            m_weekdayButtons->checkedButton()->setFocus(Qt::TabFocusReason);
+    });
     m_occurrence->setMaxVisibleItems(WeeksOfQuarter + 1);
-    m_month = Named<QComboBox>("month");
+    m_month = Named<ChoiceBox>("month", [this, monthChosen] {
+        if (isVisible())
+            monthChosen();
+    });
     m_month->setMaxVisibleItems(MonthsPerYear);
     for (int month = 1; month <= MonthsPerYear; ++month)
         m_month->addItem(ShortMonthName(month));

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class OXDateEdit;
 class OXSpinEditCtrl;
 class QButtonGroup;
@@ -14,8 +16,9 @@ class QGroupBox;
 
 class RecurrencePages : public QWidget {
 public:
-    /// The stored words preset the weekday boxes and the week, whichever interval is shown.
-    explicit RecurrencePages(RecurrenceWords stored);
+    /// The stored words preset the weekday boxes and the week, whichever interval is shown. `monthChosen` is called
+    /// when the month list closes, the month being the last thing that its interval asks for.
+    RecurrencePages(RecurrenceWords stored, std::function<void()> monthChosen);
 
     /// Shows the interval's pages with their first values.
     void ShowPages(RecurrenceKind kind);
@@ -29,7 +32,7 @@ public:
     RecurrencePattern Pattern(PackedDateTime thisWeek) const;
 
 private:
-    void CreateControls();
+    void CreateControls(std::function<void()> monthChosen);
     void CreatePages();
     void FillOccurrenceList(int count);
     void ShowDay(int day);
