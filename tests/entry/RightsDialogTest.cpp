@@ -4,6 +4,7 @@
 #include "support/ListClicks.h"
 #include "support/TestUsers.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QListWidget>
@@ -161,15 +162,31 @@ TEST_F(RightsDialog, ViewersJustChosenCanBeMadeModifiersAndBeTakenAwayAgain)
 
     OXEntry pattern = NewEntry(EntryType::Task);
     pattern.PrepareMultipleModify();
-    Run(OXRightsDialog(pattern, EditMode::Multiple, nullptr), [&](QDialog& dialog) {
-        script.ExpectDialog("Assignees", [](QDialog& question) {
-            Click(question, "deselect");
+    OXRightsDialog::LastChoices lastChoices;
+    const auto expectQuestion = [&](const QString& proposed, const QString& chosen) {
+        script.ExpectDialog("Assignees", [=](QDialog& question) {
+            EXPECT_TRUE(Find<QAbstractButton>(question, proposed).isChecked());
+            Click(question, chosen);
             Click(question, "ok");
         });
+    };
+    Run(OXRightsDialog(pattern, EditMode::Multiple, nullptr, &lastChoices), [&](QDialog& dialog) {
+        expectQuestion("selectMore", "deselect");
         expectUsers("Modify Rights", {"Bob"});
         Pick(dialog, "modify", "Shared...");
     });
     ASSERT_OK(entry.ApplyChangedFields(pattern));
     EXPECT_THAT(entry.Record().rights.modifyUsers.Users(), testing::ElementsAre(SupervisorUser, ann));
     EXPECT_TRUE(entry.Record().rights.viewUsers.HasUser(bob));
+
+    // Each side's question proposes the answer that it was given last.
+    Run(OXRightsDialog(pattern, EditMode::Multiple, nullptr, &lastChoices), [&](QDialog& dialog) {
+        expectQuestion("selectMore", "selectMore");
+        expectUsers("Viewing Rights", {});
+        Pick(dialog, "view", "Shared...");
+        expectQuestion("deselect", "deselect");
+        expectUsers("Modify Rights", {});
+        Pick(dialog, "modify", "Shared...");
+        Click(dialog, "cancel");
+    });
 }

@@ -183,5 +183,5 @@ void AssignmentPanel::CmMailTo()
 
 void AssignmentPanel::CmRights()
 {
-    OXRightsDialog(m_draft.Entry(), m_draft.Mode(), window()).Execute();
+    OXRightsDialog(m_draft.Entry(), m_draft.Mode(), window(), &m_lastChoices).Execute();
 }

@@ -67,11 +67,12 @@ AssignmentMode AssignmentModeFor(EditMode mode, MultipleChoice choice)
 
 } // namespace
 
-OXRightsDialog::OXRightsDialog(OXEntry& entry, EditMode mode, QWidget* parent)
+OXRightsDialog::OXRightsDialog(OXEntry& entry, EditMode mode, QWidget* parent, LastChoices* lastChoices)
     : OXDialog(help::EntryRightsDialog, parent, "Rights")
     , m_entry(entry)
     , m_mode(mode == EditMode::Single && !entry.Database().Access().Owns(entry.Record()) ? EditMode::ReadOnly : mode)
     , m_choice(PresentRights(entry, mode))
+    , m_lastChoices(lastChoices ? *lastChoices : m_ownChoices)
     , m_viewList(CreateList("view", RightsSide::View))
     , m_modifyList(CreateList("modify", RightsSide::Modify))
     , m_mayDelete(Named<QCheckBox>("mayDelete", "Modifiers allowed to &delete entry"))
@@ -129,28 +130,33 @@ void OXRightsDialog::Choose(RightsSide side, std::optional<Sharing> sharing)
 
 void OXRightsDialog::Share(RightsSide side)
 {
+    const bool viewing = side == RightsSide::View;
+    const AssignmentField field = viewing ? AssignmentField::ViewingRights : AssignmentField::ModifyRights;
     const bool multiple = m_mode == EditMode::Multiple;
+    MultipleChoice answer = MultipleChoice::SelectMore;
     if (multiple) {
-        const std::optional<MultipleChoice> choice = OXMultQuestion::Ask(WhoCatFamily::Assignees, m_lastChoice, this);
+        const auto last = m_lastChoices.find(field);
+        const std::optional<MultipleChoice> choice =
+            OXMultQuestion::Ask(WhoCatFamily::Assignees, last == m_lastChoices.end() ? answer : last->second, this);
         if (!choice)
             return;
-        m_lastChoice = *choice;
+        answer = *choice;
     }
 
-    const bool viewing = side == RightsSide::View;
     EntryHeader working = m_entry.Record();
     // The list of modifiers offers to take in the viewers, as they have been chosen so far.
     working.rights.viewUsers = m_choice.Of(RightsSide::View).users;
     WhoCatBitSet& users = viewing ? working.rights.viewUsers : working.rights.modifyUsers;
     users = multiple ? WhoCatBitSet() : m_choice.Of(side).users;
-    const AssignmentField field = viewing ? AssignmentField::ViewingRights : AssignmentField::ModifyRights;
-    if (!OpenAssignmentDialog(this, field, working, AssignmentModeFor(m_mode, m_lastChoice)))
+    if (!OpenAssignmentDialog(this, field, working, AssignmentModeFor(m_mode, answer)))
         return;
+    if (multiple)
+        m_lastChoices[field] = answer;
 
     WhoCatBitSet removed;
-    if (m_lastChoice == MultipleChoice::Deselect)
+    if (answer == MultipleChoice::Deselect)
         std::swap(users, removed);
-    else if (m_lastChoice == MultipleChoice::ReplaceAll)
+    else if (answer == MultipleChoice::ReplaceAll)
         removed = ~users;
     if (viewing)
         m_choice.ShareView(users, removed);

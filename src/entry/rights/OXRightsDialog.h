@@ -6,15 +6,22 @@
 #include "entry/rights/RightsChoice.h"
 #include "ui/OXDialog.h"
 
+#include <map>
+
 class OXEntry;
 class QCheckBox;
 class QListWidget;
+enum class AssignmentField;
 
 /// It is read-only for all but the owner. OK stores the rights and marks them as changed; for a multiple modify also
 /// the users to take away (in the reference copy), the entry's ModifyOptions and the DeleteRight mark.
 class OXRightsDialog : public OXDialog {
 public:
-    OXRightsDialog(OXEntry& entry, EditMode mode, QWidget* parent);
+    using LastChoices = std::map<AssignmentField, MultipleChoice>;
+
+    /// A multiple modify proposes for each side the answer that was last given to its question in `lastChoices`, and
+    /// keeps the new answers there.
+    OXRightsDialog(OXEntry& entry, EditMode mode, QWidget* parent, LastChoices* lastChoices = nullptr);
 
 private:
     bool CanClose() override;
@@ -27,7 +34,8 @@ private:
     OXEntry& m_entry;
     EditMode m_mode;
     RightsChoice m_choice;
-    MultipleChoice m_lastChoice = MultipleChoice::SelectMore;
+    LastChoices m_ownChoices;
+    LastChoices& m_lastChoices;
     QListWidget* m_viewList;
     QListWidget* m_modifyList;
     QCheckBox* m_mayDelete;
