@@ -138,7 +138,7 @@ TEST_F(AddressFormat, CustomizationTakesEffectOnOkOnly)
 
     Run(KVAddressCustomizationDlg(address, Tabs, 0, nullptr), [&](QDialog& dialog) {
         Choose(dialog, "formats", "Standard");
-        script.ExpectMessage("This name cannot be deleted.");
+        script.ExpectMessage("This name cannot be deleted.", Answer::Ok, text::ProductName);
         Click(dialog, "delete");
         Choose(dialog, "formats", "Europe");
         script.ExpectMessage("delete Europe?", Answer::Yes);

@@ -121,7 +121,8 @@ TEST_F(DateDialogs, RefusedRecurrenceLeavesTheEntryAloneAndClearEndsIt)
         QTest::keyClick(&Find(dialog, "startDate"), Qt::Key_Tab);
         EXPECT_EQ(TextOf(dialog, "startDate"), "Mar 20, 2026");
         Type(dialog, "endDate", "3/19/2026");
-        ExpectRefusal(dialog, "End date must follow start date.");
+        script.ExpectMessage("End date must follow start date.", Answer::Ok, text::ProductName);
+        ExpectRefusal(dialog);
         Perform(dialog, {"endDate:3/20/2026", "everyWednesday"});
         ExpectRefusal(dialog);
         Click(dialog, "cancel");
@@ -141,7 +142,8 @@ TEST_F(DateDialogs, ScopeNeedsADayOfTheSeries)
         EXPECT_FALSE(Find(dialog, "allSelected").isEnabled());
         SavePicture(dialog, "recurring-scope");
         Perform(dialog, {"future", "date:3/19/2026"});
-        ExpectRefusal(dialog, "Date not valid for this entry.");
+        script.ExpectMessage("Date not valid for this entry.", Answer::Ok, text::ProductName);
+        ExpectRefusal(dialog);
         Perform(dialog, {"date:3/18/2026", "ok"});
     });
     const std::optional<SeriesScope> scope = CycDeleteDlg::Ask(entry, TestNow, ScopePurpose::Delete);
@@ -234,7 +236,8 @@ TEST_F(DateDialogs, SwitchingTheTimerKeepsTheTimeSpent)
     Run(OXTimingInfoDlg(task, EditMode::Single, nullptr), [&](QDialog& dialog) {
         SavePicture(dialog, "timing");
         Type(dialog, "startDate", "12/31/1986");
-        ExpectRefusal(dialog, "Date must be after Jan 1, 1987.");
+        script.ExpectMessage("Date must be after Jan 1, 1987.", Answer::Ok, text::ProductName);
+        ExpectRefusal(dialog);
         Type(dialog, "startDate", "");
     });
     EXPECT_FALSE(task.Record().finished);
@@ -285,7 +288,8 @@ TEST_F(DateDialogs, MultiDayStoresOnlyAValidRange)
     Run(OXMultiDayDlg(entry, TestNow, EditMode::Single, nullptr), [&](QDialog& dialog) {
         SavePicture(dialog, "multi-day");
         Type(dialog, "startDate", "4/3/2026");
-        ExpectRefusal(dialog, "End date must follow start date.");
+        script.ExpectMessage("End date must follow start date.", Answer::Ok, text::ProductName);
+        ExpectRefusal(dialog);
         Click(dialog, "cancel");
     });
     EXPECT_EQ(entry.Record(), before);

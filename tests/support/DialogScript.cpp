@@ -56,11 +56,11 @@ void DialogScript::ExpectDialog(const QString& title, Step step)
     Expect({"dialog: " + title, matches, std::move(step)});
 }
 
-void DialogScript::ExpectMessage(const QString& text, Answer answer)
+void DialogScript::ExpectMessage(const QString& text, Answer answer, const QString& caption)
 {
-    const auto matches = [text](const QDialog& dialog) {
+    const auto matches = [text, caption](const QDialog& dialog) {
         const auto* box = qobject_cast<const QMessageBox*>(&dialog);
-        return box && box->text().contains(text);
+        return box && box->text().contains(text) && (caption.isEmpty() || box->windowTitle() == caption);
     };
     const auto press = [answer](QDialog& dialog) {
         QAbstractButton* button = static_cast<QMessageBox&>(dialog).button(ButtonFor(answer));

@@ -26,8 +26,8 @@ public:
 
     /// A modal dialog whose title contains `title`.
     void ExpectDialog(const QString& title, Step step);
-    /// A message box whose text contains `text`.
-    void ExpectMessage(const QString& text, Answer answer = Answer::Ok);
+    /// A message box whose text contains `text`, and whose title is `caption` when that is given.
+    void ExpectMessage(const QString& text, Answer answer = Answer::Ok, const QString& caption = {});
     /// A file dialog, answered with `path`, or cancelled when that is empty.
     void ExpectFileDialog(const QString& path);
 

@@ -115,7 +115,7 @@ void KVAddressCustomizationDlg::CmModify()
 void KVAddressCustomizationDlg::CmDelete()
 {
     if (SelectedFormat() == AddressFields::StandardFormat)
-        return ShowInformation("This name cannot be deleted.");
+        return ShowInformation("This name cannot be deleted.", text::ProductName);
     if (!ReserveFormats() || !ConfirmDelete(m_formatList->currentText()))
         return;
     ReportError(m_formats.DeleteFormat(SelectedFormat()));

@@ -3,6 +3,7 @@
 #include "controls/edits/OXDateEdit.h"
 #include "engine/OXEntry.h"
 #include "engine/entry/EntrySummary.h"
+#include "os/Product.h"
 #include "shell/OXSelectionMgr.h"
 #include "ui/Controls.h"
 
@@ -110,7 +111,7 @@ bool CycDeleteDlg::CanClose()
         if (m_date->GetDate(day, WhenEmpty::UseToday, OnInvalid::StaySilent) == ParseResult::Invalid)
             return Refuse(m_date);
         if (!m_entry.IsOccurrence(day))
-            return Refuse(m_date, "Date not valid for this entry.");
+            return Refuse(m_date, "Date not valid for this entry.", text::ProductName);
     }
     m_scope = {ChosenExtent(), day};
     return true;

@@ -4,6 +4,7 @@
 #include "entry/dates/DateFields.h"
 #include "entry/dates/RecurrencePages.h"
 #include "os/Clock.h"
+#include "os/Product.h"
 #include "ui/Controls.h"
 
 #include <QAbstractItemView>
@@ -142,7 +143,7 @@ std::optional<OXCyclicalInput::Range> OXCyclicalInput::ReadRange()
     if (!begin || !end)
         Refuse(begin ? m_end : m_start);
     else if (DateCompare(*begin, *end) > 0)
-        Refuse(m_end, text::EndBeforeStart);
+        Refuse(m_end, text::EndBeforeStart, text::ProductName);
     else
         return Range{*begin, *end};
     return std::nullopt;

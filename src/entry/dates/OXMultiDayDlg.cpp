@@ -3,6 +3,7 @@
 #include "controls/edits/OXDateEdit.h"
 #include "engine/OXEntry.h"
 #include "entry/dates/DateFields.h"
+#include "os/Product.h"
 #include "ui/Controls.h"
 
 #include <QFormLayout>
@@ -68,7 +69,7 @@ bool OXMultiDayDlg::CanClose()
     if (!last)
         return Refuse(m_end);
     if (DateCompare(*last, *first) < 0)
-        return Refuse(m_end, text::EndBeforeStart);
+        return Refuse(m_end, text::EndBeforeStart, text::ProductName);
 
     EntryRecord& record = m_entry.Record();
     const int minute = record.entryDate.Minute();

@@ -6,6 +6,7 @@
 #include "entry/dates/DateFields.h"
 #include "entry/form/Fields.h"
 #include "os/Clock.h"
+#include "os/Product.h"
 #include "ui/Controls.h"
 
 #include <QFormLayout>
@@ -117,7 +118,7 @@ bool OXTimingInfoDlg::CanClose()
     if (!ReadStartDate())
         return Refuse(m_date);
     if (m_startedOn.HasDate() && m_startedOn.Year() < FirstStartYear)
-        return Refuse(m_date, "Date must be after Jan 1, 1987.");
+        return Refuse(m_date, "Date must be after Jan 1, 1987.", text::ProductName);
     if (!ReadStartTime())
         return Refuse(m_time);
     Store();

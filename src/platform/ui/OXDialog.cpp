@@ -79,12 +79,14 @@ QPushButton* OXDialog::AddButton(const QString& name, const QString& text, std::
     return button;
 }
 
-bool OXDialog::Refuse(QWidget* control, const QString& message)
+bool OXDialog::Refuse(QWidget* control, const QString& message, const QString& caption)
 {
     if (message.isEmpty())
         ErrorBeep();
-    else
+    else if (caption.isEmpty())
         ShowWarning(message);
+    else
+        ShowWarning(message, caption);
     if (control)
         control->setFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(control))

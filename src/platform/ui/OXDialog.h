@@ -41,8 +41,9 @@ protected:
     /// Adds a button of the dialog's own to the row.
     QPushButton* AddButton(const QString& name, const QString& text, std::function<void()> action);
 
-    /// Shows `message`, if any, and puts the focus on the control at fault. Returns false, for use in CanClose.
-    bool Refuse(QWidget* control, const QString& message = {});
+    /// Shows `message`, if any, and puts the focus on the control at fault. Returns false, for use in CanClose. The
+    /// message box has the product's title unless `caption` says otherwise.
+    bool Refuse(QWidget* control, const QString& message = {}, const QString& caption = {});
 
     void keyPressEvent(QKeyEvent* event) override;
 
