@@ -1,8 +1,10 @@
 #include "entry/dates/DateFields.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
+#include <QTimer>
 
 namespace {
 
@@ -42,4 +44,22 @@ private:
 void ValidateOnLeaving(QWidget& field, std::function<bool()> check)
 {
     new LeaveWatcher(field, std::move(check));
+}
+
+ChoiceBox::ChoiceBox(std::function<void()> chosen)
+    : m_chosen(std::move(chosen))
+{
+}
+
+void ChoiceBox::hidePopup()
+{
+    if (view()->isVisible())
+        Chosen();
+    QComboBox::hidePopup();
+}
+
+void ChoiceBox::Chosen()
+{
+    // After the list has gone, and the choice has been taken.
+    QTimer::singleShot(0, this, m_chosen);
 }

@@ -1,9 +1,9 @@
 // What the dialogs that ask for dates and times have in common.
 #pragma once
 
-#include <functional>
+#include <QComboBox>
 
-class QWidget;
+#include <functional>
 
 namespace text {
 inline constexpr char EndBeforeStart[] = "End date must follow start date.";
@@ -12,3 +12,17 @@ inline constexpr char EndBeforeStart[] = "End date must follow start date.";
 /// Calls `check` when the user moves from the field to another of its dialog, but not to one of the dialog's buttons.
 /// When `check` returns false the focus goes back.
 void ValidateOnLeaving(QWidget& field, std::function<bool()> check);
+
+/// A list that tells when it has closed, by which time the choice is made.
+class ChoiceBox : public QComboBox {
+public:
+    explicit ChoiceBox(std::function<void()> chosen);
+
+    void hidePopup() override;
+
+protected:
+    void Chosen();
+
+private:
+    std::function<void()> m_chosen;
+};

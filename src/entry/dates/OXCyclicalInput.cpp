@@ -7,7 +7,6 @@
 #include "os/Product.h"
 #include "ui/Controls.h"
 
-#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -26,19 +25,9 @@ const QStringList IntervalNames{"Daily",          "Weekly",          "Bi-Weekly"
                                 "Quarterly/Date", "Quarterly/Wkday", "Yearly/Date", "Yearly/Weekday"};
 
 /// Tells when an interval has been chosen: its list has closed, or the user has tabbed away from a new choice.
-class IntervalBox : public QComboBox {
+class IntervalBox : public ChoiceBox {
 public:
-    explicit IntervalBox(std::function<void()> chosen)
-        : m_chosen(std::move(chosen))
-    {
-    }
-
-    void hidePopup() override
-    {
-        if (view()->isVisible())
-            QTimer::singleShot(0, this, m_chosen);
-        QComboBox::hidePopup();
-    }
+    using ChoiceBox::ChoiceBox;
 
 private:
     void focusInEvent(QFocusEvent* event) override
@@ -52,10 +41,9 @@ private:
     {
         QComboBox::focusOutEvent(event);
         if (event->reason() == Qt::TabFocusReason && currentIndex() != m_indexOnEntry)
-            QTimer::singleShot(0, this, m_chosen);
+            Chosen();
     }
 
-    std::function<void()> m_chosen;
     int m_indexOnEntry = -1;
 };
 

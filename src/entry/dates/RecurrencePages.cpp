@@ -9,14 +9,12 @@
 #include "ui/Controls.h"
 #include "ui/KVPreferences.h"
 
-#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
-#include <QTimer>
 
 using enum RecurrenceKind;
 
@@ -53,25 +51,6 @@ QButtonGroup* CreateWeekdayButtons(const QString& namePrefix, QObject* owner)
     }
     return group;
 }
-
-/// Tells when its list has closed, by which time the choice is made.
-class ChoiceBox : public QComboBox {
-public:
-    explicit ChoiceBox(std::function<void()> closed)
-        : m_closed(std::move(closed))
-    {
-    }
-
-    void hidePopup() override
-    {
-        if (view()->isVisible())
-            QTimer::singleShot(0, this, m_closed);
-        QComboBox::hidePopup();
-    }
-
-private:
-    std::function<void()> m_closed;
-};
 
 QLayout* Arrange(const QButtonGroup& group)
 {
