@@ -129,6 +129,12 @@ TEST_F(DateDialogs, RefusedRecurrenceLeavesTheEntryAloneAndClearEndsIt)
     });
     EXPECT_EQ(entry.Record(), before);
 
+    Run(OXCyclicalInput(entry.Record(), nullptr, EditMode::ReadOnly), [](QDialog& dialog) {
+        EXPECT_FALSE(Find(dialog, "clear").isEnabled());
+        Perform(dialog, {"interval=Daily", "startDate:3/20/2026"});
+    });
+    EXPECT_EQ(entry.Record(), before);
+
     Run(OXCyclicalInput(entry.Record(), nullptr), Steps({"startDate:"}));
     EXPECT_EQ(entry.Record().rangeBegin, NoBeginDate);
     EXPECT_TRUE(Run(OXCyclicalInput(entry.Record(), nullptr), Steps({"clear"})));

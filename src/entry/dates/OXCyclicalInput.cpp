@@ -77,9 +77,10 @@ OXDateEdit* CreateRangeField(const QString& name, PackedDateTime shown, PackedDa
 
 } // namespace
 
-OXCyclicalInput::OXCyclicalInput(EntryHeader& entry, QWidget* parent)
+OXCyclicalInput::OXCyclicalInput(EntryHeader& entry, QWidget* parent, EditMode mode)
     : OXDialog(help::RecurringInformation, parent, "Recurring Information")
     , m_entry(entry)
+    , m_mode(mode)
     , m_range{DateToday().StartOfDay(), NoEndDate}
     , m_pages(new RecurrencePages(entry.recurrence, [this] { Button(QDialogButtonBox::Ok)->setFocus(); }))
 {
@@ -97,7 +98,7 @@ OXCyclicalInput::OXCyclicalInput(EntryHeader& entry, QWidget* parent)
     Body()->addWidget(m_pages, 1);
     if (entry.type != EntryType::Note && entry.type != EntryType::Address)
         Body()->addLayout(CreateRangeFields());
-    AddButton("clear", "&Clear", [this] { CmClear(); });
+    AddButton("clear", "&Clear", [this] { CmClear(); })->setEnabled(mode != EditMode::ReadOnly);
 }
 
 QLayout* OXCyclicalInput::CreateRangeFields()
@@ -147,6 +148,8 @@ PackedDateTime OXCyclicalInput::ThisWeek(const Range& range) const
 
 bool OXCyclicalInput::CanClose()
 {
+    if (m_mode == EditMode::ReadOnly)
+        return true;
     const std::optional<Range> range = ReadRange();
     if (!range)
         return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/entry/EntryHeader.h"
+#include "entry/dates/EditMode.h"
 #include "ui/OXDialog.h"
 
 class OXDateEdit;
@@ -9,10 +10,11 @@ class QComboBox;
 class RecurrencePages;
 
 /// OK writes the rule and its range into the entry, and Clear removes both; either accepts the dialog. Cancel leaves
-/// the entry alone. A note or an address has no range to choose: it recurs from today on.
+/// the entry alone. A note or an address has no range to choose: it recurs from today on. Of an entry that is only
+/// looked at, OK stores nothing and there is nothing to clear.
 class OXCyclicalInput : public OXDialog {
 public:
-    OXCyclicalInput(EntryHeader& entry, QWidget* parent);
+    OXCyclicalInput(EntryHeader& entry, QWidget* parent, EditMode mode = EditMode::Single);
 
 private:
     struct Range {
@@ -29,6 +31,7 @@ private:
     void CmClear();
 
     EntryHeader& m_entry;
+    EditMode m_mode;
     Range m_range;
     QComboBox* m_interval = nullptr;
     RecurrencePages* m_pages;

@@ -216,7 +216,7 @@ void DateField::CmRecurrence()
     EntryHeader chosen = record;
     if (chosen.IsMultiDay())
         chosen.ClearSeries();
-    if (!OXCyclicalInput(chosen, m_edit->window()).Execute() || m_draft.IsReadOnly())
+    if (!OXCyclicalInput(chosen, m_edit->window(), m_draft.Mode()).Execute() || m_draft.IsReadOnly())
         return;
     if (!chosen.IsSeries() && !record.IsRecurring())
         return;
