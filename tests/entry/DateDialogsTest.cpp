@@ -211,6 +211,13 @@ TEST_F(DateDialogs, AStartForSeveralTasksIsShownAgainAndTakenBackByUnchanged)
         Type(dialog, "startTime", "Unchanged");
     });
     EXPECT_FALSE(pattern.Changes());
+
+    // Taking away every task's start is shown as an empty start.
+    Run(OXTimingInfoDlg(pattern, EditMode::Multiple, nullptr), Steps({"startDate:"}));
+    Run(OXTimingInfoDlg(pattern, EditMode::Multiple, nullptr),
+        [](QDialog& dialog) { EXPECT_EQ(TextOf(dialog, "startDate"), ""); });
+    EXPECT_EQ(pattern.Changes(), EntryChange::StartDate);
+    EXPECT_FALSE(pattern.Record().timing.startedOn.HasDate());
 }
 
 TEST_F(DateDialogs, SwitchingTheTimerKeepsTheTimeSpent)
