@@ -52,13 +52,13 @@ QString EntryDialogTitle(const EntryDraft& draft)
     if (entry.IsNew() && !draft.IsMultiple())
         return "Adding " + name;
 
-    if (draft.Record().finished)
+    if (draft.Type() == EntryType::Task && draft.Record().finished)
         name.prepend("Finished ");
     if (draft.IsMultiple())
         return MultipleTitle(draft, name);
     if (entry.Database().IsNetwork())
         name += (draft.Type() == EntryType::Message ? " Sent By " : " Created By ") + entry.GetCreatorName();
-    return draft.IsReadOnly() && !draft.IsReceivedMessage() ? name + " (Read-Only)" : name;
+    return name;
 }
 
 QString EntryDialogIcon(const EntryDraft& draft)

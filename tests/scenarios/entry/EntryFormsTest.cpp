@@ -143,7 +143,8 @@ TEST_F(EntryForms, WhatAnotherHoldsIsOnlyShown)
 
         script.ExpectMessage("Entry in use or being indexed.");
         OXEntryModify& dialog = Modify(id);
-        EXPECT_TRUE(dialog.windowTitle().endsWith("Created By Ann (Read-Only)"));
+        // The title is that of any stored entry: the fields show that they cannot be changed.
+        EXPECT_TRUE(dialog.windowTitle().endsWith(" Created By Ann")) << dialog.windowTitle().toStdString();
         SavePicture(dialog, QString("entry-%1-read-only").arg(test.picture));
 
         for (const QLineEdit* edit : dialog.findChildren<QLineEdit*>())
