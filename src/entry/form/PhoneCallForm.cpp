@@ -21,6 +21,7 @@ namespace {
 
 constexpr int NameLimit = 49;
 constexpr int NumberLimit = 20;
+constexpr int ExtensionLimit = 9;
 
 /// Radio buttons exclude each other within their parent, so each set needs a widget of its own.
 QWidget* RadioRow(const QList<LayoutItem>& items)
@@ -116,7 +117,7 @@ QLayout* PhoneCallForm::CreateNumberRow()
 {
     auto* number = Named<KVQuickFillFromHistoryListEditBox>("number", Draft().Entry().Database(),
                                                             HistoryList::CallNumber, NumberLimit);
-    m_phone = new PhoneFields(Draft().Entry(), Record().call.phone, number, this);
+    m_phone = new PhoneFields(Draft().Entry(), Record().call.phone, number, ExtensionLimit, this);
     if (Draft().IsMultiple()) {
         for (QWidget* field : {m_phone->Number(), m_phone->Extension(), m_phone->DialButton()})
             field->setEnabled(false);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int ExtensionLimit = 10;
 constexpr int ExtensionWidth = 72;
 
 /// A number that does not read as one is kept as typed, and a modem takes letters and signs as commands: only what
@@ -37,14 +36,14 @@ KVPhoneField DialablePhone(const KVPhoneField& phone)
 
 } // namespace
 
-PhoneFields::PhoneFields(const OXEntry& entry, KVPhoneField& phone, OXEdit* number, QWidget* parent)
+PhoneFields::PhoneFields(const OXEntry& entry, KVPhoneField& phone, OXEdit* number, int extensionLimit, QWidget* parent)
     : QObject(parent)
     , m_entry(entry)
     , m_phone(phone)
     , m_number(number)
 {
     const QString name = number->objectName();
-    m_extension = Named<OXEdit>(name + "Extension", ExtensionLimit);
+    m_extension = Named<OXEdit>(name + "Extension", extensionLimit);
     m_extension->setFixedWidth(ExtensionWidth);
     m_dial = CreateToolButton(name + "Dial", "ribbon/dialer", text::DialPhone, this, [this] { CmDial(); });
     m_dialExtension = CreateToolButton(name + "DialExtension", "entry/dial-extension", text::DialExtension, this,

@@ -12,7 +12,7 @@ struct KVPhoneField;
 class PhoneFields : public QObject {
 public:
     /// `number` is the edit for the number. The others are named after it.
-    PhoneFields(const OXEntry& entry, KVPhoneField& phone, OXEdit* number, QWidget* parent);
+    PhoneFields(const OXEntry& entry, KVPhoneField& phone, OXEdit* number, int extensionLimit, QWidget* parent);
 
     /// The parent lays these out.
     QWidget* Number() const;

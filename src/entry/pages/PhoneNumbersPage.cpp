@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int NumberLimit = 19;
+constexpr int ExtensionLimit = 10;
 constexpr int LineSpacing = 3;
 
 enum GridColumn { LabelColumn, NumberColumn, ExtensionColumn, DialColumn, DialCodeColumn, DialExtensionColumn };
@@ -62,7 +63,8 @@ void PhoneNumbersPage::AddLine(QGridLayout& grid, int index)
     QPushButton* label = CreateButton(name + "Label", {}, this, [this, index] { CmLabel(index); });
     label->setToolTip("Rename this phone number");
     label->setEnabled(!Draft().IsReadOnly());
-    auto* fields = new PhoneFields(Draft().Entry(), Phone(index), Named<OXPhoneEdit>(name, NumberLimit), this);
+    auto* fields =
+        new PhoneFields(Draft().Entry(), Phone(index), Named<OXPhoneEdit>(name, NumberLimit), ExtensionLimit, this);
     QWidget* dialCode =
         CreateToolButton(name + "DialCode", "entry/dial-code", "Dial Code", this, [this, index] { CmDialCode(index); });
     dialCode->setEnabled(!Draft().IsReadOnly());

@@ -146,6 +146,7 @@ TEST_F(EntryFields, EveryTextFieldTakesItsWholeLengthAndNoMore)
         {Command::NewNote, nullptr, "title", 199},
         {Command::NewPhoneCall, nullptr, "name", 49},
         {Command::NewPhoneCall, nullptr, "number", 20},
+        {Command::NewPhoneCall, nullptr, "numberExtension", 9},
         {Command::NewExpense, nullptr, "location", 39},
         {Command::NewExpense, nullptr, "with", 99},
         {Command::NewExpense, nullptr, "purpose", 39},
@@ -162,6 +163,7 @@ TEST_F(EntryFields, EveryTextFieldTakesItsWholeLengthAndNoMore)
         {Command::NewAddress, "Home Address", "homeZip", 10},
         {Command::NewAddress, "Home Address", "homeCountry", 24},
         {Command::NewAddress, "Phone Numbers", "phone1", 19},
+        {Command::NewAddress, "Phone Numbers", "phone1Extension", 10},
         {Command::NewAddress, "Email / Web", "email1", 100},
         {Command::NewTask, "Custom Fields", "custom1", 40},
     };
