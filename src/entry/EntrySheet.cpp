@@ -53,9 +53,9 @@ void EntrySheet::FocusFirstField()
 {
     if (QWidget* field = m_form->FirstField())
         field->setFocus(Qt::TabFocusReason);
-    else if (m_pages && !m_draft.IsMultiple())
+    else if (m_pages)
         m_pages->Editor().setFocus();
-    else // The note of a multiple modify takes nothing: typing starts with the first field that several may share.
+    else
         FocusFirstControl(layout());
 }
 

@@ -192,8 +192,10 @@ TEST_F(EntryForms, SeveralEntriesShowOnlyWhatTheyMayShare)
             }
             if (test.type == EntryType::PhoneCall)
                 EXPECT_TRUE(Find<QRadioButton>(dialog, "directionUnchanged").isChecked());
-            if (test.type != EntryType::Message)
-                EXPECT_EQ(FocusName(), "date");
+            // Several addresses or calls start on their date; the others in the note, as one entry does, though it
+            // is empty here and cannot be changed.
+            const bool startsOnDate = test.type == EntryType::Address || test.type == EntryType::PhoneCall;
+            EXPECT_EQ(FocusName(), startsOnDate ? "date" : "note");
             Click(dialog, "cancel");
         });
     }
