@@ -71,6 +71,8 @@ ExpenseForm::ExpenseForm(EntryDraft& draft)
         m_type->addItems(draft.Entry().Database().ExpenseTypes().Names());
         m_type->setMaxVisibleItems(OXExpenseType::Count);
         m_type->setCurrentIndex(Record().expenseType);
+    } else {
+        m_type->setPlaceholderText(text::Unchanged);
     }
     m_type->setEnabled(!draft.IsMultiple());
     m_amount->setText(draft.IsMultiple() ? text::Unchanged : FormatMoney(Record().amount));
