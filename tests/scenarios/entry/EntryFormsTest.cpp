@@ -306,6 +306,17 @@ TEST_F(EntryForms, AChangedTypeOpensItsOwnDialogOnTheEntry)
     Trigger(Command::ChangeToNote);
     EXPECT_TRUE(EntryDialogs().IsEmpty());
     EXPECT_OK(ReadEntry(Database(), message).ReadById(message, ReadMode::ForChange));
+
+    // Only one entry can change its type. One that Ann may only look at is left as it is, without a word.
+    const EntryId bobs =
+        AddEntry(*m_bobs, EntryType::Note, "Bob's", [](EntryRecord& r) { r.rights.view = Sharing::Everyone; });
+    Select({id, bobs});
+    EXPECT_FALSE(Commands().Action(Command::ChangeToTask)->isEnabled());
+    Select({bobs});
+    Trigger(Command::ChangeToTask);
+    EXPECT_TRUE(EntryDialogs().IsEmpty());
+    EXPECT_EQ(ReadEntry(Database(), bobs).Type(), EntryType::Note);
+    EXPECT_OK(ReadEntry(*m_bobs, bobs).ReadById(bobs, ReadMode::ForChange));
 }
 
 } // namespace
