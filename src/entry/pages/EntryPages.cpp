@@ -209,6 +209,13 @@ void EntryPages::SetUpTabs()
         if (const QKeySequence key = QKeySequence::mnemonic(tabs.captions[tab]); !key.isEmpty())
             new QShortcut(key, m_tabs, this, [choose, tab] { choose(tab, ChosenBy::Mouse); });
     }
+    // As in every tabbed dialog, Ctrl+Tab and Ctrl+Shift+Tab go to the next and the previous page from any field.
+    const auto step = [this, choose](int by) {
+        const int count = m_tabs->Count();
+        choose((m_tabs->GetSelection() + by + count) % count, ChosenBy::Mouse);
+    };
+    new QShortcut(QKeySequence::NextChild, m_tabs, this, [step] { step(1); });
+    new QShortcut(QKeySequence::PreviousChild, m_tabs, this, [step] { step(-1); });
 }
 
 void EntryPages::LeavePage()

@@ -7,9 +7,11 @@
 #include "support/TestUsers.h"
 #include "ui/Help.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 using testing::ElementsAre;
@@ -104,6 +106,27 @@ TEST_F(EntryTabs, EveryTabShowsItsPageAndGivesTheFocusToItsFirstControl)
                 groups << group->title();
             EXPECT_THAT(groups, testing::IsSupersetOf({"Work Address", "Home Address"}));
         }
+        Perform(dialog, {"cancel"});
+    }
+}
+
+TEST_F(EntryTabs, CtrlTabGoesToTheNextOrPreviousPageFromAnyField)
+{
+    for (const Command command : {Command::NewSchedule, Command::NewAddress}) {
+        OXEntryModify& dialog = New(command);
+        const auto& tabs = Find<OXDlgTabsControl>(dialog, "tabs");
+        const int count = tabs.Count();
+        const int start = tabs.GetSelection();
+        const QString first = FocusName();
+
+        // From the note editor or the first field of the entry, backwards round to the last page.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(tabs.GetSelection(), (start + count - 1) % count);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(tabs.GetSelection(), (start + 1) % count);
+        EXPECT_TRUE(dialog.isAncestorOf(QApplication::focusWidget()));
+        EXPECT_NE(FocusName(), first);
         Perform(dialog, {"cancel"});
     }
 }
