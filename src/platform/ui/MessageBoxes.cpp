@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -63,7 +64,11 @@ Answer ShowBox(const ErrorReport& report)
 
     if (report.kind == MessageKind::Error)
         ErrorBeep();
+    // The box belongs to the frame, so closing it would activate the frame: the window that asked gets the keys back.
+    const QPointer<QWidget> asking = QApplication::activeWindow();
     const int pressed = box.exec();
+    if (asking && asking->isVisible())
+        asking->activateWindow();
     for (const auto& [answer, button] : AnswerButtons) {
         if (button == pressed)
             return answer;

@@ -303,6 +303,9 @@ TEST_F(EntryFields, ARefusalKeepsTheDialogOpenOnItsField)
         Click(dialog, "ok");
         ASSERT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.focusWidget()->objectName(), test.field);
+        // What is typed next goes to the field, not to the view behind the dialog.
+        Settle();
+        EXPECT_EQ(QApplication::activeWindow(), &dialog);
         Click(dialog, "cancel");
     }
 
