@@ -35,6 +35,18 @@ TEST(Edits, LimitBindsTypingButNotTheProgram)
     EXPECT_EQ(edit.text(), "98765");
 }
 
+TEST(Edits, AnAltLetterThatNoCaptionClaimsTypesNothing)
+{
+    QWidget window;
+    auto* edit = new OXEdit(19);
+    window.setLayout(Row({edit}));
+    Activate(window);
+    QTest::keyClicks(edit, "Bob");
+    QTest::keyClick(edit, Qt::Key_F, Qt::AltModifier);
+    QTest::keyClicks(edit, "s");
+    EXPECT_EQ(edit->text(), "Bobs");
+}
+
 TEST(Edits, MenuOffersOnlyWhatCanBeDone)
 {
     OXEdit edit;

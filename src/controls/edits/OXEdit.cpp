@@ -85,6 +85,12 @@ void OXEdit::focusOutEvent(QFocusEvent* event)
 
 void OXEdit::keyPressEvent(QKeyEvent* event)
 {
+    // Alt with a letter that no caption claims is a miss, not a character to type.
+    if (event->modifiers().testFlag(Qt::AltModifier) && !event->modifiers().testFlag(Qt::ControlModifier) &&
+        !event->text().isEmpty() && event->text().front().isPrint()) {
+        event->ignore();
+        return;
+    }
     // Enter presses OK without moving the focus.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         ApplyCapitalization();
