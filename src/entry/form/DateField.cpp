@@ -67,7 +67,7 @@ QLayout* DateField::CreateButtonRow()
     m_notice = AddButton(*row, "advanceNotice", "status-advance-notice", "Noti&ce", "Set advance notice for this entry",
                          &DateField::CmAdvanceNotice);
     if (m_draft.Type() == EntryType::Schedule) {
-        m_multiDay = AddButton(*row, "multiDay", "status-multi-day", "&Multi-day", "Create multi-day entry",
+        m_multiDay = AddButton(*row, "multiDay", "status-multi-day", "M&ulti-day", "Create multi-day entry",
                                &DateField::CmMultiDay);
         m_multiDay->setEnabled(!m_draft.IsMultiple());
     }

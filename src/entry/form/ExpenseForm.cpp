@@ -60,7 +60,7 @@ ExpenseForm::ExpenseForm(EntryDraft& draft)
     QWidget* purpose = m_texts.Add("purpose", expense.purpose, PurposeLimit);
     m_entertainmentFields = {location, with, purpose};
     m_rows = Form({{"&Date", Row({Date().Edit(), m_submitted})},
-                   {"&Type", Row({m_type, CreateLabel("A&mount", m_amount), m_amount})},
+                   {"&Type", Row({m_type, CreateLabel("Amo&unt", m_amount), m_amount})},
                    {"&Location", location},
                    {"&With", with},
                    {"&Purpose", purpose},

@@ -44,7 +44,7 @@ PhoneCallForm::PhoneCallForm(EntryDraft& draft)
     , m_timerOff(Named<QRadioButton>("timerOff", "Off"))
     , m_sign(new TimerSign)
     , m_status(Named<QComboBox>("status"))
-    , m_alarm(Named<QCheckBox>("alarm", "Set Alar&m"))
+    , m_alarm(Named<QCheckBox>("alarm", "Set Ala&rm"))
     , m_purge(CreateFlagBox("purge", text::PurgeAfter60Days, draft, !Record().keep))
 {
     OXEdit* name =

@@ -7,9 +7,11 @@
 #include "support/TestUsers.h"
 #include "ui/Help.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -127,6 +129,20 @@ TEST_F(EntryTabs, CtrlTabGoesToTheNextOrPreviousPageFromAnyField)
         EXPECT_EQ(tabs.GetSelection(), (start + 1) % count);
         EXPECT_TRUE(dialog.isAncestorOf(QApplication::focusWidget()));
         EXPECT_NE(FocusName(), first);
+        Perform(dialog, {"cancel"});
+    }
+}
+
+TEST_F(EntryTabs, NoCaptionTakesTheMenuKeyOfTheNoteEditorThatHasTheFocus)
+{
+    const QKeySequence menuKey(Qt::ALT | Qt::Key_M);
+    for (const TypeTabs& type : Types) {
+        SCOPED_TRACE(type.picture);
+        OXEntryModify& dialog = New(type.command);
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            EXPECT_NE(QKeySequence::mnemonic(button->text()), menuKey) << button->text().toStdString();
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            EXPECT_NE(QKeySequence::mnemonic(label->text()), menuKey) << label->text().toStdString();
         Perform(dialog, {"cancel"});
     }
 }
