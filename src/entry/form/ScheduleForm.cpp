@@ -43,7 +43,7 @@ QWidget* ScheduleForm::Confirm()
     if (QWidget* doubtful = DatedForm::Confirm())
         return doubtful;
     if (BeginsInPast())
-        ShowInformation(QString(text::IsInPast).arg("time"));
+        ShowInformation(QString(text::IsInPast).arg("Time"));
     return nullptr;
 }
 

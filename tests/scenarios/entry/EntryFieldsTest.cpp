@@ -322,7 +322,7 @@ TEST_F(EntryFields, ThePastAndConflictsAreMentionedOnce)
     AddSchedule(Database(), "Stand-up", March(11, 8));
     OXEntryModify& dialog = New(Command::NewSchedule);
     Perform(dialog, {"note:Breakfast", "begin:8:30 am", "end:9:30 am"});
-    script.ExpectMessage("Please note that time is in past.");
+    script.ExpectMessage("Please note that Time is in past.");
     Click(dialog, "ok");
     ASSERT_TRUE(Find(dialog, "conflicts").isVisible());
     EXPECT_EQ(dialog.focusWidget()->objectName(), "conflicts");
@@ -332,7 +332,7 @@ TEST_F(EntryFields, ThePastAndConflictsAreMentionedOnce)
     // A time that has passed is only mentioned.
     OXEntryModify& earlier = New(Command::NewSchedule);
     Perform(earlier, {"begin:7 am"});
-    script.ExpectMessage("Please note that time is in past.");
+    script.ExpectMessage("Please note that Time is in past.");
     Save(earlier);
 
     OXEntryModify& yesterday = New(Command::NewSchedule);
