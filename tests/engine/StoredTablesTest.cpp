@@ -1,6 +1,7 @@
 #include "engine/tables/StoredTables.h"
 
 #include "engine/format/FieldNames.h"
+#include "engine/sql/SqlConnection.h"
 #include "os/ProfileFile.h"
 #include "support/TestUsers.h"
 
@@ -55,6 +56,36 @@ TEST(StoredTables, SharedDialCodesAreTheSupervisorsAndOwnOnesEachUsers)
     EXPECT_FALSE(DialCodeByNumber(asAnn, 8).IsInUse());
     EXPECT_EQ(DialCodeTable(asAnn, DialCodeScope::Shared).Lock(), Result::AccessDenied);
     EXPECT_EQ(OXCallStatus(asAnn).Lock(), Result::AccessDenied);
+}
+
+TEST(StoredTables, ANewDatabaseHoldsTheStandardTablesInItsFile)
+{
+    TestDatabase db;
+    const RecordKind standardKinds[] = {RecordKind::Holidays, RecordKind::CallStatuses, RecordKind::ExpenseTypes,
+                                        RecordKind::AddressFormats};
+    for (const RecordKind kind : standardKinds) {
+        EXPECT_EQ(db.Sql().QueryNumber("SELECT count(*) FROM stored_records WHERE kind = ?", kind), 1)
+            << static_cast<int>(kind);
+    }
+
+    EXPECT_EQ(db.ExpenseTypes().GetName(EntryHeader::EntertainmentExpense), "Entertainment");
+    EXPECT_EQ(db.ExpenseTypes().GetName(EntryHeader::MileageExpense), "Mileage");
+    EXPECT_EQ(db.CallStatuses().GetName(0), "Completed");
+    EXPECT_EQ(db.AddressFormats().SelectLayout(AddressFields::StandardFormat).GetName(), "Standard");
+
+    // Each country has dates of its own from last year to well beyond the next ten years.
+    const OXHolidayList& list = db.Holidays();
+    ASSERT_GE(list.Countries().size(), 4U);
+    for (const Country& country : list.Countries()) {
+        const auto observedOn = [&](int year) {
+            return std::ranges::any_of(list.Holidays(), [&](const Holiday& holiday) {
+                return holiday.countries.contains(country.id) &&
+                       std::ranges::any_of(holiday.dates, [&](PackedDateTime day) { return day.Year() == year; });
+            });
+        };
+        EXPECT_TRUE(observedOn(TestNow.Year() - 1)) << qPrintable(country.name);
+        EXPECT_TRUE(observedOn(TestNow.Year() + 10)) << qPrintable(country.name);
+    }
 }
 
 TEST(Holidays, ANewDatabaseShowsThoseOfItsCountry)

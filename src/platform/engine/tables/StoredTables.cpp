@@ -46,6 +46,12 @@ Result StoredTables::Create(DatabaseKind kind, const QString& userName)
     OXHolidayList holidays(m_database);
     KV_TRY(AddStandardHolidays(holidays, DateToday().Year(), SystemCountryName()));
     holidays.Store(transaction);
+
+    // Stored rather than left to the defaults of this program, so that calls, expenses and addresses keep the names
+    // and the layout that they were written under, whichever program reads the file later.
+    OXCallStatus(m_database).Store(transaction);
+    OXExpenseType(m_database).Store(transaction);
+    KVAddressCustomization(m_database).Store(transaction);
     return transaction.Commit();
 }
 
