@@ -197,3 +197,32 @@ TEST_F(UsersTest, ANewUserInAReusedSlotInheritsNothing)
     EXPECT_TRUE(asBob.WhoCat().MayAddModify(SharedCategories));
     EXPECT_EQ(db.WhoCat().GetDefaultAssignment(WhoCatFamily::Assignees), WhoCatBitSet::OfUser(bob));
 }
+
+TEST_F(UsersTest, TheSupervisorTheGuestAndTheManagerCannotBeDeleted)
+{
+    ASSERT_OK(ChangeTable(DatabaseSettings(db), [&](auto& settings) { EXPECT_OK(settings.SetManager(ann)); }));
+    AddEntry(db, EntryType::Task, "Bob's", [&](EntryRecord& record) { record.assignees.SetUser(bob); });
+    const OXWhoCatItem sales = AddWhoCat(db, {SharedCategories, "Sales"});
+    TestDatabase asBob(path, "Bob");
+
+    const std::tuple<OXDatabase&, OXWhoCatItem, DeletionObstacles> cases[] = {
+        {db, OXWhoCatItem::OfUser(SupervisorUser), DeletionObstacle::Protected},
+        {db, OXWhoCatItem::OfUser(GuestUser), DeletionObstacle::Protected},
+        {db, OXWhoCatItem::OfUser(ann), DeletionObstacle::Protected},
+        {db, OXWhoCatItem::OfUser(bob + 1), DeletionObstacle::NotInUse},
+        {db, {SharedCategories, sales.slot + 1}, DeletionObstacle::NotInUse},
+        {asBob, OXWhoCatItem::OfUser(ann), DeletionObstacle::NoRight},
+        {asBob, sales, DeletionObstacle::NoRight},
+    };
+    const auto obstaclesTo = [](OXDatabase& database, const OXWhoCatItem& item) {
+        const Fallible<DeletionObstacles> found = database.WhoCat().CheckItemDeletable(item);
+        EXPECT_OK(found.Status());
+        return found.ValueOr({});
+    };
+    for (const auto& [database, item, obstacles] : cases) {
+        SCOPED_TRACE(testing::Message() << "slot " << item.slot);
+        EXPECT_EQ(obstaclesTo(database, item), obstacles);
+    }
+    // A user's entries go with the user, or pass to an heir, so they are no obstacle.
+    EXPECT_EQ(obstaclesTo(db, OXWhoCatItem::OfUser(bob)), DeletionObstacles());
+}
