@@ -114,6 +114,12 @@ TEST(RecurrenceRule, WordsKeepTheirStoredLayoutAndTheirOtherBits)
     words.SetPattern({.kind = YearlyWeekday, .occurrence = 2, .weekday = 3, .month = 3});
     EXPECT_EQ(words.word0, 4 << 11 | 0x07FF);
     EXPECT_EQ(words.word1, 3 << 9 | 35 << 2 | 3);
+    words.SetM(0x180 | 5);
+    EXPECT_EQ(words.word1, 3 << 9 | 5 << 2 | 3) << "a value too wide for its field spills into no other";
+
+    // The bounds of a range without a first or a last day, as files and other programs hold them.
+    EXPECT_EQ(NoBeginDate.Raw(), 0x6D910800U);
+    EXPECT_EQ(NoEndDate.Raw(), 0x833CFDA0U);
 }
 
 TEST(RecurrenceRule, WordsThatNameNoDayNeverOccur)
