@@ -1,4 +1,5 @@
 #include "engine/sql/Transaction.h"
+#include "engine/whocat/OXWhoCatFilter.h"
 #include "support/TestUsers.h"
 
 namespace {
@@ -114,4 +115,53 @@ TEST(WhoCat, ASharedCategoryPassesItsEntriesOnAndPersonalOnesStayPersonal)
     asAnn.Close();
     ASSERT_OK(db.DeleteWhoCatItem(old, heir));
     EXPECT_EQ(CategoryText(db, note), "Heir");
+}
+
+TEST(WhoCat, ListsOfRecipientsOfferOnlyUsersAndUserGroups)
+{
+    TestDatabase db(DatabaseKind::Network);
+    const OXWhoCatItem ann = OXWhoCatItem::OfUser(AddUser(db, "Ann"));
+    const OXWhoCatItem bob = OXWhoCatItem::OfUser(AddUser(db, "Bob"));
+    const OXWhoCatItem board = AddWhoCat(db, {.kind = SharedAssigneeGroups, .name = "Board", .isUser = true});
+    const OXWhoCatItem projector = AddWhoCat(db, {SharedAssigneeNames, "Projector"});
+    const OXWhoCatItem rooms = AddWhoCat(db, {SharedAssigneeGroups, "Rooms"});
+    const OXWhoCatItem mine = AddWhoCat(db, {{WhoCatFamily::Assignees, WhoCatPart::PersonalNames}, "Mine"});
+    EntryHeader annsEntry;
+    annsEntry.rights.owner = ann.slot;
+
+    const OXWhoCatFilter everything;
+    const OXWhoCatFilter users = OXWhoCatFilter::Users(db);
+    const OXWhoCatFilter mailTo = OXWhoCatFilter::MailTo(db, annsEntry);
+    const OXWhoCatItem guest = OXWhoCatItem::OfUser(GuestUser);
+    const OXWhoCatItem supervisor = OXWhoCatItem::OfUser(SupervisorUser);
+    // Whether each filter passes the item: everything, users, mail to Ann's entry.
+    const std::tuple<OXWhoCatItem, bool, bool, bool> cases[] = {
+        {supervisor, true, true, true}, {guest, true, true, false}, {ann, true, true, false},
+        {bob, true, true, true},        {board, true, true, true},  {projector, true, false, false},
+        {rooms, true, false, false},    {mine, true, false, false},
+    };
+    for (const auto& [item, byEverything, byUsers, byMailTo] : cases) {
+        SCOPED_TRACE(testing::Message() << db.WhoCat().GetName(item).toStdString());
+        EXPECT_EQ(everything.Accepts(item), byEverything);
+        EXPECT_EQ(users.Accepts(item), byUsers);
+        EXPECT_EQ(mailTo.Accepts(item), byMailTo);
+    }
+}
+
+TEST(WhoCat, ARecipientIsMarkedByHowTheyAnswered)
+{
+    constexpr int Ann = 2;
+    EntryHeader meeting;
+    meeting.type = EntryType::Schedule;
+    EXPECT_EQ(RecipientMarkOf(meeting, Ann), RecipientMark::None);
+    meeting.delivery.answered.SetUser(Ann);
+    EXPECT_EQ(RecipientMarkOf(meeting, Ann), RecipientMark::Answered);
+    meeting.assignees.SetUser(Ann);
+    EXPECT_EQ(RecipientMarkOf(meeting, Ann), RecipientMark::Accepted);
+    meeting.delivery.declined.SetUser(Ann);
+    EXPECT_EQ(RecipientMarkOf(meeting, Ann), RecipientMark::Declined);
+
+    EntryHeader task = meeting;
+    task.type = EntryType::Task;
+    EXPECT_EQ(RecipientMarkOf(task, Ann), RecipientMark::Answered) << "only a meeting is accepted or declined";
 }
