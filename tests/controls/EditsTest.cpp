@@ -146,6 +146,8 @@ TEST(Edits, PrioritiesReadBackAndBadOnesAreRefused)
         edit.SetPriority(priority);
         EXPECT_EQ(edit.GetPriority(), priority);
     }
+    edit.SetPriority(150);
+    EXPECT_EQ(edit.currentText(), "None");
     edit.SetPriority(300);
     EXPECT_EQ(edit.currentText(), "");
     EXPECT_EQ(edit.GetPriority(), EntryHeader::NoPriority);
@@ -218,6 +220,12 @@ TEST_F(QuickFill, ArrowsWalkTheHistoryAndAcceptIt)
     QTest::keyClick(&edit, Qt::Key_Left);
     QTest::keyClicks(&edit, "e");
     EXPECT_EQ(edit.text(), "Saleem");
+
+    KVQuickFillFromHistoryListEditBox empty{database, HistoryList::City, 20};
+    QTest::keyClicks(&empty, "Yak");
+    QTest::keyClick(&empty, Qt::Key_Up);
+    EXPECT_EQ(empty.text(), "Yak");
+    EXPECT_EQ(empty.cursorPosition(), 0);
 }
 
 } // namespace

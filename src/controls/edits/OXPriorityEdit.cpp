@@ -13,9 +13,8 @@ QString PriorityName(int priority)
 {
     if (priority < EntryHeader::HighPriority || priority > EntryHeader::NoPriority)
         return {};
-    if (priority == EntryHeader::HighPriority)
-        return "High";
-    return priority == EntryHeader::NoPriority ? "None" : FormatEntryField(priority);
+    // The list offers "None" for every number beyond the lowest priority, where the engine writes "No".
+    return priority > EntryHeader::LowPriority ? "None" : FormatEntryField(priority);
 }
 
 } // namespace
