@@ -109,12 +109,15 @@ TEST_F(TimeRangeInput, KeysMoveTheMarksWithoutCrossingOrScrollTheRuler)
     QTest::keyClick(&ruler, Qt::Key_Home);
     EXPECT_EQ(dialog.Range(), (TimeRange{At(13, 55), At(24)}));
     EXPECT_EQ(ruler.ViewStart(), 0);
+    // The end of the day is written apart from its start, so that it reads back as the end.
+    EXPECT_EQ(TextOf(dialog, "end"), "24:00");
 }
 
 TEST_F(TimeRangeInput, TypedTimesMoveTheMarks)
 {
     const std::tuple<const char*, const char*, TimeRange> cases[] = {
         {"start", "9:30p", {At(21, 30), At(21, 45)}},
+        {"start", "9:30 p.m.", {At(21, 30), At(21, 45)}},
         {"start", "12:00 AM", {0, At(15)}},
         {"start", "+1", {At(10), At(15)}},
         {"start", "11", {At(14), At(15)}},

@@ -11,6 +11,14 @@ int EndFor(int start, int end)
     return std::min(end < start ? start + TimeRuler::CoarseStep : end, MinutesPerDay);
 }
 
+/// A mark that leaves the ruler scrolls it, and the ear tells which way: one beep for earlier hours, two for later.
+int ScrollBeeps(int viewBefore, int viewAfter)
+{
+    if (viewAfter == viewBefore)
+        return 0;
+    return viewAfter < viewBefore ? 1 : 2;
+}
+
 /// Several keys mean earlier, and several later; they come out as Left and Right.
 int DirectionKey(const QKeyEvent& event)
 {
@@ -56,7 +64,7 @@ void TimeControl::Store(int start, int end, int minuteToShow)
     m_end = end;
     const int viewBefore = ViewStart();
     ShowTime(minuteToShow);
-    if (ViewStart() != viewBefore)
+    for (int beep = 0; beep < ScrollBeeps(viewBefore, ViewStart()); ++beep)
         ErrorBeep();
     update();
     emit MarksChanged();

@@ -43,7 +43,7 @@ bool FitsItsPlace(const QString& text, qsizetype place)
 
 std::optional<int> ParseTimeText(const QString& text)
 {
-    static const QRegularExpression Pattern(R"(^(\d{1,2}):(\d{0,2})(?:([AP])M?)?$)");
+    static const QRegularExpression Pattern(R"(^(\d{1,2}):(\d{0,2})(?:([AP])\.?(?:M\.?)?)?$)");
     const QRegularExpressionMatch match = Pattern.match(text.toUpper());
     if (!match.hasMatch())
         return std::nullopt;
