@@ -1,5 +1,8 @@
 // Dialogs show what the engine formats and then parse it, so every such text must read back as the same value.
+#include "controls/parser/PriorityText.h"
 #include "controls/parser/ValueParser.h"
+#include "engine/entry/EntryHeader.h"
+#include "engine/format/EntryFormatting.h"
 #include "engine/format/Formatting.h"
 #include "support/TestEnvironment.h"
 
@@ -29,6 +32,16 @@ TEST_P(FormatRoundTrip, Dates)
     }
 }
 
+TEST_P(FormatRoundTrip, DatesWithoutAYearFromThisWeekOn)
+{
+    // Without a year a day reads as the next such day, or as one earlier in the current week.
+    const PackedDateTime weekStart = TestNow.StartOfWeek(Weekday::Sunday);
+    for (int days = 0; days < 350; ++days) {
+        const PackedDateTime date = weekStart.AddDays(days);
+        ASSERT_EQ(Parse(EditValueKind::Date, FormatDate(date, DateStyle::WeekdayNoYear)).date, date);
+    }
+}
+
 TEST_P(FormatRoundTrip, Times)
 {
     for (int minute = 0; minute <= MinutesPerDay; ++minute) {
@@ -47,6 +60,25 @@ TEST_P(FormatRoundTrip, LengthsAndMoney)
         EXPECT_EQ(Parse(EditValueKind::Duration, FormatFixedPoint(tenths)).interval.amount, tenths);
     for (const qint64 hundredths : {0, 5, 1250, 123'456'789})
         EXPECT_EQ(Parse(EditValueKind::Amount, FormatMoney(hundredths)).number, hundredths * 10);
+}
+
+TEST_P(FormatRoundTrip, NoticesAndPriorities)
+{
+    const std::pair<DateUnit, IntervalUnit> units[] = {{DateUnit::Day, IntervalUnit::Day},
+                                                       {DateUnit::Week, IntervalUnit::Week},
+                                                       {DateUnit::Month, IntervalUnit::Month},
+                                                       {DateUnit::Year, IntervalUnit::Year}};
+    for (const auto& [unit, read] : units) {
+        for (const int count : {1, 2, 999}) {
+            const IntervalValue expected{.unit = read, .amount = count};
+            EXPECT_EQ(Parse(EditValueKind::CalendarInterval, FormatNotice({count, unit})).interval, expected);
+        }
+    }
+    EXPECT_EQ(Parse(EditValueKind::CalendarInterval, FormatNotice({})).interval, IntervalValue{});
+
+    for (int priority = EntryHeader::HighPriority; priority <= EntryHeader::LowPriority; ++priority)
+        EXPECT_EQ(ParsePriorityText(FormatEntryField(priority)), priority);
+    EXPECT_EQ(ParsePriorityText(FormatEntryField(EntryHeader::NoPriority)), EntryHeader::NoPriority);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, FormatRoundTrip,

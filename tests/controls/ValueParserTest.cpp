@@ -31,6 +31,11 @@ TEST(ValueParser, ReadsDates)
         EXPECT_EQ(value.result, ParseResult::Date) << text;
         EXPECT_EQ(value.date.ToQDate(), expected) << text;
     }
+
+    // "Next" names a day of the following week, whatever the day of the week today.
+    const ParseContext monday{.now = {1996, 5, 13}};
+    EXPECT_EQ(Parse(Date, "next fri", {}, monday).date.ToQDate(), QDate(1996, 5, 24));
+    EXPECT_EQ(Parse(Date, "fri", {}, monday).date.ToQDate(), QDate(1996, 5, 17));
 }
 
 TEST(ValueParser, DatesFollowTheUsersHabits)
