@@ -79,6 +79,8 @@ class TimeRangeInput : public testing::Test {
 protected:
     TimeRangeInput() { Activate(dialog); }
 
+    /// Keys held with Clear or Ctrl must not bring up any box.
+    DialogScript noMessages;
     TimeRangeDialog dialog{nullptr, {At(14), At(15)}};
     TimeControl& ruler = Find<TimeControl>(dialog);
 };
@@ -98,16 +100,17 @@ TEST_F(TimeRangeInput, MarksFollowTheMouseWithoutCrossing)
 
 TEST_F(TimeRangeInput, KeysMoveTheMarksWithoutCrossingOrScrollTheRuler)
 {
+    QTest::keyClick(&ruler, Qt::Key_Right, Qt::ControlModifier);
     QTest::keyClick(&ruler, Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClick(&ruler, Qt::Key_Left);
     QTest::keyClick(&ruler, Qt::Key_Right);
-    EXPECT_EQ(dialog.Range(), (TimeRange{At(14), At(14, 5)}));
+    EXPECT_EQ(dialog.Range(), (TimeRange{At(14, 5), At(14, 10)}));
 
     QTest::keyClick(&ruler, Qt::Key_Up, Qt::ShiftModifier);
     QTest::keyClick(&ruler, Qt::Key_End);
     QTest::keyPress(&ruler, Qt::Key_Clear);
     QTest::keyClick(&ruler, Qt::Key_Home);
-    EXPECT_EQ(dialog.Range(), (TimeRange{At(13, 55), At(24)}));
+    EXPECT_EQ(dialog.Range(), (TimeRange{At(14), At(24)}));
     EXPECT_EQ(ruler.ViewStart(), 0);
     // The end of the day is written apart from its start, so that it reads back as the end.
     EXPECT_EQ(TextOf(dialog, "end"), "24:00");
