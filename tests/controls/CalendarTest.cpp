@@ -140,7 +140,19 @@ TEST_F(CalendarPane, TellsItsViewOnceAfterARunOfKeys)
 
     pane.FollowDate({2026, 5, 20});
     EXPECT_FALSE(pane.KeyDown(Qt::Key_Shift));
+    EXPECT_FALSE(pane.KeyDown(Qt::Key_Tab));
     EXPECT_EQ(pane.Date(), PackedDateTime(2026, 5, 20));
+    EXPECT_EQ(pane.Month(2).Date(), pane.Date());
+}
+
+TEST_F(CalendarPane, KeysMoveFromTheMarkedDayInWhicheverMonth)
+{
+    pane.FollowDate({2026, 5, 20});
+    ASSERT_EQ(pane.Month(0).Date().Month(), 3);
+    EXPECT_TRUE(pane.KeyDown(Qt::Key_Right));
+    EXPECT_EQ(pane.Date(), PackedDateTime(2026, 5, 21));
+    EXPECT_EQ(pane.Month(0).Date(), pane.Date());
+    EXPECT_EQ(pane.Month(1).Date().Month(), 6);
 }
 
 TEST_F(CalendarPane, ShowsHolidays)

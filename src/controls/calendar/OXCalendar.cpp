@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Rows = OXCalendar::Weeks + 1;
@@ -69,6 +71,13 @@ bool OXCalendar::HandleKey(int key)
         return true;
     }
     return false;
+}
+
+bool OXCalendar::MovesDate(int key)
+{
+    constexpr int MovingKeys[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
+                                  Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down};
+    return std::ranges::find(MovingKeys, key) != std::end(MovingKeys);
 }
 
 int OXCalendar::FirstSerialDay() const

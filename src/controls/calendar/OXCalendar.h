@@ -24,6 +24,7 @@ public:
     void MoveTo(PackedDateTime date);
     /// Returns whether the key is one that moves the date.
     bool HandleKey(int key);
+    static bool MovesDate(int key);
     void SetShowMark(bool show) { m_showMark = show; }
 
     /// The size that the weekday row and the six weeks need.

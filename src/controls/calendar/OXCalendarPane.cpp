@@ -77,6 +77,11 @@ void OXCalendarPane::FollowDate(PackedDateTime date)
 
 bool OXCalendarPane::KeyDown(int key)
 {
+    if (!OXCalendar::MovesDate(key))
+        return false;
+    // The keys move from the first month, which must hold the date first: the months around it only repeat its day.
+    if (m_markedPlace != 0)
+        Arrange(m_date, 0);
     return m_months.front()->HandleKey(key);
 }
 

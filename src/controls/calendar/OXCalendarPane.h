@@ -23,7 +23,8 @@ public:
     void SetDate(PackedDateTime date);
     /// Marks a date that the view shows already: nothing follows, and a pending DateSettled is dropped.
     void FollowDate(PackedDateTime date);
-    /// Moves from the date of the first month. Returns whether the key is one that moves a date.
+    /// Moves the date by a key of the calendar, and shows it in the first month. Returns whether the key moves dates;
+    /// any other key changes nothing.
     bool KeyDown(int key);
     /// Lights the day's number, while the view sends its keys here.
     void SetHighlighted(bool highlighted);
