@@ -71,7 +71,7 @@ QLayout* OXCalendarDlg::CreateButtons()
     today->setToolTip("Move to today");
     today->setFocusPolicy(Qt::NoFocus);
     today->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    connect(today, &QAbstractButton::clicked, this, &OXCalendarDlg::GoToToday);
+    connect(today, &QAbstractButton::clicked, this, &OXCalendarDlg::CmToday);
     row->insertWidget(row->count() / 2, today);
     return row;
 }
@@ -86,7 +86,7 @@ void OXCalendarDlg::Step(int count, DateUnit unit)
     OnDateStepped();
 }
 
-void OXCalendarDlg::GoToToday()
+void OXCalendarDlg::CmToday()
 {
     m_calendar->SetDate(DateToday());
     ShowCaption();

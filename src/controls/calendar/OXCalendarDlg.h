@@ -26,7 +26,7 @@ protected:
 private:
     QLayout* CreateButtons();
     void Step(int count, DateUnit unit);
-    void GoToToday();
+    void CmToday();
     void ShowCaption();
 
     QLabel* m_caption;
