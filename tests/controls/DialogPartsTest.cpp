@@ -50,20 +50,21 @@ TEST(Tabs, IndexTabsShareTheirEdge)
 
 TEST(Gauge, RunsEveryUnitUnlessOneFailsOrTheUserCancels)
 {
-    const auto run = [](Result third, bool cancel) {
+    const auto run = [](Result third, Qt::Key keyAtThird = Qt::Key_A) {
         KVGauge gauge(nullptr, "Backup");
         std::vector<int> percentages;
         const Result result = gauge.Run(7, [&](int index) {
             percentages.push_back(Find<QProgressBar>(gauge).value());
-            QTest::keyClick(&gauge, index == 2 && cancel ? Qt::Key_Escape : Qt::Key_A);
+            QTest::keyClick(&gauge, index == 2 ? keyAtThird : Qt::Key_A);
             return index == 2 ? third : Result::Ok;
         });
         EXPECT_FALSE(gauge.isVisible());
         return std::pair(result, percentages);
     };
-    EXPECT_EQ(run(Result::Ok, false), std::pair(Result::Ok, std::vector{0, 14, 28, 42, 57, 71, 85}));
-    EXPECT_EQ(run(Result::DiskFull, false), std::pair(Result::DiskFull, std::vector{0, 14, 28}));
-    EXPECT_EQ(run(Result::Ok, true), std::pair(Result::Cancelled, std::vector{0, 14, 28}));
+    EXPECT_EQ(run(Result::Ok), std::pair(Result::Ok, std::vector{0, 14, 28, 42, 57, 71, 85}));
+    EXPECT_EQ(run(Result::DiskFull), std::pair(Result::DiskFull, std::vector{0, 14, 28}));
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return})
+        EXPECT_EQ(run(Result::Ok, key), std::pair(Result::Cancelled, std::vector{0, 14, 28})) << key;
 }
 
 TEST(FieldScroller, KeepsWhatWasTypedAcrossScrolling)
