@@ -21,6 +21,10 @@ public:
     void SetTextAndPump(const QString& text);
 
 private:
+    /// The dialog takes no input but Cancel: other keys and clicks beside the button only beep.
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
     int m_done = 0;
     int m_total = 0;
 };
