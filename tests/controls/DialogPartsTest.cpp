@@ -29,6 +29,7 @@ TEST(Tabs, ChosenRowComesToTheFrontAndOnlyTheUserSignals)
     QSignalSpy chosen(&tabs, &TabStrip::TabChosen);
     tabs.SelectTab(1);
     EXPECT_GT(tabs.TabRect(1).top(), tabs.TabRect(4).top());
+    SavePicture(tabs, "dialog-tabs");
 
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.TabRect(5).center());
     EXPECT_LT(tabs.TabRect(1).top(), tabs.TabRect(4).top());
@@ -44,6 +45,7 @@ TEST(Tabs, IndexTabsShareTheirEdge)
     OXViewTabsControl tabs(TabEdge::Right);
     tabs.SetTabs({{"#"}, {"A"}, {"B"}, {"C"}});
     tabs.resize(tabs.sizeHint().width(), 400);
+    SavePicture(tabs, "letter-tabs");
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, {5, 250});
     EXPECT_EQ(tabs.GetSelection(), 2);
 }
