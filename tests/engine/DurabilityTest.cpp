@@ -11,11 +11,14 @@ constexpr int PatienceMs = 240'000;
 
 class DurabilityTest : public testing::Test {
 protected:
-    std::unique_ptr<QProcess> StartWriter(const QString& name, int rounds)
+    /// With `dieAt`, the writer kills itself just before its dieAt-th change to the files.
+    std::unique_ptr<QProcess> StartWriter(const QString& name, int rounds, int dieAt = 0)
     {
+        QStringList arguments{db.Path(), name, QString::number(counter), QString::number(rounds)};
+        if (dieAt > 0)
+            arguments << QString::number(dieAt);
         auto writer = std::make_unique<QProcess>();
-        writer->start(PeerProgram("entry_writer"),
-                      {db.Path(), name, QString::number(counter), QString::number(rounds)});
+        writer->start(PeerProgram("entry_writer"), arguments);
         return writer;
     }
 
@@ -60,6 +63,29 @@ TEST_F(DurabilityTest, AKilledWriterKeepsWhatItConfirmedAndNothingHalfDone)
         // The kill may fall between a commit and its confirmation.
         EXPECT_THAT(stored.size(), testing::AnyOf(confirmed, confirmed + 1));
     }
+}
+
+TEST_F(DurabilityTest, AWriterKilledBeforeAnyOneChangeToTheFilesKeepsWhatItConfirmedAndNothingHalfDone)
+{
+    // A kill leaves whatever reached the files. Dying before each write, truncation, flush and deletion in turn
+    // tries every state that a kill can leave, until the writer gets through all its rounds.
+    constexpr int Rounds = 2;
+    constexpr int MostChanges = 2000;
+    bool finished = false;
+    for (int dieAt = 1; dieAt < MostChanges && !finished; ++dieAt) {
+        const QString name = QString("die%1").arg(dieAt);
+        const auto writer = StartWriter(name, Rounds, dieAt);
+        ASSERT_TRUE(writer->waitForFinished(PatienceMs));
+        finished = writer->exitStatus() == QProcess::NormalExit;
+        EXPECT_TRUE(!finished || writer->exitCode() == 0) << writer->readAllStandardError().constData();
+
+        const qsizetype confirmed = writer->readAllStandardOutput().count('\n');
+        const QStringList stored = CheckedTitles().filter(name + ":");
+        SCOPED_TRACE(qPrintable(name));
+        EXPECT_TRUE(confirmed == 0 || stored.contains(name + ":" + QString::number(confirmed - 1)));
+        EXPECT_THAT(stored.size(), testing::AnyOf(confirmed, confirmed + 1));
+    }
+    EXPECT_TRUE(finished);
 }
 
 TEST_F(DurabilityTest, EightWritersLoseAndDuplicateNothing)

@@ -1,6 +1,7 @@
-// Another program on the same database: entry_writer PATH NAME COUNTER_ID ROUNDS.
+// Another program on the same database: entry_writer PATH NAME COUNTER_ID ROUNDS [DIE_AT].
 // Each round adds the note "NAME:round" and raises the number in the counter note, then prints the round.
 // With 0 rounds it locks the counter, prints a line and waits to be killed.
+// With DIE_AT it kills itself just before its DIE_AT-th change to any of the database's files.
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
 #include "engine/sql/Transaction.h"
@@ -8,10 +9,118 @@
 
 #include <QThread>
 
+#include <sqlite3.h>
+
+#include <csignal>
 #include <iostream>
 #include <unistd.h>
 
 namespace {
+
+/// Passes every file operation on to the usual file layer, and counts those that change a file.
+namespace dying {
+
+int changesLeft = 0;
+sqlite3_vfs* usual = nullptr;
+sqlite3_io_methods methods{};
+
+struct File {
+    sqlite3_file base;
+    sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+};
+
+File* Of(sqlite3_file* file)
+{
+    return reinterpret_cast<File*>(file);
+}
+
+void CountChange()
+{
+    if (--changesLeft == 0)
+        raise(SIGKILL);
+}
+
+int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
+{
+    file->pMethods = nullptr;
+    const int code = usual->xOpen(usual, name, Of(file)->Real(), flags, outFlags);
+    if (code == SQLITE_OK)
+        file->pMethods = &methods;
+    return code;
+}
+
+int Delete(sqlite3_vfs*, const char* name, int syncDirectory)
+{
+    CountChange();
+    return usual->xDelete(usual, name, syncDirectory);
+}
+
+void Install(int changesBeforeDeath)
+{
+    changesLeft = changesBeforeDeath;
+    usual = sqlite3_vfs_find(nullptr);
+    static sqlite3_vfs vfs = *usual;
+    vfs.zName = "dying";
+    vfs.szOsFile = static_cast<int>(sizeof(File)) + usual->szOsFile;
+    vfs.xOpen = Open;
+    vfs.xDelete = Delete;
+
+    methods.iVersion = 1;
+    methods.xClose = [](sqlite3_file* file) {
+        sqlite3_file* real = Of(file)->Real();
+        return real->pMethods->xClose(real);
+    };
+    methods.xRead = [](sqlite3_file* file, void* buffer, int size, sqlite3_int64 offset) {
+        sqlite3_file* real = Of(file)->Real();
+        return real->pMethods->xRead(real, buffer, size, offset);
+    };
+    methods.xWrite = [](sqlite3_file* file, const void* buffer, int size, sqlite3_int64 offset) {
+        CountChange();
+        sqlite3_file* real = Of(file)->Real();
+        return real->pMethods->xWrite(real, buffer, size, offset);
+    };
+    methods.xTruncate = [](sqlite3_file* file, sqlite3_int64 size) {
+        CountChange();
+        sqlite3_file* real = Of(file)->Real();
+        return real->pMethods->xTruncate(real, size);
+    };
+    methods.xSync = [](sqlite3_file* file, int flags) {
+        CountChange();
+        sqlite3_file* real = Of(file)->Real();
+        return real->pMethods->xSync(real, flags);
+    };
+    methods.xFileSize = [](sqlite3_file* file, sqlite3_int64* size) {
+        sqlite3_file* real = Of(file)->Real();
+        return real->pMethods->xFileSize(real, size);
+    };
+    methods.xLock = [](sqlite3_file* file, int level) {
+        sqlite3_file* real = Of(file)->Real();
+        return real->pMethods->xLock(real, level);
+    };
+    methods.xUnlock = [](sqlite3_file* file, int level) {
+        sqlite3_file* real = Of(file)->Real();
+        return real->pMethods->xUnlock(real, level);
+    };
+    methods.xCheckReservedLock = [](sqlite3_file* file, int* reserved) {
+        sqlite3_file* real = Of(file)->Real();
+        return real->pMethods->xCheckReservedLock(real, reserved);
+    };
+    methods.xFileControl = [](sqlite3_file* file, int operation, void* argument) {
+        sqlite3_file* real = Of(file)->Real();
+        return real->pMethods->xFileControl(real, operation, argument);
+    };
+    methods.xSectorSize = [](sqlite3_file* file) {
+        sqlite3_file* real = Of(file)->Real();
+        return real->pMethods->xSectorSize(real);
+    };
+    methods.xDeviceCharacteristics = [](sqlite3_file* file) {
+        sqlite3_file* real = Of(file)->Real();
+        return real->pMethods->xDeviceCharacteristics(real);
+    };
+    sqlite3_vfs_register(&vfs, 1);
+}
+
+} // namespace dying
 
 Result WriteRound(OXDatabase& database, const QString& title, EntryId counterId)
 {
@@ -59,8 +168,10 @@ Result Run(const QString& path, const QString& name, EntryId counterId, int roun
 
 int main(int argc, char** argv)
 {
+    if (argc == 6)
+        dying::Install(std::atoi(argv[5]));
     const Result result =
-        argc == 5 ? Run(argv[1], argv[2], std::atoi(argv[3]), std::atoi(argv[4])) : Result::InvalidArgument;
+        argc >= 5 ? Run(argv[1], argv[2], std::atoi(argv[3]), std::atoi(argv[4])) : Result::InvalidArgument;
     if (result != Result::Ok)
         std::cerr << qPrintable(DescribeResult(result)) << std::endl;
     return result == Result::Ok ? 0 : 1;
