@@ -61,8 +61,9 @@ Result CollectedRows::ReadPeriod(const ListReader& reader)
     KV_TRY(reader.ReadRows(*m_period, NoEntry, m_keys));
     for (const ListedSeries& series : m_series)
         m_period->AddRows(series, m_keys);
-    // Entries are stored more or less in the order of their dates, which a merge sort turns to account.
-    std::stable_sort(m_keys.begin(), m_keys.end());
+    // Keys are unique, so the order needs no stable sort, which would move every key through a second buffer and
+    // cost a list of all entries half again as long.
+    std::sort(m_keys.begin(), m_keys.end());
     NoteChange();
     return Result::Ok;
 }
