@@ -1,5 +1,6 @@
 // How quickly lists and planners get their rows.
 #include "engine/OXEntry.h"
+#include "engine/ReadPass.h"
 #include "engine/query/KVViewQuery.h"
 #include "engine/query/OXEntryCollector.h"
 #include "harness/Bench.h"
@@ -9,17 +10,44 @@ namespace {
 
 constexpr int RowsOnScreen = 40;
 constexpr int Positions = 25;
+constexpr int RunsAtEachPosition = 3;
 
-constexpr std::pair<const char*, CollectorKind> Lists[] = {
+struct ListUnderTest {
+    const char* name;
+    CollectorKind kind;
+    /// Messages are only sent in a network database.
+    DatabaseKind database = DatabaseKind::SingleUser;
+};
+
+// Every list that a pane or a report shows whole. The day panes are measured as planners.
+constexpr ListUnderTest Lists[] = {
     {"global", CollectorKind::AllByModification},
     {"timeline", CollectorKind::Dated},
+    {"schedule", CollectorKind::Schedule},
+    {"work_record", CollectorKind::WorkRecord},
+    {"tasks_and_calls", CollectorKind::TasksAndCalls},
+    {"calls", CollectorKind::PhoneCalls},
+    {"incoming_calls", CollectorKind::IncomingCalls},
+    {"outgoing_calls", CollectorKind::OutgoingCalls},
+    {"expenses", CollectorKind::Expenses},
+    {"submitted_expenses", CollectorKind::SubmittedExpenses},
+    {"unsubmitted_expenses", CollectorKind::UnsubmittedExpenses},
+    {"tasks_by_date", CollectorKind::TasksByDate},
     {"tasks", CollectorKind::TasksByPriority},
+    {"notes_by_follow_up", CollectorKind::NotesByFollowUp},
+    {"addresses_by_follow_up", CollectorKind::AddressesByFollowUp},
     {"finished", CollectorKind::FinishedTasks},
+    {"notes_by_position", CollectorKind::NotesByPosition},
     {"notes", CollectorKind::NotesByTitle},
     {"addresses", CollectorKind::AddressesByName},
     {"companies", CollectorKind::AddressesByCompany},
-    {"calls", CollectorKind::PhoneCalls},
-    {"expenses", CollectorKind::Expenses},
+    {"work_zips", CollectorKind::AddressesByWorkZip},
+    {"home_zips", CollectorKind::AddressesByHomeZip},
+    {"phones", CollectorKind::AddressesByPhone},
+    {"extensions", CollectorKind::AddressesByExtension},
+    {"in_basket", CollectorKind::IncomingMessages, DatabaseKind::Network},
+    {"message_history", CollectorKind::MessageHistory, DatabaseKind::Network},
+    {"out_basket", CollectorKind::OutgoingMessages, DatabaseKind::Network},
 };
 
 /// The four panes of the daily planner, turning through the days around today.
@@ -75,30 +103,35 @@ double FirstCount(CollectorKind kind, DatabaseKind databaseKind, Grouping groupi
     });
 }
 
-/// The slowest of several positions, with the reading of each entry.
-double SlowestScreen(CollectorKind kind)
+/// The slowest of several positions from the top to the last screen, with the reading of each entry.
+double SlowestScreen(CollectorKind kind, DatabaseKind databaseKind)
 {
-    const auto database = OpenSample(LargeSample);
+    const auto database = OpenSample(LargeSample, databaseKind);
     const KVViewQuery query(*database);
     const OXEntryCollector collector(kind, query);
-    const int count = collector.Count();
+    const int lastScreen = std::max(collector.Count() - RowsOnScreen, 0);
     OXEntry entry(*database);
     double slowest = 0;
-    for (int position = 0; position < Positions; ++position) {
+    for (int position = 0; position <= Positions; ++position) {
+        // As a pane fills itself: one pass of the collector, and one lock on the file for all the rows.
         const auto readScreen = [&] {
-            for (const OXKey& row : collector.Rows(*collector.KeyAtIndex(count / Positions * position), RowsOnScreen))
+            const auto pass = collector.Open();
+            const ReadPass reading(*database);
+            const std::optional<OXKey> top = collector.KeyAtIndex(lastScreen * position / Positions);
+            Require(top.has_value(), "finding the top row");
+            for (const OXKey& row : collector.Rows(*top, RowsOnScreen))
                 Require(entry.ReadById(row.id));
         };
-        slowest = std::max(slowest, CpuMilliseconds(readScreen, 1));
+        slowest = std::max(slowest, CpuMilliseconds(readScreen, RunsAtEachPosition));
     }
     return slowest;
 }
 
 void MeasureLists()
 {
-    for (const auto& [name, kind] : Lists) {
-        Report(QString("list.%1.first_count").arg(name), FirstCount(kind, DatabaseKind::SingleUser), "ms");
-        Report(QString("list.%1.screen").arg(name), SlowestScreen(kind), "ms");
+    for (const auto& [name, kind, databaseKind] : Lists) {
+        Report(QString("list.%1.first_count").arg(name), FirstCount(kind, databaseKind), "ms");
+        Report(QString("list.%1.screen").arg(name), SlowestScreen(kind, databaseKind), "ms");
     }
     constexpr CollectorKind Global = CollectorKind::AllByModification;
     Report("list.global.first_count.grouped", FirstCount(Global, DatabaseKind::SingleUser, Grouping::ByCategory), "ms");

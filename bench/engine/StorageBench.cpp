@@ -19,15 +19,22 @@ double BareCommit(const QString& directory)
     return WallMilliseconds([&] { Require(sql.Execute("INSERT INTO bare VALUES ('Staff meeting')")); }, Writes);
 }
 
+/// Closing and opening again, as when the user opens the database from the recent list.
+std::function<void()> Reopen(OXDatabase& database)
+{
+    return [&database, path = database.Path()] {
+        database.Close();
+        Require(database.Open(path, text::Supervisor));
+    };
+}
+
 void MeasureStorage()
 {
     const auto database = OpenSampleCopy(LargeSample);
-    const QString path = database->Path();
-    const auto reopen = [&] {
-        database->Close();
-        Require(database->Open(path, text::Supervisor));
-    };
-    Report("storage.open", CpuMilliseconds(reopen), "ms");
+    Report("storage.open", CpuMilliseconds(Reopen(*database)), "ms");
+    Report("storage.open.wall", WallMilliseconds(Reopen(*database)), "ms");
+    Report("storage.open.network.wall", WallMilliseconds(Reopen(*OpenSample(LargeSample, DatabaseKind::Network))),
+           "ms");
 
     const auto addEntry = [&] {
         OXEntry entry(*database);

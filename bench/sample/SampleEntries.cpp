@@ -187,6 +187,8 @@ void SampleEntries::FillAddress(EntryRecord& record)
     if (m_dice.Percent(75)) {
         address.company = m_dice.Company();
         address.jobTitle = m_dice.JobTitle();
+        if (m_dice.Percent(30))
+            address.phones[0].SetExtension(QString::number(m_dice.Between(100, 899)));
         address.emails[0].address =
             (address.firstName + '@' + address.company.section(' ', 0, 0)).toLower() + ".example";
         FillPostal(address.work);
