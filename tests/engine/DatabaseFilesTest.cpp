@@ -174,6 +174,9 @@ TEST_F(DatabaseFilesTest, AReadOnlyDirectoryCanBeReadButNotWritten)
         EXPECT_TRUE(!isSuperuser || setresuid(0, 0, 0) == 0);
         QFile::setPermissions(directory, usual);
     });
+    const QStringList files = Files("test");
+    for (const QString& file : files)
+        ASSERT_TRUE(!isSuperuser || chown(qPrintable(directory + '/' + file), Nobody, Nobody) == 0);
     ASSERT_EQ(chmod(qPrintable(directory), 0555), 0);
     ASSERT_TRUE(!isSuperuser || setresuid(Nobody, Nobody, 0) == 0);
 
@@ -181,4 +184,10 @@ TEST_F(DatabaseFilesTest, AReadOnlyDirectoryCanBeReadButNotWritten)
     EXPECT_EQ(db.DeleteDatabase(), Result::ReadOnly);
     EXPECT_TRUE(EntryExists(db, note));
     EXPECT_EQ(db.Create(TestPath("new"), DatabaseKind::SingleUser), Result::ReadOnly);
+
+    // Opened anew, it still shows what it holds.
+    ASSERT_OK(db.Open(db.Path()));
+    EXPECT_EQ(ReadEntry(db, note).Record().text, "precious");
+    EXPECT_EQ(WriteLongNote(), Result::ReadOnly);
+    EXPECT_EQ(Files("test"), files);
 }

@@ -1,9 +1,36 @@
 #include "engine/entry/UserAccess.h"
+#include "engine/settings/Scramble.h"
 #include "engine/sql/SqlConnection.h"
 #include "engine/tables/DatabaseSettings.h"
 #include "engine/whocat/OXWhoCatFilter.h"
 #include "os/Files.h"
 #include "support/TestUsers.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+
+namespace {
+
+/// Whether the bytes hold the password as text, or scrambled, which anyone can undo.
+bool Reveals(const QByteArray& bytes, const QString& password)
+{
+    if (bytes.contains(password.toUtf8()) || QString::fromLatin1(bytes).contains(password, Qt::CaseInsensitive))
+        return true;
+    const QByteArray utf16(reinterpret_cast<const char*>(password.utf16()), password.size() * 2);
+    if (bytes.contains(utf16))
+        return true;
+    constexpr int HexDigitsOfAPair = 4;
+    static const QRegularExpression hexRun("[0-9A-Fa-f]{8,}");
+    for (const QRegularExpressionMatch& run : hexRun.globalMatch(QString::fromLatin1(bytes))) {
+        for (int offset = 0; offset < HexDigitsOfAPair; offset += 2) {
+            if (UnscramblePassword(run.captured().mid(offset)).contains(password))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 class UsersTest : public testing::Test {
 protected:
@@ -41,6 +68,33 @@ TEST_F(UsersTest, NobodyGetsInWithoutThePassword)
     EXPECT_OK(record.ChangePassword("Se7en", {}));
     EXPECT_OK(record.WriteChanges());
     EXPECT_FALSE(db.Users().HasPassword(carol));
+}
+
+TEST_F(UsersTest, NoFileHoldsAPasswordThatCouldBeRecovered)
+{
+    const QString loginPassword = "Quokka-Se7en";
+    const QString databasePassword = "Wombat-Nine";
+    AddUser(db, "Carol", loginPassword);
+    ASSERT_OK(ChangeTable(DatabaseSettings(db),
+                          [&](auto& settings) { EXPECT_OK(settings.ChangePassword({}, databasePassword)); }));
+    db.listener.login = [&](LoginKind kind, OXDatabase& database, const QString& user) {
+        if (kind == LoginKind::User)
+            return database.Users().Login(user, loginPassword);
+        return database.Users().CheckDatabasePassword(databasePassword);
+    };
+    ASSERT_OK(db.Open(path, "Carol"));
+    db.Close();
+
+    // Every file of the test's home: the database, its companions and the settings store.
+    int files = 0;
+    for (QDirIterator file(qEnvironmentVariable("KELVANE_HOME"), QDir::Files, QDirIterator::Subdirectories);
+         file.hasNext();) {
+        const QByteArray content = ReadFile(file.next()).ValueOr({});
+        ++files;
+        EXPECT_FALSE(Reveals(content, loginPassword)) << qPrintable(file.filePath());
+        EXPECT_FALSE(Reveals(content, databasePassword)) << qPrintable(file.filePath());
+    }
+    EXPECT_GE(files, std::size(DatabaseFiles::Extensions));
 }
 
 TEST_F(UsersTest, TheDatabasePasswordComesFirstAndSurvivesARename)
