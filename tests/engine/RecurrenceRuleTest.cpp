@@ -7,8 +7,9 @@ namespace {
 using enum RecurrenceKind;
 constexpr int Last = RecurrencePattern::Last;
 
-// The range takes in three year ends, a leap day, and February of 1900, which has none.
-const std::pair<QDate, QDate> Ranges[] = {{{2022, 12, 20}, {2025, 1, 10}}, {{1899, 12, 1}, {1900, 4, 30}}};
+// The ranges take in four year ends, a leap day, February of 1900, which has none, and of 2000, which has one.
+const std::pair<QDate, QDate> Ranges[] = {
+    {{2022, 12, 20}, {2025, 1, 10}}, {{1899, 12, 1}, {1900, 4, 30}}, {{1999, 12, 1}, {2000, 4, 30}}};
 
 /// Says of one day whether it occurs, by walking the calendar and without any of the rule's arithmetic.
 struct PlainCheck {
