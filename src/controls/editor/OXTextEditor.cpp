@@ -2,6 +2,7 @@
 
 #include "controls/editor/EditorMenus.h"
 #include "controls/editor/NotePainter.h"
+#include "controls/editor/OXEditorMenuButton.h"
 #include "controls/editor/WrappedNote.h"
 #include "shell/Shell.h"
 #include "ui/OXSmartButton.h"
@@ -25,12 +26,9 @@ constexpr int DragScrollMilliseconds = 50;
 /// The share of the view that stays beyond the caret after scrolling sideways to it.
 constexpr qreal LookAhead = 0.2;
 
-QAbstractButton* AddCornerButton(QAbstractScrollArea& area, const QString& name, const QString& icon,
-                                 const QString& tip)
+QAbstractButton* AddCornerButton(QAbstractScrollArea& area, OXSmartButton* button)
 {
     const int side = area.verticalScrollBar()->sizeHint().width();
-    auto* button = new OXSmartButton(icon, tip);
-    button->setObjectName(name);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setFixedSize(side, side);
     button->setIconSize({side - CornerIconInset, side - CornerIconInset});
@@ -59,14 +57,13 @@ OXTextEditor::OXTextEditor(QWidget* parent, MenuButton menuButton)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setCursor(Qt::IBeamCursor);
 
-    m_growButton =
-        AddCornerButton(*this, "editorGrowButton", "editor/grow", InfoOf(EditorCommand::GrowShrink).statusHelp);
+    auto* growButton = new OXSmartButton("editor/grow", InfoOf(EditorCommand::GrowShrink).statusHelp);
+    growButton->setObjectName("editorGrowButton");
+    m_growButton = AddCornerButton(*this, growButton);
     m_growButton->hide();
     connect(m_growButton, &QAbstractButton::clicked, this, &OXTextEditor::GrowShrinkPressed);
-    if (menuButton == MenuButton::With) {
-        m_menuButton = AddCornerButton(*this, "editorMenuButton", "editor/menu", "Show the text menu (Alt+M)");
-        connect(m_menuButton, &QAbstractButton::clicked, this, &OXTextEditor::ShowCornerMenu);
-    }
+    if (menuButton == MenuButton::With)
+        m_menuButton = AddCornerButton(*this, new OXEditorMenuButton(*this));
 
     connect(&m_blinkTimer, &QTimer::timeout, this, [this] {
         m_caretLit = !m_caretLit;
@@ -117,7 +114,7 @@ void OXTextEditor::ReleaseText()
     m_textWasCut = false;
     hide();
     LeaveFrame();
-    Refresh();
+    Repaint();
 }
 
 Answer OXTextEditor::SaveModifiedText(EditorTextBlock& block, std::optional<MessageButtons> ask)
@@ -143,7 +140,7 @@ EditorPosition OXTextEditor::GetCursorPos() const
 void OXTextEditor::SetModified(bool modified)
 {
     m_document.SetModified(modified);
-    Refresh();
+    Repaint();
 }
 
 bool OXTextEditor::InsertText(const QString& text)
@@ -190,7 +187,7 @@ void OXTextEditor::Layout()
 void OXTextEditor::FollowCaret()
 {
     ScrollCaretIntoView(m_document.Caret().X());
-    Refresh();
+    Repaint();
 }
 
 void OXTextEditor::ScrollCaretIntoView(qreal caretX)
@@ -201,7 +198,7 @@ void OXTextEditor::ScrollCaretIntoView(qreal caretX)
         horizontalScrollBar()->setValue(qRound(caretX - TextWidth() * (movedRight ? 1 - LookAhead : LookAhead)));
 }
 
-void OXTextEditor::Refresh()
+void OXTextEditor::Repaint()
 {
     UpdateScrollBars();
     m_caretLit = true;
@@ -296,7 +293,7 @@ QRect OXTextEditor::CaretRect() const
 void OXTextEditor::focusInEvent(QFocusEvent*)
 {
     EnterFrame();
-    Refresh();
+    Repaint();
     emit FocusChanged(true);
 }
 

@@ -49,6 +49,9 @@ public:
     /// What Find proposes next.
     void SetFindText(const QString& text) { m_search.searchText = text; }
 
+    /// The menu of the editor, below its corner: from the menu button and Alt+M.
+    void ShowCornerMenu();
+
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 signals:
@@ -83,7 +86,8 @@ private:
     void Layout();
     void FollowCaret();
     void ScrollCaretIntoView(qreal caretX);
-    void Refresh();
+    /// The one way in which a change reaches the screen: the text, the caret, the bars, the menus and the status bar.
+    void Repaint();
     void UpdateScrollBars();
     void UpdateStatusBar() const;
     void EnterFrame();
@@ -113,7 +117,6 @@ private:
     void CmCalendar();
     void InsertMailMergeCodes();
     void ShowContextMenu(QPoint position);
-    void ShowCornerMenu();
 
     EditorDocument m_document;
     NoteLayout m_layout;

@@ -120,7 +120,10 @@ void OXTextEditor::CmReplace()
 
 void OXTextEditor::CmTabsAndMargins()
 {
-    const int shownWrapWidth = qRound(m_document.Store().Wrapper().wrapWidth * HundredthsPerInch / logicalDpiX());
+    // A fixed margin is shown as it was stored, so that going through pixels cannot move it.
+    const int shownWrapWidth = WrapsAtWindow()
+                                   ? qRound(m_document.Store().Wrapper().wrapWidth * HundredthsPerInch / logicalDpiX())
+                                   : m_layout.wrapWidth;
     EditorTabsAndMarginsDialog dialog(window(), StoredLayout(), shownWrapWidth);
     if (!dialog.Execute() || dialog.Chosen() == StoredLayout())
         return;

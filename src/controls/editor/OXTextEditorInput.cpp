@@ -143,7 +143,7 @@ void OXTextEditor::mouseReleaseEvent(QMouseEvent* event)
 void OXTextEditor::mouseDoubleClickEvent(QMouseEvent*)
 {
     m_document.Caret().DropSelection();
-    Refresh();
+    Repaint();
 }
 
 void OXTextEditor::DragSelect()

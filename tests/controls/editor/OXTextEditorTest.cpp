@@ -7,6 +7,7 @@
 #include "support/Widgets.h"
 #include "ui/OXStatusBar.h"
 
+#include <QAbstractButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -107,6 +108,17 @@ TEST_F(NoteEditor, ReadOnlyAndCutTextsRefuseEveryChange)
     script.ExpectMessage("read-only mode");
     Press("Del");
     EXPECT_FALSE(editor->IsModified());
+}
+
+TEST_F(NoteEditor, ItsMenuButtonDropsTheMenuOnThePressAndGivesTheFocus)
+{
+    Load("text");
+    editor->clearFocus();
+    QTest::mousePress(&Find<QAbstractButton>(*editor, "editorMenuButton"), Qt::LeftButton);
+    QMenu& menu = Find<QMenu>(*editor, "editorMenu");
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(editor->hasFocus());
+    menu.close();
 }
 
 TEST_F(NoteEditor, LendsItsItemsToTheFrameWhileItHasTheFocus)
