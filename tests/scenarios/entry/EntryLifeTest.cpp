@@ -1,5 +1,6 @@
 #include "EntryScenario.h"
 
+#include "controls/editor/OXTextEditor.h"
 #include "engine/format/Formatting.h"
 #include "entry/StartEntryDialog.h"
 #include "support/TestUsers.h"
@@ -102,6 +103,20 @@ TEST_F(EntryLife, AFailedWriteKeepsWhatWasTyped)
     EXPECT_TRUE(dialog.isVisible());
     script.ExpectMessage("Saves changes", Answer::No);
     EXPECT_TRUE(dialog.close());
+}
+
+TEST_F(EntryLife, ANoteTooLongToShowWholeIsKeptWhole)
+{
+    const QString note = "Rota\n" + QString("x\n").repeated(MaxNoteParagraphs);
+    const EntryId id = AddEntry(Database(), EntryType::Task, note);
+    script.ExpectMessage("Max lines exceeded");
+    OXEntryModify& dialog = Modify(id);
+    script.ExpectMessage("read-only mode");
+    QTest::keyClick(&Find<OXTextEditor>(dialog, "note"), Qt::Key_Delete);
+    Perform(dialog, {"priority:High"});
+    Save(dialog);
+    EXPECT_EQ(Stored(id).text, note);
+    EXPECT_EQ(Stored(id).priority, EntryHeader::HighPriority);
 }
 
 TEST_F(EntryLife, DuplicateAddAnotherAndDelete)
