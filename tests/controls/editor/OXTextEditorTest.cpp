@@ -121,6 +121,17 @@ TEST_F(NoteEditor, ItsMenuButtonDropsTheMenuOnThePressAndGivesTheFocus)
     menu.close();
 }
 
+TEST_F(NoteEditor, AClickMovesTheCaretButTakesTheFocusOnlyWhenAsked)
+{
+    for (const bool focusOnClick : {false, true}) {
+        editor->ApplySettings({.note = EditorTextBlock{"one two"}, .focusOnClick = focusOnClick});
+        editor->clearFocus();
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, {editor->viewport()->width() - 1, 1});
+        EXPECT_EQ(editor->GetCursorPos().caretOffset, 7);
+        EXPECT_EQ(editor->hasFocus(), focusOnClick);
+    }
+}
+
 TEST_F(NoteEditor, LendsItsItemsToTheFrameWhileItHasTheFocus)
 {
     QMenu& edit = *Menus().Menu(MenuId::Edit);
