@@ -2,6 +2,8 @@
 #include "shell/DropTarget.h"
 #include "viewkit/panes/PaneHeader.h"
 
+#include <set>
+
 namespace {
 
 using testing::ElementsAre;
@@ -20,12 +22,60 @@ std::vector<EntryId> AddTasks(OXDatabase& database, int count)
     return ids;
 }
 
-std::vector<EntryId> ReadByPages(const PaneFixture& view)
+/// An entry as it is listed: under which group, and with which rights.
+struct ListedRow {
+    EntryId id;
+    int group;
+    bool mayView;
+
+    bool operator==(const ListedRow&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& stream, const ListedRow& row)
 {
-    std::vector<EntryId> seen = view.Page();
+    return stream << row.id << " in " << row.group << (row.mayView ? "" : " hidden");
+}
+
+std::vector<ListedRow> ListedRows(const PaneFixture& view)
+{
+    std::vector<ListedRow> rows;
+    for (const OXEntryLoc& item : view.pane->Rows().front().items) {
+        if (item.HasEntry() && !item.partial)
+            rows.push_back({item.entry.id, item.key->group, item.mayView});
+    }
+    return rows;
+}
+
+std::vector<EntryId> Ids(const std::vector<ListedRow>& rows)
+{
+    std::vector<EntryId> ids;
+    std::ranges::transform(rows, std::back_inserter(ids), &ListedRow::id);
+    return ids;
+}
+
+std::vector<ListedRow> ReadByPages(const PaneFixture& view)
+{
+    std::vector<ListedRow> seen = ListedRows(view);
     while (view.pane->HasRowsBelow() && seen.size() < 1000) {
         view.pane->VerticalScrollBar().triggerAction(QAbstractSlider::SliderPageStepAdd);
-        std::ranges::copy(view.Page(), std::back_inserter(seen));
+        std::ranges::copy(ListedRows(view), std::back_inserter(seen));
+    }
+    return seen;
+}
+
+/// Each step must show the rows of the step before, one place higher, and one row more.
+std::vector<ListedRow> ReadByLines(const PaneFixture& view)
+{
+    std::vector<ListedRow> seen = ListedRows(view);
+    while (view.pane->HasRowsBelow() && seen.size() < 1000) {
+        const std::vector<ListedRow> before = ListedRows(view);
+        view.pane->VerticalScrollBar().triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        const std::vector<ListedRow> after = ListedRows(view);
+        if (after.size() != before.size() || !std::equal(before.begin() + 1, before.end(), after.begin())) {
+            ADD_FAILURE() << "a step down changed the rows that stay in sight";
+            break;
+        }
+        seen.push_back(after.back());
     }
     return seen;
 }
@@ -41,7 +91,7 @@ TEST_P(PaneOrder, PagingAndThumbMeetEveryRowOnce)
     PaneFixture view(database, ViewType::TaskList, CollectorKind::TasksByDate, GetParam());
     OXScrollBar& bar = view.pane->VerticalScrollBar();
 
-    EXPECT_EQ(ReadByPages(view), ids);
+    EXPECT_EQ(Ids(ReadByPages(view)), ids);
 
     while (view.pane->HasRowsAbove()) {
         const EntryId top = view.Page().front();
@@ -79,7 +129,21 @@ TEST_P(PaneOrder, GroupingListsAnEntryUnderEachOfItsCategories)
 
     std::vector<EntryId> expected(ids.begin(), ids.begin() + 12);
     expected.insert(expected.end(), ids.begin() + 4, ids.end());
-    EXPECT_EQ(ReadByPages(view), expected);
+    const std::vector<ListedRow> paged = ReadByPages(view);
+    EXPECT_EQ(Ids(paged), expected);
+    EXPECT_NE(paged.front().group, paged.back().group);
+
+    view.pane->GoToStart();
+    EXPECT_EQ(ReadByLines(view), paged);
+
+    OXScrollBar& bar = view.pane->VerticalScrollBar();
+    ASSERT_EQ(bar.maximum() + 1, std::ssize(paged));
+    bar.setSliderDown(true);
+    for (int position = bar.maximum(); position >= 0; --position) {
+        bar.setSliderPosition(position);
+        ASSERT_EQ(ListedRows(view).front(), paged[position]) << position;
+    }
+    bar.setSliderDown(false);
 
     // The range meets eight entries twice, and leaves them selected.
     view.pane->GoToStart();
@@ -112,6 +176,31 @@ TEST(Pane, KeysMoveFocusSelectionAndTextTogether)
 
     QTest::keyClick(view.pane.get(), Qt::Key_Minus, Qt::KeypadModifier);
     EXPECT_GT(view.pane->PageSize(), page);
+}
+
+TEST(Pane, OneRowScrollKeepsEachRowsOwnRights)
+{
+    TestDatabase database(DatabaseKind::Network);
+    AddUser(database, "Bo");
+    std::vector<EntryId> ids;
+    std::set<EntryId> hidden;
+    for (int index = 0; index < 30; ++index) {
+        const bool isPrivate = index % 3 == 0;
+        ids.push_back(
+            AddEntry(database, EntryType::Schedule, QString("Meeting %1").arg(index), [&](EntryRecord& event) {
+                event.entryDate = DateToday().WithMinute(8 * MinutesPerHour + index * 20);
+                event.rights.view = isPrivate ? Sharing::Private : Sharing::Everyone;
+            }));
+        if (isPrivate)
+            hidden.insert(ids.back());
+    }
+    TestDatabase other(database.Path(), "Bo");
+    PaneFixture view(other, ViewType::Timeline, CollectorKind::Dated);
+
+    const std::vector<ListedRow> rows = ReadByLines(view);
+    EXPECT_EQ(Ids(rows), ids);
+    for (const ListedRow& row : rows)
+        EXPECT_EQ(row.mayView, !hidden.contains(row.id)) << row;
 }
 
 TEST(Pane, OpensAnEntryAndAddsOneOnAnEmptyLine)

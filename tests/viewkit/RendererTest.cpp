@@ -1,5 +1,6 @@
 #include "PaneFixture.h"
 #include "engine/format/Formatting.h"
+#include "viewkit/render/OXOutputEntry.h"
 
 namespace {
 
@@ -126,6 +127,85 @@ TEST(Renderers, StatusIconsFollowTheEntry)
                 ElementsAre("status-dated", "status-alarm", "status-advance-notice", "status-note"));
     EXPECT_THAT(view.Item(1).texts.IconNames(), ElementsAre("status-multi-day", "status-note"));
     EXPECT_THAT(view.Item(2).texts.IconNames(), ElementsAre("status-check", "status-note"));
+}
+
+/// Everything that the item shows, column by column.
+QString AllTexts(const OXEntryLoc& item)
+{
+    QStringList texts;
+    for (const OXFieldLoc& box : item.boxes)
+        texts << item.texts.ReadString(box.key);
+    return texts.join('|');
+}
+
+TEST(Renderers, WhatTheUserMayNotViewStaysHidden)
+{
+    struct Case {
+        ViewType view;
+        CollectorKind kind;
+        EntryType type;
+        RecordEdit edit;
+        std::vector<FieldCode> columns;
+    };
+    const Case cases[] = {
+        {ViewType::Timeline,
+         CollectorKind::Dated,
+         EntryType::Schedule,
+         [](EntryRecord& record) { record.entryDate = DateToday().WithMinute(Noon); },
+         {FieldCode::Custom1}},
+        {ViewType::AddressList,
+         CollectorKind::AddressesByName,
+         EntryType::Address,
+         [](EntryRecord& record) {
+             record.address.lastName = "Secret";
+             record.address.company = "Secret Shipping";
+             record.address.work.city = "Secret City";
+             record.address.phones[1].SetNumber("206 555 0142", {});
+             record.address.emails[0] = {.label = "Secret", .address = "secret@example.org"};
+         },
+         {FieldCode::EmailAddress, FieldCode::Custom1}},
+        {ViewType::GlobalList,
+         CollectorKind::AllByModification,
+         EntryType::Message,
+         [](EntryRecord& record) { record.title = "Secret subject"; },
+         {FieldCode::Custom1}},
+    };
+
+    // Every column that could tell something, as in the address list, which shows the most.
+    std::vector<OXPaneColumn> columns;
+    for (const FieldCode code : {FieldCode::NameAndAddress, FieldCode::Phone, FieldCode::EmailAddress})
+        columns.push_back({.key = code, .width = 200, .multiLine = true});
+    for (const FieldCode code : {FieldCode::Custom1, FieldCode::Category})
+        columns.push_back({.key = code, .width = 100});
+    columns.push_back({.key = FieldCode::FirstLine, .width = OXPaneColumn::Fill});
+
+    for (const Case& each : cases) {
+        TestDatabase database(DatabaseKind::Network, EntryTypeName(each.type));
+        AddUser(database, "Bo");
+        const EntryId id = AddEntry(database, each.type, "Secret", [&](EntryRecord& record) {
+            each.edit(record);
+            record.customFields[0] = "Secret";
+            record.rights = {};
+        });
+        TestDatabase other(database.Path(), "Bo");
+
+        // Lists show only the time that another user's appointment takes.
+        const PaneFixture view(other, each.view, each.kind);
+        EXPECT_EQ(view.Item(0).HasEntry(), each.type == EntryType::Schedule) << EntryTypeName(each.type).toStdString();
+
+        OXOutputEntry output(other, {.viewType = each.view});
+        ASSERT_EQ(output.Load({.id = id}), Result::Ok);
+        OXEntryLoc item;
+        item.rect = {0, 0, 1200, 100};
+        item.boxes = LayoutPaneColumns(columns, item.rect, TextLineHeight({}), 2);
+        output.DrawLine(item);
+
+        EXPECT_FALSE(item.mayView);
+        const std::string texts = AllTexts(item).toStdString();
+        EXPECT_THAT(texts, testing::HasSubstr("No Viewing Rights.")) << EntryTypeName(each.type).toStdString();
+        for (const char* hidden : {"Secret", "secret", "555"})
+            EXPECT_THAT(texts, testing::Not(testing::HasSubstr(hidden))) << EntryTypeName(each.type).toStdString();
+    }
 }
 
 TEST(Renderers, AnotherUsersAppointmentShowsOnlyAsBusyTime)

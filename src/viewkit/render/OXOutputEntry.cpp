@@ -110,8 +110,9 @@ QString OXOutputEntry::DisplayText() const
 
 QString OXOutputEntry::BuildLineText() const
 {
+    // Of an entry that the user may not view, only whether it has a text is read.
     if (!CanView())
-        return text::NoViewingRights;
+        return Record().text;
     const QString start = DisplayText().left(MaxLineTextLength);
     return start.section('\n', 0, 0).remove(QChar(EntryRecord::IndentMark)).replace('\t', ' ');
 }
