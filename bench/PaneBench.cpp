@@ -25,6 +25,7 @@ void MeasureScrolling(const QString& name, OXViewPane& pane)
         Report(name + what, CpuMilliseconds(moveAndPaint, Runs), "ms");
     };
 
+    measure(".line_step", [&] { bar.triggerAction(QAbstractSlider::SliderSingleStepAdd); });
     measure(".page_step", [&] { bar.triggerAction(QAbstractSlider::SliderPageStepAdd); });
     measure(".thumb_jump", [&] { bar.setSliderPosition((bar.value() + bar.maximum() / 7 + 1) % bar.maximum()); });
 }
