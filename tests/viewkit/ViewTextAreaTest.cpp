@@ -98,6 +98,12 @@ TEST_F(ViewTextAreaTest, ATextThatCannotBeStoredKeepsTheAreaAndTheViewOpen)
     script.ExpectMessage("cannot be saved");
     EXPECT_FALSE(view.close());
     EXPECT_TRUE(Editor().isVisible());
+    script.ExpectMessage("Save the Modifications", Answer::Yes);
+    script.ExpectMessage("cannot be saved");
+    Click(view, "discard-text");
+    EXPECT_TRUE(view.TextArea().IsEditing());
+    EXPECT_FALSE(Editor().IsReadOnly());
+    EXPECT_EQ(Editor().Text(), "Apples kept");
 
     ASSERT_OK(database.Sql().Execute("PRAGMA query_only = OFF"));
     EXPECT_TRUE(view.close());
