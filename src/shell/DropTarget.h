@@ -16,6 +16,8 @@ struct EntryDrag {
     ShownEntry entry;
     /// The pane in which the drag began.
     QWidget* source = nullptr;
+    /// Whether the user may change the entry; without that, only a copy of it can be dropped.
+    bool mayChange = false;
 };
 
 /// A widget that takes entries derives from this as well: a view, the calendar, the main ribbon.

@@ -19,9 +19,9 @@ QString Flags(const MainRibbonLayout& layout)
     return flags;
 }
 
-EntryDrag DragOver(const QWidget& widget)
+EntryDrag DragOver(const QWidget& widget, bool mayChange = true)
 {
-    return {.screenPoint = widget.mapToGlobal(widget.rect().center()), .entry = {}};
+    return {.screenPoint = widget.mapToGlobal(widget.rect().center()), .entry = {}, .mayChange = mayChange};
 }
 
 class RibbonTest : public testing::Test {
@@ -82,6 +82,8 @@ TEST_F(RibbonTest, OnlyAnEnabledEntryButtonTakesADrop)
     Activate(ribbon);
     RibbonButton& bin = *ribbon.Button(DeleteEntry);
 
+    EXPECT_EQ(ribbon.CanDrop(DragOver(bin, false)), DropEffect::Refused);
+    EXPECT_FALSE(bin.IsOn());
     EXPECT_EQ(ribbon.CanDrop(DragOver(bin)), DropEffect::Command);
     EXPECT_TRUE(bin.IsOn());
     EXPECT_EQ(ribbon.CanDrop(DragOver(*ribbon.Button(Dialer))), DropEffect::Refused);

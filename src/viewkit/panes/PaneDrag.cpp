@@ -15,7 +15,7 @@ PaneDrag::PaneDrag(OXViewPane& pane)
 
 void PaneDrag::Prepare(const OXEntryLoc& item, QPoint point)
 {
-    m_drag = EntryDrag{.screenPoint = point, .entry = item.entry, .source = &m_pane};
+    m_drag = EntryDrag{.screenPoint = point, .entry = item.entry, .source = &m_pane, .mayChange = item.mayChange};
     m_pressPoint = point;
     m_mayChange = item.mayChange;
 }

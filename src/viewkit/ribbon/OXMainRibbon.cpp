@@ -68,8 +68,9 @@ void OXMainRibbon::DropMenu(Command command)
 
 RibbonButton* OXMainRibbon::HitTestButton(const EntryDrag& drag) const
 {
+    // The buttons act on the entry itself, which one that may only be looked at does not allow.
     auto* button = qobject_cast<RibbonButton*>(childAt(mapFromGlobal(drag.screenPoint)));
-    if (!button || !button->isEnabled())
+    if (!drag.mayChange || !button || !button->isEnabled())
         return nullptr;
     const auto* found = std::ranges::find(MainRibbonButtons(), button->GetCommand(), &MainRibbonButton::command);
     return found->takesDrops ? button : nullptr;
