@@ -7,7 +7,10 @@
 #include "ui/KVPreferences.h"
 #include "viewkit/ViewTextArea.h"
 #include "viewkit/panes/PaneHeader.h"
+#include "viewkit/ribbon/OXMainRibbon.h"
+#include "viewkit/ribbon/RibbonButton.h"
 
+#include <QClipboard>
 #include <QMenu>
 #include <QProcess>
 #include <QToolButton>
@@ -93,6 +96,22 @@ TEST_F(ListViewTest, ChosenColumnsAndTheSearchComeBackAfterARestart)
     EXPECT_TRUE(Shows(FieldCode::Start));
     EXPECT_EQ(Listed().size(), 1u);
     SavePicture(Frame(), "task-list-columns");
+}
+
+TEST_F(ListViewTest, AnEntryDraggedOntoARibbonButtonIsWhatTheButtonWorksOn)
+{
+    AddEntry(Database(), EntryType::Task, "Order the spring catalogue");
+    const EntryId stand = AddEntry(Database(), EntryType::Task, "Book the stand");
+    OpenView(ViewType::TaskList);
+    ASSERT_EQ(Listed().at(1), stand);
+    const RibbonButton& copy = *Frame().Ribbon().Button(Command::CopyEntry);
+    OXViewPane& pane = List().Pane();
+
+    DragMouse(pane, LinePoint(1), pane.mapFromGlobal(copy.mapToGlobal(copy.rect().center())));
+    Settle();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Book the stand"));
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().contains("catalogue"));
+    EXPECT_FALSE(copy.IsOn());
 }
 
 } // namespace
