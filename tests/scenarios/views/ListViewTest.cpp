@@ -3,6 +3,7 @@
 #include "engine/query/KVViewQuery.h"
 #include "shell/Services.h"
 #include "shell/Shell.h"
+#include "support/TestUsers.h"
 #include "support/app/ListTest.h"
 #include "ui/KVPreferences.h"
 #include "viewkit/ViewTextArea.h"
@@ -11,6 +12,7 @@
 #include "viewkit/ribbon/RibbonButton.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QProcess>
 #include <QToolButton>
@@ -112,6 +114,38 @@ TEST_F(ListViewTest, AnEntryDraggedOntoARibbonButtonIsWhatTheButtonWorksOn)
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Book the stand"));
     EXPECT_FALSE(QGuiApplication::clipboard()->text().contains("catalogue"));
     EXPECT_FALSE(copy.IsOn());
+}
+
+TEST_F(ListViewTest, GroupsAndTheContextMenuWorkOnTheRowsInSight)
+{
+    const int travel = AddWhoCat(Database(), {PersonalCategories, "Travel"}).slot;
+    const EntryId train = AddEntry(Database(), EntryType::Task, "Book the train", [&](EntryRecord& task) {
+        task.categories.Set(WhoCatPart::PersonalNames, travel, true);
+    });
+    const EntryId stand = AddEntry(Database(), EntryType::Task, "Book the stand");
+    OpenView(ViewType::TaskList);
+    Trigger(Command::GroupByCategory);
+    ASSERT_TRUE(List().IsGroupedByCategory());
+    EXPECT_THAT(Listed(), testing::UnorderedElementsAre(train, stand));
+    SavePicture(Frame(), "task-list-grouped");
+
+    OXViewPane& pane = List().Pane();
+    const int line = Listed().at(0) == train ? 0 : 1;
+    QTest::mouseClick(&pane, Qt::LeftButton, {}, LinePoint(line));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, LinePoint(line), pane.mapToGlobal(LinePoint(line)));
+    QApplication::sendEvent(&pane, &click);
+    auto& menu = Find<QMenu>(pane, "entryMenu");
+    SavePicture(menu, "task-list-context-menu");
+    for (QAction* action : menu.actions()) {
+        if (action->text().remove('&').startsWith("Copy to Clipboard"))
+            action->trigger();
+    }
+    menu.close();
+    Settle();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Book the train"));
+
+    Trigger(Command::GroupByCategory);
+    EXPECT_FALSE(List().IsGroupedByCategory());
 }
 
 } // namespace
