@@ -139,10 +139,8 @@ QString OXListView::GetSortCaption(FieldCode code) const
         if (captions->contains(code))
             return captions->at(code);
     }
-    const std::optional<int> customField = CustomFieldIndex(code);
-    const KVCustomLabels& labels = Database().CustomLabels();
-    if (customField && m_list.entryType && labels.IsUsed(*m_list.entryType, *customField))
-        return labels.GetLabel(*m_list.entryType, *customField);
+    if (const std::optional<int> customField = CustomFieldIndex(code))
+        return GetCustomFieldCaption(Database().CustomLabels(), m_list.entryType, *customField);
     return OXViewWindow::GetSortCaption(code);
 }
 

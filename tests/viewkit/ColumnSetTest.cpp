@@ -1,5 +1,8 @@
 #include "viewkit/columns/KVColumnSet.h"
 
+#include "engine/tables/KVCustomLabels.h"
+#include "support/TestDatabase.h"
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -67,6 +70,19 @@ TEST(ColumnSet, SurvivesDamagedText)
         columns.Rescale(8);
         EXPECT_EQ(columns.Columns(), defaults.Columns()) << text;
     }
+}
+
+TEST(ColumnSet, ACustomFieldIsCalledByItsLabelWhereTheTypeIsKnown)
+{
+    TestDatabase database;
+    KVCustomLabels labels(database);
+    labels.SetLabel(EntryType::Task, 5, "Budget");
+    EXPECT_EQ(GetCustomFieldCaption(labels, EntryType::Task, 5), "Budget");
+    EXPECT_EQ(GetCustomFieldCaption(labels, EntryType::Task, 4), "Custom Field5");
+    EXPECT_EQ(GetCustomFieldCaption(labels, std::nullopt, 5), "Custom Field6");
+    EXPECT_EQ(FieldCaption(CustomFieldCode(5)), "Custom Field6");
+    EXPECT_EQ(FieldCaption(FieldCode::Links), "Links");
+    EXPECT_EQ(FieldCaption(FieldCode::Urgent), "");
 }
 
 } // namespace

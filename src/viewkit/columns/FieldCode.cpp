@@ -1,5 +1,7 @@
 #include "viewkit/columns/FieldCode.h"
 
+#include "engine/tables/KVCustomLabels.h"
+
 namespace {
 
 struct Caption {
@@ -28,12 +30,24 @@ constexpr Caption Captions[] = {
     {FieldCode::DateCreated, "Date Created"},
 };
 
+QString NumberedCustomField(int index)
+{
+    return QString("Custom Field%1").arg(index + 1);
+}
+
 } // namespace
+
+QString GetCustomFieldCaption(const KVCustomLabels& labels, std::optional<EntryType> type, int index)
+{
+    if (type && labels.IsUsed(*type, index))
+        return labels.GetLabel(*type, index);
+    return NumberedCustomField(index);
+}
 
 QString FieldCaption(FieldCode code)
 {
     if (const std::optional<int> index = CustomFieldIndex(code))
-        return QString("Custom Field%1").arg(*index + 1);
+        return NumberedCustomField(*index);
     const auto* caption = std::ranges::find(Captions, code, &Caption::code);
     return caption == std::end(Captions) ? QString() : QString(caption->text);
 }

@@ -1,9 +1,13 @@
 // What a column of a pane shows.
 #pragma once
 
+#include "engine/entry/EntryType.h"
+
 #include <QString>
 
 #include <optional>
+
+class KVCustomLabels;
 
 /// The values are stored with the settings of the views.
 enum class FieldCode {
@@ -60,3 +64,6 @@ constexpr std::optional<int> CustomFieldIndex(FieldCode code)
 
 /// The caption of a column unless its view has a better one; empty for a column that only some views name.
 QString FieldCaption(FieldCode code);
+/// The label that the database gives that custom field of the type, or "Custom Field1" to "Custom Field12" where it
+/// gives none. Without a type, always the latter.
+QString GetCustomFieldCaption(const KVCustomLabels& labels, std::optional<EntryType> type, int index);
