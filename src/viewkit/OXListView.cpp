@@ -15,7 +15,9 @@ namespace {
 
 // Heights of the pane above the text area, in lines of text.
 constexpr int FirstPaneLines = 3;
-constexpr int LeastPaneLines = 1;
+/// The bar can be dragged up to one line of the list; a new size of the window gives the list two lines again.
+constexpr int LeastDraggedPaneLines = 1;
+constexpr int LeastPaneLines = 2;
 constexpr int PanePadding = 16;
 /// The text area is at least so many times as high as its bar.
 constexpr int LeastTextAreaBars = 3;
@@ -278,25 +280,29 @@ int OXListView::PaneHeight(int lines) const
 }
 
 /// Where the window is too small for both, the pane keeps its room.
-int OXListView::TextBarTop(int wanted) const
+int OXListView::TextBarTop(int wanted, int leastPaneLines) const
 {
     const QRect area = Page().PaneArea();
     const int lowest = area.bottom() - LeastTextAreaBars * m_textArea->Bar().sizeHint().height();
-    return std::max(std::min(wanted, lowest), area.top() + PaneHeight(LeastPaneLines) + TextBarGap);
+    return std::max(std::min(wanted, lowest), area.top() + PaneHeight(leastPaneLines) + TextBarGap);
 }
 
 void OXListView::TrackSplitter(QPoint barOnScreen)
 {
-    m_textBarTop = TextBarTop(Page().mapFromGlobal(barOnScreen).y());
+    m_textBarTop = TextBarTop(Page().mapFromGlobal(barOnScreen).y(), LeastDraggedPaneLines);
     LayoutPanes();
 }
 
 void OXListView::LayoutPanes()
 {
     QRect list = Page().PaneArea();
+    const bool resized = std::exchange(m_laidOutSize, list.size()) != list.size();
+    if (m_textBarTop && resized)
+        m_textBarTop = TextBarTop(*m_textBarTop, LeastPaneLines);
     if (IsTextAreaShown()) {
         QRect text = list;
-        text.setTop(TextBarTop(m_textBarTop.value_or(list.top() + PaneHeight(FirstPaneLines) + TextBarGap)));
+        const int firstTop = list.top() + PaneHeight(FirstPaneLines) + TextBarGap;
+        text.setTop(TextBarTop(m_textBarTop.value_or(firstTop), LeastDraggedPaneLines));
         m_textArea->setGeometry(text);
         list.setBottom(text.top() - TextBarGap - 1);
     }

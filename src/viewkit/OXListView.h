@@ -60,7 +60,7 @@ private:
     void TrackSplitter(QPoint barOnScreen);
     /// The height of the pane when it shows its header and that many lines of text.
     int PaneHeight(int lines) const;
-    int TextBarTop(int wanted) const;
+    int TextBarTop(int wanted, int leastPaneLines) const;
     void OnEditingChanged(bool editing);
     void FollowEditedEntry(EntryId id);
     void RestartKeepingFocus();
@@ -71,4 +71,6 @@ private:
     ViewTextArea* m_textArea;
     /// Where the user has dragged the text area's bar.
     std::optional<int> m_textBarTop;
+    /// The size of the page's pane area when the panes were last placed.
+    QSize m_laidOutSize;
 };

@@ -5,6 +5,7 @@
 #include "engine/sql/SqlConnection.h"
 #include "support/TestUsers.h"
 #include "viewkit/page/CaptionBar.h"
+#include "viewkit/render/Fonts.h"
 
 namespace {
 
@@ -124,6 +125,15 @@ TEST_F(ViewTextAreaTest, TheBarLeavesRoomForTheListAndTheText)
         EXPECT_GT(Editor().height(), bar.height());
         EXPECT_LT(view.Pane().geometry().bottom(), view.TextArea().y());
     }
+
+    // Dragged up as far as it goes, it leaves the list one line; a new size of the window gives it two.
+    emit bar.Dragged(bar.mapToGlobal(QPoint(0, -2000)));
+    const int oneLine = view.Pane().height();
+    view.resize(view.size() + QSize(20, 20));
+    EXPECT_GT(view.Pane().height(), oneLine + TextLineHeight(view.ListFont()) / 2);
+    emit bar.Dragged(bar.mapToGlobal(QPoint(0, -2000)));
+    EXPECT_EQ(view.Pane().height(), oneLine);
+
     view.resize(600, 300);
     EXPECT_TRUE(view.Page().rect().contains(view.TextArea().geometry()));
 }
