@@ -7,9 +7,13 @@ namespace {
 using enum RecurrenceKind;
 constexpr int Last = RecurrencePattern::Last;
 
-// The ranges take in four year ends, a leap day, February of 1900, which has none, and of 2000, which has one.
-const std::pair<QDate, QDate> Ranges[] = {
-    {{2022, 12, 20}, {2025, 1, 10}}, {{1899, 12, 1}, {1900, 4, 30}}, {{1999, 12, 1}, {2000, 4, 30}}};
+// The ranges take in four year ends, a leap day, February of 1900, which has none, and of 2000, which has one, and
+// the first and the last days that a date can hold.
+const std::pair<QDate, QDate> Ranges[] = {{{2022, 12, 20}, {2025, 1, 10}},
+                                          {{1899, 12, 1}, {1900, 4, 30}},
+                                          {{1999, 12, 1}, {2000, 4, 30}},
+                                          {NoBeginDate.ToQDate(), {1753, 4, 30}},
+                                          {{2099, 9, 1}, NoEndDate.ToQDate()}};
 
 /// Says of one day whether it occurs, by walking the calendar and without any of the rule's arithmetic.
 struct PlainCheck {
@@ -89,7 +93,8 @@ void ExpectAgreement(const PlainCheck& check, QDate first, QDate last)
 
 TEST(RecurrenceRule, EveryKindAgreesWithADayByDayCheck)
 {
-    for (const CalendarRules calendar : {CalendarRules(), CalendarRules{Weekday::Monday, 12, 28}}) {
+    const CalendarRules calendars[] = {{}, {Weekday::Monday, 12, 28}, {Weekday::Saturday, 2, 15}};
+    for (const CalendarRules calendar : calendars) {
         for (const RecurrencePattern& pattern : Patterns()) {
             const RecurrenceWords words = RecurrenceWords::From(pattern);
             SCOPED_TRACE(testing::Message()
