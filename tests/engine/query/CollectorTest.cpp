@@ -1,5 +1,7 @@
+#include "engine/entry/EntryTraits.h"
 #include "engine/query/Listing.h"
 #include "os/Clock.h"
+#include "support/TestUsers.h"
 
 #include <random>
 
@@ -243,6 +245,92 @@ TEST_F(Collector, RevisionMovesOnlyForItsOwnEntriesAndKeysOutliveThem)
     db.Close();
     EXPECT_NE(tasks.Status(), Result::Ok);
     EXPECT_EQ(tasks.Count(), 0);
+}
+
+/// The rows as AllRows gives them must be what stepping finds in either direction, and what counting and ranking see.
+void ExpectOneOrderEveryWay(const OXEntryCollector& collector)
+{
+    const auto pass = collector.Open();
+    const std::vector<OXKey> rows = collector.AllRows();
+    ASSERT_TRUE(std::ranges::is_sorted(rows)) << "rows in key order";
+
+    std::vector<OXKey> forward;
+    for (auto key = collector.First(); key && forward.size() <= rows.size(); key = collector.NextEntry(*key))
+        forward.push_back(*key);
+    std::vector<OXKey> backward;
+    for (auto key = collector.Last(); key && backward.size() <= rows.size();
+         key = collector.NextEntry(*key, Direction::Backward))
+        backward.insert(backward.begin(), *key);
+    ASSERT_EQ(forward, rows);
+    ASSERT_EQ(backward, rows);
+
+    ASSERT_EQ(collector.Count(), static_cast<int>(rows.size()));
+    for (int index = 0; index < collector.Count(); ++index) {
+        ASSERT_EQ(collector.KeyAtIndex(index), rows[index]) << index;
+        ASSERT_EQ(collector.IndexOfKey(rows[index]), index);
+        ASSERT_EQ(collector.Rows(rows[index], 2).front(), rows[index]);
+    }
+    ASSERT_FALSE(collector.KeyAtIndex(collector.Count()));
+}
+
+TEST(CollectorOrder, EveryListStepsCountsAndRanksAlikeHoweverItIsGroupedAndRead)
+{
+    Clock::Set(March(13, Noon));
+    TestDatabase db(DatabaseKind::Network);
+    AddUser(db, "Bob");
+    TestDatabase bob(db.Path(), "Bob");
+    const WhoCatBitSet categories[] = {
+        {}, AddWhoCat(db, {SharedCategories, "Red"}).AsSet(), AddWhoCat(db, {SharedCategories, "Blue"}).AsSet()};
+    const EntryType types[] = {EntryType::Schedule, EntryType::Task,      EntryType::Note,
+                               EntryType::Address,  EntryType::PhoneCall, EntryType::Expense};
+
+    // Single, recurring and multi-day entries of both users, some private to Bob, over six weeks.
+    std::mt19937 random(5);
+    const auto pick = [&random](int count) { return static_cast<int>(random() % count); };
+    for (int number = 0; number < 60; ++number) {
+        const EntryType type = types[pick(std::size(types))];
+        const PackedDateTime day = March(1).AddDays(pick(40)).WithMinute(pick(3) == 0 ? NoTime : pick(MinutesPerDay));
+        const EntryId id = AddEntry(number % 3 ? db : bob, type, QString::number(number), [&](EntryRecord& record) {
+            record.entryDate = day;
+            record.priority = pick(5);
+            record.advanceNotice = {pick(3), DateUnit::Day};
+            record.categories = categories[pick(3)] | categories[pick(3)];
+            record.assignees = number % 2 ? WhoCatBitSet::OfUser(SupervisorUser) : WhoCatBitSet();
+            record.rights.view = number % 4 ? Sharing::Everyone : Sharing::Private;
+            if (type == EntryType::Task && pick(3) == 0) {
+                record.finished = true;
+                record.finishedOn = day;
+            } else if (type == EntryType::Schedule && pick(6) == 0) {
+                record.SetMultiDay(day, day.AddDays(1 + pick(4)));
+            } else if (CanRecur(type) && pick(5) == 0) {
+                record.recurrence =
+                    RecurrenceWords::From({.kind = RecurrenceKind::Weekly, .weekdaySet = 1 + pick(127)});
+                record.rangeBegin = day.StartOfDay();
+                record.rangeEnd = day.AddDays(pick(60));
+            }
+        });
+        ASSERT_NE(id, NoEntry);
+    }
+
+    const KVViewQuery query(db);
+    const int spans[] = {1, 7, 31, 366};
+    for (int kind = static_cast<int>(Dated); kind <= static_cast<int>(AddressesByExtension); ++kind) {
+        for (const Grouping grouping : {Grouping::None, Grouping::ByCategory, Grouping::ByAssignee}) {
+            for (const Direction reading : {Direction::Forward, Direction::Backward}) {
+                for (const int days : spans) {
+                    SCOPED_TRACE(testing::Message() << "kind " << kind << ", grouping " << static_cast<int>(grouping)
+                                                    << ", read " << static_cast<int>(reading) << ", days " << days);
+                    OXEntryCollector collector(static_cast<CollectorKind>(kind), query);
+                    collector.SetGrouping(grouping, reading);
+                    collector.SetShowsBusyTime(days == 7);
+                    collector.SetRange(March(10), March(10).AddDays(days - 1));
+                    ExpectOneOrderEveryWay(collector);
+                    if (testing::Test::HasFatalFailure())
+                        return;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
