@@ -41,6 +41,9 @@ TEST(Formatting, WritesEachKindOfValue)
         {FormatNotice({1, DateUnit::Week}), "1 Week"},
         {Describe({.kind = RecurrenceKind::BiWeekly, .weekdaySet = 0b10010}), "Bi-Weekly: Mon, Thu"},
         {Describe({.kind = RecurrenceKind::MonthlyDate, .day = 22}), "Monthly: 22nd day"},
+        {Describe({.kind = RecurrenceKind::MonthlyDate, .day = 45}), "Monthly: last day"},
+        {Describe({.kind = RecurrenceKind::QuarterlyDate, .day = 92}), "Quarterly: 92nd day"},
+        {Describe({.kind = RecurrenceKind::QuarterlyDate, .day = 93}), "Quarterly: last day"},
         {Describe({.kind = RecurrenceKind::QuarterlyWeekday, .occurrence = 12, .weekday = 1}), "Quarterly: 12th Sun"},
         {Describe(
              {.kind = RecurrenceKind::YearlyWeekday, .occurrence = RecurrencePattern::Last, .weekday = 2, .month = 5}),

@@ -5,6 +5,9 @@
 
 namespace {
 
+constexpr int LongestMonth = 31;
+constexpr int LongestQuarter = 92;
+
 QString Ordinal(int number)
 {
     if (number == RecurrencePattern::Last)
@@ -25,6 +28,12 @@ QString WeekdayList(int weekdaySet)
             names.append(ShortWeekdayName(static_cast<Weekday>(day)));
     }
     return names.join(", ");
+}
+
+/// A day beyond the longest month or quarter falls on the last day of each, and is named so.
+QString NthDay(int day, int longestPeriod)
+{
+    return Ordinal(day > longestPeriod ? RecurrencePattern::Last : day) + " day";
 }
 
 QString NthWeekday(const RecurrencePattern& pattern)
@@ -51,11 +60,11 @@ QString FormatRecurrence(RecurrenceWords words)
     case RecurrenceKind::BiWeekly:
         return "Bi-Weekly: " + WeekdayList(pattern.weekdaySet);
     case RecurrenceKind::MonthlyDate:
-        return "Monthly: " + Ordinal(pattern.day) + " day";
+        return "Monthly: " + NthDay(pattern.day, LongestMonth);
     case RecurrenceKind::MonthlyWeekday:
         return "Monthly: " + NthWeekday(pattern);
     case RecurrenceKind::QuarterlyDate:
-        return "Quarterly: " + Ordinal(pattern.day) + " day";
+        return "Quarterly: " + NthDay(pattern.day, LongestQuarter);
     case RecurrenceKind::QuarterlyWeekday:
         return "Quarterly: " + NthWeekday(pattern);
     case RecurrenceKind::YearlyDate:
