@@ -8,9 +8,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QThread>
 #include <QTimer>
 
 namespace {
+
+int livingScripts = 0;
+
+/// Whether the dialog takes part in the script: modal, and not a progress dialog, which the work closes itself.
+bool IsScripted(const QDialog* dialog)
+{
+    return dialog && dialog->isModal() && !qobject_cast<const OXThermoDialogBase*>(dialog);
+}
 
 QString Describe(const QDialog& dialog)
 {
@@ -35,15 +44,47 @@ void ChooseFile(QDialog& dialog, const QString& path)
     dialog.accept();
 }
 
+/// Closes the dialogs that a test without a script runs. Only a dialog that is still up once an event loop runs is
+/// waiting for a user: a test may show one and close it itself without ever returning to the loop.
+class UnscriptedDialogGuard : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || event->spontaneous() || livingScripts > 0)
+            return false;
+        const QPointer dialog = qobject_cast<QDialog*>(watched);
+        if (IsScripted(dialog))
+            QTimer::singleShot(0, this, [dialog] { CloseIfWaiting(dialog); });
+        return false;
+    }
+
+private:
+    static void CloseIfWaiting(const QPointer<QDialog>& dialog)
+    {
+        if (!dialog || !dialog->isVisible() || livingScripts > 0 || QThread::currentThread()->loopLevel() == 0)
+            return;
+        ADD_FAILURE() << "Unexpected " << Describe(*dialog).toStdString() << ", in a test without a DialogScript";
+        dialog->done(QDialog::Rejected);
+    }
+};
+
 } // namespace
+
+void GuardAgainstUnscriptedDialogs()
+{
+    static UnscriptedDialogGuard guard;
+    qApp->installEventFilter(&guard);
+}
 
 DialogScript::DialogScript()
 {
+    ++livingScripts;
     qApp->installEventFilter(this);
 }
 
 DialogScript::~DialogScript()
 {
+    --livingScripts;
     for (const Expectation& expectation : m_expected)
         ADD_FAILURE() << "Never appeared: " << expectation.description.toStdString();
 }
@@ -70,6 +111,15 @@ void DialogScript::ExpectMessage(const QString& text, Answer answer, const QStri
     Expect({"message: " + text, matches, press});
 }
 
+void DialogScript::ExpectMessageBox(const QString& text, std::function<void(QMessageBox&)> step)
+{
+    const auto matches = [text](const QDialog& dialog) {
+        const auto* box = qobject_cast<const QMessageBox*>(&dialog);
+        return box && box->text().contains(text);
+    };
+    Expect({"message: " + text, matches, [step](QDialog& dialog) { step(static_cast<QMessageBox&>(dialog)); }});
+}
+
 void DialogScript::ExpectFileDialog(const QString& path)
 {
     const auto matches = [](const QDialog& dialog) { return dialog.inherits("QFileDialog"); };
@@ -81,7 +131,7 @@ bool DialogScript::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Show || event->spontaneous())
         return false;
     const QPointer dialog = qobject_cast<QDialog*>(watched);
-    if (dialog && dialog->isModal() && !qobject_cast<OXThermoDialogBase*>(dialog))
+    if (IsScripted(dialog))
         QTimer::singleShot(0, this, [this, dialog] { Play(dialog); });
     return false;
 }

@@ -4,6 +4,7 @@
 #include "os/Messages.h"
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QPointer>
 
 #include <deque>
@@ -28,6 +29,8 @@ public:
     void ExpectDialog(const QString& title, Step step);
     /// A message box whose text contains `text`, and whose title is `caption` when that is given.
     void ExpectMessage(const QString& text, Answer answer = Answer::Ok, const QString& caption = {});
+    /// A message box whose text contains `text`, handed to `step`, which looks at it and closes it.
+    void ExpectMessageBox(const QString& text, std::function<void(QMessageBox&)> step);
     /// A file dialog, answered with `path`, or cancelled when that is empty.
     void ExpectFileDialog(const QString& path);
 
@@ -51,3 +54,7 @@ private:
     /// How many of the expectations at the front the running step has added; they come before the older ones.
     std::optional<std::size_t> m_addedByStep;
 };
+
+/// Makes a modal dialog that runs while no script is alive fail the test and close, where it would wait for a user
+/// forever. Every test executable installs this once.
+void GuardAgainstUnscriptedDialogs();

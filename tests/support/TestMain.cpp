@@ -1,5 +1,6 @@
 // The entry point of every test executable: offscreen, with a home and a clock of its own for each test.
 #include "os/Clock.h"
+#include "support/DialogScript.h"
 #include "support/TestEnvironment.h"
 #include "ui/KVPreferences.h"
 #include "ui/Theme.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     QApplication application(argc, argv);
     Theme::Apply();
+    GuardAgainstUnscriptedDialogs();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     testing::UnitTest::GetInstance()->listeners().Append(new Isolation);
     return RUN_ALL_TESTS();

@@ -26,6 +26,19 @@ private:
     QLineEdit* m_name = Named<QLineEdit>("name");
 };
 
+class RefusingDialog : public OXDialog {
+public:
+    RefusingDialog()
+        : OXDialog(help::None, nullptr, "Refusing")
+    {
+    }
+
+    bool RefuseDate(QWidget* date, MessageKind kind)
+    {
+        return Refuse(date, "Date not valid for this entry.", {}, kind);
+    }
+};
+
 } // namespace
 
 TEST(OXDialog, StartsInItsFirstFieldAndStaysOpenUntilTheCheckAgrees)
@@ -80,10 +93,50 @@ TEST(OXThermoDialogBase, AppearsDuringLongWorkAndPassesCancelOn)
     EXPECT_FALSE(OXThermoDialogBase::IsWorkInterrupted());
 }
 
+TEST(OXDialog, RefusesWithTheSignThatTheCheckAsksFor)
+{
+    const std::pair<MessageKind, QMessageBox::Icon> signs[] = {
+        {MessageKind::Warning, QMessageBox::Warning},
+        {MessageKind::Error, QMessageBox::Critical},
+        {MessageKind::Information, QMessageBox::Information},
+        {MessageKind::Question, QMessageBox::Question},
+    };
+    for (const auto& [kind, sign] : signs) {
+        DialogScript script;
+        script.ExpectMessageBox("Date not valid", [sign](QMessageBox& box) {
+            EXPECT_EQ(box.icon(), sign);
+            EXPECT_EQ(box.windowTitle(), "Kelvane Organizer 2.1");
+            box.accept();
+        });
+        QLineEdit date;
+        EXPECT_FALSE(RefusingDialog().RefuseDate(&date, kind));
+    }
+}
+
 TEST(DialogScript, AnUnexpectedBoxFailsTheTestInsteadOfHangingIt)
 {
     DialogScript script;
     script.ExpectMessage("Sure?", Answer::Yes);
     EXPECT_TRUE(AskYesNo("Sure?"));
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(AskYesNo("Really?")), "Really?");
+}
+
+TEST(DialogScript, FailsAndGoesOnWhenTheDialogsDoNotComeAsWritten)
+{
+    {
+        DialogScript script;
+        EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(NameDialog().Execute()), "Unexpected dialog: Name");
+    }
+    {
+        DialogScript script;
+        script.ExpectDialog("Name", [](QDialog&) {});
+        EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(NameDialog().Execute()), "Still open after its step: dialog: Name");
+    }
+    EXPECT_NONFATAL_FAILURE(DialogScript().ExpectMessage("Saved."), "Never appeared: message: Saved.");
+}
+
+TEST(DialogScript, ADialogInATestWithoutAScriptFailsItInsteadOfHangingIt)
+{
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(NameDialog().Execute()), "without a DialogScript");
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(AskYesNo("Really?")), "message: Really?");
 }

@@ -111,7 +111,7 @@ bool CycDeleteDlg::CanClose()
         if (m_date->GetDate(day, WhenEmpty::UseToday, OnInvalid::StaySilent) == ParseResult::Invalid)
             return Refuse(m_date);
         if (!m_entry.IsOccurrence(day))
-            return Refuse(m_date, "Date not valid for this entry.", text::ProductName);
+            return Refuse(m_date, "Date not valid for this entry.", text::ProductName, MessageKind::Error);
     }
     m_scope = {ChosenExtent(), day};
     return true;

@@ -1,6 +1,5 @@
 #include "ui/OXDialog.h"
 
-#include "os/Messages.h"
 #include "ui/Controls.h"
 #include "ui/MessageBoxes.h"
 #include "ui/WaitCursor.h"
@@ -79,14 +78,12 @@ QPushButton* OXDialog::AddButton(const QString& name, const QString& text, std::
     return button;
 }
 
-bool OXDialog::Refuse(QWidget* control, const QString& message, const QString& caption)
+bool OXDialog::Refuse(QWidget* control, const QString& message, const QString& caption, MessageKind kind)
 {
     if (message.isEmpty())
         ErrorBeep();
-    else if (caption.isEmpty())
-        ShowWarning(message);
     else
-        ShowWarning(message, caption);
+        ShowMessage({message, caption.isEmpty() ? QString(text::ProductTitle) : caption, kind});
     if (control)
         control->setFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(control))

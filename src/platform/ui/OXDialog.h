@@ -1,6 +1,7 @@
 // The base of every dialog: a body above a row of buttons, help on F1, and a check before OK closes it.
 #pragma once
 
+#include "os/Messages.h"
 #include "ui/Help.h"
 
 #include <QDialog>
@@ -42,8 +43,10 @@ protected:
     QPushButton* AddButton(const QString& name, const QString& text, std::function<void()> action);
 
     /// Shows `message`, if any, and puts the focus on the control at fault. Returns false, for use in CanClose. The
-    /// message box has the product's title unless `caption` says otherwise.
-    bool Refuse(QWidget* control, const QString& message = {}, const QString& caption = {});
+    /// message box has the product's title unless `caption` says otherwise, and the warning sign unless `kind` asks
+    /// for another: MessageKind::Error is the stop sign.
+    bool Refuse(QWidget* control, const QString& message = {}, const QString& caption = {},
+                MessageKind kind = MessageKind::Warning);
 
     void keyPressEvent(QKeyEvent* event) override;
 
