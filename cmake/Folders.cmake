@@ -16,6 +16,32 @@ function(kelvane_add_precompiled_headers)
     target_precompile_headers(pch_core PRIVATE ${standard} <QtCore>)
     target_precompile_headers(pch_widgets PRIVATE ${standard} <QtWidgets>)
     target_precompile_headers(pch_tests PRIVATE ${standard} <QtWidgets> <QTest> <QSignalSpy> <gmock/gmock.h>)
+    foreach(kind core widgets tests)
+        kelvane_add_precompiled_header_checksum(${kind})
+    endforeach()
+endfunction()
+
+# The checksum that ccache hashes in place of a precompiled header (see cmake/PrecompiledHeaderChecksum.cmake).
+function(kelvane_add_precompiled_header_checksum kind)
+    set(directory ${PROJECT_BINARY_DIR}/CMakeFiles/pch_${kind}.dir)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/PrecompiledHeaderChecksum.cmake)
+    add_custom_command(
+        OUTPUT ${directory}/cmake_pch.hxx.pch.sum
+        COMMAND ${CMAKE_COMMAND} -DPCH_SOURCE=${directory}/cmake_pch.hxx.cxx
+                -DCOMPILE_COMMANDS=${PROJECT_BINARY_DIR}/compile_commands.json
+                -DBUILD_FOLDER=${PROJECT_BINARY_DIR} -DSOURCE_FOLDER=${PROJECT_SOURCE_DIR}
+                -DOUTPUT=${directory}/cmake_pch.hxx.pch.sum
+                -P ${script}
+        DEPENDS ${directory}/cmake_pch.hxx.pch ${script}
+        COMMENT "Checksumming the precompiled header pch_${kind}"
+        VERBATIM)
+    add_custom_target(pch_${kind}_checksum DEPENDS ${directory}/cmake_pch.hxx.pch.sum)
+endfunction()
+
+# Compiles `target` with one of the three precompiled headers. Its checksum must be current before ccache reads it.
+function(kelvane_reuse_precompiled_header target kind)
+    target_precompile_headers(${target} REUSE_FROM pch_${kind})
+    add_dependencies(${target} pch_${kind}_checksum)
 endfunction()
 
 # Sets `out` to the C++ files below `directory`, without the programs' own (those in a folder named main).
@@ -36,6 +62,6 @@ function(kelvane_add_library target directory)
         set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
         # Left to itself, moc does not notice a header that was added since its last run.
         file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
-        target_precompile_headers(${target} REUSE_FROM pch_${ARG_PCH})
+        kelvane_reuse_precompiled_header(${target} ${ARG_PCH})
     endif()
 endfunction()

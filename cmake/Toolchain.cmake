@@ -23,10 +23,17 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # The sloppiness and the missing time stamp let ccache work together with precompiled headers.
+    # The sloppiness and the missing time stamp let ccache work together with precompiled headers. Paths relative to
+    # the tree, and the precompiled headers' checksums, let every working tree use what another one compiled.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_PCH_EXTSUM=1
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
     add_compile_options("$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+    # A plain -include finds the precompiled header beside the header, as CMake's wrapped options do, but ccache
+    # understands it and makes its path relative.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
+    endif()
 endif()
 
 find_program(MOLD mold)
