@@ -159,7 +159,16 @@ void DialogScript::Play(QPointer<QDialog> dialog)
 
     const QScopedValueRollback<std::optional<std::size_t>> nested(m_addedByStep, 0U);
     Activate(*dialog);
-    step(*dialog);
+    // An exception must not pass through the dialog's event loop, which would end the whole test program.
+    const std::string shown = Describe(*dialog).toStdString();
+    try {
+        step(*dialog);
+    } catch (const std::exception& failure) {
+        ADD_FAILURE() << failure.what() << ", in the step for " << shown;
+        if (dialog)
+            dialog->done(QDialog::Rejected);
+        return;
+    }
     if (dialog && dialog->isVisible()) {
         ADD_FAILURE() << "Still open after its step: " << Describe(*dialog).toStdString();
         dialog->done(QDialog::Rejected);

@@ -132,6 +132,11 @@ TEST(DialogScript, FailsAndGoesOnWhenTheDialogsDoNotComeAsWritten)
         script.ExpectDialog("Name", [](QDialog&) {});
         EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(NameDialog().Execute()), "Still open after its step: dialog: Name");
     }
+    {
+        DialogScript script;
+        script.ExpectDialog("Name", [](QDialog& dialog) { Click(dialog, "street"); });
+        EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(NameDialog().Execute()), "No such control: street");
+    }
     EXPECT_NONFATAL_FAILURE(DialogScript().ExpectMessage("Saved."), "Never appeared: message: Saved.");
 }
 
