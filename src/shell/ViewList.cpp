@@ -52,7 +52,7 @@ void RefreshViews(bool force)
         dialog->RefreshLinkedPage();
 }
 
-void UpdateAllViews()
+void ReloadViewFonts()
 {
     for (View* view : Views().All())
         view->ReloadFonts();

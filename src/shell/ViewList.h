@@ -46,6 +46,6 @@ void BroadcastEntryChange(const OXEntry* entry = nullptr);
 /// Brings the stale views up to date, or with `force` all of them, and the links and conflicts of the entry dialogs.
 void RefreshViews(bool force = false);
 /// Makes every view take up the preferred fonts.
-void UpdateAllViews();
+void ReloadViewFonts();
 /// Has the Search menu's states worked out again.
 void UpdateSearchCommands();

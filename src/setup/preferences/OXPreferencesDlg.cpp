@@ -19,7 +19,7 @@ void OXPreferencesDlg::Run(QWidget* parent, OXMainRibbon& ribbon)
     if (!OXPreferencesDlg(parent, user, ribbon).Execute())
         ReloadPreferences();
     emit Shell::Instance().DatabaseChanged();
-    UpdateAllViews();
+    ReloadViewFonts();
 }
 
 OXPreferencesDlg::OXPreferencesDlg(QWidget* parent, UserRecord& user, OXMainRibbon& ribbon)
