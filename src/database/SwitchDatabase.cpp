@@ -25,3 +25,22 @@ bool ReopenDatabase(const QString& previousPath)
 {
     return !previousPath.isEmpty() && DatabaseHost::Get()->OpenDatabase(previousPath) == Result::Ok;
 }
+
+OpenViews::OpenViews()
+    : m_active(ActiveViewType())
+{
+    for (const View* view : Views().All())
+        m_types.push_back(view->GetViewType());
+}
+
+void OpenViews::Reopen() const
+{
+    if (!Database().IsOpen())
+        return;
+    for (const ViewType type : m_types) {
+        if (!Views().FirstOfType(type))
+            ViewHost::Get()->OpenView(type);
+    }
+    if (View* active = Views().FirstOfType(m_active))
+        BringToTop(active->Window());
+}

@@ -92,15 +92,23 @@ TEST_F(DatabaseCommandsTest, TheRenamedDatabaseIsTheOneThatOpensNext)
 TEST_F(DatabaseCommandsTest, DeleteKeepsTheDatabaseUnlessItReallyGoes)
 {
     const QString path = Database().Path();
+    OpenView(ViewType::TaskList);
+    OpenView(ViewType::Notebook);
+    const auto expectViewsBack = [] {
+        EXPECT_TRUE(Database().IsOpen());
+        ASSERT_EQ(Views().All().size(), 2u);
+        EXPECT_EQ(ActiveViewType(), ViewType::Notebook);
+    };
     script.ExpectMessage("delete database test", Answer::No);
     Trigger(Command::DeleteDatabase);
+    expectViewsBack();
     {
         const TestDatabase otherLogin(path, {});
         script.ExpectMessage("delete database test", Answer::Yes);
         script.ExpectMessage("The database was not deleted.");
         Trigger(Command::DeleteDatabase);
     }
-    EXPECT_TRUE(Database().IsOpen());
+    expectViewsBack();
 
     script.ExpectMessage("delete database test", Answer::Yes);
     script.ExpectDialog("Select or Create New Database", [](QDialog& dialog) { dialog.reject(); });

@@ -33,11 +33,11 @@ void DatabaseCommands::SwitchDatabase(DatabaseDialogKind kind, const QString& ac
 {
     if (!CheckUnsavedEntryDialogs(action))
         return;
-    const bool hadViews = !Views().All().empty();
-    const bool switched = RunDatabaseFileDialog(kind).has_value();
-    // A failed attempt has closed the views too, before it went back to the previous database.
-    if (switched || !Database().IsOpen() || (hadViews && Views().All().empty()))
+    const OpenViews before;
+    if (RunDatabaseFileDialog(kind).has_value() || !Database().IsOpen())
         ShowDatabase();
+    else
+        before.Reopen(); // A failed attempt closed them before it went back to the previous database.
 }
 
 void DatabaseCommands::CmRenameDatabase()
@@ -51,16 +51,13 @@ void DatabaseCommands::CmDeleteDatabase()
     if (!CheckUnsavedEntryDialogs("deleting database " + Database().Name()))
         return;
     // The views must go before the database does, and come back if it stays.
-    std::vector<ViewType> types;
-    for (const View* view : Views().All())
-        types.push_back(view->GetViewType());
+    const OpenViews before;
     if (!CloseViewsForDatabaseChange())
         return;
 
     ReportError(Database().DeleteDatabase(), "The database was not deleted.");
     if (Database().IsOpen()) {
-        for (const ViewType type : types)
-            ViewHost::Get()->OpenView(type);
+        before.Reopen();
         return;
     }
     m_application.CloseDatabase();
@@ -69,13 +66,19 @@ void DatabaseCommands::CmDeleteDatabase()
 
 void DatabaseCommands::CmOpenRecentDatabase(const QString& path)
 {
-    if (!CheckUnsavedEntryDialogs(OpeningAction) || !CloseViewsForDatabaseChange())
+    if (!CheckUnsavedEntryDialogs(OpeningAction))
+        return;
+    const OpenViews before;
+    if (!CloseViewsForDatabaseChange())
         return;
     const QString previous = OpenDatabasePath();
     if (const Result result = m_application.OpenDatabase(path); result != Result::Ok) {
         if (result != Result::AccessDenied)
             ShowWarning("Unable to open recent database, please check if database is valid.");
-        ReopenDatabase(previous);
+        if (ReopenDatabase(previous)) {
+            before.Reopen();
+            return;
+        }
     }
     ShowDatabase();
 }
