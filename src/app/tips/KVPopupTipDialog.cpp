@@ -121,6 +121,7 @@ void KVPopupTipDialog::ShowTip()
     m_text->setVisible(!showsPicture);
     m_picture->setVisible(showsPicture);
     m_courtesy->setText(set.GetCourtesyOf());
+    m_courtesy->setVisible(!set.GetCourtesyOf().isEmpty());
 }
 
 Result KVPopupTipDialog::ShowText(const KVPopupTips& set)
