@@ -17,10 +17,13 @@ QString TipsDirectory()
     return TestPath("popup");
 }
 
-void WriteTips(const QString& name, const QByteArray& type, const QByteArrayList& tips)
+void WriteTips(const QString& name, const QByteArray& type, const QByteArrayList& tips, const QByteArray& courtesy = {})
 {
     QByteArray content = "[Header]\nDescription=" + name.toUtf8() + "\nType=" + type +
-                         "\nNumberOfTips=" + QByteArray::number(tips.size()) + "\n[Tips]\n";
+                         "\nNumberOfTips=" + QByteArray::number(tips.size()) + "\n";
+    if (!courtesy.isEmpty())
+        content += "CourtesyOf=" + courtesy + '\n';
+    content += "[Tips]\n";
     for (int number = 1; const QByteArray& tip : tips)
         content += QByteArray::number(number++) + '=' + tip + '\n';
     ASSERT_OK(WriteFile(TipsDirectory() + '/' + name + ".ini", content));
@@ -51,6 +54,20 @@ TEST(PopupTips, EachShowingGoesOnWhereTheLastStoppedAndWrapsAround)
     EXPECT_EQ(ShownText(dialog), "third");
     Click(dialog, "next");
     EXPECT_EQ(ShownText(dialog), "one\ntwo");
+}
+
+TEST(PopupTips, TheAcknowledgementFollowsTheChosenSet)
+{
+    WriteTips("a", "Text", {"first"}, "Tips by Ann Lee");
+    WriteTips("b", "Text", {"second"});
+
+    KVPopupTipDialog dialog(TipsDirectory(), nullptr);
+    Activate(dialog);
+    EXPECT_EQ(TextOf(dialog, "courtesy"), "Tips by Ann Lee");
+    EXPECT_TRUE(Find(dialog, "courtesy").isVisible());
+    Choose(dialog, "sets", "b");
+    EXPECT_EQ(ShownText(dialog), "second");
+    EXPECT_FALSE(Find(dialog, "courtesy").isVisible());
 }
 
 TEST(PopupTips, APictureMustLieInsideTheTipsDirectory)

@@ -36,6 +36,7 @@ KVPopupTipDialog::KVPopupTipDialog(const QString& directory, QWidget* parent)
         }
     }
     RestoreState();
+    ShowCourtesy();
     ShowTip();
     connect(m_setList, &QComboBox::currentIndexChanged, this, &KVPopupTipDialog::ChangeSet);
 }
@@ -56,6 +57,7 @@ void KVPopupTipDialog::CreateControls()
     m_picture->setMinimumSize(PictureSize);
     m_picture->setAlignment(Qt::AlignCenter);
     m_courtesy = CreateWrappedLabel({});
+    m_courtesy->setObjectName("courtesy");
     m_courtesy->setFixedWidth(CourtesyWidth);
     m_showAtStartup = Named<QCheckBox>("showAtStartup", "&Show Pop-Up at Startup");
     m_setList = Named<QComboBox>("sets");
@@ -102,6 +104,7 @@ void KVPopupTipDialog::ChangeSet(int index)
     OXInitFile settings;
     settings.SelectSection(Section);
     m_nextTip = settings.ReadShort(m_sets[index].FileName()).value_or(m_nextTip);
+    ShowCourtesy();
     ShowTip();
 }
 
@@ -120,8 +123,13 @@ void KVPopupTipDialog::ShowTip()
     m_text->setMinimumSize(isPicture ? PictureSize : TextSize);
     m_text->setVisible(!showsPicture);
     m_picture->setVisible(showsPicture);
-    m_courtesy->setText(set.GetCourtesyOf());
-    m_courtesy->setVisible(!set.GetCourtesyOf().isEmpty());
+}
+
+void KVPopupTipDialog::ShowCourtesy()
+{
+    const QString courtesy = m_sets.isEmpty() ? QString() : m_sets[m_currentSet].GetCourtesyOf();
+    m_courtesy->setText(courtesy);
+    m_courtesy->setVisible(!courtesy.isEmpty());
 }
 
 Result KVPopupTipDialog::ShowText(const KVPopupTips& set)

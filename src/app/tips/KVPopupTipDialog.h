@@ -22,6 +22,8 @@ private:
     void RestoreState();
     void SavePopupTipState();
     void ChangeSet(int index);
+    /// The acknowledgement that the selected set gives, hidden when it gives none.
+    void ShowCourtesy();
     void ShowTip();
     Result ShowText(const KVPopupTips& set);
     Result ShowPicture(const KVPopupTips& set);
