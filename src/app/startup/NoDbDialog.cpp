@@ -12,8 +12,18 @@
 #include <QPushButton>
 
 namespace {
+
 constexpr int Spacing = 12;
+
+/// The line between two choices.
+QFrame* CreateRule()
+{
+    auto* rule = new QFrame;
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    return rule;
 }
+
+} // namespace
 
 NoDbDialog::NoDbDialog(bool selectMode, const DatabaseChoices& choices)
     : OXDialog(help::None, OXSplash::Current(), selectMode ? "Select or Create New Database" : "No Databases Found ",
@@ -37,6 +47,8 @@ NoDbDialog::NoDbDialog(bool selectMode, const DatabaseChoices& choices)
     grid->setContentsMargins(Spacing, Spacing, Spacing * 4, 0);
     grid->setColumnStretch(1, 1);
     for (int row = 0; const auto& [button, label] : rows) {
+        if (row > 0)
+            grid->addWidget(CreateRule(), row++, 0, 1, 2);
         button->setAutoDefault(true);
         grid->addWidget(button, row, 0);
         grid->addWidget(CreateLabel(label), row++, 1);

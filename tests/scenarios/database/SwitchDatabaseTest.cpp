@@ -5,6 +5,7 @@
 #include "support/app/ListTest.h"
 
 #include <QMenu>
+#include <QPushButton>
 
 using testing::ElementsAre;
 
@@ -96,6 +97,31 @@ TEST_F(SwitchDatabase, ACancelledTranslationLeavesTheDatabaseAndItsViews)
     script.ExpectDialog("Translate From Kelvane Organizer 1.0", [](QDialog& dialog) { Click(dialog, "cancel"); });
     Trigger(Command::TranslateOrganizer10);
     ExpectTestAsBefore();
+}
+
+class NoDatabase : public AppTest {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(NoDatabase, TheDialogStaysUntilADatabaseIsOpen)
+{
+    script.ExpectDialog("No Databases Found", [this](QDialog& choice) {
+        SavePicture(choice, "no-database");
+        script.ExpectDialog("Open Database", [](QDialog& dialog) { Click(dialog, "cancel"); });
+        Click(choice, "open");
+        script.ExpectDialog("Translate From Kelvane Organizer 1.0", [](QDialog& dialog) { Click(dialog, "cancel"); });
+        Find<QPushButton>(choice, "translate").menu()->actions().at(1)->trigger();
+        EXPECT_TRUE(choice.isVisible());
+
+        script.ExpectDialog("Create New Database", [](QDialog& dialog) {
+            Type(dialog, "name", "first");
+            Click(dialog, "ok");
+        });
+        Click(choice, "new");
+    });
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Database().Name(), "first");
 }
 
 } // namespace
