@@ -111,7 +111,10 @@ TEST_F(DatabaseCommandsTest, DeleteKeepsTheDatabaseUnlessItReallyGoes)
     expectViewsBack();
 
     script.ExpectMessage("delete database test", Answer::Yes);
-    script.ExpectDialog("Select or Create New Database", [](QDialog& dialog) { dialog.reject(); });
+    script.ExpectDialog("Select or Create New Database", [this](QDialog& dialog) {
+        EXPECT_EQ(TextOf(Frame(), "statusText"), "");
+        dialog.reject();
+    });
     Trigger(Command::DeleteDatabase);
     EXPECT_FALSE(DatabaseFiles::Exists(path));
     EXPECT_TRUE(App().HasExited());

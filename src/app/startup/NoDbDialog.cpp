@@ -4,6 +4,7 @@
 #include "shell/Shell.h"
 #include "shell/splash/OXSplash.h"
 #include "ui/Controls.h"
+#include "ui/OXStatusBar.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -58,6 +59,10 @@ NoDbDialog::NoDbDialog(bool selectMode, const DatabaseChoices& choices)
     QPushButton* open = findChild<QPushButton*>("open");
     open->setDefault(true);
     open->setFocus();
+
+    // The name of a database that is gone must not stand in the status bar.
+    if (OXStatusBar* statusBar = MainWindow() ? MainWindow()->findChild<OXStatusBar*>() : nullptr)
+        statusBar->SetText({});
 }
 
 QPushButton* NoDbDialog::CreateTranslateButton()
