@@ -5,6 +5,7 @@
 #include "os/Messages.h"
 #include "shell/Shell.h"
 #include "ui/OXThermoDialogBase.h"
+#include "ui/WaitCursor.h"
 
 namespace {
 
@@ -20,24 +21,48 @@ bool IsRefusal(Result result)
     return result == Result::EntryInUse || result == Result::AccessDenied || result == Result::NotFound;
 }
 
+/// The progress of a batch over several entries. It shows from the first entry on, so that Cancel is there at once.
+class OXSelectThermoDlg : public OXThermoDialogBase {
+public:
+    explicit OXSelectThermoDlg(const EntryOperation& operation)
+        : OXThermoDialogBase(MainWindow())
+        , m_operation(operation)
+    {
+    }
+
+    /// Returns how many entries were refused.
+    int RunOverSelection(const std::vector<ShownEntry>& entries)
+    {
+        const WaitCursor wait;
+        const bool showsProgress = entries.size() > 1;
+        int refused = 0;
+        for (std::size_t done = 0; done < entries.size(); ++done) {
+            if (showsProgress && !Step(done, entries.size()))
+                break;
+            const Result result = ApplyToEntry(m_operation, entries[done]);
+            if (IsRefusal(result))
+                ++refused;
+            else if (!Succeeded(result))
+                break;
+        }
+        End();
+        return refused;
+    }
+
+    bool Step(qint64 done, qint64 total) override
+    {
+        ShowProgress(done, total);
+        return !WasCancelled();
+    }
+
+private:
+    const EntryOperation& m_operation;
+};
+
 } // namespace
 
 int ApplyToSelectedEntries(const EntryOperation& operation)
 {
-    const std::vector<ShownEntry> entries = Selection().Entries();
     const BulkChange oneNotice(Database());
-    OXThermoDialogBase progress(MainWindow());
-    int done = 0;
-    int refused = 0;
-    for (const ShownEntry& shown : entries) {
-        if (entries.size() > 1 && !progress.Step(done++, std::ssize(entries)))
-            break;
-        const Result result = ApplyToEntry(operation, shown);
-        if (IsRefusal(result))
-            ++refused;
-        else if (!Succeeded(result))
-            break;
-    }
-    progress.End();
-    return refused;
+    return OXSelectThermoDlg(operation).RunOverSelection(Selection().Entries());
 }

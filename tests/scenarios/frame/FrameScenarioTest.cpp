@@ -1,0 +1,170 @@
+#include "controls/editor/OXTextEditor.h"
+#include "engine/settings/OXInitFile.h"
+#include "scenarios/entry/EntryScenario.h"
+#include "support/app/ListTest.h"
+#include "ui/OXThermoDialogBase.h"
+#include "viewkit/ViewTextArea.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr char SaveQuestion[] = "At least one entry is being modified or added. Do you want to save before exiting "
+                                "application?";
+constexpr char LoseQuestion[] = "Are you sure you want to lose your changes?";
+
+/// Presses a key in the progress dialog as soon as it shows, and remembers that it showed.
+class ProgressWatcher : public QObject {
+public:
+    explicit ProgressWatcher(std::optional<Qt::Key> key = {})
+        : m_key(key)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* progress = qobject_cast<OXThermoDialogBase*>(watched);
+        if (event->type() != QEvent::Show || !progress)
+            return false;
+        shown = true;
+        if (m_key)
+            QTimer::singleShot(0, progress, [progress, key = *m_key] { QTest::keyClick(progress, key); });
+        return false;
+    }
+
+    bool shown = false;
+
+private:
+    std::optional<Qt::Key> m_key;
+};
+
+bool FrameSettingsStored()
+{
+    OXInitFile settings;
+    settings.SelectSection("Startup");
+    return settings.ReadShort("X").has_value();
+}
+
+class Shutdown : public EntryScenario {
+protected:
+    void ExpectAnswers(std::initializer_list<Answer> answers)
+    {
+        auto answer = answers.begin();
+        script.ExpectMessage(SaveQuestion, *answer);
+        if (++answer != answers.end())
+            script.ExpectMessage(LoseQuestion, *answer);
+    }
+};
+
+TEST_F(Shutdown, ExitWithUnsavedDialogsAnsweredEachWay)
+{
+    const EntryId task = AddEntry(Database(), EntryType::Task, "Old");
+    const EntryId note = task + 1;
+    OXEntryModify& changed = Modify(task);
+    Perform(changed, {"note:Changed"});
+    OXEntryModify& added = New(Command::NewNote);
+    Perform(added, {"note:Idea"});
+
+    // Cancel, and No that the user takes back, leave both dialogs open and listed, and the program as it was.
+    for (const auto answers : {std::initializer_list<Answer>{Answer::Cancel}, {Answer::No, Answer::No}}) {
+        ExpectAnswers(answers);
+        EXPECT_FALSE(Exit());
+        EXPECT_THAT(EntryDialogs().All(), ElementsAre(&changed, &added));
+        EXPECT_TRUE(added.isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), &changed);
+    }
+    EXPECT_FALSE(FrameSettingsStored());
+    EXPECT_TRUE(script.IsFinished());
+
+    ExpectAnswers({Answer::No, Answer::Yes});
+    ASSERT_TRUE(Exit());
+    EXPECT_TRUE(FrameSettingsStored());
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Stored(task).text, "Old");
+    EXPECT_FALSE(EntryExists(Database(), note));
+
+    Perform(Modify(task), {"note:Changed"});
+    Perform(New(Command::NewNote), {"note:Idea"});
+    ExpectAnswers({Answer::Yes});
+    Restart();
+    EXPECT_EQ(Stored(task).text, "Changed");
+    EXPECT_EQ(Stored(note).text, "Idea");
+}
+
+class BatchCommands : public ListTest {
+protected:
+    std::vector<EntryId> AddTasks(std::initializer_list<const char*> texts)
+    {
+        std::vector<EntryId> ids;
+        for (const char* text : texts)
+            ids.push_back(AddEntry(Database(), EntryType::Task, text));
+        RefreshViews();
+        return ids;
+    }
+};
+
+TEST_F(BatchCommands, DeleteSkipsTheEntryThatAnotherProgramHolds)
+{
+    OpenView(ViewType::TaskList);
+    const std::vector<EntryId> tasks = AddTasks({"Call the bank", "Order paper", "Book the hall"});
+    QProcess colleague;
+    colleague.start(PeerProgram("colleague"), {Database().Path(), "", "hold-" + QString::number(tasks[1])});
+    ASSERT_TRUE(colleague.waitForReadyRead());
+
+    Trigger(Command::SelectAll);
+    ASSERT_EQ(Selection().Count(), 3);
+    const ProgressWatcher progress;
+    script.ExpectMessage("Are you sure you want to Delete 3 entries from the database?", Answer::Yes);
+    script.ExpectMessage("Unable to Delete 1 entry(s) - entry in use, or no Delete rights.");
+    Trigger(Command::DeleteEntry);
+
+    EXPECT_TRUE(progress.shown);
+    EXPECT_THAT(Listed(), ElementsAre(tasks[1]));
+    EXPECT_FALSE(EntryExists(Database(), tasks[0]));
+    EXPECT_FALSE(EntryExists(Database(), tasks[2]));
+    EXPECT_EQ(Selection().Count(), 0);
+    EXPECT_FALSE(Commands().IsEnabled(Command::DeleteEntry));
+    colleague.closeWriteChannel();
+    EXPECT_TRUE(colleague.waitForFinished());
+    EXPECT_EQ(colleague.exitCode(), 0);
+}
+
+TEST_F(BatchCommands, EscapeStopsTheBatchBeforeTheNextEntry)
+{
+    OpenView(ViewType::TaskList);
+    const std::vector<EntryId> tasks = AddTasks({"Call the bank", "Order paper"});
+    Trigger(Command::SelectAll);
+    const ProgressWatcher progress(Qt::Key_Escape);
+    script.ExpectMessage("Are you sure you want to Finish 2 entries?", Answer::Yes);
+    Trigger(Command::FinishEntry);
+
+    EXPECT_TRUE(progress.shown);
+    for (const EntryId task : tasks)
+        EXPECT_FALSE(ReadEntry(Database(), task).Record().finished);
+}
+
+TEST_F(BatchCommands, DuplicateTakesTheTextThatIsBeingEdited)
+{
+    OpenView(ViewType::TaskList);
+    const EntryId task = AddTasks({"Order paper"}).front();
+    QTest::mouseClick(&List().Pane(), Qt::LeftButton, {}, LinePoint(0));
+    Trigger(Command::GrowShrinkText);
+    QTest::mouseClick(List().TextArea().Editor().viewport(), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), " and ink");
+    ASSERT_EQ(Selection().FirstEntryId(), task);
+
+    Trigger(Command::DuplicateEntry);
+    EXPECT_EQ(ReadEntry(Database(), task).Record().text, "Order paper and ink");
+    ASSERT_TRUE(EntryExists(Database(), task + 1));
+    EXPECT_EQ(ReadEntry(Database(), task + 1).Record().text, "Order paper and ink");
+}
+
+} // namespace
