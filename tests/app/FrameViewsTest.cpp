@@ -4,6 +4,8 @@
 #include "ui/KVPreferences.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace {
@@ -27,6 +29,22 @@ TEST_F(FrameViewsTest, TheChooserComesOnlyUntilViewsAreSavedAtExit)
     ASSERT_EQ(Views().All().size(), 1U);
     EXPECT_EQ(ActiveView()->Window().geometry(), place);
     EXPECT_EQ(OXInitFile().SubsectionNames().size(), sections);
+}
+
+TEST_F(FrameViewsTest, TheStartupViewsComeBackInTheirStack)
+{
+    Preferences().SetStartupStyle(StartupStyle::SaveAtExit);
+    ASSERT_OK(Preferences().Save());
+    OpenView(ViewType::Notebook);
+    OpenView(ViewType::GlobalList);
+    OpenView(ViewType::TaskList);
+    BringToTop(Views().FirstOfType(ViewType::GlobalList)->Window());
+    Restart();
+    ASSERT_EQ(ActiveViewType(), ViewType::GlobalList);
+    std::vector<ViewType> stack;
+    for (const QMdiSubWindow* window : Frame().findChild<QMdiArea*>()->subWindowList(QMdiArea::StackingOrder))
+        stack.push_back(dynamic_cast<const View*>(window)->GetViewType());
+    EXPECT_THAT(stack, testing::ElementsAre(ViewType::Notebook, ViewType::TaskList, ViewType::GlobalList));
 }
 
 TEST_F(FrameViewsTest, AViewIsOpenedOnceAndComesBackWhenItsDatabaseIsNotDeleted)

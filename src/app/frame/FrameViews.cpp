@@ -14,6 +14,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
+#include <ranges>
+
 namespace {
 
 constexpr char ViewListName[] = "View";
@@ -110,7 +112,9 @@ bool FrameViews::CloseAllViews()
 bool FrameViews::OpenStartupViews()
 {
     bool opened = false;
-    for (const QString& section : StartupViewSections()) {
+    // The list names the top view first, and each view opens above the ones before it.
+    const QStringList sections = StartupViewSections();
+    for (const QString& section : std::views::reverse(sections)) {
         const ViewType type = SavedViewType(section);
         if (type == ViewType::Messages && (!Database().IsNetwork() || Database().Access().IsGuest()))
             continue;
