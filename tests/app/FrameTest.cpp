@@ -1,0 +1,105 @@
+#include "app/frame/FrameSettings.h"
+#include "engine/settings/OXInitFile.h"
+#include "support/app/AppTest.h"
+#include "ui/OXStatusBar.h"
+#include "viewkit/ribbon/OXMainRibbon.h"
+
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+using FrameTest = AppTest;
+
+/// Stands in the list of entry dialogs as an open one does.
+struct OpenDialog : EntryDialog {
+    OpenDialog() { EntryDialogs().Add(*this); }
+
+    QWidget& Window() override { return window; }
+    EntryId EditedEntry() const override { return NoEntry; }
+    void RefreshLinkedPage() override {}
+    bool SaveOrDiscard(bool /*save*/) override { return true; }
+
+    QWidget window;
+};
+
+void StoreStartup(const std::function<void(OXInitFile&)>& write)
+{
+    OXInitFile settings;
+    settings.DeleteSection(StartupSection);
+    settings.CreateSection(StartupSection);
+    write(settings);
+    ASSERT_OK(settings.Commit());
+}
+
+TEST(FrameSettingsTest, IncompleteSettingsKeepTheDefaults)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect margins =
+        screen.adjusted(screen.width() / 20, screen.height() / 20, -screen.width() / 20, -screen.height() / 20);
+    FrameSettings loaded = LoadFrameSettings(screen);
+    EXPECT_EQ(loaded.geometry, margins);
+    EXPECT_TRUE(loaded.ribbonShown);
+    EXPECT_TRUE(loaded.statusBarShown);
+
+    StoreStartup([](OXInitFile& settings) {
+        settings.WriteShort("X", 10);
+        settings.WriteShort("Width", 300);
+        settings.WriteBool("StartMinimized", true);
+        settings.WriteBool("MainStatusBar", false);
+    });
+    loaded = LoadFrameSettings(screen);
+    EXPECT_EQ(loaded.geometry, margins);
+    EXPECT_FALSE(loaded.startMinimized);
+    EXPECT_TRUE(loaded.ribbonShown);
+    EXPECT_FALSE(loaded.statusBarShown);
+
+    StoreStartup([](OXInitFile& settings) {
+        settings.WriteShort("X", 10);
+        settings.WriteShort("Y", 20);
+        settings.WriteLong("Style", 0);
+        settings.WriteBool("StartMinimized", true);
+    });
+    loaded = LoadFrameSettings(screen);
+    EXPECT_EQ(loaded.geometry.topLeft(), QPoint(10, 20));
+    EXPECT_EQ(loaded.geometry.size(), margins.size());
+    EXPECT_TRUE(loaded.startMinimized);
+}
+
+TEST_F(FrameTest, TheBarsAreCheckedInTheMenuAndComeBackAsTheyWereLeft)
+{
+    Trigger(Command::ToggleStatusBar);
+    EXPECT_FALSE(Commands().IsChecked(Command::ToggleStatusBar));
+    EXPECT_TRUE(Commands().IsChecked(Command::ToggleRibbon));
+    Restart();
+    EXPECT_TRUE(Frame().StatusBar().isHidden());
+    EXPECT_FALSE(Frame().Ribbon().isHidden());
+    EXPECT_FALSE(Commands().IsChecked(Command::ToggleStatusBar));
+    Trigger(Command::ToggleStatusBar);
+    EXPECT_FALSE(Frame().StatusBar().isHidden());
+}
+
+TEST_F(FrameTest, AnotherProgramLocksTheFrameOnlyWhileEntryDialogsAreOpen)
+{
+    const auto locked = [this] { return !Frame().menuBar()->isEnabled(); };
+    App().HandleRequest("1788");
+    EXPECT_FALSE(locked());
+
+    auto dialog = std::make_unique<OpenDialog>();
+    App().HandleRequest("1789");
+    App().HandleRequest("1788");
+    EXPECT_TRUE(locked());
+    App().HandleRequest("1788");
+    App().HandleRequest("1789");
+    EXPECT_TRUE(locked());
+    App().HandleRequest("1789");
+    EXPECT_FALSE(locked());
+
+    // The dialogs may close before the program that locked the frame lets it go.
+    App().HandleRequest("1788");
+    dialog.reset();
+    App().HandleRequest("1789");
+    EXPECT_FALSE(locked());
+}
+
+} // namespace
