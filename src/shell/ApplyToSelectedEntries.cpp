@@ -51,6 +51,7 @@ public:
 
     bool Step(qint64 done, qint64 total) override
     {
+        SetText(QString("Entry %1 of %2").arg(done + 1).arg(total));
         ShowProgress(done, total);
         return !WasCancelled();
     }

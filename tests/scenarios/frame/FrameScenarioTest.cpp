@@ -35,7 +35,10 @@ public:
             return false;
         shown = true;
         if (m_key)
-            QTimer::singleShot(0, progress, [progress, key = *m_key] { QTest::keyClick(progress, key); });
+            QTimer::singleShot(0, progress, [progress, key = *m_key] {
+                SavePicture(*progress, "selection-progress");
+                QTest::keyClick(progress, key);
+            });
         return false;
     }
 
