@@ -89,4 +89,54 @@ TEST_F(FrameViewsTest, KeysReachTheSearchAndEntryCommands)
     EXPECT_FALSE(EntryExists(Database(), note));
 }
 
+TEST_F(FrameViewsTest, TheSearchMenuFollowsTheActiveView)
+{
+    using enum Command;
+    constexpr Command ByView[] = {SearchByPriority,  SearchByCallStatus, SearchByExpenseType,
+                                  SearchByEntryType, CustomSearch,       TimeScan,
+                                  SelectAll};
+    const auto enabledOf = [&] {
+        std::vector<Command> enabled;
+        for (const Command command : ByView) {
+            if (Commands().IsEnabled(command))
+                enabled.push_back(command);
+        }
+        return enabled;
+    };
+    EXPECT_THAT(enabledOf(), testing::IsEmpty());
+    EXPECT_FALSE(Commands().IsEnabled(SearchByWord));
+
+    const struct {
+        ViewType type;
+        std::vector<Command> enabled;
+    } cases[] = {
+        {ViewType::DailyPlanner,
+         {SearchByPriority, SearchByCallStatus, SearchByExpenseType, SearchByEntryType, TimeScan, SelectAll}},
+        {ViewType::GlobalList,
+         {SearchByPriority, SearchByCallStatus, SearchByExpenseType, SearchByEntryType, SelectAll}},
+        {ViewType::TaskList, {SearchByPriority, SelectAll}},
+        {ViewType::AddressList, {CustomSearch, SelectAll}},
+        {ViewType::PhoneLog, {SearchByCallStatus, SelectAll}},
+        {ViewType::ExpenseBoard, {SearchByExpenseType, SelectAll}},
+        {ViewType::Notebook, {SelectAll}},
+        {ViewType::TeamBoard, {}},
+    };
+    for (const auto& [type, enabled] : cases) {
+        SCOPED_TRACE(ViewTypeName(type).toStdString());
+        OpenView(type);
+        EXPECT_THAT(enabledOf(), testing::ElementsAreArray(enabled));
+        EXPECT_TRUE(Commands().IsEnabled(SearchByWord));
+        EXPECT_FALSE(Commands().IsEnabled(ClearSearch));
+    }
+
+    OpenView(ViewType::GlobalList);
+    Trigger(GroupByCategory);
+    EXPECT_TRUE(Commands().IsChecked(GroupByCategory));
+    EXPECT_FALSE(Commands().IsEnabled(SearchByPriority));
+    EXPECT_FALSE(Commands().IsEnabled(Find));
+    Trigger(GroupByCategory);
+    EXPECT_FALSE(Commands().IsChecked(GroupByCategory));
+    EXPECT_TRUE(Commands().IsEnabled(Find));
+}
+
 } // namespace
