@@ -4,8 +4,11 @@
 #include "ui/OXStatusBar.h"
 #include "viewkit/ribbon/OXMainRibbon.h"
 
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -100,6 +103,30 @@ TEST_F(FrameTest, AnotherProgramLocksTheFrameOnlyWhileEntryDialogsAreOpen)
     dialog.reset();
     App().HandleRequest("1789");
     EXPECT_FALSE(locked());
+}
+
+TEST_F(FrameTest, MenusAndRibbonsExplainTheirCommandsOnTheStatusBar)
+{
+    Select({AddEntry(Database(), EntryType::Note, "Shopping")});
+    QMenu* edit = Menus().Menu(MenuId::Edit);
+    QMenuBar* bar = Frame().menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());
+    Settle();
+    ASSERT_TRUE(edit->isVisible());
+    QTest::mouseMove(edit, edit->actionGeometry(Commands().Action(Command::DeleteEntry)).center());
+    Settle();
+    EXPECT_EQ(Frame().StatusBar().currentMessage(), "Delete the selected entries");
+    QTest::mouseMove(edit, edit->actionGeometry(Commands().Action(Command::PositionNote)).center());
+    Settle();
+    EXPECT_EQ(Frame().StatusBar().currentMessage(), "Reposition selected note");
+    SavePicture(*edit, "edit-menu");
+    edit->hide();
+
+    auto* add = Frame().Ribbon().findChild<QToolButton*>("add");
+    ASSERT_TRUE(add);
+    QTest::mouseMove(add);
+    Settle();
+    EXPECT_EQ(Frame().StatusBar().currentMessage(), "Add an entry");
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QShortcut>
+#include <QStatusTipEvent>
 
 namespace {
 
@@ -25,10 +27,18 @@ constexpr std::pair<Command, HelpContext> HowToTopics[] = {
     {Command::HelpTopic84, HelpContext{684}},
 };
 
-/// The topic of the highlighted item, or that of its menu when the item has none.
+/// The highlighted item, or else the grayed one under the mouse, which a menu does not highlight.
+const QAction* PointedItem(const QMenu& menu)
+{
+    if (const QAction* item = menu.activeAction())
+        return item;
+    return menu.actionAt(menu.mapFromGlobal(QCursor::pos()));
+}
+
+/// The topic of the item, or that of its menu when the item has none.
 HelpContext ContextOf(const QMenu& menu)
 {
-    if (const QAction* item = menu.activeAction()) {
+    if (const QAction* item = PointedItem(menu)) {
         const bool findsName = item == Commands().Action(Command::Find) && !item->text().contains("Date");
         const HelpContext context = findsName ? FindNameHelp : HelpContext{item->data().toInt()};
         if (HelpTopics::Instance().Find(context))
@@ -47,6 +57,7 @@ void ShowViewHelp()
 
 FrameHelp::FrameHelp(QWidget& frame)
     : QObject(&frame)
+    , m_frame(frame)
 {
     for (const auto& [command, context] : HowToTopics)
         Commands().Bind(command, std::bind(ShowHelp, context));
@@ -68,8 +79,22 @@ void FrameHelp::WatchMenu(QMenu& menu, HelpContext context)
     }
 }
 
+/// A grayed item explains itself on the status bar too, as the others do. The frame shows the text.
+void FrameHelp::ShowGrayedItemHelp(const QMenu& menu, QPoint position)
+{
+    const QAction* item = menu.actionAt(position);
+    if (!item || item->isEnabled() || item->isSeparator())
+        return;
+    // After the menu has handled the move, in which it clears the status bar for an item that it skips.
+    QCoreApplication::postEvent(&m_frame, new QStatusTipEvent(item->statusTip()));
+}
+
 bool FrameHelp::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseMove) {
+        ShowGrayedItemHelp(*static_cast<QMenu*>(watched), static_cast<QMouseEvent*>(event)->position().toPoint());
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
         return false;
     const HelpContext context = ContextOf(*static_cast<QMenu*>(watched));

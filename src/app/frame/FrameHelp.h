@@ -17,4 +17,7 @@ protected:
 
 private:
     void WatchMenu(QMenu& menu, HelpContext context);
+    void ShowGrayedItemHelp(const QMenu& menu, QPoint position);
+
+    QWidget& m_frame;
 };
