@@ -1,5 +1,7 @@
 #include "shell/DropTarget.h"
 
+#include "shell/Permissions.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -15,7 +17,8 @@ bool MayBeDragged(const ShownEntry& entry)
 
 DropTarget* FindDropTarget(const EntryDrag& drag)
 {
-    if (!MayBeDragged(drag.entry))
+    // A user who may not change the database drops nothing, not even on a button that only reads the entry.
+    if (!MayBeDragged(drag.entry) || !MayChangeEntries())
         return nullptr;
     for (QWidget* widget = QApplication::widgetAt(drag.screenPoint); widget; widget = widget->parentWidget()) {
         if (auto* target = dynamic_cast<DropTarget*>(widget))

@@ -33,6 +33,6 @@ public:
     virtual void DragLeft() {}
 };
 
-/// The innermost drop target under the mouse, which is still to be asked CanDrop. Null when there is none, or when
-/// this entry may not be dragged.
+/// The innermost drop target under the mouse, which is still to be asked CanDrop. Null when there is none, when this
+/// entry may not be dragged, or when the user may not change the database.
 DropTarget* FindDropTarget(const EntryDrag& drag);

@@ -1,7 +1,10 @@
 #include "shell/Shell.h"
+#include "shell/DropTarget.h"
+#include "support/TestDatabase.h"
 
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,6 +12,32 @@ namespace {
 class ShellTest : public testing::Test {
     Shell m_shell;
 };
+
+struct DropWidget : QWidget, DropTarget {
+    DropEffect CanDrop(const EntryDrag& /*drag*/) override { return DropEffect::Move; }
+    Result DropEntry(const EntryDrag& /*drag*/) override { return Result::Ok; }
+};
+
+TEST_F(ShellTest, OnlyAnEntryThatMayMoveFindsItsDropTarget)
+{
+    TestDatabase database;
+    Shell::Instance().SetDatabase(&database);
+    DropWidget window;
+    window.setGeometry(100, 100, 200, 200);
+    QWidget child(&window);
+    child.setGeometry(10, 10, 50, 50);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EntryDrag drag{child.mapToGlobal(QPoint(5, 5)), {1, EntryType::Task}};
+    EXPECT_EQ(FindDropTarget(drag), &window);
+    for (const ShownEntry& fixed :
+         {ShownEntry{1, EntryType::Schedule, {}, false, true}, ShownEntry{1, EntryType::Note, {}, true, false}}) {
+        EXPECT_EQ(FindDropTarget({drag.screenPoint, fixed}), nullptr);
+    }
+    database.Close();
+    EXPECT_EQ(FindDropTarget(drag), nullptr);
+}
 
 TEST_F(ShellTest, ACommandRunsOnlyWhenBoundPermittedAndEnabled)
 {
