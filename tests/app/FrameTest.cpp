@@ -4,6 +4,7 @@
 #include "ui/OXStatusBar.h"
 #include "viewkit/ribbon/OXMainRibbon.h"
 
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -127,6 +128,29 @@ TEST_F(FrameTest, MenusAndRibbonsExplainTheirCommandsOnTheStatusBar)
     QTest::mouseMove(add);
     Settle();
     EXPECT_EQ(Frame().StatusBar().currentMessage(), "Add an entry");
+}
+
+TEST_F(FrameTest, ArrangeIconsLinesTheMinimizedViewsUpAlongTheBottom)
+{
+    std::vector<QWidget*> minimized;
+    for (const ViewType type : {ViewType::Notebook, ViewType::TaskList, ViewType::GlobalList})
+        minimized.push_back(&OpenView(type).Window());
+    QWidget& open = OpenView(ViewType::AddressList).Window();
+    open.setGeometry(50, 40, 300, 200);
+    for (QWidget* window : minimized) {
+        window->showMinimized();
+        window->move(120, 30);
+    }
+    Trigger(Command::ArrangeIcons);
+
+    const int bottom = Frame().findChild<QMdiArea*>()->viewport()->height();
+    int left = 0;
+    for (const QWidget* window : minimized) {
+        EXPECT_EQ(window->geometry().bottom() + 1, bottom);
+        EXPECT_EQ(window->x(), left);
+        left += window->width();
+    }
+    EXPECT_EQ(open.geometry(), QRect(50, 40, 300, 200));
 }
 
 } // namespace
