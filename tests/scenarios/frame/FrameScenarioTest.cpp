@@ -101,6 +101,24 @@ TEST_F(Shutdown, ExitWithUnsavedDialogsAnsweredEachWay)
     EXPECT_EQ(Stored(note).text, "Idea");
 }
 
+TEST_F(Shutdown, TheCloseButtonTakesTheRoadOfExit)
+{
+    const EntryId task = AddEntry(Database(), EntryType::Task, "Old");
+    Perform(Modify(task), {"note:Changed"});
+    ExpectAnswers({Answer::Cancel});
+    Frame().close();
+    Settle();
+    EXPECT_FALSE(App().HasExited());
+    EXPECT_TRUE(Frame().isVisible());
+
+    ExpectAnswers({Answer::Yes});
+    Frame().close();
+    Settle();
+    ASSERT_TRUE(App().HasExited());
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Stored(task).text, "Changed");
+}
+
 class BatchCommands : public ListTest {
 protected:
     std::vector<EntryId> AddTasks(std::initializer_list<const char*> texts)
