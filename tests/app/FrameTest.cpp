@@ -114,6 +114,7 @@ TEST_F(FrameTest, MenusAndRibbonsExplainTheirCommandsOnTheStatusBar)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());
     Settle();
     ASSERT_TRUE(edit->isVisible());
+    EXPECT_EQ(Frame().StatusBar().currentMessage(), "Add, modify or delete entries");
     QTest::mouseMove(edit, edit->actionGeometry(Commands().Action(Command::DeleteEntry)).center());
     Settle();
     EXPECT_EQ(Frame().StatusBar().currentMessage(), "Delete the selected entries");
@@ -121,7 +122,10 @@ TEST_F(FrameTest, MenusAndRibbonsExplainTheirCommandsOnTheStatusBar)
     Settle();
     EXPECT_EQ(Frame().StatusBar().currentMessage(), "Reposition selected note");
     SavePicture(*edit, "edit-menu");
-    edit->hide();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_EQ(Frame().StatusBar().currentMessage(), "");
 
     auto* add = Frame().Ribbon().findChild<QToolButton*>("add");
     ASSERT_TRUE(add);

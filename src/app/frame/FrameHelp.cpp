@@ -64,8 +64,10 @@ FrameHelp::FrameHelp(QWidget& frame)
     Commands().Bind(Command::HelpIndex, ShowHelpIndex);
     Commands().Bind(Command::HelpKeyword, ShowHelpSearch);
 
-    for (const auto& [menu, context] : MenuTopics)
+    for (const auto& [menu, context] : MenuTopics) {
         WatchMenu(*Menus().Menu(menu), context);
+        WatchBarMenu(*Menus().Menu(menu));
+    }
     new QShortcut(Qt::Key_F1, &frame, ShowViewHelp);
 }
 
@@ -79,14 +81,26 @@ void FrameHelp::WatchMenu(QMenu& menu, HelpContext context)
     }
 }
 
+/// A menu of the bar says what it holds while it is open, until an item says more, and the text goes with the menu.
+void FrameHelp::WatchBarMenu(QMenu& menu)
+{
+    connect(&menu, &QMenu::aboutToShow, this, [this, &menu] { ShowStatusHelp(menu.menuAction()->statusTip()); });
+    connect(&menu, &QMenu::aboutToHide, this, [this] { ShowStatusHelp({}); });
+}
+
 /// A grayed item explains itself on the status bar too, as the others do. The frame shows the text.
 void FrameHelp::ShowGrayedItemHelp(const QMenu& menu, QPoint position)
 {
     const QAction* item = menu.actionAt(position);
     if (!item || item->isEnabled() || item->isSeparator())
         return;
-    // After the menu has handled the move, in which it clears the status bar for an item that it skips.
-    QCoreApplication::postEvent(&m_frame, new QStatusTipEvent(item->statusTip()));
+    ShowStatusHelp(item->statusTip());
+}
+
+void FrameHelp::ShowStatusHelp(const QString& text)
+{
+    // After the menu has handled the event, in which it may clear the status bar.
+    QCoreApplication::postEvent(&m_frame, new QStatusTipEvent(text));
 }
 
 bool FrameHelp::eventFilter(QObject* watched, QEvent* event)

@@ -18,6 +18,8 @@ protected:
 private:
     void WatchMenu(QMenu& menu, HelpContext context);
     void ShowGrayedItemHelp(const QMenu& menu, QPoint position);
+    void WatchBarMenu(QMenu& menu);
+    void ShowStatusHelp(const QString& text);
 
     QWidget& m_frame;
 };
