@@ -26,17 +26,12 @@ std::unique_ptr<View> Make()
 }
 
 const std::map<ViewType, Maker> Makers = {
-    {ViewType::MonthlyPlanner, Make<OXMonthlyView>}, {ViewType::DailyPlanner, Make<OXDailyView>},
-    {ViewType::WeeklyPlanner, Make<OXWeeklyView>},   {ViewType::Timeline, Make<OXTimelineView>},
-    {ViewType::TaskList, Make<OXTaskView>},          {ViewType::AddressList, Make<OXPeopleView>},
-    {ViewType::PhoneLog, Make<OXPhoneLogView>},      {ViewType::Notebook, Make<OXNotesView>},
-    {ViewType::ExpenseBoard, Make<OXExpenseView>},   {ViewType::Messages, Make<OXEMailView>},
-    {ViewType::GlobalList, Make<OXGlobalView>},      {ViewType::DailyPlanner, Make<OXDailyView>},
-    {ViewType::WeeklyPlanner, Make<OXWeeklyView>},   {ViewType::TeamBoard, Make<OXOpentimeView>},
-    {ViewType::Timeline, Make<OXTimelineView>},      {ViewType::TaskList, Make<OXTaskView>},
-    {ViewType::AddressList, Make<OXPeopleView>},     {ViewType::PhoneLog, Make<OXPhoneLogView>},
-    {ViewType::Notebook, Make<OXNotesView>},         {ViewType::ExpenseBoard, Make<OXExpenseView>},
-    {ViewType::Messages, Make<OXEMailView>},         {ViewType::GlobalList, Make<OXGlobalView>},
+    {ViewType::TaskList, Make<OXTaskView>},        {ViewType::Notebook, Make<OXNotesView>},
+    {ViewType::AddressList, Make<OXPeopleView>},   {ViewType::Messages, Make<OXEMailView>},
+    {ViewType::GlobalList, Make<OXGlobalView>},    {ViewType::DailyPlanner, Make<OXDailyView>},
+    {ViewType::WeeklyPlanner, Make<OXWeeklyView>}, {ViewType::MonthlyPlanner, Make<OXMonthlyView>},
+    {ViewType::TeamBoard, Make<OXOpentimeView>},   {ViewType::Timeline, Make<OXTimelineView>},
+    {ViewType::PhoneLog, Make<OXPhoneLogView>},    {ViewType::ExpenseBoard, Make<OXExpenseView>},
 };
 
 } // namespace
