@@ -139,4 +139,28 @@ TEST_F(FrameViewsTest, TheSearchMenuFollowsTheActiveView)
     EXPECT_TRUE(Commands().IsEnabled(Find));
 }
 
+TEST_F(FrameViewsTest, TheMessagesViewNeedsASharedDatabaseAndOneOfItsMembers)
+{
+    script.ExpectMessage("Network database required.");
+    Trigger(Command::ViewMessages);
+    EXPECT_EQ(ActiveView(), nullptr);
+
+    const QString office = CreateDatabase("office", DatabaseKind::Network);
+    const auto login = [this](const QString& user) {
+        script.ExpectDialog("Database Login", [user](QDialog& dialog) {
+            Choose(dialog, "userName", user);
+            Click(dialog, "ok");
+        });
+    };
+    login("Guest");
+    ASSERT_OK(App().OpenDatabase(office));
+    script.ExpectMessage("Database membership required.");
+    Trigger(Command::ViewMessages);
+    EXPECT_EQ(ActiveView(), nullptr);
+
+    login("Supervisor");
+    ASSERT_OK(App().OpenDatabase(office));
+    OpenView(ViewType::Messages);
+}
+
 } // namespace
