@@ -1,3 +1,4 @@
+#include "shell/Permissions.h"
 #include "support/app/AppTest.h"
 
 #include <QClipboard>
@@ -121,6 +122,31 @@ TEST_F(EntryCommandsTest, FinishesDuplicatesAndCopiesTheSelection)
     script.ExpectMessage("Are you sure you want to Finish 1 entry?", Answer::Yes);
     Trigger(Command::FinishEntry);
     EXPECT_TRUE(ReadEntry(Database(), task).Record().finished);
+}
+
+TEST_F(EntryCommandsTest, AGuestWhoMayNotWriteMayOnlyLookAtTheSelectedEntry)
+{
+    const QString office = CreateDatabase("office", DatabaseKind::Network);
+    script.ExpectDialog("Database Login", [](QDialog& dialog) {
+        Choose(dialog, "userName", "Supervisor");
+        Click(dialog, "ok");
+    });
+    ASSERT_OK(App().OpenDatabase(office));
+    const EntryId task = AddEntry(Database(), EntryType::Task, "Shared plan",
+                                  [](EntryRecord& record) { record.rights.view = Sharing::Everyone; });
+    script.ExpectDialog("Database Login", [](QDialog& dialog) {
+        Choose(dialog, "userName", "Guest");
+        Click(dialog, "ok");
+    });
+    ASSERT_OK(App().OpenDatabase(office));
+    ASSERT_FALSE(MayChangeEntries());
+
+    Select({task});
+    EXPECT_TRUE(Commands().IsEnabled(Command::ModifyEntry));
+    for (const Command command : {Command::DeleteEntry, Command::FinishEntry, Command::DuplicateEntry,
+                                  Command::CopyEntry, Command::ChangeToNote, Command::AddEntry, Command::NewTask}) {
+        EXPECT_FALSE(Commands().IsEnabled(command)) << Commands().Action(command)->text().toStdString();
+    }
 }
 
 } // namespace
