@@ -155,6 +155,14 @@ TEST_F(BatchCommands, DeleteSkipsTheEntryThatAnotherProgramHolds)
     colleague.closeWriteChannel();
     EXPECT_TRUE(colleague.waitForFinished());
     EXPECT_EQ(colleague.exitCode(), 0);
+
+    // Once the other program has let it go, the entry goes too, and one entry needs no progress dialog.
+    Trigger(Command::SelectAll);
+    const ProgressWatcher single;
+    script.ExpectMessage("Are you sure you want to Delete 1 entry from the database?", Answer::Yes);
+    Trigger(Command::DeleteEntry);
+    EXPECT_FALSE(single.shown);
+    EXPECT_FALSE(EntryExists(Database(), tasks[1]));
 }
 
 TEST_F(BatchCommands, EscapeStopsTheBatchBeforeTheNextEntry)
