@@ -179,16 +179,41 @@ TEST_F(BatchCommands, EscapeStopsTheBatchBeforeTheNextEntry)
         EXPECT_FALSE(ReadEntry(Database(), task).Record().finished);
 }
 
-TEST_F(BatchCommands, DuplicateTakesTheTextThatIsBeingEdited)
+class EditedText : public BatchCommands {
+protected:
+    /// Adds a task, and types in the view's text area while it shows the task.
+    EntryId AddTaskAndEditItsText()
+    {
+        OpenView(ViewType::TaskList);
+        const EntryId task = AddTasks({"Order paper"}).front();
+        QTest::mouseClick(&List().Pane(), Qt::LeftButton, {}, LinePoint(0));
+        Trigger(Command::GrowShrinkText);
+        QTest::mouseClick(List().TextArea().Editor().viewport(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), " and ink");
+        EXPECT_EQ(Selection().FirstEntryId(), task);
+        return task;
+    }
+};
+
+TEST_F(EditedText, FinishAndDeleteTakeTheEntryWithItsText)
 {
-    OpenView(ViewType::TaskList);
-    const EntryId task = AddTasks({"Order paper"}).front();
-    QTest::mouseClick(&List().Pane(), Qt::LeftButton, {}, LinePoint(0));
-    Trigger(Command::GrowShrinkText);
-    QTest::mouseClick(List().TextArea().Editor().viewport(), Qt::LeftButton);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(QApplication::focusWidget(), " and ink");
-    ASSERT_EQ(Selection().FirstEntryId(), task);
+    const EntryId task = AddTaskAndEditItsText();
+    script.ExpectMessage("Are you sure you want to Finish 1 entry?", Answer::Yes);
+    Trigger(Command::FinishEntry);
+    const EntryRecord finished = ReadEntry(Database(), task).Record();
+    EXPECT_TRUE(finished.finished);
+    EXPECT_EQ(finished.text, "Order paper and ink");
+
+    const EntryId other = AddTaskAndEditItsText();
+    script.ExpectMessage("Are you sure you want to Delete 1 entry from the database?", Answer::Yes);
+    Trigger(Command::DeleteEntry);
+    EXPECT_FALSE(EntryExists(Database(), other));
+}
+
+TEST_F(EditedText, DuplicateTakesTheTextThatIsBeingEdited)
+{
+    const EntryId task = AddTaskAndEditItsText();
 
     Trigger(Command::DuplicateEntry);
     EXPECT_EQ(ReadEntry(Database(), task).Record().text, "Order paper and ink");
