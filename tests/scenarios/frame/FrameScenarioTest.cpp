@@ -1,9 +1,12 @@
 #include "controls/editor/OXTextEditor.h"
 #include "engine/settings/OXInitFile.h"
 #include "scenarios/entry/EntryScenario.h"
+#include "scenarios/views/PlannerScenario.h"
 #include "support/app/ListTest.h"
 #include "ui/OXThermoDialogBase.h"
 #include "viewkit/ViewTextArea.h"
+#include "views/daily/OXDailyView.h"
+#include "views/planner/OXSchedPane.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -219,6 +222,33 @@ TEST_F(EditedText, DuplicateTakesTheTextThatIsBeingEdited)
     EXPECT_EQ(ReadEntry(Database(), task).Record().text, "Order paper and ink");
     ASSERT_TRUE(EntryExists(Database(), task + 1));
     EXPECT_EQ(ReadEntry(Database(), task + 1).Record().text, "Order paper and ink");
+}
+
+using DirectDelete = PlannerScenario;
+
+TEST_F(DirectDelete, OneOccurrenceAsksOnlyWhichDaysGoAndAPlainEntryAfterItAsksAgain)
+{
+    const RecurrencePattern everyDay{.weekdaySet = RecurrencePattern::AllWeekdays};
+    const EntryId series = AddSeries(Database(), EntryType::Schedule, "Stand-up", everyDay, At(10, 0, -2));
+    const EntryId lunch = AddSchedule(Database(), "Lunch", At(12));
+    OXSchedPane& schedule = Open<OXDailyView>(ViewType::DailyPlanner).SchedulePane();
+    ASSERT_TRUE(ReadEntry(Database(), series).IsOccurrence(At(10)));
+
+    QTest::mouseClick(&schedule, Qt::LeftButton, {}, LineAt(schedule, At(10)).rect.center());
+    script.ExpectDialog("Deleting Recurring Entry", [](QDialog& dialog) {
+        Click(dialog, "single");
+        Click(dialog, "ok");
+    });
+    Trigger(Command::DeleteEntry);
+    EXPECT_FALSE(ReadEntry(Database(), series).IsOccurrence(At(10)));
+    EXPECT_TRUE(ReadEntry(Database(), series).IsOccurrence(At(10, 0, 1)));
+
+    // The occurrence was selected and is gone; the plain entry selected now is asked about.
+    QTest::mouseClick(&schedule, Qt::LeftButton, {}, LineAt(schedule, At(12)).rect.center());
+    ASSERT_EQ(Selection().FirstEntryId(), lunch);
+    script.ExpectMessage("Are you sure you want to Delete 1 entry from the database?", Answer::No);
+    Trigger(Command::DeleteEntry);
+    EXPECT_TRUE(EntryExists(Database(), lunch));
 }
 
 } // namespace
