@@ -53,6 +53,12 @@ TEST_F(FrameViewsTest, AViewIsOpenedOnceAndComesBackWhenItsDatabaseIsNotDeleted)
     view.Window().showMinimized();
     EXPECT_EQ(&OpenView(ViewType::GlobalList), &view);
     EXPECT_FALSE(view.Window().isMinimized());
+    // With Shift held, the command opens a further view of the type.
+    QTest::keyPress(&Frame(), Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_NE(&OpenView(ViewType::GlobalList), &view);
+    QTest::keyRelease(&Frame(), Qt::Key_Shift);
+    EXPECT_EQ(Views().All().size(), 2U);
+    EXPECT_EQ(&OpenView(ViewType::GlobalList), &view);
 
     script.ExpectMessage("delete database", Answer::No);
     Trigger(Command::DeleteDatabase);
