@@ -1,4 +1,5 @@
 #include "app/alarms/AlarmProgram.h"
+#include "engine/sql/SqlConnection.h"
 #include "os/Clock.h"
 #include "support/app/AppTest.h"
 #include "ui/KVPreferences.h"
@@ -11,6 +12,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr char AlarmTitle[] = "Kelvane Organizer Alarm";
+constexpr int TicksPerMinute = 120;
 
 class AlarmTest : public AppTest {
 protected:
@@ -61,17 +63,25 @@ TEST_F(AlarmTest, SurvivesARestartAndRingsAgainAfterSnoozing)
 
 TEST_F(AlarmTest, AnUnansweredAlarmSnoozesItself)
 {
-    Preferences().SetAutoSnoozeInterval(1);
-    AddAlarm("Dentist", inAnHour);
-    script.ExpectDialog(AlarmTitle, [this](QDialog& dialog) {
-        int ticks = 0;
-        for (; dialog.isVisible() && ticks < 200; ++ticks)
-            App().Timer().Tick();
-        EXPECT_THAT(ticks, testing::AllOf(testing::Gt(110), testing::Le(120)));
-    });
-    PassTime(1h);
-    ExpectAlarm("Dentist", "clear");
-    PassTime(5min);
+    // Five hours are more ticks than a 16-bit count holds.
+    for (const int minutes : {1, 5 * MinutesPerHour}) {
+        SCOPED_TRACE(minutes);
+        Preferences().SetAutoSnoozeInterval(minutes);
+        const EntryId id = AddAlarm("Dentist", DateToday().WithMinute(DateToday().Minute() + 10));
+        script.ExpectDialog(AlarmTitle, [this, minutes](QDialog& dialog) {
+            const int due = minutes * TicksPerMinute;
+            int ticks = 0;
+            for (; dialog.isVisible() && ticks < 2 * due; ++ticks)
+                App().Timer().Tick();
+            EXPECT_THAT(ticks, testing::AllOf(testing::Gt(due - 10), testing::Le(due)));
+        });
+        PassTime(10min);
+        ASSERT_TRUE(script.IsFinished());
+        ExpectAlarm("Dentist", "clear");
+        PassTime(5min);
+        ASSERT_TRUE(script.IsFinished());
+        ASSERT_OK(ReadEntry(Database(), id, ReadMode::ForChange).DeleteEntry());
+    }
 }
 
 TEST_F(AlarmTest, OneMissedByADayIsClearedSilentlyWhateverWasAnsweredBefore)
@@ -87,6 +97,22 @@ TEST_F(AlarmTest, OneMissedByADayIsClearedSilentlyWhateverWasAnsweredBefore)
     for (int tick = 0; tick < 4; ++tick)
         PassTime(500ms);
     EXPECT_FALSE(KVAlarmFile(Database()).ReadNextDue());
+}
+
+TEST_F(AlarmTest, ARecurringAlarmOnADayThatItsSeriesLacksIsPassedOver)
+{
+    const PackedDateTime tomorrow = TestNow.AddDays(1);
+    const EntryId series = AddSeries(Database(), EntryType::Schedule, "Stand-up", {}, tomorrow.WithMinute(Noon));
+    EditEntry(Database(), series, [](EntryRecord& record) { record.alarmMinute = Noon - 10; });
+    // Left behind for today, before the series begins.
+    ASSERT_OK(Database().Sql().Execute("UPDATE alarms SET due = ?, day = ? WHERE entry = ?", TestNow,
+                                       TestNow.StartOfDay(), series));
+    App().Alarms().Reschedule();
+
+    PassTime(500ms);
+    const std::optional<AlarmRecord> next = KVAlarmFile(Database()).ReadNextDue();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->due, tomorrow.WithMinute(Noon - 10));
 }
 
 TEST_F(AlarmTest, TellsAListeningAlarmProgram)

@@ -1,6 +1,7 @@
 #include "engine/tables/DatabaseSettings.h"
 #include "support/TestUsers.h"
 #include "support/app/AppTest.h"
+#include "ui/KVPreferences.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -76,12 +77,14 @@ TEST_F(LoginTest, WhatAGuestIsDeniedComesBackWithTheNextDatabase)
     ASSERT_TRUE(Start({"-x" + m_path}));
     EXPECT_TRUE(Commands().Action(Command::Proxy)->isVisible());
     EXPECT_FALSE(Commands().IsEnabled(Command::RenameDatabase));
+    EXPECT_FALSE(Commands().IsEnabled(Command::NewNote));
     Selection().SelectOnly({1, EntryType::Note});
     EXPECT_FALSE(Commands().IsEnabled(Command::DeleteEntry));
 
     ASSERT_OK(App().OpenDatabase(CreateDatabase("own")));
     EXPECT_FALSE(Commands().Action(Command::Proxy)->isVisible());
     EXPECT_TRUE(Commands().IsEnabled(Command::RenameDatabase));
+    EXPECT_TRUE(Commands().IsEnabled(Command::NewNote));
     Select({AddEntry(Database(), EntryType::Note, "mine")});
     EXPECT_TRUE(Commands().IsEnabled(Command::DeleteEntry));
 }
@@ -121,14 +124,24 @@ TEST_F(LoginTest, AnUrgentMessageFromAnotherUserRingsAndLightsTheIndicator)
         record.urgent = true;
         record.recipients.SetUser(m_anna);
     });
-    script.ExpectDialog("Alarm", [](QDialog& dialog) {
+    Preferences().SetAutoSnoozeInterval(1);
+    script.ExpectDialog("Alarm", [this](QDialog& dialog) {
         EXPECT_EQ(TextOf(dialog, "headline"), "Urgent Message from database team");
         EXPECT_EQ(TextOf(dialog, "user"), "From:  Supervisor");
         EXPECT_FALSE(Find(dialog, "snooze").isVisible());
-        Click(dialog, "ok");
+        // Left unanswered, it goes away for a while.
+        for (int tick = 0; dialog.isVisible() && tick < 200; ++tick)
+            App().Timer().Tick();
+        EXPECT_FALSE(dialog.isVisible());
     });
     PassTime(500ms);
     EXPECT_TRUE(Find(Frame(), "newMessages").isVisible());
+    ASSERT_TRUE(script.IsFinished());
+
+    script.ExpectDialog("Alarm", [](QDialog& dialog) { Click(dialog, "ok"); });
+    PassTime(5min);
+    ASSERT_TRUE(script.IsFinished());
+    PassTime(1h);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ void AlarmClock::Tick()
     const PackedDateTime now = DateToday();
     if (m_dialog)
         m_dialog->Tick();
-    else if (!m_scanning && now >= m_nextAlarm && now != m_failedAt)
+    else if (!m_scanning && now >= m_nextAlarm && now != m_quietMinute)
         ScanAlarmFile();
 }
 
@@ -66,17 +66,23 @@ void AlarmClock::ScanAlarmFile()
 {
     const QScopedValueRollback scanning(m_scanning, true);
     const PackedDateTime now = DateToday();
-    const std::optional<AlarmRecord> alarm = KVAlarmFile(m_database).ReadNextDue();
+    const KVAlarmFile file(m_database);
+    const std::optional<AlarmRecord> alarm = file.ReadNextDue();
+    bool settled = false;
     if (alarm && alarm->due <= now) {
-        const Response response = IsCurrent(*alarm, now) ? ShowAlarm(*alarm) : Response{};
-        if (Settle(*alarm, response) != Result::Ok)
-            m_failedAt = DateToday();
+        const bool shown =
+            IsCurrent(*alarm, now) && (alarm->kind != AlarmKind::Recurring || file.AlarmStillDue(*alarm));
+        const Response response = shown ? ShowAlarm(*alarm) : Response{};
+        settled = Settle(*alarm, response) == Result::Ok;
         if (response.view) {
             BringToTop(*MainWindow());
             OpenEntry(alarm->entry, alarm->entryDateTime);
         }
     }
     Reschedule();
+    // What could not be read or stored now is tried again in the next minute, not at every tick.
+    if (!settled && m_nextAlarm <= now)
+        m_quietMinute = now;
 }
 
 AlarmClock::Response AlarmClock::ShowAlarm(const AlarmRecord& alarm)

@@ -35,8 +35,8 @@ private:
 
     OXDatabase& m_database;
     PackedDateTime m_nextAlarm = PackedDateTime::Latest();
-    /// The minute in which an answer could not be stored; the alarm rings again in the next one.
-    PackedDateTime m_failedAt;
+    /// A minute in which a due alarm could not be read or its answer stored. It is looked for again in the next one.
+    PackedDateTime m_quietMinute;
     OXAlarmDlg* m_dialog = nullptr;
     bool m_scanning = false;
 };

@@ -74,8 +74,8 @@ OXAlarmDlg::OXAlarmDlg(const AlarmRecord& alarm)
 void OXAlarmDlg::Tick()
 {
     ++m_ticks;
-    // An urgent message cannot be snoozed, so it waits until it has been seen.
-    if (HasWaited(Preferences().GetAutoSnoozeInterval()) && !m_snooze->isHidden()) {
+    // An urgent message offers no snooze to the user, but one left unanswered still comes back later.
+    if (HasWaited(Preferences().GetAutoSnoozeInterval())) {
         SnoozeNow();
     } else if (HasWaited(Preferences().GetAudioRepeatInterval())) {
         PlayAlarmSound();
