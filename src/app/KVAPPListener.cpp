@@ -2,6 +2,7 @@
 
 #include "app/OXApp.h"
 #include "app/frame/KVFrame.h"
+#include "engine/OXEntry.h"
 #include "os/Messages.h"
 #include "ui/KVPreferences.h"
 #include "ui/OXStatusBar.h"
@@ -15,6 +16,8 @@ KVAPPListener::KVAPPListener(OXApp& application)
 
 void KVAPPListener::NotifyFrame(const OXEntry* entry)
 {
+    if (entry)
+        m_application.Timer().NoteToldChange(entry->Id());
     BroadcastEntryChange(entry);
 }
 

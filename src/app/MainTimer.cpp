@@ -55,13 +55,31 @@ void MainTimer::DeliverNotices()
     }
 }
 
+void MainTimer::SkipChangesSoFar()
+{
+    m_changeStamp = m_database.ChangeStamp();
+    m_toldChanges.clear();
+}
+
+void MainTimer::NoteToldChange(EntryId entry)
+{
+    m_toldChanges.insert(entry);
+}
+
 void MainTimer::FollowChanges()
 {
     const qint64 stamp = m_database.ChangeStamp();
-    if (stamp == std::exchange(m_changeStamp, stamp))
+    if (stamp == m_changeStamp)
         return;
+    std::vector<EntryId> changed = m_database.ChangesSince(std::exchange(m_changeStamp, stamp));
+    // The views heard of this program's own changes when they were written.
+    std::erase_if(changed, [this](EntryId id) { return m_toldChanges.contains(id); });
+    m_toldChanges.clear();
+
     m_alarms.Reschedule();
-    BroadcastEntryChange();
+    // Other programs' changes: a view reads what it has in sight again, whichever entries they were.
+    if (!changed.empty())
+        BroadcastEntryChange();
     RefreshViews();
 }
 

@@ -1,9 +1,12 @@
 // Everything that follows the clock: the new day, other users' changes, alarms and the engine's housekeeping.
 #pragma once
 
+#include "engine/entry/EntryType.h"
 #include "os/PackedDateTime.h"
 
 #include <QTimer>
+
+#include <unordered_set>
 
 class AlarmClock;
 class OXDatabase;
@@ -21,6 +24,12 @@ public:
     /// One tick's work. It may run an alarm's dialog, during which further ticks arrive.
     void Tick();
 
+    /// After a database opened, only later changes are news.
+    void SkipChangesSoFar();
+    /// The views have been told of this program's own change of the entry; other programs' changes reach them at the
+    /// next tick.
+    void NoteToldChange(EntryId entry);
+
 signals:
     /// At each tick at which no mouse button is held.
     void Polled();
@@ -37,4 +46,5 @@ private:
     PackedDateTime m_lastSeenDate;
     PackedDateTime m_lastHousekeeping;
     qint64 m_changeStamp = 0;
+    std::unordered_set<EntryId> m_toldChanges;
 };

@@ -1,0 +1,44 @@
+#include "support/app/ListTest.h"
+#include "viewkit/OXViewWindow.h"
+
+#include <QSignalSpy>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using testing::UnorderedElementsAre;
+
+class OtherLoginsTest : public ListTest {
+protected:
+    void SetUp() override { StartShared(); }
+};
+
+TEST_F(OtherLoginsTest, WhatAnotherLoginWritesIsInSightAtTheNextTick)
+{
+    const EntryId kept = AddEntry(Database(), EntryType::Note, "Kept");
+    const EntryId gone = AddEntry(Database(), EntryType::Note, "Gone");
+    auto& notebook = dynamic_cast<OXViewWindow&>(OpenView(ViewType::Notebook));
+    ASSERT_THAT(Listed(), UnorderedElementsAre(kept, gone));
+
+    // The same user, logged in at another desk.
+    TestDatabase other(Database().Path(), "Supervisor");
+    const EntryId added = AddEntry(other, EntryType::Note, "Added");
+    OXEntry doomed = ReadEntry(other, gone, ReadMode::ForChange);
+    ASSERT_OK(doomed.DeleteEntry());
+    EXPECT_THAT(Listed(), UnorderedElementsAre(kept, gone));
+    PassTime(500ms);
+    EXPECT_THAT(Listed(), UnorderedElementsAre(kept, added));
+
+    // This program's own change is drawn once, when it is written, and not again at the next tick.
+    QSignalSpy redrawn(&notebook, &OXViewWindow::Redrawn);
+    const EntryId own = AddEntry(Database(), EntryType::Note, "Own");
+    RefreshViews();
+    EXPECT_EQ(redrawn.count(), 1);
+    PassTime(500ms);
+    PassTime(500ms);
+    EXPECT_EQ(redrawn.count(), 1);
+    EXPECT_THAT(Listed(), UnorderedElementsAre(kept, added, own));
+}
+
+} // namespace
