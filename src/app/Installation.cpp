@@ -11,7 +11,7 @@
 namespace {
 
 constexpr char ProgramName[] = "kelvane";
-constexpr char SetupProgramName[] = "wssetup";
+constexpr char SetupProgramName[] = "wssetup.exe";
 constexpr char FrameName[] = "KVO21_Frame";
 constexpr int MaxVersionLength = 32;
 
@@ -67,11 +67,12 @@ bool CheckForNewerVersion()
     if (GetFileVersion(directory + ProgramName) <= QVersionNumber::fromString(ProductVersion()))
         return true;
 
-    const QString setupProgram = directory + SetupProgramName;
-    const QString where = QFile::exists(setupProgram)
-                              ? QString("is available,\nand can be retrieved by running %1").arg(setupProgram)
-                              : QString("exists in %1").arg(directory);
-    const QString question = QString("An updated version of Kelvane Organizer %1.\n\nExit program?").arg(where);
+    const QString question =
+        QFile::exists(directory + SetupProgramName)
+            ? QString("An updated version of Kelvane Organizer is available,\nand can be retrieved by running "
+                      "%1wssetup.exe.\n\nExit program?")
+                  .arg(directory)
+            : QString("An updated version of Kelvane Organizer exists in %1.\n\nExit program?").arg(directory);
     return ShowMessage({question, "Updated Version Detected", MessageKind::Warning, MessageButtons::YesNo}) !=
            Answer::Yes;
 }
