@@ -1,0 +1,47 @@
+#include "os/Clock.h"
+#include "support/app/AppTest.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class MainTimerTest : public AppTest {};
+
+TEST_F(MainTimerTest, AtMidnightEveryViewMovesToTheNewDayOnce)
+{
+    View& daily = OpenView(ViewType::DailyPlanner);
+    View& monthly = OpenView(ViewType::MonthlyPlanner);
+    daily.ShowDate(TestNow.AddDays(-7));
+    Clock::Set(TestNow.WithMinute(MinutesPerDay - 1));
+    PassTime(500ms);
+    EXPECT_TRUE(IsSameDay(daily.ViewDate(), TestNow.AddDays(-7)));
+
+    PassTime(1min);
+    const PackedDateTime tomorrow = TestNow.AddDays(1);
+    EXPECT_TRUE(IsSameDay(daily.ViewDate(), tomorrow));
+    EXPECT_TRUE(IsSameDay(monthly.ViewDate(), tomorrow));
+
+    // Later ticks of the same day leave a view where the user puts it.
+    daily.ShowDate(TestNow);
+    PassTime(500ms);
+    EXPECT_TRUE(IsSameDay(daily.ViewDate(), TestNow));
+}
+
+TEST_F(MainTimerTest, AnAlarmWaitsWhileAMouseButtonIsHeld)
+{
+    const PackedDateTime due = TestNow.WithMinute(TestNow.Minute() + 1);
+    EditEntry(Database(), AddSchedule(Database(), "Dentist", due),
+              [due](EntryRecord& record) { record.alarmMinute = due.Minute(); });
+    const QPoint middle = Frame().rect().center();
+    QTest::mousePress(&Frame(), Qt::LeftButton, {}, middle);
+    PassTime(1min);
+    PassTime(500ms);
+
+    script.ExpectDialog("Kelvane Organizer Alarm", [](QDialog& dialog) { Click(dialog, "ok"); });
+    QTest::mouseRelease(&Frame(), Qt::LeftButton, {}, middle);
+    PassTime(500ms);
+}
+
+} // namespace
