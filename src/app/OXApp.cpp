@@ -54,6 +54,8 @@ OXApp::OXApp(CommandLine commandLine)
     Commands().Bind(Command::Exit, [this] { Exit(); });
     connect(m_frame.get(), &KVFrame::CloseRequested, this, &OXApp::Exit, Qt::QueuedConnection);
     connect(&m_timer, &MainTimer::Polled, this, [this] {
+        if (!m_running)
+            return;
         for (const auto& feature : m_features)
             feature->Poll();
     });
@@ -81,6 +83,8 @@ bool OXApp::InitInstance()
     if (!CheckForNewerVersion() || !OpenStartupDatabase())
         return false;
 
+    // An alarm rings even while the user has yet to choose a view.
+    m_timer.Start();
     if (splash && !m_commandLine.exitAfterStart)
         ShowStartupViews();
     else if (!IsPopupMode())
@@ -90,7 +94,6 @@ bool OXApp::InitInstance()
     m_running = true;
     for (const auto& feature : m_features)
         feature->Start();
-    m_timer.Start();
     if (m_commandLine.exitAfterStart)
         Exit();
     return !m_exited;

@@ -7,7 +7,18 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class MainTimerTest : public AppTest {};
+constexpr char AlarmTitle[] = "Kelvane Organizer Alarm";
+
+class MainTimerTest : public AppTest {
+protected:
+    /// For a minute from now.
+    static void AddAlarm()
+    {
+        const PackedDateTime due = DateToday().WithMinute(DateToday().Minute() + 1);
+        EditEntry(Database(), AddSchedule(Database(), "Dentist", due),
+                  [due](EntryRecord& record) { record.alarmMinute = due.Minute(); });
+    }
+};
 
 TEST_F(MainTimerTest, AtMidnightEveryViewMovesToTheNewDayOnce)
 {
@@ -39,9 +50,23 @@ TEST_F(MainTimerTest, AnAlarmWaitsWhileAMouseButtonIsHeld)
     PassTime(1min);
     PassTime(500ms);
 
-    script.ExpectDialog("Kelvane Organizer Alarm", [](QDialog& dialog) { Click(dialog, "ok"); });
+    script.ExpectDialog(AlarmTitle, [](QDialog& dialog) { Click(dialog, "ok"); });
     QTest::mouseRelease(&Frame(), Qt::LeftButton, {}, middle);
     PassTime(500ms);
+}
+
+TEST_F(MainTimerTest, AnAlarmRingsWhileTheUserHasYetToChooseAView)
+{
+    AddAlarm();
+    ASSERT_TRUE(Exit());
+    wantsViewChooser = true;
+    script.ExpectDialog("Please Select A View", [this](QDialog& chooser) {
+        script.ExpectDialog(AlarmTitle, [](QDialog& alarm) { Click(alarm, "ok"); });
+        PassTime(1min);
+        Click(chooser, "daily");
+    });
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(script.IsFinished());
 }
 
 } // namespace
