@@ -75,6 +75,14 @@ TEST_F(StartupTest, PassesOverARecentDatabaseThatDoesNotOpen)
     EXPECT_EQ(Database().Name(), "sound");
 }
 
+TEST_F(StartupTest, TriesOnlyTheRecentDatabasesOfTheUserNamed)
+{
+    ASSERT_OK(KVLastPath().AddRecent(CreateDatabase("anns"), "Ann"));
+    ASSERT_OK(KVLastPath().AddRecent(CreateDatabase("bobs"), "Bob"));
+    ASSERT_TRUE(Start({"-xmissing", "ann"}));
+    EXPECT_EQ(Database().Name(), "anns");
+}
+
 TEST_F(StartupTest, KeepsTheWindowsPlaceAndBarsUnlessItExitsAtOnce)
 {
     const QString option = "-x" + CreateDatabase("test");
