@@ -64,22 +64,29 @@ void MainTimer::SkipChangesSoFar()
 void MainTimer::NoteToldChange(EntryId entry)
 {
     m_toldChanges.insert(entry);
+    // Read before the list, so that a change that comes in between is looked at again at the next tick.
+    const qint64 stamp = m_database.ChangeStamp();
+    const std::vector<EntryId> changed = m_database.ChangesSince(m_changeStamp);
+    if (!std::ranges::all_of(changed, [this](EntryId id) { return m_toldChanges.contains(id); }))
+        return;
+    // Every change so far is this program's own, so the next tick need not tell the views again, only draw them.
+    m_changeStamp = stamp;
+    m_toldChanges.clear();
+    m_viewsToDraw = true;
+    m_alarms.Reschedule();
 }
 
 void MainTimer::FollowChanges()
 {
     const qint64 stamp = m_database.ChangeStamp();
-    if (stamp == m_changeStamp)
+    const bool othersChanged = stamp != std::exchange(m_changeStamp, stamp);
+    if (!othersChanged && !std::exchange(m_viewsToDraw, false))
         return;
-    std::vector<EntryId> changed = m_database.ChangesSince(std::exchange(m_changeStamp, stamp));
-    // The views heard of this program's own changes when they were written.
-    std::erase_if(changed, [this](EntryId id) { return m_toldChanges.contains(id); });
-    m_toldChanges.clear();
-
-    m_alarms.Reschedule();
-    // Other programs' changes: a view reads what it has in sight again, whichever entries they were.
-    if (!changed.empty())
+    if (othersChanged) {
+        m_toldChanges.clear();
+        m_alarms.Reschedule();
         BroadcastEntryChange();
+    }
     RefreshViews();
 }
 

@@ -26,7 +26,7 @@ public:
 
     /// After a database opened, only later changes are news.
     void SkipChangesSoFar();
-    /// The views have been told of this program's own change of the entry; other programs' changes reach them at the
+    /// The views have been told of this program's own change of the entry. Other programs' changes reach them at the
     /// next tick.
     void NoteToldChange(EntryId entry);
 
@@ -46,5 +46,7 @@ private:
     PackedDateTime m_lastSeenDate;
     PackedDateTime m_lastHousekeeping;
     qint64 m_changeStamp = 0;
+    /// This program's own changes since the last change stamp that the views have caught up with.
     std::unordered_set<EntryId> m_toldChanges;
+    bool m_viewsToDraw = false;
 };

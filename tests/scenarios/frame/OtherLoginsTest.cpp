@@ -30,15 +30,22 @@ TEST_F(OtherLoginsTest, WhatAnotherLoginWritesIsInSightAtTheNextTick)
     PassTime(500ms);
     EXPECT_THAT(Listed(), UnorderedElementsAre(kept, added));
 
-    // This program's own change is drawn once, when it is written, and not again at the next tick.
+    // This program's own change is drawn once, when it is written, and not again at the next tick; unless another
+    // login changes the same entry before that tick.
     QSignalSpy redrawn(&notebook, &OXViewWindow::Redrawn);
     const EntryId own = AddEntry(Database(), EntryType::Note, "Own");
     RefreshViews();
-    EXPECT_EQ(redrawn.count(), 1);
-    PassTime(500ms);
     PassTime(500ms);
     EXPECT_EQ(redrawn.count(), 1);
     EXPECT_THAT(Listed(), UnorderedElementsAre(kept, added, own));
+
+    EditEntry(Database(), own, [](EntryRecord& record) { record.text = "Mine"; });
+    EditEntry(other, own, [](EntryRecord& record) { record.text = "Theirs"; });
+    RefreshViews();
+    PassTime(500ms);
+    EXPECT_EQ(redrawn.count(), 3);
+    PassTime(500ms);
+    EXPECT_EQ(redrawn.count(), 3);
 }
 
 } // namespace
