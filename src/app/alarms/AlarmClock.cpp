@@ -81,8 +81,8 @@ void AlarmClock::ScanAlarmFile()
     }
     Reschedule();
     // What could not be read or stored now is tried again in the next minute, not at every tick.
-    if (!settled && m_nextAlarm <= now)
-        m_quietMinute = now;
+    if (const PackedDateTime end = DateToday(); !settled && m_nextAlarm <= end)
+        m_quietMinute = end;
 }
 
 AlarmClock::Response AlarmClock::ShowAlarm(const AlarmRecord& alarm)
