@@ -2,6 +2,7 @@
 #include "app/SingleInstance.h"
 #include "database/KVLastPath.h"
 #include "engine/settings/OXInitFile.h"
+#include "os/Clock.h"
 #include "os/Files.h"
 #include "os/Paths.h"
 #include "os/ProfileFile.h"
@@ -111,6 +112,22 @@ TEST_F(StartupTest, PopupModeIsDrivenThroughTheSocketOfTheOnlyInstance)
     QObject::connect(&first, &SingleInstance::Requested, &App(), &OXApp::HandleRequest);
     ASSERT_TRUE(SingleInstance::Send("command 12345\nnonsense\ncommand 839"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return App().HasExited(); }));
+}
+
+TEST_F(StartupTest, AnotherProgramRaisesTheFrameAndAsksForATickAtOnce)
+{
+    ASSERT_TRUE(Start({"-x" + CreateDatabase("test")}));
+    Frame().showMinimized();
+    App().HandleRequest(SingleInstance::RaiseRequest);
+    EXPECT_FALSE(Frame().isMinimized());
+
+    const PackedDateTime due = TestNow.WithMinute(TestNow.Minute() + 1);
+    EditEntry(Database(), AddSchedule(Database(), "Dentist", due),
+              [due](EntryRecord& record) { record.alarmMinute = due.Minute(); });
+    Clock::Set(due);
+    script.ExpectDialog("Kelvane Organizer Alarm", [](QDialog& alarm) { Click(alarm, "ok"); });
+    App().HandleRequest("5040");
+    EXPECT_TRUE(script.IsFinished());
 }
 
 TEST_F(StartupTest, OffersToExitForANewerCopy)
