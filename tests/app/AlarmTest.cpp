@@ -119,12 +119,23 @@ TEST_F(AlarmTest, TellsAListeningAlarmProgram)
 {
     QLocalServer program;
     ASSERT_TRUE(program.listen(AlarmProgramSocketPath()));
-    AddAlarm("Dentist", inAnHour);
+    const auto told = [&program] {
+        if (!program.hasPendingConnections())
+            EXPECT_TRUE(program.waitForNewConnection(5000));
+        QLocalSocket* socket = program.nextPendingConnection();
+        if (!socket)
+            return QByteArray();
+        if (socket->bytesAvailable() == 0)
+            socket->waitForReadyRead();
+        return socket->readAll().toHex(' ');
+    };
+    const EntryId id = AddAlarm("Dentist", inAnHour);
+    EXPECT_EQ(told(), "d0 0b 00 00 00 00 0a 00 0b 00 02 00 7e 00 00 00 00 00 00 00");
 
-    ASSERT_TRUE(program.waitForNewConnection(5000));
-    QLocalSocket* socket = program.nextPendingConnection();
-    socket->waitForReadyRead();
-    EXPECT_EQ(socket->readAll().toHex(' '), "d0 0b 00 00 00 00 0a 00 0b 00 02 00 7e 00 00 00 00 00 00 00");
+    // With the last alarm gone, it hears that none is due.
+    ASSERT_OK(ReadEntry(Database(), id, ReadMode::ForChange).DeleteEntry());
+    PassTime(500ms);
+    EXPECT_EQ(told(), "d1 0b");
 }
 
 } // namespace

@@ -101,6 +101,21 @@ TEST_F(StartupTest, KeepsTheWindowsPlaceAndBarsUnlessItExitsAtOnce)
     EXPECT_TRUE(Commands().IsChecked(Command::ToggleRibbon));
 }
 
+TEST_F(StartupTest, AMinimisedStartOffersNoViewChooser)
+{
+    ASSERT_TRUE(Start({"-x" + CreateDatabase("test")}));
+    ASSERT_TRUE(Exit());
+    OXInitFile settings;
+    settings.CreateSection("Startup");
+    settings.WriteBool("StartMinimized", true);
+    ASSERT_OK(settings.Commit());
+
+    wantsViewChooser = true;
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Frame().isMinimized());
+    EXPECT_EQ(ActiveView(), nullptr);
+}
+
 TEST_F(StartupTest, PopupModeIsDrivenThroughTheSocketOfTheOnlyInstance)
 {
     SingleInstance first;
