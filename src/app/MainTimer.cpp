@@ -4,6 +4,7 @@
 #include "engine/KVDBListener.h"
 #include "engine/OXDatabase.h"
 #include "engine/notices/NoticeBoard.h"
+#include "engine/tables/StoredTables.h"
 #include "os/Clock.h"
 #include "os/Messages.h"
 #include "shell/Shell.h"
@@ -59,6 +60,7 @@ void MainTimer::SkipChangesSoFar()
 {
     m_changeStamp = m_database.ChangeStamp();
     m_toldChanges.clear();
+    m_tablesGeneration = m_database.Tables().Generation();
 }
 
 void MainTimer::NoteToldChange(EntryId entry)
@@ -92,9 +94,20 @@ void MainTimer::FollowChanges()
 
 void MainTimer::RunHousekeeping()
 {
-    if (QApplication::activeModalWidget() || m_lastHousekeeping == m_lastSeenDate)
+    if (QApplication::activeModalWidget())
         return;
-    m_lastHousekeeping = m_lastSeenDate;
+    // The engine purges old entries once a day, and otherwise only looks whether others changed the stored tables.
     if (const Result result = m_database.Idle(); result != Result::Busy)
         ReportError(result, "Old entries could not be purged.");
+    FollowTables();
+}
+
+void MainTimer::FollowTables()
+{
+    const qint64 generation = m_database.Tables().Generation();
+    if (generation == std::exchange(m_tablesGeneration, generation))
+        return;
+    // New users, assignees or categories, or the database's settings, may change menus, columns and names in sight.
+    emit Shell::Instance().DatabaseChanged();
+    RefreshViews(true);
 }

@@ -24,7 +24,7 @@ public:
     /// One tick's work. It may run an alarm's dialog, during which further ticks arrive.
     void Tick();
 
-    /// After a database opened, only later changes are news.
+    /// After a database opened, only later changes of its entries and tables are news.
     void SkipChangesSoFar();
     /// The views have been told of this program's own change of the entry. Other programs' changes reach them at the
     /// next tick.
@@ -39,12 +39,13 @@ private:
     void FollowChanges();
     void DeliverNotices();
     void RunHousekeeping();
+    void FollowTables();
 
     OXDatabase& m_database;
     AlarmClock& m_alarms;
     QTimer m_timer;
     PackedDateTime m_lastSeenDate;
-    PackedDateTime m_lastHousekeeping;
+    qint64 m_tablesGeneration = 0;
     qint64 m_changeStamp = 0;
     /// This program's own changes since the last change stamp that the views have caught up with.
     std::unordered_set<EntryId> m_toldChanges;

@@ -89,6 +89,19 @@ TEST_F(LoginTest, WhatAGuestIsDeniedComesBackWithTheNextDatabase)
     EXPECT_TRUE(Commands().IsEnabled(Command::DeleteEntry));
 }
 
+TEST_F(LoginTest, AGuestMayWriteAsSoonAsAnotherLoginAllowsIt)
+{
+    ExpectLogin("Guest");
+    ASSERT_TRUE(Start({"-x" + m_path}));
+    ASSERT_FALSE(Commands().IsEnabled(Command::NewNote));
+
+    TestDatabase supervisor(m_path, "Supervisor");
+    ASSERT_OK(ChangeTable(DatabaseSettings(supervisor),
+                          [](DatabaseSettings& settings) { settings.SetGuestAccess(GuestAccess::Write); }));
+    PassTime(500ms);
+    EXPECT_TRUE(Commands().IsEnabled(Command::NewNote));
+}
+
 TEST_F(LoginTest, ADatabasePasswordKeepsAlarmsBackUntilItIsGiven)
 {
     QString path;
