@@ -24,7 +24,7 @@ void PaneDrag::Move(QPoint point)
 {
     if (!m_drag)
         return;
-    if (!m_dragging && (point - m_pressPoint).manhattanLength() < QApplication::startDragDistance())
+    if (!m_dragging && !HasLeftPressSquare(point))
         return;
 
     m_dragging = true;
@@ -33,6 +33,15 @@ void PaneDrag::Move(QPoint point)
     m_effect = Target() ? Target()->CanDrop(*m_drag) : DropEffect::Refused;
     if (!m_mayChange && m_effect != DropEffect::Copy)
         m_effect = DropEffect::Refused;
+}
+
+/// The square reaches the drag distance to either side of the press, its left and top edges included and its right
+/// and bottom ones not, so that a shaky click moves nothing.
+bool PaneDrag::HasLeftPressSquare(QPoint point) const
+{
+    const int reach = QApplication::startDragDistance();
+    const QRect square(m_pressPoint - QPoint(reach, reach), QSize(2 * reach, 2 * reach));
+    return !square.contains(point);
 }
 
 void PaneDrag::Drop(QPoint point)

@@ -27,6 +27,7 @@ public:
     QCursor DragCursor() const;
 
 private:
+    bool HasLeftPressSquare(QPoint point) const;
     DropTarget* Target() const;
     void SetTarget(DropTarget* target);
 
