@@ -26,6 +26,7 @@ public:
     {
         m_shell.SetDatabase(&database);
         pane = std::make_unique<OXViewPane>(*this, 0, nullptr);
+        activePane = pane.get();
         pane->resize(900, 400);
         pane->SetColumns(columns);
         Activate(*pane);
@@ -64,8 +65,8 @@ public:
     QString GetSortCaption(FieldCode code) const override { return FieldCaption(code); }
     KVColumnSet* ColumnSet() override { return &columns; }
     bool IsActiveView() const override { return true; }
-    OXViewPane* ActivePane() const override { return pane.get(); }
-    void SetActivePane(OXViewPane*) override {}
+    OXViewPane* ActivePane() const override { return activePane; }
+    void SetActivePane(OXViewPane* active) override { activePane = active; }
     void EditFocusedEntryText() override { textEntry = pane->FocusEntryId(); }
     void AddEntry(int, std::optional<int>, std::optional<int>) override { ++addedEntries; }
     void BroadcastCommand(Command command) override { pane->EvCommand(command); }
@@ -74,6 +75,8 @@ public:
     KVColumnSet columns;
     Command mode = Command::None;
     std::unique_ptr<OXViewPane> pane;
+    /// Null stands for another pane of the view.
+    OXViewPane* activePane = nullptr;
     EntryId textEntry = NoEntry;
     int addedEntries = 0;
 

@@ -203,6 +203,66 @@ TEST(Pane, OneRowScrollKeepsEachRowsOwnRights)
         EXPECT_EQ(row.mayView, !hidden.contains(row.id)) << row;
 }
 
+struct Basket : QWidget, DropTarget {
+    using QWidget::QWidget;
+    DropEffect CanDrop(const EntryDrag&) override { return effect; }
+    Result DropEntry(const EntryDrag& drag) override
+    {
+        dropped.push_back(drag.entry.id);
+        return Result::Ok;
+    }
+
+    DropEffect effect = DropEffect::Move;
+    std::vector<EntryId> dropped;
+};
+
+TEST(Pane, ALeftClickOnItsHeaderOrScrollBarMakesThePaneActiveAndARightClickDoesNot)
+{
+    TestDatabase database;
+    const std::vector<EntryId> ids = AddTasks(database, 3);
+    PaneFixture view(database, ViewType::TaskList, CollectorKind::TasksByDate);
+
+    view.activePane = nullptr;
+    QTest::mouseClick(view.pane.get(), Qt::RightButton, {}, view.Item(1).rect.center());
+    EXPECT_EQ(view.activePane, nullptr);
+    EXPECT_THAT(Selection().Ids(), ElementsAre(ids[1]));
+
+    view.activePane = nullptr;
+    auto& header = Find<PaneHeader>(*view.pane);
+    QTest::mouseClick(&header, Qt::LeftButton, {}, header.CaptionRect(FieldCode::Who).center());
+    EXPECT_EQ(view.activePane, view.pane.get());
+
+    view.activePane = nullptr;
+    QTest::mouseClick(&view.pane->VerticalScrollBar(), Qt::LeftButton);
+    EXPECT_EQ(view.activePane, view.pane.get());
+}
+
+TEST(Pane, AnEntryIsDraggedOnlyOnceTheMouseLeavesTheSquareAroundThePress)
+{
+    TestDatabase database;
+    const std::vector<EntryId> ids = AddTasks(database, 2);
+    PaneFixture view(database, ViewType::TaskList, CollectorKind::TasksByDate);
+    auto* basket = new Basket(view.pane.get());
+    basket->show();
+
+    // The square holds its left and top edges, but not its right and bottom ones.
+    const int reach = QApplication::startDragDistance();
+    const struct {
+        QPoint move;
+        bool drags;
+    } cases[] = {
+        {{-reach, 0}, false}, {{-reach - 1, 0}, true},         {{0, -reach}, false}, {{0, -reach - 1}, true},
+        {{reach, 0}, true},   {{reach - 1, reach - 1}, false}, {{0, reach}, true},
+    };
+    const QPoint press = view.Item(0).rect.center();
+    for (const auto& [move, drags] : cases) {
+        basket->dropped.clear();
+        basket->setGeometry(QRect(press + move - QPoint(1, 1), QSize(3, 3)));
+        DragMouse(*view.pane, press, press + move);
+        EXPECT_EQ(basket->dropped.size(), drags ? 1U : 0U) << move.x() << ", " << move.y();
+    }
+}
+
 TEST(Pane, OpensAnEntryAndAddsOneOnAnEmptyLine)
 {
     TestDatabase database;
@@ -291,19 +351,6 @@ TEST(Pane, ContextMenuSuitsTheSelection)
     view.ClickItem(1, Qt::ControlModifier);
     EXPECT_EQ(items(), "Modify, Delete, Finish, Export, Phone Dialer, Calendar, Print Envelopes, Print Labels");
 }
-
-struct Basket : QWidget, DropTarget {
-    using QWidget::QWidget;
-    DropEffect CanDrop(const EntryDrag&) override { return effect; }
-    Result DropEntry(const EntryDrag& drag) override
-    {
-        dropped.push_back(drag.entry.id);
-        return Result::Ok;
-    }
-
-    DropEffect effect = DropEffect::Move;
-    std::vector<EntryId> dropped;
-};
 
 TEST(Pane, DropsOnlyWhereTheTargetAgrees)
 {

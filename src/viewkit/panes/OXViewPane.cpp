@@ -48,6 +48,8 @@ OXViewPane::OXViewPane(PaneHost& host, int paneId, QWidget* parent)
     m_horizontalBar->setRange(0, 0);
     m_horizontalBar->hide();
     m_header = new PaneHeader(*this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
 
     connect(m_horizontalBar, &QScrollBar::valueChanged, this, &OXViewPane::PaintRowBoxes);
     connect(&Selection(), &OXSelectionMgr::Changed, this, &OXViewPane::PaintRowBoxes);

@@ -216,6 +216,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    /// A left press on the header or a scroll bar makes the pane active before they take it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetGrouping(Grouping grouping, bool on);
@@ -240,6 +242,7 @@ private:
     void MoveFocusByPage(ScrollStep step);
     void MoveFocusToEnd(ScrollStep end);
     void ClickItem(ItemPlace place, const QMouseEvent& event);
+    void KeepKeysWithActivePane();
 
     PaneHost& m_host;
     int m_paneId;

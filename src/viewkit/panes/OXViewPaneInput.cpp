@@ -207,7 +207,10 @@ void OXViewPane::mousePressEvent(QMouseEvent* event)
     m_drag->Cancel();
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
         return;
-    m_host.SetActivePane(this);
+    if (event->button() == Qt::LeftButton)
+        m_host.SetActivePane(this);
+    else
+        KeepKeysWithActivePane();
     if (const std::optional<ItemPlace> place = ItemAtPoint(event->pos()))
         ClickItem(*place, *event);
 }
@@ -264,6 +267,22 @@ void OXViewPane::mouseDoubleClickEvent(QMouseEvent* event)
     SetFocusPlace(*place);
     SelectFocus();
     OpenFocusItem();
+}
+
+/// A right click leaves the pane that was active, and the keyboard that Qt gave to the pane clicked goes back to it.
+void OXViewPane::KeepKeysWithActivePane()
+{
+    OXViewPane* active = m_host.ActivePane();
+    if (active && active != this && hasFocus())
+        active->setFocus(Qt::OtherFocusReason);
+}
+
+bool OXViewPane::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool isPress = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (isPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        m_host.SetActivePane(this);
+    return QWidget::eventFilter(watched, event);
 }
 
 void OXViewPane::contextMenuEvent(QContextMenuEvent* event)

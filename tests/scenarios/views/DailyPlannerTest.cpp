@@ -189,6 +189,20 @@ TEST_F(DailyPlanner, TabGoesRoundThePanesAndTheCalendar)
     EXPECT_EQ(view->ActivePane(), &WorkRecord());
 }
 
+TEST_F(DailyPlanner, ARightClickInAnotherPaneLeavesTheActivePaneItsKeys)
+{
+    AddDue(EntryType::Task, "Call Ann", 0);
+    AddDue(EntryType::Task, "Call Bo", 0);
+    OpenDaily();
+    QTest::mouseClick(&ToDo(), Qt::LeftButton, {}, Line(ToDo(), 0).rect.center());
+    ASSERT_EQ(view->ActivePane(), &ToDo());
+
+    QTest::mouseClick(&Upcoming(), Qt::RightButton, {}, Line(Upcoming(), 0).rect.center());
+    EXPECT_EQ(view->ActivePane(), &ToDo());
+    Press(Qt::Key_Down);
+    EXPECT_EQ(ToDo().FocusPlace().item, 1);
+}
+
 TEST_F(DailyPlanner, TheArrangementIsKeptWithTheSettings)
 {
     OpenDaily();
