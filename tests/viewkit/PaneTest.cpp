@@ -310,6 +310,13 @@ TEST(Pane, HeaderSizesMovesRemovesAndRestoresColumns)
     auto& header = Find<PaneHeader>(*view.pane);
     const auto box = [&](FieldCode code) { return header.CaptionRect(code); };
 
+    // The divider is taken from three pixels left of a column's end to four right of it.
+    const QPoint end(box(FieldCode::Who).right() + 1, box(FieldCode::Who).center().y());
+    for (const int offset : {-4, -3, 4, 5}) {
+        QTest::mouseMove(&header, end + QPoint(offset, 0));
+        EXPECT_EQ(header.cursor().shape() == Qt::SplitHCursor, offset >= -3 && offset <= 4) << offset;
+    }
+
     DragMouse(header, box(FieldCode::Who).topRight(), {5000, 0});
     EXPECT_EQ(box(FieldCode::Who).width(), KVColumnSet::MaxWidth);
     EXPECT_TRUE(view.pane->HorizontalScrollBar().isVisible());

@@ -4,6 +4,7 @@
 #include "shell/OXSelectionMgr.h"
 #include "shell/Services.h"
 #include "ui/Icons.h"
+#include "ui/WaitCursor.h"
 #include "viewkit/panes/EntryMenu.h"
 #include "viewkit/panes/OXViewPane.h"
 #include "viewkit/panes/PaneDrag.h"
@@ -117,9 +118,11 @@ bool OXViewPane::EvKeyDown(const QKeyEvent& event)
             return false;
         m_host.BroadcastCommand(event.key() == Qt::Key_Plus ? Command::GrowEntries : Command::ShrinkEntries);
         return true;
-    case Qt::Key_F5:
+    case Qt::Key_F5: {
+        const WaitCursor wait;
         RefreshWindow();
         return true;
+    }
     case Qt::Key_Space:
         break;
     case Qt::Key_Up:

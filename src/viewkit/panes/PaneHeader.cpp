@@ -16,7 +16,9 @@
 namespace {
 
 constexpr int VerticalPad = 4;
-constexpr int DividerReach = 4;
+/// How far left and right of a column's end the mouse takes hold of its divider.
+constexpr int DividerReachLeft = 3;
+constexpr int DividerReachRight = 4;
 constexpr int RemoveFrames = 3;
 
 } // namespace
@@ -74,8 +76,10 @@ const PaneHeader::Caption* PaneHeader::CaptionAt(int x) const
 
 const PaneHeader::Caption* PaneHeader::DividerAt(int x) const
 {
-    const auto caption = std::ranges::find_if(
-        m_captions, [x](const Caption& each) { return std::abs(each.left + each.width - x) <= DividerReach; });
+    const auto caption = std::ranges::find_if(m_captions, [x](const Caption& each) {
+        const int fromEnd = x - (each.left + each.width);
+        return fromEnd >= -DividerReachLeft && fromEnd <= DividerReachRight;
+    });
     return caption == m_captions.end() ? nullptr : &*caption;
 }
 
