@@ -164,9 +164,19 @@ TEST(Pane, KeysMoveFocusSelectionAndTextTogether)
     const int page = view.pane->PageSize();
 
     const std::pair<Qt::Key, int> steps[] = {
-        {Qt::Key_Up, 0},   {Qt::Key_Down, 1}, {Qt::Key_End, page - 1},  {Qt::Key_Down, page},
-        {Qt::Key_Home, 1}, {Qt::Key_Up, 0},   {Qt::Key_PageDown, page}, {Qt::Key_End, 2 * page - 1},
-        {Qt::Key_End, 19}, {Qt::Key_Up, 18},  {Qt::Key_Home, 18},       {Qt::Key_Home, 0},
+        {Qt::Key_Up, 0},
+        {Qt::Key_Down, 1},
+        {Qt::Key_End, page - 1},
+        {Qt::Key_PageUp, page - 1},
+        {Qt::Key_Down, page},
+        {Qt::Key_Home, 1},
+        {Qt::Key_Up, 0},
+        {Qt::Key_PageDown, page},
+        {Qt::Key_End, 2 * page - 1},
+        {Qt::Key_End, 19},
+        {Qt::Key_Up, 18},
+        {Qt::Key_Home, 18},
+        {Qt::Key_Home, 0},
     };
     for (const auto& [key, index] : steps) {
         QTest::keyClick(view.pane.get(), key);

@@ -167,14 +167,15 @@ void OXViewPane::MoveFocusDown()
         Scroll(ScrollStep::LineDown);
 }
 
-/// Where there is no further page, the focus goes to the first or last row instead.
+/// The focus keeps its place on the screen. At the start of the list nothing moves; where the list ends on the screen
+/// the focus goes to its last row, as it would once the pane ran out of rows.
 void OXViewPane::MoveFocusByPage(ScrollStep step)
 {
     const bool up = step == ScrollStep::PageUp;
     if (up ? HasRowsAbove() : HasRowsBelow())
         Scroll(step);
-    else
-        SetFocusPlace({m_focus.row, up ? 0 : LastListedItem(m_focus.row)});
+    else if (!up)
+        SetFocusPlace({m_focus.row, LastListedItem(m_focus.row)});
 }
 
 /// One press goes to that end of the screen, a second to that end of the list.
