@@ -54,6 +54,25 @@ TEST(Renderers, EachTypeFillsItsOwnColumns)
     }
 }
 
+TEST(Renderers, AMessageNamesItsRecipientsToItsSenderAndItsSenderToTheRest)
+{
+    TestDatabase database(DatabaseKind::Network);
+    const int bo = AddUser(database, "Bo");
+    TestDatabase asBo(database.Path(), "Bo");
+    const EntryId sent = AddEntry(database, EntryType::Message, "Lunch?",
+                                  [&](EntryRecord& message) { message.recipients = WhoCatBitSet::OfUser(bo); });
+    const EntryId received = AddEntry(asBo, EntryType::Message, "At noon", [&](EntryRecord& message) {
+        message.recipients = WhoCatBitSet::OfUser(SupervisorUser);
+    });
+
+    PaneFixture view(database, ViewType::GlobalList, CollectorKind::AllByModification);
+    view.pane->AddPaneColumn({.key = FieldCode::Who, .width = 200});
+    for (const auto& [id, who] : {std::pair(sent, QString("Bo")), std::pair(received, QString("Bo"))}) {
+        view.pane->ReloadAtItem(*view.pane->Collector().KeyOfEntry(id));
+        EXPECT_EQ(view.Text(0, FieldCode::Who), who) << id;
+    }
+}
+
 TEST(Renderers, PlannerLineRunsOnAndLosesNoWord)
 {
     TestDatabase database;
