@@ -73,6 +73,22 @@ TEST(Renderers, AMessageNamesItsRecipientsToItsSenderAndItsSenderToTheRest)
     }
 }
 
+TEST(Renderers, ASubmittedExpenseIsCheckedOnlyInAColouredBar)
+{
+    TestDatabase database;
+    AddEntry(database, EntryType::Expense, "Taxi", [](EntryRecord& expense) { expense.submitted = true; });
+    PaneFixture view(database, ViewType::ExpenseBoard, CollectorKind::Expenses);
+    for (const bool coloured : {true, false}) {
+        view.pane->ClearColumns();
+        if (coloured)
+            view.pane->AddPriorityBar();
+        else
+            view.pane->AddPaneColumn({.key = FieldCode::Priority, .width = 40});
+        view.pane->RefreshWindow();
+        EXPECT_EQ(view.Item(0).texts.IconNames().contains("status-check"), coloured) << coloured;
+    }
+}
+
 TEST(Renderers, PlannerLineRunsOnAndLosesNoWord)
 {
     TestDatabase database;
