@@ -61,9 +61,7 @@ Result CollectedRows::ReadPeriod(const ListReader& reader)
     KV_TRY(reader.ReadRows(*m_period, NoEntry, m_keys));
     for (const ListedSeries& series : m_series)
         m_period->AddRows(series, m_keys);
-    // Keys are unique, so the order needs no stable sort, which would move every key through a second buffer and
-    // cost a list of all entries half again as long.
-    std::sort(m_keys.begin(), m_keys.end());
+    SortKeys();
     NoteChange();
     return Result::Ok;
 }
@@ -88,6 +86,15 @@ Result CollectedRows::Patch(const ListReader& reader, const std::vector<EntryId>
     if (lostRows || std::ssize(m_keys) > keptKeys)
         NoteChange();
     return Result::Ok;
+}
+
+void CollectedRows::SortKeys()
+{
+    // A scan through an index on the sort key gives its rows in order, and the occurrences of series come after
+    // them, so only the rest needs sorting. Keys are unique, so the order needs no stable sort either.
+    const auto sorted = std::is_sorted_until(m_keys.begin(), m_keys.end());
+    std::sort(sorted, m_keys.end());
+    std::inplace_merge(m_keys.begin(), sorted, m_keys.end());
 }
 
 void CollectedRows::NoteChange()

@@ -21,6 +21,7 @@ private:
     Result CatchUp(OXDatabase& database, const std::vector<EntryId>& changed, bool newTerms, bool newPeriod);
     Result ReadPeriod(const ListReader& reader);
     Result Patch(const ListReader& reader, const std::vector<EntryId>& changed);
+    void SortKeys();
     void NoteChange();
 
     std::optional<ListTerms> m_terms;

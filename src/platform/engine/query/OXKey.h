@@ -31,8 +31,27 @@ struct OXKey {
     /// Before every row whose text begins so, in a list sorted by text.
     static OXKey BeforeText(const QString& text);
 
-    /// Negative, zero or positive as this key lies before, at or after the other.
+    /// Negative, zero or positive as this key lies before, at or after the other. Inline, since sorting a list
+    /// calls it some twenty times for each row.
     int Compare(const OXKey& other) const;
     bool operator==(const OXKey& other) const { return Compare(other) == 0; }
     std::strong_ordering operator<=>(const OXKey& other) const { return Compare(other) <=> 0; }
 };
+
+inline int OXKey::Compare(const OXKey& other) const
+{
+    const auto sign = [](auto left, auto right) { return left < right ? -1 : 1; };
+    if (group != other.group)
+        return sign(group, other.group);
+    if (!text.isEmpty() || !other.text.isEmpty()) {
+        if (const int order = text.compare(other.text); order != 0)
+            return order;
+    }
+    if (number != other.number)
+        return sign(number, other.number);
+    if (date != other.date)
+        return sign(date, other.date);
+    if (tieBreak != other.tieBreak)
+        return sign(tieBreak, other.tieBreak);
+    return id == other.id ? 0 : sign(id, other.id);
+}
