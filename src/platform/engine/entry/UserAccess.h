@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/entry/EntryHeader.h"
+#include "engine/sql/SqlStatement.h"
 
 /// OXDatabase::Access gives that of the logged-in user. Fetch it once for a run of tests.
 struct UserAccess {
@@ -15,6 +16,8 @@ struct UserAccess {
 
     bool CanAdd() const;
     bool CanView(const EntryHeader& entry) const;
+    /// CanView as a condition on the entries table, so that a pass over many rows leaves the rights to SQLite.
+    SqlCondition ViewableCondition() const;
     bool CanModify(const EntryHeader& entry) const;
     bool CanDelete(const EntryHeader& entry) const;
     bool Owns(const EntryHeader& entry) const { return !network || entry.rights.owner == user; }

@@ -56,11 +56,21 @@ Result EntryFilter::Prepare(KVTaskFeedbackProtocol& feedback)
     return require(m_terms.criteria.custom);
 }
 
+SqlCondition EntryFilter::Condition() const
+{
+    return RightsInQuery() ? m_terms.access.ViewableCondition() : SqlCondition{"TRUE"};
+}
+
 QStringList EntryFilter::Columns() const
 {
     QStringList columns{"type"};
-    if (m_terms.access.network || m_terms.folder != MessageFolder::None)
-        columns += {"owner", "view_sharing", "modify_sharing", "view_users", "modify_users", "in_basket", "in_history"};
+    // The owner tells whose personal members an entry has, and which messages are outgoing.
+    if (m_terms.access.network)
+        columns += "owner";
+    if (m_terms.folder != MessageFolder::None)
+        columns += {"owner", "in_basket", "in_history"};
+    if (m_terms.access.network && !RightsInQuery())
+        columns += {"view_sharing", "modify_sharing", "view_users", "modify_users", "in_basket", "in_history"};
     if (m_terms.assignees.IsSet())
         columns += "assignees";
     if (m_terms.categories.IsSet())
@@ -80,7 +90,7 @@ Admission EntryFilter::Admit(const EntryHeader& entry) const
         return Admission::Refused;
     if (m_terms.assignees.IsSet() && !m_terms.assignees.Passes(KnownMembers(entry, entry.assignees)))
         return Admission::Refused;
-    if (!m_terms.access.CanView(entry))
+    if (!RightsInQuery() && !m_terms.access.CanView(entry))
         return m_terms.showsBusyTime && entry.type == EntryType::Schedule ? Admission::AsBusyTime : Admission::Refused;
     if (m_terms.categories.IsSet() && !m_terms.categories.Passes(KnownMembers(entry, entry.categories)))
         return Admission::Refused;

@@ -27,8 +27,12 @@ public:
     /// Fetches the answers of the word search and the custom search, which Admit needs.
     Result Prepare(KVTaskFeedbackProtocol& feedback = NoFeedback());
 
+    /// What the query must add to its WHERE clause. Unless busy time is asked for, it holds the rights, which SQLite
+    /// tests more quickly than reading them out of every row would take.
+    SqlCondition Condition() const;
     /// The columns that Admit looks at. Each one costs time on every row, so they are no more than needed.
     QStringList Columns() const;
+    /// For a row of a query that has the condition.
     Admission Admit(const EntryHeader& entry) const;
 
     /// Without the personal members of another user's entry, which mean that user's tables.
@@ -49,6 +53,7 @@ private:
         bool operator==(const Terms&) const = default;
     };
 
+    bool RightsInQuery() const { return !m_terms.showsBusyTime; }
     bool IsInFolder(const EntryHeader& entry) const;
     bool IsInSets(EntryId id) const;
     bool PassesChoices(const EntryHeader& entry) const;

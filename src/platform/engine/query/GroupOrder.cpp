@@ -20,17 +20,17 @@ GroupOrder::GroupOrder(const OXDatabase& database, Grouping grouping, Direction 
     });
 }
 
-std::vector<int> GroupOrder::GroupsOf(const WhoCatBitSet& members) const
+void GroupOrder::GroupsOf(const WhoCatBitSet& members, std::vector<int>& groups) const
 {
-    std::vector<int> groups;
+    groups.clear();
     const int count = static_cast<int>(m_members.size());
-    for (int rank = 0; rank < count; ++rank) {
+    const int tested = members.IsEmpty() ? 0 : count;
+    for (int rank = 0; rank < tested; ++rank) {
         if (m_members[rank].item.IsIn(members))
             groups.push_back(rank * m_step);
     }
     if (groups.empty())
         groups.push_back(count * m_step);
-    return groups;
 }
 
 QString GroupOrder::Name(int group) const

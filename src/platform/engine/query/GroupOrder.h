@@ -14,8 +14,9 @@ public:
     GroupOrder(const OXDatabase& database, Grouping grouping, Direction reading);
 
     Grouping GetGrouping() const { return m_grouping; }
-    /// At least one: an entry without members goes into a last, nameless group.
-    std::vector<int> GroupsOf(const WhoCatBitSet& members) const;
+    /// Fills `groups` with at least one: an entry without members goes into a last, nameless group. A list reuses
+    /// the vector from row to row.
+    void GroupsOf(const WhoCatBitSet& members, std::vector<int>& groups) const;
     QString Name(int group) const;
 
     bool operator==(const GroupOrder&) const = default;

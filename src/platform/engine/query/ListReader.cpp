@@ -109,7 +109,8 @@ PackedDateTime ListReader::LastAnnouncedDay(PackedDateTime day) const
     return days ? DateAdd(day, *days, DateUnit::Day).value_or(AnyDate.last) : AnyDate.last;
 }
 
-std::string ListReader::ScanSql(const Scan& scan, const std::string& columns, bool oneEntry) const
+std::string ListReader::ScanSql(const Scan& scan, const std::string& columns, const SqlCondition& rights,
+                                bool oneEntry) const
 {
     // The index is named because the file holds no statistics, and a wrong guess costs a pass over all entries.
     const ListDefinition& list = *m_terms.list;
@@ -118,6 +119,7 @@ std::string ListReader::ScanSql(const Scan& scan, const std::string& columns, bo
     sql.append(" ").append(list.order.join);
     sql += " WHERE (" + list.condition + ") AND " + scan.condition;
     sql.append(" AND ").append(list.order.date).append(" BETWEEN ? AND ?");
+    sql += " AND " + rights.text;
     return oneEntry ? sql + " AND id = ?" : sql;
 }
 
@@ -129,11 +131,14 @@ Result ListReader::Run(const Scan& scan, EntryId only, const RowHandler& handle)
         names += grouping == Grouping::ByAssignee ? "assignees" : "categories";
     const HeaderColumnSubset columns(names);
 
-    SqlStatement row = m_sql.Query(ScanSql(scan, columns.Sql(), only != NoEntry), scan.dates.first, scan.dates.last);
+    const SqlCondition rights = m_terms.filter.Condition();
+    SqlStatement row =
+        m_sql.Query(ScanSql(scan, columns.Sql(), rights, only != NoEntry), scan.dates.first, scan.dates.last, rights);
     if (only != NoEntry)
         row.Bind(only);
 
     EntryHeader entry;
+    std::vector<int> groups;
     while (row.Next()) {
         const int keyColumn = columns.Read(row, entry);
         const Admission admission = m_terms.filter.Admit(entry);
@@ -144,7 +149,8 @@ Result ListReader::Run(const Scan& scan, EntryId only, const RowHandler& handle)
             handle(key, entry);
             continue;
         }
-        for (const int group : m_terms.groups.GroupsOf(GroupedMembers(entry, admission))) {
+        m_terms.groups.GroupsOf(GroupedMembers(entry, admission), groups);
+        for (const int group : groups) {
             key.group = group;
             handle(key, entry);
         }

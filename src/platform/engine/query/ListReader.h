@@ -39,7 +39,7 @@ private:
 
     std::vector<Scan> ScansOf(const ListPeriod& period) const;
     PackedDateTime LastAnnouncedDay(PackedDateTime day) const;
-    std::string ScanSql(const Scan& scan, const std::string& columns, bool oneEntry) const;
+    std::string ScanSql(const Scan& scan, const std::string& columns, const SqlCondition& rights, bool oneEntry) const;
     Result Run(const Scan& scan, EntryId only, const RowHandler& handle) const;
     WhoCatBitSet GroupedMembers(const EntryHeader& entry, Admission admission) const;
 

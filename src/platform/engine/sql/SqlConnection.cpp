@@ -1,5 +1,6 @@
 #include "engine/sql/SqlConnection.h"
 
+#include "engine/sql/SqlFunctions.h"
 #include "os/Files.h"
 
 #include <QFile>
@@ -80,8 +81,10 @@ Result SqlConnection::Open(const QString& path)
     Result result = Note(sqlite3_open_v2(QFile::encodeName(path).constData(), &m_handle, flags, nullptr));
     if (result == Result::Ok) {
         sqlite3_busy_handler(m_handle, WaitForOtherWriter, nullptr);
-        result = ExecuteScript(ConnectionSettings);
+        result = Note(DefineSqlFunctions(m_handle));
     }
+    if (result == Result::Ok)
+        result = ExecuteScript(ConnectionSettings);
     if (result != Result::Ok)
         Close();
     return result;

@@ -63,6 +63,12 @@ void SqlStatement::Bind(const QByteArray& blob)
         sqlite3_bind_blob(Handle(), ++m_boundCount, blob.constData(), static_cast<int>(blob.size()), SQLITE_TRANSIENT));
 }
 
+void SqlStatement::Bind(const SqlCondition& condition)
+{
+    for (const auto& value : condition.values)
+        std::visit([this](const auto& alternative) { Bind(alternative); }, value);
+}
+
 void SqlStatement::Bind(PackedDateTime dateTime)
 {
     Bind(dateTime.Raw());

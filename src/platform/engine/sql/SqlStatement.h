@@ -10,11 +10,20 @@
 
 #include <concepts>
 #include <cstddef>
+#include <string>
 #include <type_traits>
+#include <variant>
+#include <vector>
 
 struct sqlite3_stmt;
 class SqlConnection;
 struct CachedStatement;
+
+/// A part of a WHERE clause, with the values of its parameters in their order.
+struct SqlCondition {
+    std::string text;
+    std::vector<std::variant<qint64, QByteArray>> values;
+};
 
 /// Borrowed from SqlConnection::Prepare and given back when it goes out of scope. It holds a read lock on the file
 /// until then or until its last row, so it must not outlive the function that asked for it.
@@ -31,6 +40,8 @@ public:
     void Bind(const QByteArray& blob);
     void Bind(PackedDateTime dateTime);
     void Bind(std::nullptr_t);
+    /// Fills one parameter for each of the condition's values.
+    void Bind(const SqlCondition& condition);
 
     template <typename Number>
     requires std::integral<Number> || std::is_enum_v<Number>

@@ -1,0 +1,8 @@
+// The functions of ours that the statements of every connection may call.
+#pragma once
+
+struct sqlite3;
+
+/// shares_member(set, other) is 1 when two stored member sets have a member in common, else 0.
+/// Returns the SQLite code.
+int DefineSqlFunctions(sqlite3* handle);

@@ -1,0 +1,127 @@
+#include "engine/OXEntry.h"
+#include "engine/query/KVViewQuery.h"
+#include "engine/query/OXEntryCollector.h"
+#include "engine/tables/DatabaseSettings.h"
+#include "support/TestUsers.h"
+
+#include <set>
+
+namespace {
+
+using enum Sharing;
+
+/// Entries of Ann's with every kind of right, and other users who look at them. A list leaves the rights to the
+/// database, so its rows must be exactly those that the rights allow one entry at a time.
+class ListRights : public testing::Test {
+protected:
+    ListRights()
+    {
+        const WhoCatBitSet nobody;
+        const WhoCatBitSet bob = WhoCatBitSet::OfUser(bobSlot);
+        const WhoCatBitSet cy = WhoCatBitSet::OfUser(cySlot);
+        const WhoCatBitSet team =
+            AddWhoCat(supervisor, {.kind = SharedAssigneeGroups, .name = "Team", .isUser = true, .membership = bob})
+                .AsSet();
+        const Sharing sharings[] = {Private, Shared, Everyone};
+        const WhoCatBitSet sharedWith[] = {nobody, bob, team, cy};
+        for (const Sharing view : sharings) {
+            for (const Sharing modify : sharings) {
+                for (const WhoCatBitSet& with : sharedWith) {
+                    Add(EntryType::Note, {annSlot, view, modify, false, with, nobody});
+                    Add(EntryType::Task, {annSlot, view, modify, false, nobody, with});
+                }
+            }
+        }
+        // Sharing means nothing to a message: only its sender and those who hold it in a folder see it.
+        for (const Sharing view : sharings) {
+            Add(EntryType::Message, {annSlot, view, view, false, bob, bob}, {.inBasket = bob});
+            Add(EntryType::Message, {annSlot, view, view, false, bob, bob}, {.inHistory = bob | cy});
+            Add(EntryType::Message, {annSlot, view, view, false, bob, bob}, {.answered = bob});
+        }
+        Add(EntryType::Schedule, {.owner = bobSlot});
+        Add(EntryType::Schedule, {.owner = SupervisorUser, .view = Everyone});
+    }
+
+    void Add(EntryType type, const EntryRights& rights, const RecipientStates& delivery = {})
+    {
+        OXEntry entry(supervisor);
+        entry.InitNew(type);
+        EntryRecord& record = entry.Record();
+        record.text = QString("entry %1").arg(ids.size());
+        record.entryDate = TestNow;
+        record.rights = rights;
+        record.assignees = rights.viewUsers;
+        if (type == EntryType::Message)
+            record.recipients = rights.viewUsers;
+        record.delivery = delivery;
+        ASSERT_OK(entry.WriteImported());
+        ids.push_back(entry.Id());
+    }
+
+    /// What a list of all entries shows to the user of that login.
+    static std::set<EntryId> Listed(OXDatabase& viewer, Grouping grouping)
+    {
+        const KVViewQuery query(viewer);
+        OXEntryCollector collector(CollectorKind::AllByModification, query);
+        collector.SetGrouping(grouping);
+        std::set<EntryId> listed;
+        for (const OXKey& row : collector.AllRows())
+            listed.insert(row.id);
+        EXPECT_OK(collector.Status());
+        return listed;
+    }
+
+    std::set<EntryId> Viewable(OXDatabase& viewer) const
+    {
+        std::set<EntryId> viewable;
+        for (const EntryId id : ids) {
+            if (ReadEntry(viewer, id).CanView())
+                viewable.insert(id);
+        }
+        return viewable;
+    }
+
+    void ExpectListsAsEntriesAllow(OXDatabase& viewer, const char* name) const
+    {
+        SCOPED_TRACE(name);
+        const std::set<EntryId> viewable = Viewable(viewer);
+        EXPECT_EQ(Listed(viewer, Grouping::None), viewable);
+        EXPECT_EQ(Listed(viewer, Grouping::ByAssignee), viewable);
+        EXPECT_EQ(Listed(viewer, Grouping::ByCategory), viewable);
+    }
+
+    TestDatabase supervisor{DatabaseKind::Network};
+    const int annSlot = AddUser(supervisor, "Ann");
+    const int bobSlot = AddUser(supervisor, "Bob");
+    const int cySlot = AddUser(supervisor, "Cy");
+    std::vector<EntryId> ids;
+};
+
+} // namespace
+
+TEST_F(ListRights, AListShowsWhatEachUserMayView)
+{
+    TestDatabase ann(supervisor.Path(), "Ann");
+    TestDatabase bob(supervisor.Path(), "Bob");
+    TestDatabase cy(supervisor.Path(), "Cy");
+    TestDatabase guest(supervisor.Path(), {});
+    for (const auto& [viewer, name] :
+         {std::pair<OXDatabase*, const char*>{&supervisor, "Supervisor"}, {&ann, "Ann"}, {&bob, "Bob"}, {&cy, "Cy"}})
+        ExpectListsAsEntriesAllow(*viewer, name);
+    const std::size_t seenByCy = Viewable(cy).size();
+    EXPECT_GT(seenByCy, 0U);
+    EXPECT_LT(seenByCy, ids.size()) << "the fixture hides nothing";
+
+    // Bob's group is the only way to some of them.
+    ASSERT_OK(supervisor.WhoCat().SetMembers(OXWhoCatItem::OfUser(bobSlot), {}));
+    ExpectListsAsEntriesAllow(bob, "Bob without his group");
+
+    // What a guest may do decides whether sharing for changes lets the guest see the entry, or anything.
+    const std::pair<GuestAccess, const char*> guestAccesses[] = {{GuestAccess::Write, "Guest who writes"},
+                                                                 {GuestAccess::View, "Guest who views"},
+                                                                 {GuestAccess::None, "No guest"}};
+    for (const auto& [access, name] : guestAccesses) {
+        ASSERT_OK(ChangeTable(DatabaseSettings(supervisor), [&](auto& settings) { settings.SetGuestAccess(access); }));
+        ExpectListsAsEntriesAllow(guest, name);
+    }
+}
