@@ -60,6 +60,10 @@ Result ListReader::ReadRows(const ListPeriod& period, EntryId only, std::vector<
         if (!announcedOnly || period.Announces(key.date, entry.advanceNotice))
             rows.push_back(key);
     };
+    // A list of all entries takes a row for each. Making room for them at once spares copying the rows again and
+    // again as they come.
+    if (only == NoEntry && !period.HasRange() && m_terms.list->condition == "TRUE")
+        rows.reserve(rows.size() + m_sql.QueryNumber("SELECT max(id) FROM entries").value_or(0));
     for (Scan& scan : ScansOf(period)) {
         if (m_terms.list->series != SeriesListing::AsOneEntry)
             scan.condition.append(" AND NOT (").append(IsLiveSeries).append(")");
