@@ -7,6 +7,7 @@
 #include "engine/locks/KVLogonRegistry.h"
 #include "engine/notices/ChangeNotifier.h"
 #include "engine/notices/NoticeBoard.h"
+#include "engine/query/QuerySchema.h"
 #include "engine/query/SearchCache.h"
 #include "engine/sql/Schema.h"
 #include "engine/sql/Transaction.h"
@@ -86,6 +87,7 @@ Result OXDatabase::Connect(const QString& path)
     // Checked before logging on, so that no logon file appears beside a foreign one.
     KV_TRY(m_sql->Open(file.absoluteFilePath()));
     KV_TRY(CheckSchema(*m_sql));
+    AddModificationIndex(*m_sql);
     KV_TRY(m_logons->Open(path));
     KV_TRY(m_logons->LogOn());
     m_path = QFileInfo(path).absoluteFilePath();

@@ -1,5 +1,6 @@
 #include "engine/entry/EntryTraits.h"
 #include "engine/query/Listing.h"
+#include "engine/sql/SqlConnection.h"
 #include "os/Clock.h"
 #include "support/TestUsers.h"
 
@@ -219,6 +220,27 @@ TEST(CollectorFreshness, PatchedListsEqualNewOnesAfterAnotherLoginsWrites)
         }
     }
     EXPECT_THAT(Listing(*collectors.back()), testing::MatchesRegex("red( red)+"));
+}
+
+TEST_F(Collector, TheListByModificationReadsTheSameWithOrWithoutItsIndex)
+{
+    Add(EntryType::Note, "today", undated);
+    Clock::Set(March(12, Noon));
+    Add(EntryType::Task, "yesterday", undated);
+    Clock::Set(March(13, Noon));
+    Add(EntryType::Schedule, "again", March(20));
+    const std::string byModification = "yesterday today again";
+    EXPECT_EQ(Listing(query), byModification);
+
+    // A file of an earlier release lacks the index until it is opened again.
+    const auto indexes = [&] {
+        return db.Sql().QueryNumber("SELECT count(*) FROM sqlite_schema WHERE name = 'entries_by_modification'");
+    };
+    ASSERT_OK(db.Sql().Execute("DROP INDEX entries_by_modification"));
+    EXPECT_EQ(Listing(query), byModification);
+    ASSERT_OK(db.Open(db.Path()));
+    EXPECT_EQ(indexes(), 1);
+    EXPECT_EQ(Listing(query), byModification);
 }
 
 TEST_F(Collector, RevisionMovesOnlyForItsOwnEntriesAndKeysOutliveThem)

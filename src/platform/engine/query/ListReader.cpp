@@ -4,6 +4,8 @@
 #include "engine/query/QuerySchema.h"
 #include "engine/sql/SqlConnection.h"
 
+#include <algorithm>
+
 namespace {
 
 // A finished task files under the day on which it was finished, whatever rule it still carries.
@@ -113,13 +115,26 @@ PackedDateTime ListReader::LastAnnouncedDay(PackedDateTime day) const
     return days ? DateAdd(day, *days, DateUnit::Day).value_or(AnyDate.last) : AnyDate.last;
 }
 
-std::string ListReader::ScanSql(const Scan& scan, const std::string& columns, const SqlCondition& rights,
-                                bool oneEntry) const
+std::string_view ListReader::IndexFor(const Scan& scan, const QStringList& columns) const
+{
+    if (!scan.index.empty() || m_terms.list->kind != CollectorKind::AllByModification)
+        return scan.index;
+    // Only while it holds every column: looking up each row in the table would cost more than a pass over it.
+    static const QStringList indexed = QString(ModificationIndexColumns).split(", ");
+    const bool covers =
+        std::all_of(columns.begin(), columns.end(), [](const QString& name) { return indexed.contains(name); });
+    const auto present =
+        m_sql.QueryNumber("SELECT count(*) FROM sqlite_schema WHERE name = ?", QString(ModificationIndex));
+    return covers && present.value_or(0) > 0 ? ModificationIndex : scan.index;
+}
+
+std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const std::string& columns,
+                                const SqlCondition& rights, bool oneEntry) const
 {
     // The index is named because the file holds no statistics, and a wrong guess costs a pass over all entries.
     const ListDefinition& list = *m_terms.list;
     std::string sql = "SELECT " + columns + KeyColumns(list.order) + " FROM entries ";
-    sql += oneEntry || scan.index.empty() ? "NOT INDEXED" : "INDEXED BY " + std::string(scan.index);
+    sql += oneEntry || index.empty() ? "NOT INDEXED" : "INDEXED BY " + std::string(index);
     sql.append(" ").append(list.order.join);
     sql += " WHERE (" + list.condition + ") AND " + scan.condition;
     sql.append(" AND ").append(list.order.date).append(" BETWEEN ? AND ?");
@@ -136,8 +151,8 @@ Result ListReader::Run(const Scan& scan, EntryId only, const RowHandler& handle)
     const HeaderColumnSubset columns(names);
 
     const SqlCondition rights = m_terms.filter.Condition();
-    SqlStatement row =
-        m_sql.Query(ScanSql(scan, columns.Sql(), rights, only != NoEntry), scan.dates.first, scan.dates.last, rights);
+    const std::string sql = ScanSql(scan, IndexFor(scan, names), columns.Sql(), rights, only != NoEntry);
+    SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last, rights);
     if (only != NoEntry)
         row.Bind(only);
 

@@ -39,7 +39,10 @@ private:
 
     std::vector<Scan> ScansOf(const ListPeriod& period) const;
     PackedDateTime LastAnnouncedDay(PackedDateTime day) const;
-    std::string ScanSql(const Scan& scan, const std::string& columns, const SqlCondition& rights, bool oneEntry) const;
+    /// The scan's own index, or one that holds all the columns that it reads.
+    std::string_view IndexFor(const Scan& scan, const QStringList& columns) const;
+    std::string ScanSql(const Scan& scan, std::string_view index, const std::string& columns,
+                        const SqlCondition& rights, bool oneEntry) const;
     Result Run(const Scan& scan, EntryId only, const RowHandler& handle) const;
     WhoCatBitSet GroupedMembers(const EntryHeader& entry, Admission admission) const;
 

@@ -1,7 +1,17 @@
 // The indexes that collectors read through, and the state of the text index.
 #pragma once
 
+class SqlConnection;
+
 const char* QuerySchema();
+
+/// The list of all entries by modification reads nothing but this index, in its order, unless it needs more columns.
+/// Files of earlier releases get it when they are opened.
+inline constexpr char ModificationIndex[] = "entries_by_modification";
+inline constexpr char ModificationIndexColumns[] =
+    "modified, modified_ms, id, type, owner, view_sharing, modify_sharing, assignees, categories";
+/// Adds the index to a file that lacks it. A file that cannot be written goes without.
+void AddModificationIndex(SqlConnection& sql);
 
 // SQLite uses a partial index only for a query that repeats its condition, so both take the text from here.
 
