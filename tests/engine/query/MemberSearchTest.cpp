@@ -1,5 +1,6 @@
 #include "engine/query/Listing.h"
 #include "engine/whocat/KVWhoCatMgr.h"
+#include "os/Clock.h"
 
 namespace {
 
@@ -75,6 +76,26 @@ TEST_F(MemberSearch, GroupingGivesARowForEachMembershipInEitherDirection)
     dated.SetGrouping(Grouping::ByCategory, Direction::Backward);
     EXPECT_EQ(Listing(dated), ":none Red:both@3/11 Red:both@3/12 blue:both@3/11 blue:both@3/12");
     EXPECT_EQ(dated.GroupName(*dated.SeekKey(OXKey::EndOfDay(TestNow), Direction::Backward)), "blue");
+}
+
+TEST_F(MemberSearch, AGroupedListByModificationKeepsTheOrderInEachGroup)
+{
+    const WhoCatBitSet red = AddCategory("Red");
+    const WhoCatBitSet blue = AddCategory("blue");
+    const auto add = [&](const QString& text, const WhoCatBitSet& categories, int day) {
+        Clock::Set(TestNow.AddDays(day));
+        AddEntry(db, EntryType::Note, text, [&](EntryRecord& record) { record.categories = categories; });
+    };
+    add("late", red | blue, 3);
+    add("early", red, 1);
+    add("plain", {}, 2);
+    add("middle", blue, 2);
+    OXEntryCollector collector(CollectorKind::AllByModification, query);
+
+    collector.SetGrouping(Grouping::ByCategory);
+    EXPECT_EQ(Listing(collector), "blue:middle blue:late Red:early Red:late :plain");
+    collector.SetGrouping(Grouping::ByCategory, Direction::Backward);
+    EXPECT_EQ(Listing(collector), ":plain Red:early Red:late blue:middle blue:late");
 }
 
 TEST_F(MemberSearch, HiddenEntriesShowOnlyAsBusyTime)

@@ -3,6 +3,8 @@
 #include "engine/OXDatabase.h"
 #include "engine/sql/Transaction.h"
 
+#include <map>
+
 namespace {
 
 /// Beyond this many changed entries, reading the whole list is the quicker way.
@@ -93,8 +95,35 @@ void CollectedRows::SortKeys()
     // A scan through an index on the sort key gives its rows in order, and the occurrences of series come after
     // them, so only the rest needs sorting. Keys are unique, so the order needs no stable sort either.
     const auto sorted = std::is_sorted_until(m_keys.begin(), m_keys.end());
+    if (sorted != m_keys.end() && IsSortedInGroups()) {
+        MoveIntoGroups();
+        return;
+    }
     std::sort(sorted, m_keys.end());
     std::inplace_merge(m_keys.begin(), sorted, m_keys.end());
+}
+
+bool CollectedRows::IsSortedInGroups() const
+{
+    return m_terms->groups.GetGrouping() != Grouping::None &&
+           std::is_sorted(m_keys.begin(), m_keys.end(),
+                          [](const OXKey& left, const OXKey& right) { return left.CompareInGroup(right) < 0; });
+}
+
+void CollectedRows::MoveIntoGroups()
+{
+    // Each group's rows keep the order in which they came: a place is counted out for each one.
+    std::map<int, std::size_t> places;
+    for (const OXKey& key : m_keys)
+        ++places[key.group];
+    std::size_t place = 0;
+    for (auto& [group, count] : places)
+        place += std::exchange(count, place);
+
+    std::vector<OXKey> grouped(m_keys.size());
+    for (OXKey& key : m_keys)
+        grouped[places[key.group]++] = std::move(key);
+    m_keys = std::move(grouped);
 }
 
 void CollectedRows::NoteChange()

@@ -22,6 +22,9 @@ private:
     Result ReadPeriod(const ListReader& reader);
     Result Patch(const ListReader& reader, const std::vector<EntryId>& changed);
     void SortKeys();
+    /// Whether the keys are in order but for their groups, as an index gives the rows of a grouped list.
+    bool IsSortedInGroups() const;
+    void MoveIntoGroups();
     void NoteChange();
 
     std::optional<ListTerms> m_terms;

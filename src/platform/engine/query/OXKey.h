@@ -34,15 +34,22 @@ struct OXKey {
     /// Negative, zero or positive as this key lies before, at or after the other. Inline, since sorting a list
     /// calls it some twenty times for each row.
     int Compare(const OXKey& other) const;
+    /// As Compare, for two keys of the same group.
+    int CompareInGroup(const OXKey& other) const;
     bool operator==(const OXKey& other) const { return Compare(other) == 0; }
     std::strong_ordering operator<=>(const OXKey& other) const { return Compare(other) <=> 0; }
 };
 
 inline int OXKey::Compare(const OXKey& other) const
 {
-    const auto sign = [](auto left, auto right) { return left < right ? -1 : 1; };
     if (group != other.group)
-        return sign(group, other.group);
+        return group < other.group ? -1 : 1;
+    return CompareInGroup(other);
+}
+
+inline int OXKey::CompareInGroup(const OXKey& other) const
+{
+    const auto sign = [](auto left, auto right) { return left < right ? -1 : 1; };
     if (!text.isEmpty() || !other.text.isEmpty()) {
         if (const int order = text.compare(other.text); order != 0)
             return order;
