@@ -134,7 +134,7 @@ std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const 
     // The index is named because the file holds no statistics, and a wrong guess costs a pass over all entries.
     const ListDefinition& list = *m_terms.list;
     std::string sql = "SELECT " + columns + KeyColumns(list.order) + " FROM entries ";
-    sql += oneEntry || index.empty() ? "NOT INDEXED" : "INDEXED BY " + std::string(index);
+    sql += index.empty() ? "NOT INDEXED" : "INDEXED BY " + std::string(index);
     sql.append(" ").append(list.order.join);
     sql += " WHERE (" + list.condition + ") AND " + scan.condition;
     sql.append(" AND ").append(list.order.date).append(" BETWEEN ? AND ?");
@@ -151,9 +151,12 @@ Result ListReader::Run(const Scan& scan, EntryId only, const RowHandler& handle)
     const HeaderColumnSubset columns(names);
 
     const SqlCondition rights = m_terms.filter.Condition();
-    const std::string sql = ScanSql(scan, IndexFor(scan, names), columns.Sql(), rights, only != NoEntry);
+    // One entry is found by its id, through no other index.
+    const bool oneEntry = only != NoEntry;
+    const std::string sql =
+        ScanSql(scan, oneEntry ? std::string_view() : IndexFor(scan, names), columns.Sql(), rights, oneEntry);
     SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last, rights);
-    if (only != NoEntry)
+    if (oneEntry)
         row.Bind(only);
 
     EntryHeader entry;

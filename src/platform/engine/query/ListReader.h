@@ -39,7 +39,7 @@ private:
 
     std::vector<Scan> ScansOf(const ListPeriod& period) const;
     PackedDateTime LastAnnouncedDay(PackedDateTime day) const;
-    /// The scan's own index, or one that holds all the columns that it reads.
+    /// The scan's own index, or one that holds all the columns that it reads. Empty for a pass over the table.
     std::string_view IndexFor(const Scan& scan, const QStringList& columns) const;
     std::string ScanSql(const Scan& scan, std::string_view index, const std::string& columns,
                         const SqlCondition& rights, bool oneEntry) const;
