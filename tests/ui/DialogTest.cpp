@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest-spi.h>
 
@@ -144,4 +145,21 @@ TEST(DialogScript, ADialogInATestWithoutAScriptFailsItInsteadOfHangingIt)
 {
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(NameDialog().Execute()), "without a DialogScript");
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(AskYesNo("Really?")), "message: Really?");
+}
+
+TEST(MessageBoxes, AShortMessageLeavesRoomForItsWholeCaption)
+{
+    const QString caption = "Kelvane Organizer 2.1";
+    int besideCaption = 0;
+    DialogScript script;
+    script.ExpectMessageBox("Saved.", [&](QMessageBox& box) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        besideCaption = box.width() - QFontMetrics(titleFont).horizontalAdvance(caption);
+        box.done(QMessageBox::Ok);
+    });
+    ShowInformation("Saved.", caption);
+    // Beside the caption, a title bar holds the window's icon and three buttons.
+    constexpr int TitleBarControls = 100;
+    EXPECT_GE(besideCaption, TitleBarControls);
 }

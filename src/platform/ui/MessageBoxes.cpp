@@ -5,6 +5,7 @@
 #include "ui/WaitCursor.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -33,6 +34,23 @@ QList<Answer> AnswersOf(MessageButtons buttons)
     return {Answer::Ok};
 }
 
+/// What a title bar needs beside its caption: the window's icon and its three buttons.
+constexpr int TitleBarControlsWidth = 120;
+
+/// A window manager cuts a caption that is wider than its window, so that a short message would show its caption as
+/// "Kelv...izer": the box is made wide enough for the whole caption.
+void MakeRoomForCaption(QMessageBox& box)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarControlsWidth;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        auto* strut = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        // It shares the row of the buttons, so that it adds no height.
+        grid->addItem(strut, grid->rowCount() - 1, 0, 1, grid->columnCount());
+    }
+}
+
 QMessageBox::Icon IconOf(MessageKind kind)
 {
     switch (kind) {
@@ -53,6 +71,7 @@ Answer ShowBox(const ErrorReport& report)
     const OverrideCursor arrow(Qt::ArrowCursor);
     QMessageBox box(IconOf(report.kind), report.caption, report.text, QMessageBox::NoButton, GetDefaultParentWindow());
     box.setTextFormat(Qt::PlainText);
+    MakeRoomForCaption(box);
 
     const QList<Answer> answers = AnswersOf(report.buttons);
     for (const auto& [answer, button] : AnswerButtons) {
