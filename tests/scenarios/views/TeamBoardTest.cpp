@@ -352,6 +352,34 @@ TEST_F(TeamBoardTest, ScrollingKeepsThePanesTogether)
     EXPECT_EQ(Board().TopHour(), 7);
 }
 
+TEST_F(TeamBoardTest, EveryDayInSightShowsItsOwnBusyTimeAfterAStep)
+{
+    // Each day is busy at another hour, so a column that kept a neighbour's time shows its bar in the wrong place.
+    constexpr int Days = 40;
+    const auto busyHour = [](int day) { return 8 + (day + Days) % 9; };
+    for (int day = -Days; day < Days; ++day)
+        Book(ann, At(day, busyHour(day)), 60);
+    Invite(ann);
+
+    QScrollBar& days = Week().HorizontalScrollBar();
+    for (const auto action : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderPageStepAdd,
+                              QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderPageStepSub,
+                              QAbstractSlider::SliderPageStepSub}) {
+        days.triggerAction(action);
+        const QImage picture = Week().grab().toImage();
+        for (int box = 0; box < Week().WholeBoxCount(); ++box) {
+            const int day = DaysBetween(TestNow, Board().GridStart()) + box;
+            for (const int hour : {busyHour(day), busyHour(day + 1)}) {
+                const bool busy = hour == busyHour(day);
+                EXPECT_EQ(picture.pixelColor(Week().CellRect(box, Slice(hour)).center()) == Theme::Cover, busy)
+                    << "day " << day << " at " << hour;
+            }
+        }
+        const int shown = DaysBetween(TestNow, Board().ViewDate());
+        EXPECT_EQ(ColourAt(Day(), Day().CellRect(0, Slice(busyHour(shown))).center()), Theme::Cover);
+    }
+}
+
 TEST_F(TeamBoardTest, AnExpandedPaneKeepsItsDayAndIsKeptWithTheSettings)
 {
     Click(Find(Board(), "weekCaption"), "expand-pane");
