@@ -314,7 +314,7 @@ TEST_F(TeamBoardTest, TheZoomWindowListsWhatIsBehindABar)
     EXPECT_FALSE(Board().BrowseView());
 }
 
-TEST_F(TeamBoardTest, ADropReassignsUnlessThereAreNoAttendees)
+TEST_F(TeamBoardTest, ADropReassignsUnlessThereAreNoAttendeesAndLinksAMovedOccurrence)
 {
     const EntryId item = Book(ann, At(0, 9), 45);
     ASSERT_OK(Board().DropEntry(DragTo(Week(), 1, Slice(11), item)));
@@ -325,6 +325,17 @@ TEST_F(TeamBoardTest, ADropReassignsUnlessThereAreNoAttendees)
     EXPECT_EQ(Board().CanDrop(DragTo(Week(), 2, Slice(14), task)), DropEffect::Copy);
     ASSERT_OK(Board().DropEntry(DragTo(Week(), 2, Slice(14), task)));
     ExpectItem(ReadEntry(Database(), Database().LinkedEntries(task).at(0)).Record(), At(2, 14), 30, ann | ben);
+
+    const RecurrencePattern everyDay{.weekdaySet = RecurrencePattern::AllWeekdays};
+    const EntryId series = AddSeries(Database(), EntryType::Schedule, "Stand-up", everyDay, At(0, 8));
+    EntryDrag occurrence = DragTo(Week(), 2, Slice(15), series);
+    occurrence.entry.date = At(1, 8);
+    occurrence.entry.generatedOccurrence = true;
+    ASSERT_OK(Board().DropEntry(occurrence));
+    EXPECT_FALSE(ReadEntry(Database(), series).IsOccurrence(At(1, 8)));
+    ASSERT_THAT(Database().LinkedEntries(series), testing::SizeIs(1));
+    const EntryRecord moved = ReadEntry(Database(), Database().LinkedEntries(series).at(0)).Record();
+    ExpectItem(moved, At(2, 15), ReadEntry(Database(), series).Record().duration.Minutes(), ann | ben);
 
     const EntryId expense = AddEntry(Database(), EntryType::Expense, "Lunch");
     EXPECT_EQ(Board().CanDrop(DragTo(Week(), 2, Slice(14), expense)), DropEffect::Refused);
