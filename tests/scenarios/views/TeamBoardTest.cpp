@@ -417,4 +417,55 @@ TEST_F(TeamBoardTest, AnExpandedPaneKeepsItsDayAndIsKeptWithTheSettings)
     EXPECT_TRUE(Commands().Action(Command::FreeTime)->isVisible());
 }
 
+/// Ann's TeamBoard on a database that she shares with Bob.
+class SharedTeamBoard : public AppTest {
+protected:
+    void SetUp() override
+    {
+        TestDatabase team(DatabaseKind::Network, "team");
+        AddUser(team, "Ann");
+        bob = OXWhoCatItem::OfUser(AddUser(team, "Bob")).AsSet();
+        script.ExpectDialog("Database Login", [](QDialog& login) {
+            Choose(login, "userName", "Ann");
+            Click(login, "ok");
+        });
+        ASSERT_TRUE(Start({"-x" + team.Path()}));
+        bobsLogin = std::make_unique<TestDatabase>(team.Path(), "Bob");
+        Frame().resize(1280, 720);
+        OpenView(ViewType::TeamBoard).Window().showMaximized();
+        Settle();
+    }
+
+    WhoCatBitSet bob;
+    std::unique_ptr<TestDatabase> bobsLogin;
+};
+
+TEST_F(SharedTeamBoard, AnItemThatTheUserMayNotViewIsBusyTimeWithoutText)
+{
+    AddEntry(*bobsLogin, EntryType::Schedule, "Salary talk", [&](EntryRecord& item) {
+        item.entryDate = At(0, 10);
+        item.duration = DurationWord::OfMinutes(60);
+        item.assignees = bob;
+        item.rights.view = item.rights.modify = Sharing::Private;
+    });
+    RefreshViews();
+    auto& board = dynamic_cast<OXOpentimeView&>(*ActiveView());
+    board.Query().Search().assignees = {bob};
+    board.ShowSearchResult();
+    OXOTDayPane& day = board.DayPane();
+    ASSERT_EQ(day.grab().toImage().pixelColor(day.CellRect(0, Slice(10, 30)).center()), Theme::Cover);
+
+    QTest::mouseClick(&day, Qt::LeftButton, {}, day.CellRect(0, Slice(10, 30)).center());
+    ASSERT_TRUE(board.BrowseView());
+    std::vector<OXEntryLoc> listed;
+    for (const OXEntryLoc& item : board.BrowseView()->Pane().Rows().front().items) {
+        if (item.HasEntry())
+            listed.push_back(item);
+    }
+    ASSERT_EQ(listed.size(), 1U);
+    SavePicture(Frame(), "teamboard-hidden");
+    EXPECT_FALSE(listed[0].mayView);
+    EXPECT_FALSE(listed[0].texts.ReadString(FieldCode::FirstLine).contains("Salary"));
+}
+
 } // namespace
