@@ -275,6 +275,11 @@ TEST_F(TeamBoardTest, ADraggedRangeIsAddedForThePeopleOfItsColumn)
     EXPECT_THAT(EntryDialogs().All(), IsEmpty());
     DragOver(Week(), 2, Slice(9), Slice(9, 45));
     ExpectItem(SaveNewEntry(), At(2, 9), 45, ann);
+
+    // Everybody but Ben, which the group of both does not bring back.
+    Invite(ben, BooleanOperator::Not);
+    DragOver(Week(), 0, Slice(11), Slice(12));
+    ExpectItem(SaveNewEntry(), At(0, 11), 60, ann | Database().Users().Record().OwnAssignee());
 }
 
 TEST_F(TeamBoardTest, TheZoomWindowListsWhatIsBehindABar)
