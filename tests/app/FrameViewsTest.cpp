@@ -69,6 +69,30 @@ TEST_F(FrameViewsTest, AViewIsOpenedOnceAndComesBackWhenItsDatabaseIsNotDeleted)
     EXPECT_FALSE(Commands().IsEnabled(Command::SelectAll));
 }
 
+TEST_F(FrameViewsTest, CascadeOverlapsTheViewsAtAUsableSizeWithTheActiveOneOnTop)
+{
+    QWidget& planner = OpenView(ViewType::DailyPlanner).Window();
+    planner.showMaximized();
+    QWidget& list = OpenView(ViewType::GlobalList).Window();
+    QWidget& minimized = OpenView(ViewType::Notebook).Window();
+    minimized.showMinimized();
+    const QRect iconPlace = minimized.geometry();
+    OpenView(ViewType::GlobalList);
+
+    Trigger(Command::Cascade);
+    const QSize desk = planner.parentWidget()->size();
+    EXPECT_FALSE(planner.isMaximized());
+    EXPECT_EQ(planner.size(), list.size());
+    EXPECT_GT(planner.width(), desk.width() / 2);
+    EXPECT_GT(planner.height(), desk.height() / 2);
+    EXPECT_EQ(planner.pos(), QPoint(0, 0));
+    EXPECT_GT(list.x(), 0);
+    EXPECT_EQ(list.x(), list.y());
+    EXPECT_EQ(list.geometry().bottomRight(), QPoint(desk.width() - 1, desk.height() - 1));
+    EXPECT_EQ(minimized.geometry(), iconPlace);
+    EXPECT_EQ(Frame().findChild<QMdiArea*>()->subWindowList(QMdiArea::StackingOrder).last(), &list);
+}
+
 TEST_F(FrameViewsTest, KeysReachTheSearchAndEntryCommands)
 {
     const EntryId note = AddEntry(Database(), EntryType::Note, "Shopping");

@@ -77,7 +77,7 @@ void KVFrame::BindWindowCommands()
     commands.Bind(Command::ToggleStatusBar, [this] { ShowStatusBar(m_statusBar->isHidden()); });
     commands.Bind(Command::HelpBalloons, [this] { ShowBalloons(!m_balloons->HelpBalloonsEnabled()); });
     commands.Bind(Command::Tile, [this] { m_client->tileSubWindows(); });
-    commands.Bind(Command::Cascade, [this] { m_client->cascadeSubWindows(); });
+    commands.Bind(Command::Cascade, [this] { m_client->Cascade(); });
     commands.Bind(Command::ArrangeIcons, [this] { m_client->ArrangeIcons(); });
     commands.Bind(Command::CloseAll, [this] { m_client->closeAllSubWindows(); });
 }

@@ -6,12 +6,36 @@
 
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QStyle>
 
 OXClient::OXClient()
     : m_picture(FindFileIgnoringCase(FindProgramDirectory() + "/KVODSKTP.BMP"))
 {
     setObjectName("client");
     setBackground(Theme::Desk);
+}
+
+void OXClient::Cascade()
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : subWindowList(QMdiArea::StackingOrder)) {
+        if (!window->isMinimized() && !window->isHidden())
+            windows.append(window);
+    }
+    if (windows.isEmpty())
+        return;
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first());
+    const int offset = step * int(windows.size() - 1);
+    const QSize size = viewport()->size().shrunkBy({0, 0, offset, offset});
+    QPoint topLeft(0, 0);
+    // Taken from the bottom up, so the views keep their order and the active one, on top, comes last.
+    for (QMdiSubWindow* window : windows) {
+        if (window->isMaximized())
+            window->showNormal();
+        window->setGeometry({topLeft, size.expandedTo(window->minimumSizeHint())});
+        window->raise();
+        topLeft += QPoint(step, step);
+    }
 }
 
 void OXClient::ArrangeIcons()

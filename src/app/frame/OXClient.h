@@ -9,6 +9,10 @@ class OXClient : public QMdiArea {
 public:
     OXClient();
 
+    /// Overlaps the views that are not minimized, each one a title bar lower and further right, all of one size so
+    /// that the last one reaches the desk's far corner. The active view ends on top.
+    void Cascade();
+
     /// Lines the minimized views up along the bottom edge.
     void ArrangeIcons();
 
