@@ -163,3 +163,18 @@ TEST(MessageBoxes, AShortMessageLeavesRoomForItsWholeCaption)
     constexpr int TitleBarControls = 100;
     EXPECT_GE(besideCaption, TitleBarControls);
 }
+
+TEST(MessageBoxes, AYesOrNoQuestionIsNotAnsweredByEscapeOrClosingIt)
+{
+    DialogScript script;
+    script.ExpectMessageBox("Save?", [](QMessageBox& box) {
+        QTest::keyClick(&box, Qt::Key_Escape);
+        box.close();
+        EXPECT_TRUE(box.isVisible());
+        box.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_TRUE(AskYesNo("Save?"));
+
+    script.ExpectMessageBox("Save now?", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    EXPECT_EQ(AskYesNoCancel("Save now?"), Answer::Cancel);
+}

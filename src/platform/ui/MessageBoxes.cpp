@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -51,6 +52,22 @@ void MakeRoomForCaption(QMessageBox& box)
     }
 }
 
+/// A question without Cancel must be answered with one of its buttons: Escape and the title bar's close would
+/// otherwise count as No, which may throw away what the user typed.
+class AnswerRequired : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        const bool escape =
+            event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+        return escape || QObject::eventFilter(watched, event);
+    }
+};
+
 QMessageBox::Icon IconOf(MessageKind kind)
 {
     switch (kind) {
@@ -80,6 +97,10 @@ Answer ShowBox(const ErrorReport& report)
         if (answer == report.defaultAnswer.value_or(answers.first()))
             box.setDefaultButton(button);
     }
+
+    AnswerRequired answerRequired;
+    if (report.buttons == MessageButtons::YesNo)
+        box.installEventFilter(&answerRequired);
 
     if (report.kind == MessageKind::Error)
         ErrorBeep();
