@@ -1,6 +1,7 @@
 #include "../entry/EntryScenario.h"
 #include "controls/tabs/TabStrip.h"
 #include "engine/query/OXEntryCollector.h"
+#include "engine/sql/SqlConnection.h"
 #include "shell/Shell.h"
 #include "ui/KVPreferences.h"
 #include "viewkit/panes/OXScrollBar.h"
@@ -132,6 +133,23 @@ TEST_F(MonthlyPlannerTest, OneOccurrenceIsDraggedAndAFailedDropIsReported)
     script.ExpectMessage(DescribeResult(Result::EntryInUse));
     DragMouse(Grid(), At(Day(3, 24)), At(Day(3, 25)));
     EXPECT_THAT(EntriesOn(Day(3, 24)), ElementsAre(locked));
+}
+
+TEST_F(MonthlyPlannerTest, ADropWhoseWriteFailsIsReportedOnTheGridAndInTheZoomWindow)
+{
+    const EntryId dentist = AddSchedule(Database(), "Dentist", March(23, 10));
+    Open();
+    ASSERT_OK(Database().Sql().ExecuteScript(
+        "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON entries BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+
+    script.ExpectMessage(DescribeResult(Result::InvalidArgument));
+    DragMouse(Grid(), At(Day(3, 23)), At(Day(3, 22)));
+    EXPECT_THAT(EntriesOn(Day(3, 23)), ElementsAre(dentist));
+
+    QTest::mouseClick(&Grid(), Qt::LeftButton, {}, StripOf(Day(3, 25)));
+    ASSERT_TRUE(Zoom());
+    EXPECT_EQ(Zoom()->DropEntry({.entry = Line(Day(3, 23)).entry}), Result::InvalidArgument);
+    EXPECT_EQ(Stored(dentist).entryDate, March(23, 10));
 }
 
 TEST_F(MonthlyPlannerTest, ADoubleClickAddsAnEntryOnThatDayAndEnterOpensIt)

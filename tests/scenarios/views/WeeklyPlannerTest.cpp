@@ -1,5 +1,6 @@
 #include "PlannerScenario.h"
 #include "controls/calendar/OXCalendarPane.h"
+#include "engine/sql/SqlConnection.h"
 #include "viewkit/page/CaptionBar.h"
 #include "views/weekly/OXWeeklyView.h"
 
@@ -33,6 +34,18 @@ TEST_F(WeeklyPlanner, EntriesAreAddedToADayAndDraggedToAnother)
     Click(view, "turn-forward");
     EXPECT_EQ(view.CaptionOf(Monday).Title(), "Mon 3/16");
     EXPECT_THAT(InSight(view.Pane(Sunday)), IsEmpty());
+}
+
+TEST_F(WeeklyPlanner, ADropWhoseWriteFailsIsReportedAndTheEntryStays)
+{
+    const EntryId meeting = AddSchedule(Database(), "Meeting", At(14));
+    OXWeeklyView& view = OpenWeekly();
+    ASSERT_OK(Database().Sql().ExecuteScript(
+        "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON entries BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    script.ExpectMessage(DescribeResult(Result::InvalidArgument));
+    Drag(view.Pane(Wednesday), Line(view.Pane(Wednesday), 0), view.Pane(Friday), Line(view.Pane(Friday), 0));
+    EXPECT_EQ(Stored(meeting).entryDate, At(14));
+    EXPECT_THAT(InSight(view.Pane(Wednesday)), ElementsAre(meeting));
 }
 
 TEST_F(WeeklyPlanner, TheDateTheActiveDayAndTheEnlargedDayFollowEachOther)
