@@ -117,6 +117,23 @@ TEST_F(MonthlyPlannerTest, AFullDayIsMarkedAndItsZoomWindowListsAndTakesEntries)
     EXPECT_FALSE(Zoom());
 }
 
+TEST_F(MonthlyPlannerTest, ABarWithNoRoomOnItsFirstDayIsLeftOutOfThatRowAndItsDaysAreMarked)
+{
+    for (int number = 1; number <= 12; ++number)
+        AddEntry(Database(), EntryType::Schedule, QString("Call %1").arg(number),
+                 [](EntryRecord& record) { record.entryDate = Day(3, 24); });
+    const EntryId tour = AddEntry(Database(), EntryType::Schedule, "Tour",
+                                  [](EntryRecord& record) { record.SetMultiDay(Day(3, 24), Day(3, 29)); });
+    Open();
+
+    EXPECT_THAT(Grid().Layout().overflowing,
+                ElementsAre(Cell(Day(3, 24)), Cell(Day(3, 25)), Cell(Day(3, 26)), Cell(Day(3, 27)), Cell(Day(3, 28))));
+    for (int day = 25; day <= 28; ++day)
+        EXPECT_THAT(EntriesOn(Day(3, day)), IsEmpty()) << day;
+    EXPECT_THAT(EntriesOn(Day(3, 29)), ElementsAre(tour)) << "A new row gives it another chance";
+    SavePicture(Frame(), "monthly-overflow");
+}
+
 TEST_F(MonthlyPlannerTest, OneOccurrenceIsDraggedAndAFailedDropIsReported)
 {
     const EntryId series = AddSeries(Database(), EntryType::Schedule, "Stand-up", {}, March(16, 9), Day(3, 18));

@@ -48,6 +48,25 @@ TEST_F(WeeklyPlanner, ADropWhoseWriteFailsIsReportedAndTheEntryStays)
     EXPECT_THAT(InSight(view.Pane(Wednesday)), ElementsAre(meeting));
 }
 
+TEST_F(WeeklyPlanner, AMessageDroppedOnADayGivesATaskLinkedToItAndStaysAsItWas)
+{
+    const EntryId message = AddEntry(Database(), EntryType::Message, "Please call back");
+    const PackedDateTime sent = Stored(message).entryDate;
+    OXWeeklyView& view = OpenWeekly();
+    const EntryDrag drag{.screenPoint = view.Pane(Friday).mapToGlobal(Line(view.Pane(Friday), 0).rect.center()),
+                         .entry = {message, EntryType::Message}};
+    EXPECT_EQ(view.CanDrop(drag), DropEffect::Copy);
+    ASSERT_OK(view.DropEntry(drag));
+    RefreshViews();
+
+    const std::vector<EntryId> added = InSight(view.Pane(Friday));
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(Stored(added.front()).type, EntryType::Task);
+    EXPECT_THAT(ReadEntry(Database(), added.front()).GetLinkedIds(), ElementsAre(message));
+    EXPECT_EQ(Stored(message).type, EntryType::Message);
+    EXPECT_EQ(Stored(message).entryDate, sent);
+}
+
 TEST_F(WeeklyPlanner, TheDateTheActiveDayAndTheEnlargedDayFollowEachOther)
 {
     const EntryId walk = AddSchedule(Database(), "Walk", At(14, 0, 4));
