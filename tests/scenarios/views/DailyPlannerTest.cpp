@@ -6,6 +6,7 @@
 #include "viewkit/page/CaptionBar.h"
 #include "viewkit/panes/OXScrollBar.h"
 #include "views/daily/OXDailyView.h"
+#include "views/monthly/OXMonthlyView.h"
 #include "views/planner/OXSchedPane.h"
 #include "views/weekly/OXWeeklyView.h"
 
@@ -38,9 +39,11 @@ TEST_F(DailyPlanner, ARangeDraggedOutBecomesAnAppointmentOfWeekAndMonth)
     EXPECT_FALSE(LineAt(Schedule(), At(11, 30)).hatched);
     EXPECT_THAT(InSight(Open<OXWeeklyView>(ViewType::WeeklyPlanner).Pane(2)), ElementsAre(id));
 
-    const std::vector<OXCellLoc>& days = Open<OXViewWindow>(ViewType::MonthlyPlanner).Pane().Rows();
+    const auto& month = Open<OXMonthlyView>(ViewType::MonthlyPlanner);
+    const std::vector<OXCellLoc>& days = month.Pane().Rows();
     const auto beginsWithIt = [id](const OXCellLoc& day) { return day.items.front().entry.id == id; };
     EXPECT_EQ(std::ranges::count_if(days, beginsWithIt), 1);
+    EXPECT_TRUE(beginsWithIt(days.at(month.Grid().CellOfDate(Day(0)).value())));
 }
 
 TEST_F(DailyPlanner, ARangeScrollsToMidnightAndNothingBeginsThere)

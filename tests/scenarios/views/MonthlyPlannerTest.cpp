@@ -258,6 +258,7 @@ TEST_F(MonthlyPlannerTest, FiveColumnsSkipTheDaysOffAndAreSaved)
     Preferences().SetFirstWorkDay(Weekday::Tuesday);
     RefreshViews(true);
     EXPECT_EQ(Month().Grid().FirstDay(), Day(2, 3));
+    SavePicture(Frame(), "monthly-five-columns");
 
     ASSERT_OK(Month().SaveViewSettings("Monthly Planner", false));
     Month().close();

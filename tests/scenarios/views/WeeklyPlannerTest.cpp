@@ -81,6 +81,7 @@ TEST_F(WeeklyPlanner, TheDateTheActiveDayAndTheEnlargedDayFollowEachOther)
     EXPECT_EQ(view.EnlargedPane(), Sunday);
     EXPECT_EQ(view.ViewDate(), Day(4));
     EXPECT_THAT(InSight(*view.ActivePane()), ElementsAre(walk));
+    SavePicture(Frame(), "weekly-enlarged");
 
     ASSERT_OK(view.SaveViewSettings("Weekly Planner", false));
     view.close();
