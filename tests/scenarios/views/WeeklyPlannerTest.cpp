@@ -1,6 +1,7 @@
 #include "PlannerScenario.h"
 #include "controls/calendar/OXCalendarPane.h"
 #include "engine/sql/SqlConnection.h"
+#include "ui/KVPreferences.h"
 #include "viewkit/page/CaptionBar.h"
 #include "views/weekly/OXWeeklyView.h"
 
@@ -34,6 +35,20 @@ TEST_F(WeeklyPlanner, EntriesAreAddedToADayAndDraggedToAnother)
     Click(view, "turn-forward");
     EXPECT_EQ(view.CaptionOf(Monday).Title(), "Mon 3/16");
     EXPECT_THAT(InSight(view.Pane(Sunday)), IsEmpty());
+}
+
+TEST_F(WeeklyPlanner, TheWeekRunsFromMondayToSundayWhicheverDayItBeginsOn)
+{
+    for (const Weekday firstDay : {Weekday::Sunday, Weekday::Monday}) {
+        Preferences().SetFirstDayOfWeek(firstDay);
+        OXWeeklyView& view = OpenWeekly();
+        view.ShowDate(Day(4));
+        EXPECT_EQ(view.WeekStart(), Day(-2));
+        EXPECT_EQ(view.ActivePane(), &view.Pane(Sunday));
+        EXPECT_EQ(view.CaptionOf(Sunday).Title(), "Sun 3/15");
+        view.close();
+        Settle();
+    }
 }
 
 TEST_F(WeeklyPlanner, ADropWhoseWriteFailsIsReportedAndTheEntryStays)
