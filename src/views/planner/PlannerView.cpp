@@ -116,9 +116,12 @@ std::vector<OXViewPane*> PlannerView::TabStops() const
 
 bool PlannerView::focusNextPrevChild(bool next)
 {
+    // Qt also calls this when it hides the window for a moment in order to maximize it. The keyboard stays where it
+    // is, for in the weekly planner another pane would be another day.
+    if (!isVisible())
+        return true;
     std::vector<OXViewPane*> stops = TabStops();
-    // Qt also calls this when it hides the window for a moment in order to maximize it.
-    if (!isVisible() || isMinimized() || !IsActiveView() || stops.empty())
+    if (isMinimized() || !IsActiveView() || stops.empty())
         return OXViewWindow::focusNextPrevChild(next);
 
     if (!next)

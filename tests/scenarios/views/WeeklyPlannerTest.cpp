@@ -51,6 +51,16 @@ TEST_F(WeeklyPlanner, TheWeekRunsFromMondayToSundayWhicheverDayItBeginsOn)
     }
 }
 
+TEST_F(WeeklyPlanner, MaximizingKeepsTheDayAndItsPane)
+{
+    OXWeeklyView& view = OpenWeekly();
+    view.Window().showMaximized();
+    Settle();
+    EXPECT_EQ(view.ViewDate(), Day(0));
+    EXPECT_EQ(view.ActivePane(), &view.Pane(Wednesday));
+    EXPECT_EQ(QApplication::focusWidget(), &view.Pane(Wednesday));
+}
+
 TEST_F(WeeklyPlanner, ADropWhoseWriteFailsIsReportedAndTheEntryStays)
 {
     const EntryId meeting = AddSchedule(Database(), "Meeting", At(14));
