@@ -1,5 +1,6 @@
 #include "app/frame/FrameSettings.h"
 #include "engine/settings/OXInitFile.h"
+#include "os/Files.h"
 #include "support/app/AppTest.h"
 #include "ui/OXStatusBar.h"
 #include "viewkit/ribbon/OXMainRibbon.h"
@@ -155,6 +156,22 @@ TEST_F(FrameTest, ArrangeIconsLinesTheMinimizedViewsUpAlongTheBottom)
         left += window->width();
     }
     EXPECT_EQ(open.geometry(), QRect(50, 40, 300, 200));
+}
+
+TEST_F(FrameTest, AboutNamesTheUserAsTheNetworkKnowsThem)
+{
+    // A file that this program writes belongs to the account that it runs under.
+    const QString probe = TestPath("owned");
+    ASSERT_OK(WriteFile(probe, "mine"));
+    const QString account = QFileInfo(probe).owner();
+    ASSERT_FALSE(account.isEmpty());
+
+    script.ExpectDialog("About", [&](QDialog& about) {
+        EXPECT_EQ(TextOf(about, "network"), account);
+        Click(about, "ok");
+    });
+    Trigger(Command::About);
+    EXPECT_TRUE(script.IsFinished());
 }
 
 } // namespace

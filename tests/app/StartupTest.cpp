@@ -116,6 +116,19 @@ TEST_F(StartupTest, AMinimisedStartOffersNoViewChooser)
     EXPECT_EQ(ActiveView(), nullptr);
 }
 
+TEST_F(StartupTest, TheViewChoosersExitButtonEndsTheProgram)
+{
+    ASSERT_TRUE(Start({"-x" + CreateDatabase("test")}));
+    ASSERT_TRUE(Exit());
+    wantsViewChooser = true;
+    script.ExpectDialog("Please Select A View", [](QDialog& chooser) {
+        EXPECT_EQ(TextOf(chooser, "exit"), "E&xit to Desktop");
+        Click(chooser, "exit");
+    });
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(ActiveView(), nullptr);
+}
+
 TEST_F(StartupTest, PopupModeIsDrivenThroughTheSocketOfTheOnlyInstance)
 {
     SingleInstance first;

@@ -4,17 +4,17 @@
 #include "app/OXApp.h"
 #include "app/startup/StartupDialogs.h"
 #include "app/tips/KVPopupTipDialog.h"
+#include "drivers/NameService.h"
 #include "os/Messages.h"
 
 #include <QAction>
-#include <QSysInfo>
 
 InfoCommands::InfoCommands(OXApp& application)
     : m_application(application)
     , m_tipsDirectory(FindProgramDirectory() + "/popup")
 {
     CommandTable& commands = Commands();
-    commands.Bind(Command::About, [] { ShowAboutBox(QSysInfo::machineHostName()); });
+    commands.Bind(Command::About, [] { ShowAboutBox(NetworkUserName()); });
     if (PopupTipsPresent(m_tipsDirectory))
         commands.Bind(Command::DailyPopupHelp, [this] { CmDailyPopupHelp(); });
     else

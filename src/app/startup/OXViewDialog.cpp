@@ -55,7 +55,8 @@ OXViewDialog::OXViewDialog(QWidget* parent)
         grid->addWidget(button, grid->count() / Columns, grid->count() % Columns);
     }
 
-    QToolButton* exit = CreateChoice("exit", "E&xit to Windows", "ribbon/exit", Command::Exit);
+    // Leaving the program takes the user back to the desktop that started it.
+    QToolButton* exit = CreateChoice("exit", "E&xit to Desktop", "ribbon/exit", Command::Exit);
     exit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     layout()->setContentsMargins({});

@@ -3,6 +3,7 @@
 #include <grp.h>
 #include <map>
 #include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +70,12 @@ QList<NetworkName> Sorted(QList<NetworkName> names)
 QString NameOfNameService()
 {
     return "System Accounts";
+}
+
+QString NetworkUserName()
+{
+    const passwd* account = getpwuid(geteuid());
+    return account ? QString::fromLocal8Bit(account->pw_name).left(NetworkUserNameLength) : QString();
 }
 
 NetworkNames ReadNetworkNames()

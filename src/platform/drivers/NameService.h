@@ -19,5 +19,9 @@ struct NetworkNames {
 /// What the user knows the source as.
 QString NameOfNameService();
 
+/// The name under which the network knows the user of this program, at most NetworkUserNameLength characters.
+inline constexpr int NetworkUserNameLength = 40;
+QString NetworkUserName();
+
 /// Leaves out the accounts of services, the groups that hold nobody, and each user's private group.
 NetworkNames ReadNetworkNames();
