@@ -1,4 +1,5 @@
 #include "engine/tables/DatabaseSettings.h"
+#include "shell/splash/OXSplash.h"
 #include "support/TestUsers.h"
 #include "support/app/AppTest.h"
 #include "ui/KVPreferences.h"
@@ -45,6 +46,8 @@ TEST_F(LoginTest, ANameMayBeginWithAnotherAndCountsOnlyAfterItsPassword)
         for (const char key : {'A', 'n', 'n', 'a'})
             QTest::keyClick(QApplication::focusWidget(), key);
         SavePicture(dialog, "login");
+        ASSERT_TRUE(OXSplash::Current());
+        EXPECT_TRUE(OXSplash::Current()->geometry().contains(dialog.geometry()));
 
         Type(dialog, "password", "first");
         script.ExpectMessage("Invalid Password.");

@@ -115,6 +115,7 @@ TEST(Splash, TheChooserStandsBesideTheLogoAndPostsItsCommand)
     DialogScript script;
     script.ExpectDialog("Please Select A View", [&](QDialog& dialog) {
         EXPECT_TRUE(splash.geometry().contains(dialog.geometry()));
+        EXPECT_EQ(dialog.geometry().topLeft() - splash.geometry().topLeft(), QPoint(400, 10));
         SavePicture(splash, "splash");
         SavePicture(dialog, "view-chooser");
         QTest::keyClick(&Find(dialog, "notebook"), Qt::Key_Return);

@@ -18,7 +18,8 @@ namespace {
 constexpr QSize DesignSize{630, 483};
 constexpr int DesignFontHeight = 16;
 constexpr QRect LogoArea{0, 0, 380, 483};
-constexpr QRect DialogPlace{390, 10, 230, 463};
+/// A dialog beside the logo stands 400 pixels right of the window's left edge and 10 below its top.
+constexpr QRect DialogPlace{400, 10, 220, 463};
 constexpr QRect BookArea{40, 80, 300, 220};
 constexpr QRect NameArea{0, 325, 380, 55};
 constexpr QRect SubtitleArea{0, 378, 380, 36};

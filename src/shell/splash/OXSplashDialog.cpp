@@ -3,6 +3,7 @@
 #include "shell/splash/OXSplash.h"
 #include "ui/Controls.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 
 namespace {
@@ -12,6 +13,7 @@ constexpr int TickMilliseconds = 66;
 constexpr int RestingTicks = 150;
 constexpr int FirstTick = RestingTicks - 2;
 constexpr qreal HeadingScale = 1.2;
+constexpr int ButtonPadding = 8;
 
 } // namespace
 
@@ -30,6 +32,7 @@ void OXSplashDialog::setVisible(bool visible)
     if (OXSplash* splash = OXSplash::Current()) {
         splash->DrawAnimationFrame(0);
         if (visible) {
+            FitButtonsBesideLogo();
             const QRect area = splash->DialogArea();
             setGeometry({area.topLeft(), area.size().expandedTo(minimumSizeHint())});
             if (splash->IsAnimated())
@@ -37,6 +40,18 @@ void OXSplashDialog::setVisible(bool visible)
         }
     }
     OXDialog::setVisible(visible);
+}
+
+void OXSplashDialog::FitButtonsBesideLogo()
+{
+    // Beside the logo there is less room than a row of buttons usually takes, so they may shrink to their texts.
+    for (QAbstractButton* button : Buttons()->buttons()) {
+        const int textWidth = button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&'));
+        button->setMinimumWidth(textWidth + 2 * ButtonPadding);
+        QSizePolicy policy = button->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Preferred);
+        button->setSizePolicy(policy);
+    }
 }
 
 QWidget* OXSplashDialog::CreateHeading(const QString& text)

@@ -20,6 +20,7 @@ protected:
     static QWidget* CreateHeading(const QString& text);
 
 private:
+    void FitButtonsBesideLogo();
     void Animate();
 
     QTimer m_timer;
