@@ -43,6 +43,23 @@ TEST_F(DatabaseCommandsTest, CreateChecksTheNameAndHarmsNoFile)
     EXPECT_EQ(*ReadFile(bystander), "precious");
 }
 
+TEST_F(DatabaseCommandsTest, ADirectoryAndNameOfMoreThanSeventyFourCharactersAreTooLong)
+{
+    // The typed directory does not exist, so a path short enough is refused only for that.
+    const QString start = Paths::FilesDirectory() + '/';
+    const QString name = "/abcdefgh";
+    const auto typed = [&](int length) { return start + QString(length - start.size() - name.size(), 'd') + name; };
+    ASSERT_GT(75, start.size() + name.size());
+    script.ExpectDialog("Create New Database", [&](QDialog& dialog) {
+        TryName(dialog, typed(75), "Database name is too long, please enter another name.");
+        EXPECT_EQ(TextOf(dialog, "name"), "");
+        TryName(dialog, typed(74), "Database name is not valid");
+        Click(dialog, "cancel");
+    });
+    Trigger(Command::NewDatabase);
+    EXPECT_EQ(Database().Name(), "test");
+}
+
 TEST_F(DatabaseCommandsTest, AFailedOpenReturnsToThePreviousDatabase)
 {
     ASSERT_OK(WriteFile(CreateDatabase("foreign") + DatabaseFiles::MainExtension, "Something else altogether."));

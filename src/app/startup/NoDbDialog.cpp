@@ -55,6 +55,8 @@ NoDbDialog::NoDbDialog(bool selectMode, const DatabaseChoices& choices)
         grid->addWidget(CreateLabel(label), row++, 1);
     }
     Body()->addLayout(grid);
+    // Four fixed choices: there is nothing to gain by making the dialog larger.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     QPushButton* open = findChild<QPushButton*>("open");
     open->setDefault(true);

@@ -108,6 +108,7 @@ TEST_F(NoDatabase, TheDialogStaysUntilADatabaseIsOpen)
 {
     script.ExpectDialog("No Databases Found", [this](QDialog& choice) {
         SavePicture(choice, "no-database");
+        EXPECT_EQ(choice.minimumSize(), choice.maximumSize());
         script.ExpectDialog("Open Database", [](QDialog& dialog) { Click(dialog, "cancel"); });
         Click(choice, "open");
         script.ExpectDialog("Translate From Kelvane Organizer 1.0", [](QDialog& dialog) { Click(dialog, "cancel"); });
