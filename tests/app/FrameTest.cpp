@@ -5,6 +5,8 @@
 #include "ui/OXStatusBar.h"
 #include "viewkit/ribbon/OXMainRibbon.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -82,6 +84,43 @@ TEST_F(FrameTest, TheBarsAreCheckedInTheMenuAndComeBackAsTheyWereLeft)
     EXPECT_FALSE(Commands().IsChecked(Command::ToggleStatusBar));
     Trigger(Command::ToggleStatusBar);
     EXPECT_FALSE(Frame().StatusBar().isHidden());
+}
+
+/// Counts the balloons that it is asked for, and shows none.
+class BalloonCounter : public QWidget {
+public:
+    int asked = 0;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QWidget::event(event);
+        ++asked;
+        return true;
+    }
+};
+
+TEST_F(FrameTest, HelpBalloonsSwitchedOffStayOffAndTheMenuOffersThemAgain)
+{
+    BalloonCounter widget;
+    const auto balloonShown = [&] {
+        const int before = widget.asked;
+        QHelpEvent help(QEvent::ToolTip, {}, {});
+        QApplication::sendEvent(&widget, &help);
+        return widget.asked > before;
+    };
+    ASSERT_TRUE(balloonShown());
+    Trigger(Command::HelpBalloons);
+    EXPECT_EQ(Commands().Action(Command::HelpBalloons)->text(), "Show Help &Balloons");
+    EXPECT_FALSE(balloonShown());
+
+    Restart();
+    EXPECT_EQ(Commands().Action(Command::HelpBalloons)->text(), "Show Help &Balloons");
+    EXPECT_FALSE(balloonShown());
+    Trigger(Command::HelpBalloons);
+    EXPECT_EQ(Commands().Action(Command::HelpBalloons)->text(), "Hide Help &Balloons");
+    EXPECT_TRUE(balloonShown());
 }
 
 TEST_F(FrameTest, AnotherProgramLocksTheFrameOnlyWhileEntryDialogsAreOpen)
