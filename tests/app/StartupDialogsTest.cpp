@@ -98,11 +98,20 @@ TEST(PopupTips, EveryTipThatWeShipCanBeShown)
         }
     }
 
+    // The picture layout is the taller one, and the text layout comes back as it was.
     KVPopupTipDialog dialog(directory, nullptr);
     Activate(dialog);
     SavePicture(dialog, "tips-text");
+    const QString textSet = TextOf(dialog, "sets");
+    const int textHeight = dialog.height();
+    // The layout settles the dialog's size once the events are handled.
     Choose(dialog, "sets", "Picture Tips");
+    QCoreApplication::processEvents();
     SavePicture(dialog, "tips-picture");
+    EXPECT_GT(dialog.height(), textHeight);
+    Choose(dialog, "sets", textSet);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.height(), textHeight);
 }
 
 TEST(Splash, TheChooserStandsBesideTheLogoAndPostsItsCommand)
