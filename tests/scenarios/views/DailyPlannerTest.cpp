@@ -1,5 +1,6 @@
 #include "PlannerScenario.h"
 #include "controls/calendar/OXCalendarPane.h"
+#include "engine/query/OXEntryCollector.h"
 #include "engine/settings/OXInitFile.h"
 #include "support/TestUsers.h"
 #include "ui/KVPreferences.h"
@@ -77,6 +78,9 @@ TEST_F(DailyPlanner, AnOverdueTaskShowsTodayOnlyAndIsFinishedByADrop)
     DragFirst(ToDo(), WorkRecord());
     EXPECT_THAT(InSight(ToDo()), IsEmpty());
     EXPECT_THAT(InSight(WorkRecord()), ElementsAre(task));
+    EXPECT_TRUE(Stored(task).finished);
+    DragFirst(WorkRecord(), WorkRecord()); // Finished already: it stays as it is.
+    EXPECT_TRUE(Stored(task).finished);
 
     DragFirst(WorkRecord(), Upcoming());
     EXPECT_THAT(InSight(Upcoming()), ElementsAre(task));
@@ -128,7 +132,7 @@ TEST_F(DailyPlanner, AnEntryInUseStaysWhereItIs)
     EXPECT_THAT(InSight(WorkRecord()), IsEmpty());
 }
 
-TEST_F(DailyPlanner, ATaskAddedInAPaneAppearsThereForTheSearchedAssignee)
+TEST_F(DailyPlanner, AnEntryAddedInAPaneIsMadeForItAndTheSearchedAssignee)
 {
     const OXWhoCatItem robin =
         AddWhoCat(Database(), {.kind = {WhoCatFamily::Assignees, WhoCatPart::PersonalNames}, .name = "Robin"});
@@ -140,7 +144,25 @@ TEST_F(DailyPlanner, ATaskAddedInAPaneAppearsThereForTheSearchedAssignee)
         SaveAs("Task");
     }
     for (const OXViewPane* pane : {&ToDo(), &Upcoming(), &WorkRecord()})
-        EXPECT_EQ(InSight(*pane).size(), 1u) << pane->PaneId();
+        ASSERT_EQ(InSight(*pane).size(), 1u) << pane->PaneId();
+
+    const EntryRecord toDo = Stored(InSight(ToDo()).front());
+    EXPECT_EQ(toDo.entryDate, Day(2));
+    EXPECT_FALSE(toDo.finished);
+    const EntryRecord upcoming = Stored(InSight(Upcoming()).front());
+    EXPECT_EQ(upcoming.entryDate, Day(3));
+    EXPECT_EQ(upcoming.advanceNotice.count, 1);
+    EXPECT_EQ(upcoming.advanceNotice.unit, DateUnit::Day);
+    EXPECT_TRUE(Stored(InSight(WorkRecord()).front()).finished);
+
+    // A free slice opened from the keyboard gives an item of one slice.
+    Schedule().setFocus();
+    Schedule().ReloadAtItem(Schedule().KeyOfSlice(At(15, 0, 2).Minute()));
+    Press(Qt::Key_Return);
+    SaveAs("Call the printer");
+    const EntryRecord item = Stored(LineAt(Schedule(), At(15, 0, 2)).entry.id);
+    EXPECT_EQ(item.duration.Minutes(), Schedule().TimeSlice());
+    EXPECT_EQ(item.type, EntryType::Schedule);
 }
 
 TEST_F(DailyPlanner, TheMarksAndTheThumbFollowTheHoursInSight)
@@ -174,6 +196,49 @@ TEST_F(DailyPlanner, TheMarksAndTheThumbFollowTheHoursInSight)
         Trigger(Command::MoreTimeResolution);
         EXPECT_EQ(Schedule().TimeSlice(), slice);
     }
+}
+
+TEST_F(DailyPlanner, SelectAllTakesEveryEntryOfEveryPaneInSight)
+{
+    const RecurrencePattern everyDay{.weekdaySet = RecurrencePattern::AllWeekdays};
+    const EntryId series = AddSeries(Database(), EntryType::Schedule, "Stand-up", everyDay, At(10, 0, -2));
+    const EntryId fair = AddSchedule(Database(), "Trade fair", Day(-1), 0);
+    EditEntry(Database(), fair, [](EntryRecord& record) { record.SetMultiDay(Day(-1), Day(1)); });
+    const EntryId overdue = AddDue(EntryType::Task, "Send the contract", -3);
+    const EntryId soon = AddDue(EntryType::Task, "Book the flight", 1);
+    const EntryId lastOfNotice = AddDue(EntryType::Note, "Anniversary", 7);
+    for (const EntryId ahead : {soon, lastOfNotice}) {
+        EditEntry(Database(), ahead,
+                  [](EntryRecord& record) { record.advanceNotice = {.count = 1, .unit = DateUnit::Week}; });
+    }
+    const EntryId call = AddDue(EntryType::PhoneCall, "Called the bank", 0);
+    OpenDaily();
+    view->ShowDate(Day(0));
+
+    const auto listedIn = [](const std::vector<OXViewPane*>& panes) {
+        std::set<EntryId> ids;
+        for (const OXViewPane* pane : panes) {
+            const auto pass = pane->Collector().Open();
+            for (const OXKey& key : pane->Collector().AllRows())
+                ids.insert(key.id);
+        }
+        return ids;
+    };
+    const auto selected = [] {
+        std::set<EntryId> ids;
+        for (const ShownEntry& entry : Selection().Entries())
+            ids.insert(entry.id);
+        return ids;
+    };
+    ASSERT_THAT(listedIn(view->Panes()),
+                testing::UnorderedElementsAre(series, fair, overdue, soon, lastOfNotice, call));
+    Trigger(Command::SelectAll);
+    EXPECT_EQ(selected(), listedIn(view->Panes()));
+
+    Click(view->CaptionOf(ToDo().PaneId()), "expand-pane");
+    Trigger(Command::SelectAll);
+    EXPECT_THAT(selected(), testing::Contains(overdue));
+    EXPECT_EQ(selected(), listedIn({&ToDo()}));
 }
 
 TEST_F(DailyPlanner, TabGoesRoundThePanesAndTheCalendar)
