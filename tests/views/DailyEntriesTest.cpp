@@ -3,7 +3,10 @@
 #include "engine/query/KVViewQuery.h"
 #include "engine/query/OXEntryCollector.h"
 #include "support/TestDatabase.h"
+#include "ui/KVPreferences.h"
+#include "viewkit/panes/OXEntryLoc.h"
 #include "views/planner/DaySlices.h"
+#include "views/planner/TimeColumn.h"
 
 namespace {
 
@@ -31,6 +34,29 @@ TEST(DaySlices, AnItemMakesEverySliceBusyThatItTouches)
                 busy.push_back(minute);
         }
         EXPECT_EQ(busy, one.busy) << one.begin;
+    }
+}
+
+TEST(TimeColumn, EachHourIsLabelledOnItsFirstLineInSight)
+{
+    using Mark = TimeColumn::HourMark;
+    struct Case {
+        std::vector<int> minutes;
+        std::vector<Mark> marks;
+    };
+    const Case cases[] = {
+        // An item that takes the place of the hour's first slice is labelled, at the top too.
+        {{550, 570, 600, 630, 720, 750, 1440}, {{0, "9", "am"}, {2, "10", "am"}, {4, "12", "pm"}, {6, "24", "M"}}},
+        // A line within its hour is not.
+        {{570, 600}, {{1, "10", "am"}}},
+        {{0, 30, 60}, {{0, "12", "am"}, {2, "1", "am"}}},
+    };
+    ASSERT_FALSE(Preferences().Get24HourClock());
+    for (const Case& one : cases) {
+        std::vector<OXEntryLoc> lines(one.minutes.size() + 1);
+        for (int index = 0; index < std::ssize(one.minutes); ++index)
+            lines[index].key = OXKey::Before(TestNow.WithMinute(one.minutes[index]));
+        EXPECT_EQ(TimeColumn::HourMarks(lines, 30), one.marks) << one.minutes.front();
     }
 }
 

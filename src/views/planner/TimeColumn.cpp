@@ -66,37 +66,44 @@ TimeColumn::TimeColumn(QPainter& painter, const QRect& rect, const QFont& listFo
 {
 }
 
-void TimeColumn::PaintHours(const std::vector<OXEntryLoc>& lines, const QColor& background) const
+std::vector<TimeColumn::HourMark> TimeColumn::HourMarks(const std::vector<OXEntryLoc>& lines, int sliceMinutes)
+{
+    std::vector<HourMark> marks;
+    std::optional<int> previousHour;
+    for (int index = 0; index < std::ssize(lines) && lines[index].key; ++index) {
+        const int minute = lines[index].key->date.Minute();
+        const int hour = minute / MinutesPerHour;
+        const bool beginsHour = previousHour ? hour != previousHour : minute % MinutesPerHour < sliceMinutes;
+        if (beginsHour && hour <= HoursPerDay)
+            marks.push_back({index, HourText(hour), SuffixText(hour)});
+        previousHour = hour;
+    }
+    return marks;
+}
+
+void TimeColumn::PaintHours(const std::vector<OXEntryLoc>& lines, int sliceMinutes, const QColor& background) const
 {
     const QColor edge = background.darker(EdgeDarkness);
     m_painter.fillRect(m_rect, edge);
     m_painter.fillRect(m_rect.adjusted(0, 0, -1, 0), background);
 
-    std::optional<int> previousHour;
-    for (const OXEntryLoc& line : lines) {
-        if (!line.key)
-            break;
-        const int minute = line.key->date.Minute();
-        const int hour = minute / MinutesPerHour;
-        if (previousHour ? hour != previousHour : minute % MinutesPerHour == 0) {
-            m_painter.fillRect(m_rect.left(), line.rect.top() - 1, m_rect.width(), 1, edge);
-            PaintHour(hour, line.rect);
-        }
-        previousHour = hour;
+    for (const HourMark& mark : HourMarks(lines, sliceMinutes)) {
+        const QRect& line = lines[mark.line].rect;
+        m_painter.fillRect(m_rect.left(), line.top() - 1, m_rect.width(), 1, edge);
+        PaintHour(mark, line);
     }
 }
 
-void TimeColumn::PaintHour(int hour, const QRect& line) const
+void TimeColumn::PaintHour(const HourMark& mark, const QRect& line) const
 {
     const int baseline = line.top() + Padding + QFontMetrics(m_listFont).ascent();
     const int hourRight = m_rect.left() + MarkLane + HourWidth(m_listFont);
-    const QString text = HourText(hour);
 
     m_painter.setPen(Theme::Ink);
     m_painter.setFont(HourFont(m_listFont));
-    m_painter.drawText(hourRight - m_painter.fontMetrics().horizontalAdvance(text), baseline, text);
+    m_painter.drawText(hourRight - m_painter.fontMetrics().horizontalAdvance(mark.hour), baseline, mark.hour);
     m_painter.setFont(SuffixFont(m_listFont));
-    m_painter.drawText(hourRight + Padding, baseline, SuffixText(hour));
+    m_painter.drawText(hourRight + Padding, baseline, mark.suffix);
 }
 
 void TimeColumn::PaintMoreMark(Qt::Edge edge) const

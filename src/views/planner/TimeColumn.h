@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QString>
 
 #include <vector>
 
@@ -12,17 +13,29 @@ struct OXEntryLoc;
 
 class TimeColumn {
 public:
+    /// A line at which an hour begins, and how that hour is labelled.
+    struct HourMark {
+        int line;
+        QString hour;
+        QString suffix;
+
+        bool operator==(const HourMark&) const = default;
+    };
+
     static int Width(const QFont& listFont);
+    /// The first line of each hour in sight. A line within its hour gets none, even at the top; one that stands for
+    /// the hour's first slice does.
+    static std::vector<HourMark> HourMarks(const std::vector<OXEntryLoc>& lines, int sliceMinutes);
 
     TimeColumn(QPainter& painter, const QRect& rect, const QFont& listFont);
 
     /// Rules off and labels each line on which a new hour begins.
-    void PaintHours(const std::vector<OXEntryLoc>& lines, const QColor& background) const;
+    void PaintHours(const std::vector<OXEntryLoc>& lines, int sliceMinutes, const QColor& background) const;
     /// The wedge which says that there are more items beyond the top or the bottom.
     void PaintMoreMark(Qt::Edge edge) const;
 
 private:
-    void PaintHour(int hour, const QRect& line) const;
+    void PaintHour(const HourMark& mark, const QRect& line) const;
 
     QPainter& m_painter;
     QRect m_rect;
