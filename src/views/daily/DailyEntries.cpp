@@ -40,10 +40,16 @@ void Prefill(EntryRecord& record, const DailySpot& spot)
     }
 }
 
+/// Without slices the lines are the items themselves: one that is dropped keeps its own time.
+bool KeepsItsTime(const ShownEntry& dropped, const DailySpot& spot)
+{
+    return dropped.type == EntryType::Schedule && (spot.minutes == 0 || !spot.date.HasTime());
+}
+
 Result DropOnSchedule(OXDatabase& database, const ShownEntry& dropped, const DailySpot& spot)
 {
-    if (dropped.type == EntryType::Schedule && !spot.date.HasTime())
-        return DropOnDay(database, dropped, spot.date);
+    if (KeepsItsTime(dropped, spot))
+        return DropOnDay(database, dropped, spot.date.WithMinute(NoTime));
     return DropInTimeSlot(database, dropped, spot.date, spot.minutes);
 }
 
@@ -90,8 +96,12 @@ void AddFromDaily(const KVViewQuery& query, const DailySpot& spot)
     AddPlannerEntry(query, type, [spot](EntryRecord& record) { Prefill(record, spot); });
 }
 
-DropEffect DailyDropEffect(DailyPane pane, EntryType type)
+DropEffect DailyDropEffect(const DailySpot& spot, EntryType type)
 {
+    const bool becomesScheduleItem = spot.pane == DailyPane::Schedule && type != EntryType::Schedule;
+    if (becomesScheduleItem && !spot.date.HasTime())
+        return DropEffect::Refused;
+
     using enum DropEffect;
     // For Schedule, To Do, Upcoming and the work record.
     static const std::map<EntryType, std::array<DropEffect, DailyPaneCount>> effects = {
@@ -102,12 +112,12 @@ DropEffect DailyDropEffect(DailyPane pane, EntryType type)
         {EntryType::Message, {Copy, Copy, Copy, Copy}},
         {EntryType::PhoneCall, {Refused, Refused, Refused, Move}},
     };
-    return effects.contains(type) ? effects.at(type)[static_cast<int>(pane)] : Refused;
+    return effects.contains(type) ? effects.at(type)[static_cast<int>(spot.pane)] : Refused;
 }
 
 Result DropOnDaily(OXDatabase& database, const ShownEntry& dropped, const DailySpot& spot)
 {
-    if (DailyDropEffect(spot.pane, dropped.type) == DropEffect::Refused)
+    if (DailyDropEffect(spot, dropped.type) == DropEffect::Refused)
         return Result::Cancelled;
     if (spot.pane == DailyPane::Schedule)
         return DropOnSchedule(database, dropped, spot);

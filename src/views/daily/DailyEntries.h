@@ -10,14 +10,15 @@ class OXDatabase;
 /// A place in the daily planner.
 struct DailySpot {
     DailyPane pane;
-    /// The page's day. It has a time only in a schedule with slices.
+    /// The page's day. In the schedule it has the time at which something new would begin there, if any.
     PackedDateTime date;
-    /// The length of a new schedule item.
+    /// The length of a new schedule item: the schedule's slice, or 0 where it lists its items without slices.
     int minutes = 0;
 };
 
 /// Opens the dialog for a new entry that will appear there.
 void AddFromDaily(const KVViewQuery& query, const DailySpot& spot);
 
-DropEffect DailyDropEffect(DailyPane pane, EntryType type);
+/// A schedule item goes anywhere in the schedule; an entry that becomes one needs a time to begin at.
+DropEffect DailyDropEffect(const DailySpot& spot, EntryType type);
 Result DropOnDaily(OXDatabase& database, const ShownEntry& dropped, const DailySpot& spot);

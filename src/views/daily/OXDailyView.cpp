@@ -145,19 +145,20 @@ std::optional<DailySpot> OXDailyView::SpotAt(QPoint screenPoint) const
     if (!pane)
         return std::nullopt;
     const OXSchedPane& schedule = SchedulePane();
-    if (pane != &schedule || !schedule.HasSlices())
+    if (pane != &schedule)
         return DailySpot{DailyPane(pane->PaneId()), ViewDate().WithMinute(NoTime)};
 
+    // Without slices, an item that is dropped keeps its time, and anything else begins with the item under it.
     const std::optional<int> minute = schedule.MinuteAtPoint(schedule.mapFromGlobal(screenPoint));
-    if (!minute)
+    if (!minute && schedule.HasSlices())
         return std::nullopt;
-    return DailySpot{DailyPane::Schedule, ViewDate().WithMinute(*minute), schedule.TimeSlice()};
+    return DailySpot{DailyPane::Schedule, ViewDate().WithMinute(minute.value_or(NoTime)), schedule.TimeSlice()};
 }
 
 DropEffect OXDailyView::CanDrop(const EntryDrag& drag)
 {
     const std::optional<DailySpot> spot = SpotAt(drag.screenPoint);
-    return spot ? DailyDropEffect(spot->pane, drag.entry.type) : DropEffect::Refused;
+    return spot ? DailyDropEffect(*spot, drag.entry.type) : DropEffect::Refused;
 }
 
 Result OXDailyView::DropEntry(const EntryDrag& drag)

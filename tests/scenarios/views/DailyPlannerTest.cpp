@@ -115,6 +115,28 @@ TEST_F(DailyPlanner, AFollowUpGivesLinkedEntries)
                 testing::UnorderedElementsAre(LineAt(Schedule(), At(11)).entry.id, Line(WorkRecord(), 0).entry.id));
 }
 
+TEST_F(DailyPlanner, WithoutSlicesADropBeginsWithTheItemUnderIt)
+{
+    const EntryId meeting = AddSchedule(Database(), "Meeting", At(9, 30));
+    const EntryId note = AddDue(EntryType::Note, "Trade fair", 0);
+    OpenDaily();
+    Trigger(Command::LessTimeResolution);
+    Trigger(Command::LessTimeResolution);
+    ASSERT_FALSE(Schedule().HasSlices());
+
+    const OXEntryLoc& empty = Line(Schedule(), 3);
+    ASSERT_FALSE(empty.HasEntry());
+    Drag(ToDo(), Line(ToDo(), 0), Schedule(), empty); // Nothing to begin with.
+    EXPECT_THAT(InSight(Schedule()), ElementsAre(meeting));
+    EXPECT_THAT(InSight(ToDo()), ElementsAre(note));
+
+    Drag(ToDo(), Line(ToDo(), 0), Schedule(), Line(Schedule(), 0));
+    ASSERT_EQ(InSight(Schedule()).size(), 2u);
+    const EntryId item = InSight(Schedule()).back();
+    EXPECT_EQ(Stored(item).entryDate, At(9, 30));
+    EXPECT_THAT(Database().LinkedEntries(note), ElementsAre(item));
+}
+
 TEST_F(DailyPlanner, AnEntryInUseStaysWhereItIs)
 {
     const EntryId meeting = AddSchedule(Database(), "Meeting", At(9));
