@@ -110,7 +110,7 @@ void OXDailyView::SetKeyToStart(int paneId, OXKey& key) const
     if (!Is(paneId, DailyPane::Schedule) || !SchedulePane().HasSlices())
         return;
     const PackedDateTime now = DateToday();
-    key = SchedulePane().KeyOfSlice(IsSameDay(now, ViewDate()) ? now.Minute() : Preferences().GetBusinessDayStart());
+    key = SchedulePane().StartKeyAt(IsSameDay(now, ViewDate()) ? now.Minute() : Preferences().GetBusinessDayStart());
 }
 
 void OXDailyView::EvCommand(Command command)

@@ -74,6 +74,15 @@ OXKey OXSchedPane::KeyOfSlice(int minute) const
     return OXKey::Before(Host().ViewDate().WithMinute(HasSlices() ? minute - minute % m_timeSlice : minute));
 }
 
+OXKey OXSchedPane::StartKeyAt(int minute) const
+{
+    if (!HasSlices())
+        return KeyOfSlice(minute);
+    // Midnight has a line of its own, and items only add lines.
+    const int latest = MinutesPerDay - (PageSize() - 1) * m_timeSlice;
+    return KeyOfSlice(std::clamp(minute, 0, std::max(latest, 0)));
+}
+
 std::optional<int> OXSchedPane::MinuteAtPoint(QPoint point) const
 {
     if (TimeColumnRect().contains(point))
@@ -157,6 +166,22 @@ void OXSchedPane::PaintItemPaper(QPainter& painter, const OXEntryLoc& item)
         const int top = item.rect.top() - (item.hatched ? 1 : 0);
         painter.fillRect(item.rect.left(), top, BusyBarWidth, item.rect.bottom() + 1 - top, Theme::Amber);
     }
+}
+
+int OXSchedPane::EmptyLinesAtEnd() const
+{
+    if (!HasSlices() || Rows().empty())
+        return 0;
+    const auto isEmpty = [](const OXEntryLoc& line) { return !line.key && !line.partial; };
+    return static_cast<int>(std::ranges::count_if(Rows().front().items, isEmpty));
+}
+
+void OXSchedPane::resizeEvent(QResizeEvent* event)
+{
+    OXViewPane::resizeEvent(event);
+    // A page that grows shows more of the evening rather than nothing after midnight.
+    if (const int emptyLines = EmptyLinesAtEnd(); emptyLines > 0)
+        StepUp(emptyLines);
 }
 
 // Adding entries

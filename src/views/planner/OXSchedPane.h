@@ -27,6 +27,8 @@ public:
 
     /// Where the slice begins in which that minute lies.
     OXKey KeyOfSlice(int minute) const;
+    /// The same, but no later than the slice from which a page of free slices would still end at midnight.
+    OXKey StartKeyAt(int minute) const;
     /// The time of the line at that point, if something can begin then.
     std::optional<int> MinuteAtPoint(QPoint point) const;
     /// Whether there are items before and after the hours in sight.
@@ -51,6 +53,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     /// The minutes of the line on which a drag began, and of the one that it has reached.
@@ -60,6 +63,8 @@ private:
     };
 
     QRect TimeColumnRect() const;
+    /// The lines in sight below midnight, which close the day.
+    int EmptyLinesAtEnd() const;
     bool IsInDraggedRange(const OXEntryLoc& item) const;
     void DragRangeTo(QPoint point);
     void ScrollDraggedRange();

@@ -2,6 +2,7 @@
 #include "controls/calendar/OXCalendarPane.h"
 #include "engine/query/OXEntryCollector.h"
 #include "engine/settings/OXInitFile.h"
+#include "os/Clock.h"
 #include "support/TestUsers.h"
 #include "ui/KVPreferences.h"
 #include "viewkit/page/CaptionBar.h"
@@ -261,6 +262,22 @@ TEST_F(DailyPlanner, SelectAllTakesEveryEntryOfEveryPaneInSight)
     Trigger(Command::SelectAll);
     EXPECT_THAT(selected(), testing::Contains(overdue));
     EXPECT_EQ(selected(), listedIn({&ToDo()}));
+}
+
+TEST_F(DailyPlanner, LateInTheDayThePageStillEndsAtMidnight)
+{
+    AddSchedule(Database(), "Breakfast", At(7));
+    Clock::Set(At(23, 50));
+    OpenDaily();
+    EXPECT_EQ(Schedule().BottomKey()->date, At(24));
+    const int linesAboveMidnight = Schedule().PageSize() - 1;
+    EXPECT_EQ(Schedule().TopKey()->date, At(0, MinutesPerDay - linesAboveMidnight * Schedule().TimeSlice()));
+    EXPECT_TRUE(Schedule().HasItemsAbove());
+    SavePicture(Frame(), "daily-planner-late");
+
+    Clock::Set(At(14, 10));
+    Trigger(Command::Today);
+    EXPECT_EQ(Schedule().TopKey()->date, At(14));
 }
 
 TEST_F(DailyPlanner, TabGoesRoundThePanesAndTheCalendar)
