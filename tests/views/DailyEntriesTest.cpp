@@ -69,6 +69,24 @@ TEST(DailyEntries, ADroppedAppointmentEndsByMidnight)
     EXPECT_EQ(ReadEntry(database, id).Record().duration.Minutes(), 60);
 }
 
+TEST(DailyEntries, WhatAPaneDoesNotTakeStaysAsItWas)
+{
+    const std::pair<EntryType, DailyPane> cases[] = {{EntryType::Schedule, DailyPane::ToDo},
+                                                     {EntryType::Schedule, DailyPane::WorkRecord},
+                                                     {EntryType::PhoneCall, DailyPane::WorkRecord},
+                                                     {EntryType::PhoneCall, DailyPane::Upcoming},
+                                                     {EntryType::Expense, DailyPane::Schedule}};
+    TestDatabase database;
+    const PackedDateTime elsewhere = TestNow.AddDays(5);
+    for (const auto& [type, pane] : cases) {
+        const EntryId id = AddEntry(database, type, "Kept", [&](EntryRecord& record) { record.entryDate = elsewhere; });
+        const DailySpot spot{pane, TestNow, 30};
+        EXPECT_EQ(DropOnDaily(database, {.id = id, .type = type}, spot), Result::Cancelled) << static_cast<int>(pane);
+        EXPECT_EQ(ReadEntry(database, id).Record().entryDate, elsewhere);
+        EXPECT_EQ(database.LinkedEntries(id).size(), 0u);
+    }
+}
+
 TEST(DailyEntries, AMessageGivesAnEntryForThePaneThatItIsDroppedOn)
 {
     const std::pair<DailyPane, CollectorKind> cases[] = {{DailyPane::Schedule, CollectorKind::TimedSchedule},
