@@ -212,6 +212,24 @@ TEST_F(TeamBoardTest, TheSearchKeepsToBusinessHoursAndBooksAllThatWasAskedFor)
     ExpectItem(SaveNewEntry(), At(24, 8, 15), 60, ann);
 }
 
+TEST_F(TeamBoardTest, AShortDurationTakesAWholeQuarterHourAndNoneAddsNothing)
+{
+    Invite(ann);
+    Book(ann, At(0, 0), MinutesPerDay);
+    Book(ann, At(1, 8, 15), 8 * MinutesPerHour + 45);
+    script.ExpectDialog(FindTitle, [](QDialog& dialog) {
+        EXPECT_EQ(Found(dialog), FoundText("9 Hours", At(2, 8)));
+        EXPECT_EQ(FindNext(dialog, "10 Mins"), FoundText("15 Minutes", At(1, 8)));
+        Type(dialog, "duration", "0 Mins");
+        Click(dialog, "add");
+        EXPECT_TRUE(dialog.isVisible());
+        Type(dialog, "duration", "10 Mins");
+        Click(dialog, "add");
+    });
+    Trigger(Command::FreeTime);
+    ExpectItem(SaveNewEntry(), At(1, 8), MinutesPerSlice, ann);
+}
+
 TEST_F(TeamBoardTest, ASearchThatIsStoppedLeavesNothingToAdd)
 {
     Invite(ann);
