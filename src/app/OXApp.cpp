@@ -145,6 +145,9 @@ void OXApp::CloseDatabase()
     Selection().Clear();
     m_database.Close();
     m_alarms.Reset();
+    // The database and the user that the status bar names are gone with it; the next database names its own.
+    m_frame->StatusBar().SetText({});
+    m_frame->StatusBar().SetUserName({});
     emit m_shell.DatabaseChanged();
 }
 

@@ -130,6 +130,7 @@ TEST_F(DatabaseCommandsTest, DeleteKeepsTheDatabaseUnlessItReallyGoes)
     script.ExpectMessage("delete database test", Answer::Yes);
     script.ExpectDialog("Select or Create New Database", [this](QDialog& dialog) {
         EXPECT_EQ(TextOf(Frame(), "statusText"), "");
+        EXPECT_EQ(TextOf(Frame(), "userName"), "");
         dialog.reject();
     });
     Trigger(Command::DeleteDatabase);

@@ -4,7 +4,6 @@
 #include "shell/Shell.h"
 #include "shell/splash/OXSplash.h"
 #include "ui/Controls.h"
-#include "ui/OXStatusBar.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -61,10 +60,6 @@ NoDbDialog::NoDbDialog(bool selectMode, const DatabaseChoices& choices)
     QPushButton* open = findChild<QPushButton*>("open");
     open->setDefault(true);
     open->setFocus();
-
-    // The name of a database that is gone must not stand in the status bar.
-    if (OXStatusBar* statusBar = MainWindow() ? MainWindow()->findChild<OXStatusBar*>() : nullptr)
-        statusBar->SetText({});
 }
 
 QPushButton* NoDbDialog::CreateTranslateButton()
