@@ -36,6 +36,13 @@ TEST(Renderers, EachTypeFillsItsOwnColumns)
         {EntryType::Note, [](auto& note) { note.customFields[11] = "Last"; }, FieldCode::Custom12, "Last"},
         {EntryType::Task, [](auto& task) { task.priority = 0; }, FieldCode::Priority, "High"},
         {EntryType::Task, [](auto& task) { task.timing.elapsedBase = 450; }, FieldCode::ElapsedTime, "45 Min*"},
+        {EntryType::Task,
+         [](auto& task) {
+             task.timing.elapsedBase = 450;
+             task.finished = true;
+             task.finishedOn = TestNow;
+         },
+         FieldCode::ElapsedTime, "45 Min"},
         {EntryType::PhoneCall, [](auto& call) { call.call.name = "Bo"; }, FieldCode::Text, "Bo: Words"},
         {EntryType::PhoneCall, [](auto& call) { call.callMinutes = 12; }, FieldCode::Duration, "12 Min"},
         {EntryType::PhoneCall, [](auto& call) { call.incoming = true; }, FieldCode::CallOrExpenseType, "Incoming"},

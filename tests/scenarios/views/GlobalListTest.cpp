@@ -1,4 +1,5 @@
 #include "controls/editor/OXTextEditor.h"
+#include "engine/settings/OXInitFile.h"
 #include "os/Clock.h"
 #include "shell/Services.h"
 #include "shell/Shell.h"
@@ -54,6 +55,31 @@ TEST_F(GlobalListTest, WhoIsShownOnceThereAreOtherAssignees)
     AddWhoCat(Database(), {.kind = {WhoCatFamily::Assignees, WhoCatPart::PersonalNames}, .name = "Robin"});
     RefreshViews(true);
     EXPECT_TRUE(Shows(FieldCode::Who));
+}
+
+TEST_F(GlobalListTest, SavedSettingsComeBackAfterARestart)
+{
+    const EntryId apples = AddLater(EntryType::Note, "Apples");
+    const EntryId pears = AddLater(EntryType::Task, "Pears");
+    OpenView(ViewType::GlobalList);
+    Trigger(Command::GrowEntries);
+    script.ExpectDialog("Save Settings", [](QDialog& dialog) { Click(dialog, "yes"); });
+    Trigger(Command::SaveViewSettings);
+    List().close();
+
+    Restart();
+    OpenView(ViewType::GlobalList);
+    EXPECT_THAT(Listed(), ElementsAre(pears, apples));
+    EXPECT_EQ(List().Pane().LinesPerEntry(), 4);
+    List().close();
+
+    // More lines than an entry can have are passed over, and the list keeps its usual size.
+    OXInitFile settings;
+    ASSERT_TRUE(settings.SelectSection("Global List"));
+    settings.WriteShort("LinesPerEntry", 10);
+    ASSERT_OK(settings.Commit());
+    OpenView(ViewType::GlobalList);
+    EXPECT_EQ(List().Pane().LinesPerEntry(), 3);
 }
 
 TEST_F(GlobalListTest, AStartupViewComesBackAsItWas)

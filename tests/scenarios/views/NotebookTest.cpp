@@ -48,6 +48,22 @@ TEST_F(NotebookTest, ADraggedNoteTakesThePlaceOfTheLine)
     }
 }
 
+TEST_F(NotebookTest, ANoteDraggedFromAnotherViewIsNotPlaced)
+{
+    OpenWith("abc");
+    constexpr QSize Size{380, 400};
+    List().setGeometry({{Size.width(), 0}, Size});
+    const QPoint firstLine = List().Pane().mapToGlobal(LinePoint(0));
+    OpenView(ViewType::GlobalList).Window().setGeometry({{}, Size});
+    const std::vector<EntryId> newestFirst = Listed();
+    ASSERT_EQ(ReadEntry(Database(), newestFirst.front()).Record().text, "c");
+
+    OXViewPane& pane = List().Pane();
+    DragMouse(pane, LinePoint(0), pane.mapFromGlobal(firstLine));
+    OpenView(ViewType::Notebook);
+    EXPECT_EQ(Letters(), "abc");
+}
+
 TEST_F(NotebookTest, TheListScrollsWhileANoteIsHeldBelowIt)
 {
     OpenWith("abcdefghijklmnopqrstuvwxyz");
