@@ -81,6 +81,25 @@ TEST_F(NotebookTest, TheListScrollsWhileANoteIsHeldBelowIt)
     EXPECT_EQ(Letters().left(2), before.left(1) + 'a') << "The first line of a scrolled list is not the top.";
 }
 
+TEST_F(NotebookTest, FindDateMovesOnlyTheListByFollowUpDate)
+{
+    for (const auto& [title, day] : {std::pair("a", 3), {"b", 1}, {"c", 2}}) {
+        AddEntry(Database(), EntryType::Note, title, [t = title, d = day](EntryRecord& note) {
+            note.title = t;
+            note.entryDate = TestNow.AddDays(d);
+        });
+    }
+    OpenView(ViewType::Notebook);
+    // The second line has the focus: "b" by title, and by follow-up date "c", the note of that day.
+    for (const auto& [mode, focused] :
+         {std::pair(Command::SortNotesByTitle, "b"), {Command::SortNotesByDueDate, "c"}}) {
+        Trigger(mode);
+        QTest::mouseClick(&List().Pane(), Qt::LeftButton, {}, LinePoint(1));
+        List().ShowDate(TestNow.AddDays(2));
+        EXPECT_EQ(ReadEntry(Database(), List().Pane().FocusEntryId()).Record().text, focused);
+    }
+}
+
 TEST_F(NotebookTest, TheDialogMovesANoteToEitherEndUnlessItIsInUse)
 {
     OpenWith("abc");
