@@ -40,8 +40,10 @@ constexpr ListCase Lists[] = {
     {"calls_incoming", ViewType::PhoneLog, ShowIncomingCalls},
     {"expenses", ViewType::ExpenseBoard, ShowAllExpenses},
     {"expenses_unsubmitted", ViewType::ExpenseBoard, ShowUnsubmittedExpenses},
+    {"expenses_submitted", ViewType::ExpenseBoard, ShowSubmittedExpenses},
     {"messages_incoming", ViewType::Messages, ShowIncomingMessages},
     {"messages_outgoing", ViewType::Messages, ShowOutgoingMessages},
+    {"messages_history", ViewType::Messages, ShowSavedMessages},
     {"global", ViewType::GlobalList, None},
 };
 

@@ -5,6 +5,8 @@
 #include "viewkit/render/OXOutputEntry.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -12,7 +14,7 @@ enum ListColumn { TextColumn, AmountColumn, ColumnCount };
 
 constexpr int MaxLineLength = 99;
 constexpr int RowPadding = 4;
-constexpr int WidthInCharacters = 80;
+constexpr int WidthInCharacters = 100;
 constexpr int HeightInRows = 14;
 constexpr qreal TextShareOfWidth = 0.75;
 
@@ -62,6 +64,19 @@ private:
     std::vector<TotalledEntry> m_entries;
 };
 
+/// The selected line shows which line is current; a frame round one of its cells would cut the line in two.
+class LineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
 } // namespace
 
 OXEntryDetailLB::OXEntryDetailLB(OXDatabase& database, std::vector<TotalledEntry> entries)
@@ -71,6 +86,8 @@ OXEntryDetailLB::OXEntryDetailLB(OXDatabase& database, std::vector<TotalledEntry
     setSelectionMode(SingleSelection);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    setShowGrid(false);
+    setItemDelegate(new LineDelegate(this));
     horizontalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->hide();
@@ -87,6 +104,16 @@ void OXEntryDetailLB::resizeEvent(QResizeEvent* event)
 {
     setColumnWidth(TextColumn, qRound(viewport()->width() * TextShareOfWidth));
     QTableView::resizeEvent(event);
+}
+
+/// The texts and the amounts are parted by a line from top to bottom, below the last entry too.
+void OXEntryDetailLB::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Mid));
+    const int divider = columnViewportPosition(AmountColumn);
+    painter.drawLine(divider, 0, divider, viewport()->height());
 }
 
 QString FormatTotalledAmount(EntryType type, qint64 amount)

@@ -50,7 +50,7 @@ void OXTotalDisplay::AddTimeRow(const QString& name, const QString& caption, Ent
     const auto showDetails = [this, type, sum] {
         return OXEntryDetail(this, Totals(), Query(), {.type = type, .total = sum.amount}).Execute();
     };
-    AddRow(CreateLabel(caption.arg(sum.count)), CreateFigure(name, FormatDuration(sum.amount)),
+    AddRow(CreateCount(name, caption, sum.count), CreateFigure(name, FormatDuration(sum.amount)),
            CreateDetailButton(name + "Details", sum.amount != 0, showDetails));
 }
 
@@ -58,9 +58,16 @@ void OXTotalDisplay::AddExpenseRow()
 {
     const TotalsRecord::Sum sum = Totals().expenses;
     const auto showDetails = [this] { return OXExpenseDetail(this, Totals(), Query()).Execute(); };
-    AddRow(CreateLabel(QString("%1 Expense Entries totalling:").arg(sum.count)),
+    AddRow(CreateCount("expenses", "%1 Expense Entries totalling:", sum.count),
            CreateFigure("expenses", FormatMoney(sum.amount)),
            CreateDetailButton("expensesDetails", sum.amount != 0, showDetails));
+}
+
+QLabel* OXTotalDisplay::CreateCount(const QString& name, const QString& caption, qint64 count)
+{
+    QLabel* label = CreateLabel(caption.arg(count));
+    label->setObjectName(name + "Count");
+    return label;
 }
 
 void OXTotalDisplay::AddRow(QLabel* caption, QLabel* figure, QPushButton* details)

@@ -14,6 +14,7 @@ public:
 private:
     void AddTimeRow(const QString& name, const QString& caption, EntryType type, TotalsRecord::Sum sum);
     void AddExpenseRow();
+    static QLabel* CreateCount(const QString& name, const QString& caption, qint64 count);
     void AddRow(QLabel* caption, QLabel* figure, QPushButton* details = nullptr);
     void AddRule();
 

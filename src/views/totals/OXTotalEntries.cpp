@@ -28,6 +28,8 @@ constexpr HelpContext TotalEntries{652};
 namespace {
 
 constexpr int ThousandthsPerHundredth = 10;
+/// Room for a rate such as "$12,345.67".
+constexpr int RateCharacters = 12;
 
 /// Nothing when the field is empty or cannot be read.
 std::optional<PackedDateTime> DateIn(const OXDateEdit& edit, OnInvalid onInvalid)
@@ -107,6 +109,7 @@ void OXTotalEntries::SetUpDateEdit(OXDateEdit& edit, PackedDateTime standardDate
 
 QLayout* OXTotalEntries::CreateRateRow()
 {
+    m_rate->setMinimumContentsLength(RateCharacters);
     for (const qint64 rate : LoadHourlyRates())
         m_rate->addItem(FormatMoney(rate));
     m_rate->Edit().selectAll();

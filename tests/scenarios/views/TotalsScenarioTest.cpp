@@ -82,6 +82,11 @@ TEST_F(TotalsScenarioTest, TheTotalsAreTheSumsOfTheirDetails)
         SavePicture(dialog, "totals-choice");
         Open(dialog, "ok", "Totals", [&](QDialog& totals) {
             SavePicture(totals, "totals");
+            // Each day of a series counts, and a range of days does not.
+            EXPECT_EQ(TextOf(totals, "scheduleCount"), "4 Schedule Entries totalling:");
+            EXPECT_EQ(TextOf(totals, "tasksCount"), "1 Task Entries totalling:");
+            EXPECT_EQ(TextOf(totals, "callsCount"), "1 Phone Calls totalling:");
+            EXPECT_EQ(TextOf(totals, "expensesCount"), "2 Expense Entries totalling:");
             EXPECT_EQ(TextOf(totals, "totalTime"), "2:30 Hr");
             EXPECT_EQ(TextOf(totals, "timeValue"), FormatMoney(20000));
             EXPECT_EQ(TextOf(totals, "grandTotal"), FormatMoney(33850));
