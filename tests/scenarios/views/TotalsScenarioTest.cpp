@@ -134,6 +134,25 @@ TEST_F(TotalsScenarioTest, AChangedTotalIsMarkedAndCloseAllClosesAll)
     });
 }
 
+TEST_F(TotalsScenarioTest, ATotalTooLargeIsReportedAndTheDialogStays)
+{
+    AddExpense("Fleet", 4, std::numeric_limits<qint32>::max());
+    RunTotals([&](QDialog& dialog) {
+        Type(dialog, "rate", "25");
+        script.ExpectMessage("The total is too large.");
+        Click(dialog, "ok");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(TextOf(dialog, "rate"), FormatMoney(2500));
+
+        Perform(dialog, {"to:3/10/2026"});
+        Open(dialog, "ok", "Totals", [&](QDialog& totals) {
+            EXPECT_EQ(TextOf(totals, "expensesCount"), "0 Expense Entries totalling:");
+            Click(totals, "close");
+        });
+        Click(dialog, "close");
+    });
+}
+
 TEST_F(TotalsScenarioTest, TheSelectionTheSearchAndTheDatesLimitTheTotals)
 {
     View& view = OpenView(ViewType::GlobalList);
