@@ -12,6 +12,8 @@ namespace {
 class AddressBookTest : public ListTest {
 protected:
     static constexpr int ManyCards = 30;
+    /// What older files hold in place of an empty name.
+    static constexpr char EmptyNameMark[] = "\x1F\x1F\x1F\x1F";
 
     void SetUp() override
     {
@@ -73,6 +75,7 @@ TEST_F(AddressBookTest, TheLetterTabsMoveTheListAndFollowIt)
     EXPECT_EQ(Tab(), "Y");
     ClickTab('#');
     EXPECT_EQ(TopName(), "");
+    SavePicture(Frame(), "address-book");
 }
 
 TEST_F(AddressBookTest, TypingSelectsACardAndTheOtherKeysStillWork)
@@ -127,6 +130,26 @@ TEST_F(AddressBookTest, FindAsksForWhatTheCardsAreSortedBy)
     Trigger(Command::Find);
 }
 
+TEST_F(AddressBookTest, ACardWithoutSomeNamesSortsByTheNextOne)
+{
+    const EntryId nameless =
+        AddEntry(Database(), EntryType::Address, "", [](EntryRecord& record) { record.address.work.zip = "10001"; });
+    const EntryId firstNameOnly = AddEntry(Database(), EntryType::Address, "", [](EntryRecord& record) {
+        record.address.lastName = EmptyNameMark;
+        record.address.firstName = "Ned";
+    });
+    List().ShowSearchResult();
+    EXPECT_EQ(Listed().at(0), nameless) << "before 3 Rivers";
+    QTest::keyClicks(&Box(), "2");
+    EXPECT_EQ(ReadEntry(Database(), Selection().FirstEntryId()).Record().address.company, "3 Rivers");
+
+    Box().clear();
+    QTest::keyClicks(&Box(), "n");
+    EXPECT_EQ(Selection().FirstEntryId(), firstNameOnly);
+    EXPECT_EQ(Tab(), "N");
+    EXPECT_EQ(NameOf(firstNameOnly), "") << "the mark of an empty name is never shown";
+}
+
 TEST_F(AddressBookTest, SortingByZipCodeBringsHiddenAddressesBack)
 {
     Trigger(Command::ToggleAddresses);
@@ -146,6 +169,32 @@ TEST_F(AddressBookTest, TheFormerNumberOfTheFollowUpOrderIsRead)
         EXPECT_EQ(OpenView(ViewType::AddressList).Mode(), mode);
     }
     EXPECT_TRUE(Box().isReadOnly());
+}
+
+class EmptyAddressBookTest : public AddressBookTest {
+protected:
+    void SetUp() override
+    {
+        ListTest::SetUp();
+        OpenView(ViewType::AddressList);
+    }
+};
+
+TEST_F(EmptyAddressBookTest, NothingFindsACardAndTheTabsStayOnTheFirst)
+{
+    ClickTab('M');
+    ClickTab('#');
+    ClickTab('#');
+    QTest::keyClicks(&Box(), "sm");
+    Press(Qt::Key_Down);
+    script.ExpectDialog("Find Name", [](QDialog& dialog) {
+        Type(dialog, "text", "SM");
+        Click(dialog, "ok");
+    });
+    Trigger(Command::Find);
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_EQ(Tab(), "#");
+    EXPECT_EQ(Selection().Count(), 0);
 }
 
 } // namespace
