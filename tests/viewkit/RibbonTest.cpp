@@ -108,6 +108,15 @@ TEST_F(RibbonTest, ANarrowRibbonNeverOverlapsItsParts)
         EXPECT_LT(box->geometry().right(), search.left()) << width;
         EXPECT_EQ(search.right() < width, width > 200);
     }
+
+    bool narrowed = false;
+    for (int width = 1000; width > 100; width -= 10) {
+        ribbon.resize(width, ribbon.height());
+        const bool fits = ::Find(ribbon, "Search").geometry().right() < width;
+        EXPECT_TRUE(fits || box->width() == box->minimumSizeHint().width()) << width;
+        narrowed |= fits && box->width() < box->sizeHint().width();
+    }
+    EXPECT_TRUE(narrowed) << "The box gives up room before the groups run off";
 }
 
 } // namespace

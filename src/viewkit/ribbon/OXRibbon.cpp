@@ -58,16 +58,26 @@ void OXRibbon::resizeEvent(QResizeEvent*)
     LayoutButtons();
 }
 
-int OXRibbon::NeededWidth(bool withLabels) const
+int OXRibbon::CentreWidth() const
 {
-    const int centre = m_centre ? m_centre->sizeHint().width() + Margin : 0;
+    return m_centre ? m_centre->sizeHint().width() : 0;
+}
+
+int OXRibbon::LeastCentreWidth() const
+{
+    return m_centre ? std::min(m_centre->minimumSizeHint().width(), CentreWidth()) : 0;
+}
+
+int OXRibbon::NeededWidth(bool withLabels, int centreWidth) const
+{
+    const int centre = m_centre ? centreWidth + Margin : 0;
     return m_left->CalcWidth(withLabels) + centre + m_right->CalcWidth(withLabels) + 3 * Margin;
 }
 
 void OXRibbon::LayoutButtons()
 {
-    const bool withLabels = NeededWidth(true) <= width();
-    const int rightEnd = std::max(width(), NeededWidth(withLabels)) - Margin;
+    const bool withLabels = NeededWidth(true, CentreWidth()) <= width();
+    const int rightEnd = std::max(width(), NeededWidth(withLabels, LeastCentreWidth())) - Margin;
     const int rightWidth = m_right->CalcWidth(withLabels);
 
     m_left->ShowLabel(withLabels);
@@ -76,7 +86,9 @@ void OXRibbon::LayoutButtons()
     m_right->setGeometry(rightEnd - rightWidth, Margin, rightWidth, GroupHeight);
 
     if (m_centre) {
-        QRect place({}, m_centre->sizeHint());
+        const int leftEnd = m_left->x() + m_left->width();
+        const int room = m_right->x() - leftEnd - 2 * Margin;
+        QRect place(0, 0, std::clamp(room, LeastCentreWidth(), CentreWidth()), m_centre->sizeHint().height());
         place.moveCenter({(m_left->geometry().right() + m_right->x()) / 2, rect().center().y()});
         m_centre->setGeometry(place);
     }

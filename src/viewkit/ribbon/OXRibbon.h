@@ -16,7 +16,8 @@ public:
     /// Null when the ribbon has no button for the command.
     RibbonButton* Button(Command command) const;
 
-    /// Puts a control of the owner's between the groups, at its preferred width.
+    /// Puts a control of the owner's between the groups, at its preferred width. Where that leaves too little room for
+    /// the groups, the control narrows down to its least width before they run off the edge.
     void SetCentreWidget(QWidget* widget);
     /// Gives the keyboard to that control. Returns false when there is none.
     bool TakeFocus();
@@ -37,7 +38,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int NeededWidth(bool withLabels) const;
+    int NeededWidth(bool withLabels, int centreWidth) const;
+    int CentreWidth() const;
+    int LeastCentreWidth() const;
     void LayoutButtons();
 
     OXRibbonGroup* m_left = nullptr;

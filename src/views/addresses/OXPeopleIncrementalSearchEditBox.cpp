@@ -9,6 +9,7 @@
 namespace {
 constexpr int MaxLength = 99;
 constexpr int WidthInCharacters = 20;
+constexpr int LeastWidthInCharacters = 8;
 } // namespace
 
 OXPeopleIncrementalSearchEditBox::OXPeopleIncrementalSearchEditBox(PaneHost& view)
@@ -29,6 +30,11 @@ void OXPeopleIncrementalSearchEditBox::SetPrompt(const QString& prompt)
 QSize OXPeopleIncrementalSearchEditBox::sizeHint() const
 {
     return {WidthInCharacters * fontMetrics().averageCharWidth(), QLineEdit::sizeHint().height()};
+}
+
+QSize OXPeopleIncrementalSearchEditBox::minimumSizeHint() const
+{
+    return {LeastWidthInCharacters * fontMetrics().averageCharWidth(), QLineEdit::sizeHint().height()};
 }
 
 bool OXPeopleIncrementalSearchEditBox::event(QEvent* event)

@@ -14,6 +14,8 @@ public:
     void SetPrompt(const QString& prompt);
 
     QSize sizeHint() const override;
+    /// Room for a few letters, where the ribbon is short of space.
+    QSize minimumSizeHint() const override;
 
 protected:
     bool event(QEvent* event) override;
