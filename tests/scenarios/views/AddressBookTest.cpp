@@ -108,7 +108,9 @@ TEST_F(AddressBookTest, TypingSelectsACardAndTheOtherKeysStillWork)
 
 TEST_F(AddressBookTest, FindAsksForWhatTheCardsAreSortedBy)
 {
+    EXPECT_EQ(List().GetSortCaption(FieldCode::NameAndAddress), "Name");
     Trigger(Command::SortAddressByOrganization);
+    EXPECT_EQ(List().GetSortCaption(FieldCode::NameAndAddress), "Organization");
     EXPECT_EQ(Commands().Action(Command::Find)->text(), "&Find Organization...");
     EXPECT_EQ(Box().placeholderText(), "Find Company");
     script.ExpectDialog("Find Organization", [](QDialog& dialog) {
