@@ -92,6 +92,35 @@ TEST_F(SetupTest, RefusalsAreExplained)
     });
 }
 
+TEST_F(SetupTest, OnlyTheGuestKeepsItsNameAndDescription)
+{
+    ASSERT_EQ(smiles.slot, GuestUser);
+    RunSetup(WhoCatFamily::Categories, "Category - Setup", [&](QDialog& dialog) {
+        script.ExpectDialog("Modify Category", [](QDialog& modify) {
+            for (const char* name : {"name", "description", "choose"})
+                EXPECT_TRUE(IsEnabled(modify, name)) << name;
+            Type(modify, "name", "Smiles and thanks");
+            Click(modify, "ok");
+        });
+        ClickLine(dialog, "shared", "Smiles");
+        Click(dialog, "modify");
+    });
+    EXPECT_EQ(db.WhoCat().GetName(smiles), "Smiles and thanks");
+
+    RunSetup(WhoCatFamily::Assignees, "Setup", [&](QDialog& dialog) {
+        script.ExpectDialog("Modify", [](QDialog& modify) {
+            EXPECT_EQ(TextOf(modify, "description"), "Guest");
+            for (const char* name : {"name", "description", "mailName", "choose"})
+                EXPECT_FALSE(IsEnabled(modify, name)) << name;
+            SavePicture(modify, "modify-guest");
+            Click(modify, "ok");
+        });
+        ClickLine(dialog, "shared", "Guest");
+        Click(dialog, "modify");
+    });
+    EXPECT_EQ(db.WhoCat().GetName(OXWhoCatItem::OfUser(GuestUser)), "Guest");
+}
+
 TEST_F(SetupTest, TheDefaultSearchAlwaysHoldsTheDefaultAssignment)
 {
     RunSetup(WhoCatFamily::Categories, "Setup", [&](QDialog& dialog) {
