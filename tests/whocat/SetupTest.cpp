@@ -92,6 +92,24 @@ TEST_F(SetupTest, RefusalsAreExplained)
     });
 }
 
+TEST_F(SetupTest, ARightLostWhileAddingClosesTheAddDialogWithItsOwnReason)
+{
+    ASSERT_OK(ChangeTable(KVWhoCatRights(db), [&](auto& rights) { rights.SetCanAddModifyShared(ann, true); }));
+    WorkAs("Ann");
+    RunSetup(WhoCatFamily::Categories, "Category - Setup", [&](QDialog& dialog) {
+        script.ExpectDialog("Add Shared Category", [&](QDialog& add) {
+            ASSERT_OK(ChangeTable(KVWhoCatRights(db), [&](auto& rights) { rights.SetCanAddModifyShared(ann, false); }));
+            Type(add, "name", "Audit");
+            script.ExpectMessage("You do not have rights to add/modify shared items.");
+            Click(add, "ok");
+            EXPECT_FALSE(add.isVisible());
+        });
+        ChooseFromMenu(dialog, "add", "Shared Category");
+        EXPECT_FALSE(LinesOf(dialog, "shared").contains("Audit"));
+    });
+    EXPECT_FALSE(db.WhoCat().FindItem(SharedCategories, "Audit"));
+}
+
 TEST_F(SetupTest, OnlyTheGuestKeepsItsNameAndDescription)
 {
     ASSERT_EQ(smiles.slot, GuestUser);
