@@ -43,6 +43,25 @@ TEST_F(AssignmentTest, AnAddedCategoryJoinsTheMarksAndCancelLeavesTheEntryAlone)
     EXPECT_EQ(entry.categories, sport.AsSet());
 }
 
+TEST_F(AssignmentTest, ASingleUserDatabaseHasOnlyPersonalCategories)
+{
+    TestDatabase alone{DatabaseKind::SingleUser, "alone"};
+    shell.SetDatabase(&alone);
+    EXPECT_TRUE(Open(AssignmentField::Categories, "Category Assignment", [&](QDialog& dialog) {
+        EXPECT_FALSE(dialog.findChild<QWidget*>("shared"));
+        EXPECT_THAT(MenuItemsOf(dialog, "add"), ElementsAre("Category", "Category Group"));
+        script.ExpectDialog("Add Category Group", [](QDialog& add) {
+            Type(add, "name", "Hobbies");
+            Click(add, "ok");
+        });
+        ChooseFromMenu(dialog, "add", "Category Group");
+        Click(dialog, "ok");
+    }));
+    const std::optional<OXWhoCatItem> hobbies = alone.WhoCat().FindItem(PersonalCategories.Partner(), "Hobbies");
+    ASSERT_TRUE(hobbies);
+    EXPECT_EQ(entry.categories, hobbies->AsSet());
+}
+
 TEST_F(AssignmentTest, WhatTheListsHideStaysAssigned)
 {
     ASSERT_OK(ChangeTable(OXScheduleRights(db, SupervisorUser), [&](auto& rights) { rights.Set(ann, false); }));
