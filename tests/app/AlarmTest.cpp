@@ -1,6 +1,7 @@
 #include "app/alarms/AlarmProgram.h"
 #include "engine/sql/SqlConnection.h"
 #include "os/Clock.h"
+#include "shell/EntryDialogList.h"
 #include "support/app/AppTest.h"
 #include "ui/KVPreferences.h"
 
@@ -113,6 +114,50 @@ TEST_F(AlarmTest, ARecurringAlarmOnADayThatItsSeriesLacksIsPassedOver)
     const std::optional<AlarmRecord> next = KVAlarmFile(Database()).ReadNextDue();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->due, tomorrow.WithMinute(Noon - 10));
+}
+
+TEST_F(AlarmTest, ARecurringAlarmIsDisabledOnlyWhenTheUserConfirms)
+{
+    constexpr int AlarmMinute = Noon - 10;
+    const RecurrencePattern everyDay{.weekdaySet = RecurrencePattern::AllWeekdays};
+    const EntryId series = AddSeries(Database(), EntryType::Schedule, "Stand-up", everyDay, TestNow.WithMinute(Noon));
+    EditEntry(Database(), series, [](EntryRecord& record) { record.alarmMinute = AlarmMinute; });
+    const auto disable = [this](Answer answer) {
+        script.ExpectDialog(AlarmTitle, [](QDialog& dialog) {
+            ASSERT_TRUE(Find(dialog, "disable").isVisible());
+            Click(dialog, "disable");
+            Click(dialog, "ok");
+        });
+        script.ExpectMessage("Are you sure you want to disable all future occurrences?", answer);
+        PassTime(500ms);
+        ASSERT_TRUE(script.IsFinished());
+    };
+
+    Clock::Set(TestNow.WithMinute(AlarmMinute));
+    disable(Answer::No);
+    const std::optional<AlarmRecord> next = KVAlarmFile(Database()).ReadNextDue();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->due, TestNow.AddDays(1).WithMinute(AlarmMinute));
+
+    Clock::Set(next->due);
+    disable(Answer::Yes);
+    EXPECT_FALSE(KVAlarmFile(Database()).ReadNextDue());
+}
+
+TEST_F(AlarmTest, ViewClearsTheAlarmAndOpensItsEntry)
+{
+    const EntryId id = AddAlarm("Dentist", inAnHour);
+    Frame().showMinimized();
+    script.ExpectDialog(AlarmTitle, [](QDialog& dialog) { Click(dialog, "view"); });
+    PassTime(1h);
+    ASSERT_TRUE(script.IsFinished());
+    Settle();
+
+    EXPECT_FALSE(Frame().isMinimized());
+    const std::vector<EntryDialog*> dialogs = EntryDialogs().All();
+    ASSERT_EQ(dialogs.size(), 1U);
+    EXPECT_EQ(dialogs.front()->EditedEntry(), id);
+    EXPECT_FALSE(KVAlarmFile(Database()).ReadNextDue());
 }
 
 TEST_F(AlarmTest, TellsAListeningAlarmProgram)
