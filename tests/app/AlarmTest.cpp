@@ -64,6 +64,8 @@ TEST_F(AlarmTest, SurvivesARestartAndRingsAgainAfterSnoozing)
 
 TEST_F(AlarmTest, AnUnansweredAlarmSnoozesItself)
 {
+    // Out of the box, after the snooze interval.
+    EXPECT_EQ(Preferences().GetAutoSnoozeInterval(), Preferences().GetAlarmSnoozeInterval());
     // Five hours are more ticks than a 16-bit count holds.
     for (const int minutes : {1, 5 * MinutesPerHour}) {
         SCOPED_TRACE(minutes);
@@ -83,6 +85,20 @@ TEST_F(AlarmTest, AnUnansweredAlarmSnoozesItself)
         ASSERT_TRUE(script.IsFinished());
         ASSERT_OK(ReadEntry(Database(), id, ReadMode::ForChange).DeleteEntry());
     }
+}
+
+TEST_F(AlarmTest, WithAutoSnoozingOffAnUnansweredAlarmWaitsForTheUser)
+{
+    Preferences().SetAutoSnoozeInterval(0);
+    AddAlarm("Dentist", inAnHour);
+    script.ExpectDialog(AlarmTitle, [this](QDialog& dialog) {
+        for (int tick = 0; tick < 2 * Preferences().GetAlarmSnoozeInterval() * TicksPerMinute; ++tick)
+            App().Timer().Tick();
+        EXPECT_TRUE(dialog.isVisible());
+        Click(dialog, "ok");
+    });
+    PassTime(1h);
+    EXPECT_TRUE(script.IsFinished());
 }
 
 TEST_F(AlarmTest, OneMissedByADayIsClearedSilentlyWhateverWasAnsweredBefore)

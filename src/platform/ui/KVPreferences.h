@@ -99,7 +99,9 @@ private:
         int businessDayStart = 8 * MinutesPerHour;
         int businessDayEnd = 17 * MinutesPerHour;
         int alarmSnoozeInterval = 5;
-        int autoSnoozeInterval = 0;
+        /// On at first: an alarm left unanswered snoozes itself, so that it neither holds back the alarms after it
+        /// nor keeps the program from closing.
+        int autoSnoozeInterval = alarmSnoozeInterval;
         int audioRepeatInterval = 1;
         bool errorBell = true;
         QFont dailyWeeklyFont;

@@ -75,7 +75,6 @@ TEST_F(SetupScenario, PreferencesTakeEffectAtOnceAndSurviveARestart)
         TurnTo(dialog, "Alarm Settings");
         Type(dialog, "snooze", "12");
         Type(dialog, "repeat", "often");
-        Click(dialog, "autoSnooze");
         TurnTo(dialog, "Business Hours");
         Type(dialog, "dayStart", "7pm");
         TurnTo(dialog, "Miscellaneous");
@@ -95,6 +94,7 @@ TEST_F(SetupScenario, PreferencesTakeEffectAtOnceAndSurviveARestart)
 
     Restart();
     EXPECT_EQ(Preferences().GetFirstDayOfWeek(), Weekday::Monday);
+    // AutoSnoozing is on at first, and follows the snooze interval.
     EXPECT_EQ(Preferences().GetAutoSnoozeInterval(), 12);
     EXPECT_EQ(Preferences().GetAudioRepeatInterval(), 1);
     EXPECT_EQ(Preferences().GetBusinessDayStart(), 8 * MinutesPerHour);
