@@ -1,4 +1,5 @@
 #include "engine/tables/DatabaseSettings.h"
+#include "os/Clock.h"
 #include "shell/splash/OXSplash.h"
 #include "support/TestUsers.h"
 #include "support/app/AppTest.h"
@@ -158,6 +159,32 @@ TEST_F(LoginTest, AnUrgentMessageFromAnotherUserRingsAndLightsTheIndicator)
     PassTime(5min);
     ASSERT_TRUE(script.IsFinished());
     PassTime(1h);
+}
+
+TEST_F(LoginTest, AnAlarmOfAnotherUsersEntrySaysWhomItIsFor)
+{
+    ExpectLogin("Anna", "second");
+    ASSERT_TRUE(Start({"-x" + m_path}));
+    const PackedDateTime due = DateToday().WithMinute(DateToday().Minute() + 1);
+    {
+        TestDatabase supervisor(m_path, "Supervisor");
+        EditEntry(supervisor, AddSchedule(supervisor, "Team meeting", due), [this, due](EntryRecord& record) {
+            record.alarmMinute = due.Minute();
+            record.assignees = OXWhoCatItem::OfUser(m_anna).AsSet();
+        });
+    }
+    EditEntry(Database(), AddSchedule(Database(), "Her own", due),
+              [due](EntryRecord& record) { record.alarmMinute = due.Minute(); });
+
+    for (const QString user : {"For:  Anna", " "}) {
+        script.ExpectDialog("Alarm", [user](QDialog& dialog) {
+            EXPECT_EQ(TextOf(dialog, "user"), user);
+            Click(dialog, "ok");
+        });
+    }
+    PassTime(1min);
+    PassTime(500ms);
+    EXPECT_TRUE(script.IsFinished());
 }
 
 } // namespace

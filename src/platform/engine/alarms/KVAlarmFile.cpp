@@ -7,6 +7,7 @@
 #include "engine/entry/EntryStore.h"
 #include "engine/entry/EntrySummary.h"
 #include "engine/sql/Transaction.h"
+#include "engine/users/OXUsers.h"
 #include "os/Clock.h"
 
 namespace {
@@ -14,6 +15,14 @@ namespace {
 PackedDateTime MinutesFromNow(int minutes)
 {
     return PackedDateTime::FromQDateTime(Clock::Now().addDuration(std::chrono::minutes(minutes)));
+}
+
+/// An urgent message names its sender. An entry alarm names the user whom it is for, unless that is the entry's owner.
+QString AlarmUserName(OXDatabase& database, AlarmKind kind, const OXEntry& entry, int user)
+{
+    if (entry.Record().rights.owner == user || !database.IsNetwork())
+        return AlarmRecord::OwnEntry;
+    return kind == AlarmKind::UrgentMessage ? entry.GetCreatorName() : database.Users().GetName(user);
 }
 
 } // namespace
@@ -34,13 +43,13 @@ std::optional<AlarmRecord> KVAlarmFile::ReadNextDue() const
 
     const EntryRecord& record = entry.Record();
     const int minute = record.entryDate.HasTime() ? record.entryDate.Minute() : record.alarmMinute;
-    return AlarmRecord{.kind = static_cast<AlarmKind>(rows.Int(1)),
+    const auto kind = static_cast<AlarmKind>(rows.Int(1));
+    return AlarmRecord{.kind = kind,
                        .due = rows.DateTime(2),
                        .entry = record.id,
                        .type = record.type,
                        .entryDateTime = rows.DateTime(3).WithMinute(minute),
-                       .userName = record.rights.owner == user || !m_database.IsNetwork() ? AlarmRecord::OwnEntry
-                                                                                          : entry.GetCreatorName(),
+                       .userName = AlarmUserName(m_database, kind, entry, user),
                        .text = FormatEntrySummary(record)};
 }
 

@@ -22,7 +22,8 @@ struct AlarmRecord {
     EntryType type = EntryType::Schedule;
     /// The day and time of the entry or its occurrence; one without a time has that of its alarm.
     PackedDateTime entryDateTime;
-    /// The entry's owner, or OwnEntry.
+    /// OwnEntry for the user's own entries. Otherwise the sender of an urgent message, or the user whom the alarm is
+    /// for.
     QString userName;
     QString text;
 };
