@@ -27,9 +27,9 @@ void KVAPPListener::NotifyUi(const QString& text)
     emit Shell::Instance().DatabaseChanged();
 }
 
-void KVAPPListener::SetUserName(const QString& name)
+void KVAPPListener::SetUserName(const QString& name, const QString& workingAs)
 {
-    m_application.SetUserName(name);
+    m_application.SetUserName(name, workingAs);
 }
 
 void KVAPPListener::NotifyNewMessage(bool waiting, EntryId message)

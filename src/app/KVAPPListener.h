@@ -11,7 +11,7 @@ public:
 
     void NotifyFrame(const OXEntry* entry) override;
     void NotifyUi(const QString& text) override;
-    void SetUserName(const QString& name) override;
+    void SetUserName(const QString& name, const QString& workingAs) override;
     void NotifyNewMessage(bool waiting, EntryId message) override;
     void ReportDateTime(PackedDateTime alarmTime) override;
 

@@ -164,10 +164,10 @@ bool OXApp::RequireDatabase()
     return m_database.IsOpen();
 }
 
-void OXApp::SetUserName(const QString& name)
+void OXApp::SetUserName(const QString& name, const QString& workingAs)
 {
     m_userName = name;
-    m_frame->StatusBar().SetUserName(name);
+    m_frame->StatusBar().SetUserName(workingAs);
     emit m_shell.DatabaseChanged();
 }
 

@@ -34,7 +34,8 @@ public:
     QString UserName() const override { return m_userName; }
     bool IsPopupMode() const override { return m_commandLine.popupMode; }
 
-    void SetUserName(const QString& name);
+    /// Databases are opened under `name`; the status bar shows whom the user works as.
+    void SetUserName(const QString& name, const QString& workingAs);
 
     KVFrame& Frame() const { return *m_frame; }
     AlarmClock& Alarms() { return m_alarms; }

@@ -199,6 +199,7 @@ TEST_F(UsersTest, AProxyNeedsAGrantAndCannotExtendIt)
     grant(db, WhoCatBitSet::OfUser(ann));
     ASSERT_OK(users.ProxyLogin("Ann"));
     EXPECT_EQ(asBob.listener.userName, "Ann");
+    EXPECT_EQ(asBob.listener.loginName, "Bob");
     EXPECT_TRUE(asBob.WhoCat().FindItem(PersonalCategories, "Ann's own"));
     EXPECT_EQ(users.ProxyLogin("Supervisor"), Result::AccessDenied);
     EXPECT_EQ(UserRecord(asBob).ChangePassword({}, "mine"), Result::AccessDenied);

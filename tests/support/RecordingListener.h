@@ -10,7 +10,9 @@ struct RecordingListener : KVDBListener {
     /// One for each notice; NoEntry for a deletion or for several entries.
     std::vector<EntryId> changes;
     QString databaseName;
+    /// Whom the user works as, and who logged in.
     QString userName;
+    QString loginName;
     bool messagesWaiting = false;
     std::vector<PackedDateTime> alarmTimes;
     std::vector<ExternalMail> mails;
@@ -27,7 +29,11 @@ struct RecordingListener : KVDBListener {
 
     void NotifyFrame(const OXEntry* entry) override;
     void NotifyUi(const QString& text) override { databaseName = text; }
-    void SetUserName(const QString& name) override { userName = name; }
+    void SetUserName(const QString& name, const QString& workingAs) override
+    {
+        loginName = name;
+        userName = workingAs;
+    }
     void NotifyNewMessage(bool waiting, EntryId) override { messagesWaiting = waiting; }
     void ReportDateTime(PackedDateTime alarmTime) override { alarmTimes.push_back(alarmTime); }
     Result AskLogin(LoginKind kind, OXDatabase& database, const QString& proposedUser) override;

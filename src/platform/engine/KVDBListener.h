@@ -35,7 +35,9 @@ public:
     virtual void NotifyFrame(const OXEntry* entry) = 0;
     /// A database was opened; the text is its name.
     virtual void NotifyUi(const QString& text) = 0;
-    virtual void SetUserName(const QString& name) = 0;
+    /// The user who logged in, under whose name databases are opened, and the one whom they work as: another user
+    /// during a proxy session, else the same.
+    virtual void SetUserName(const QString& name, const QString& workingAs) = 0;
     /// Whether messages wait in the user's in-basket; the id is that of one that has just arrived, or NoEntry.
     virtual void NotifyNewMessage(bool waiting, EntryId message) = 0;
     /// An alarm of the user falls due then. The application keeps the earliest time.

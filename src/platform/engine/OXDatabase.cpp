@@ -175,7 +175,7 @@ QString OXDatabase::Directory() const
 
 void OXDatabase::AnnounceUser()
 {
-    m_listener.SetUserName(m_users->CurrentUserName());
+    m_listener.SetUserName(m_users->TrueUserName(), m_users->CurrentUserName());
     m_listener.NotifyNewMessage(HasWaitingMessages(), NoEntry);
     m_listener.ReportDateTime(KVAlarmFile(*this).NextCheck());
 }

@@ -1,14 +1,17 @@
+#include "database/KVLastPath.h"
 #include "engine/query/KVViewQuery.h"
+#include "scenarios/entry/EntryScenario.h"
 #include "support/ListClicks.h"
 #include "support/TestUsers.h"
-#include "support/app/AppTest.h"
+#include "ui/OXStatusBar.h"
 #include "whocat/assign/OpenAssignmentDialog.h"
 
+#include <QLabel>
 #include <QProcess>
 
 namespace {
 
-class UsersScenarioTest : public AppTest {
+class UsersScenarioTest : public EntryScenario {
 protected:
     void SetUp() override
     {
@@ -117,6 +120,51 @@ TEST_F(UsersScenarioTest, AProxyIsGrantedUsedEndedAndRevoked)
     }
     ASSERT_EQ(RunAnnsProgram("revoke"), 0);
     EXPECT_FALSE(TryProxy("has not granted"));
+}
+
+TEST_F(UsersScenarioTest, AnEntryBegunBeforeAProxySessionIsSettledAsItsAuthor)
+{
+    ASSERT_EQ(RunAnnsProgram("grant"), 0);
+    const EntryId earlier = AddEntry(Database(), EntryType::Note, "Earlier");
+    OXEntryModify& note = New(Command::NewNote);
+    Perform(note, {"note:Mine"});
+    const auto proxyAnswering = [&](Answer answer) {
+        script.ExpectDialog("Proxy Login", [&](QDialog& dialog) {
+            ClickLine(dialog, "list", "Ann");
+            script.ExpectMessage("Do you want to save before changing user?", answer);
+            Click(dialog, "ok");
+            if (answer == Answer::Cancel)
+                Click(dialog, "cancel");
+        });
+        Trigger(Command::Proxy);
+    };
+
+    proxyAnswering(Answer::Cancel);
+    EXPECT_EQ(Database().CurrentUser(), SupervisorUser);
+    EXPECT_EQ(EntryDialogs().All(), std::vector<EntryDialog*>{&note});
+
+    proxyAnswering(Answer::Yes);
+    EXPECT_EQ(Database().CurrentUser(), ann);
+    EXPECT_TRUE(EntryDialogs().IsEmpty());
+    script.ExpectMessage("Terminate proxy session?", Answer::Yes);
+    Trigger(Command::Proxy);
+    EXPECT_EQ(Stored(earlier + 1).text, "Mine");
+    EXPECT_EQ(Stored(earlier + 1).rights.owner, SupervisorUser);
+}
+
+TEST_F(UsersScenarioTest, ADatabaseOpenedDuringAProxySessionIsOpenedAsTheOneWhoLoggedIn)
+{
+    ASSERT_EQ(RunAnnsProgram("grant"), 0);
+    ASSERT_TRUE(TryProxy());
+    EXPECT_EQ(Frame().StatusBar().findChild<QLabel*>("userName")->text(), "Ann");
+    EXPECT_EQ(App().UserName(), "Supervisor");
+
+    const QString home = CreateDatabase("home");
+    ASSERT_OK(App().OpenDatabase(home));
+    EXPECT_EQ(Database().Users().CurrentUserName(), "Supervisor");
+    const std::vector<RecentDatabase> recent = KVLastPath().Recent("Supervisor");
+    ASSERT_FALSE(recent.empty());
+    EXPECT_EQ(recent.front().Path(), home);
 }
 
 TEST_F(UsersScenarioTest, TablesThatAnotherProgramHoldsCannotBeChanged)

@@ -14,7 +14,12 @@ OXUsers::OXUsers(OXDatabase& database)
 
 QString OXUsers::CurrentUserName() const
 {
-    return m_database.IsNetwork() || m_givenName.isEmpty() ? GetName(m_currentUser) : m_givenName;
+    return NameOf(m_currentUser);
+}
+
+QString OXUsers::NameOf(int user) const
+{
+    return m_database.IsNetwork() || m_givenName.isEmpty() ? GetName(user) : m_givenName;
 }
 
 const UserRecord& OXUsers::Record() const

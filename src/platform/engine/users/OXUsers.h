@@ -51,6 +51,7 @@ public:
     bool IsProxy() const { return m_currentUser != m_trueUser; }
     /// Who logged in, whomever they are working as.
     int TrueUser() const { return m_trueUser; }
+    QString TrueUserName() const { return NameOf(m_trueUser); }
     /// Works as another user, who must have granted it (AccessDenied). One's own name ends the proxy session.
     Result ProxyLogin(const QString& name);
     Result EndProxy() { return SwitchUser(m_trueUser); }
@@ -62,6 +63,7 @@ private:
 
     /// Asks the listener for whatever the database needs, and makes sure that it was given.
     Result Admit(const QString& proposedName);
+    QString NameOf(int user) const;
     Result Ask(Stage stage, const QString& proposedName);
     Result SwitchUser(int user);
     void SetIdentity(Stage stage, int trueUser, int currentUser);
