@@ -216,6 +216,31 @@ TEST_F(UsersTest, AProxyNeedsAGrantAndCannotExtendIt)
     EXPECT_EQ(users.ProxyLogin("Ann"), Result::AccessDenied);
 }
 
+TEST_F(UsersTest, AUserIsAddedOrChangedWithTheirPasswordOrNotAtAll)
+{
+    ASSERT_OK(ChangeTable(DatabaseSettings(db), [&](auto& settings) { EXPECT_OK(settings.SetManager(ann)); }));
+    TestDatabase asAnn(path, "Ann");
+    ASSERT_OK(
+        ChangeTable(UserRecord(asAnn), [&](auto& user) { EXPECT_OK(user.SetProxyGrants(WhoCatBitSet::OfUser(bob))); }));
+    TestDatabase asBob(path, "Bob");
+    ASSERT_OK(asBob.Users().ProxyLogin("Ann"));
+    ASSERT_TRUE(asBob.Users().IsSupervisor());
+
+    // Working as the manager, Bob may add and change users, but set nobody's password.
+    WhoCatEditRecord carl{.kind = SharedAssigneeNames, .name = "Carl", .isUser = true, .password = "secret"};
+    EXPECT_EQ(asBob.WhoCat().AddItem(carl).Status(), Result::AccessDenied);
+    EXPECT_FALSE(db.WhoCat().FindItem(SharedAssigneeNames, "Carl"));
+    WhoCatEditRecord changedAnn = asBob.WhoCat().ReadItem(OXWhoCatItem::OfUser(ann));
+    changedAnn.description = "Manager";
+    changedAnn.password = "secret";
+    EXPECT_EQ(asBob.WhoCat().ModifyItem(OXWhoCatItem::OfUser(ann), changedAnn), Result::AccessDenied);
+    EXPECT_EQ(db.WhoCat().ReadItem(OXWhoCatItem::OfUser(ann)).description, "");
+    EXPECT_FALSE(db.Users().HasPassword(ann));
+
+    carl.password.reset();
+    EXPECT_OK(asBob.WhoCat().AddItem(carl).Status());
+}
+
 TEST_F(UsersTest, ANewUserInAReusedSlotInheritsNothing)
 {
     const WhoCatBitSet justAnn = WhoCatBitSet::OfUser(ann);
