@@ -1,6 +1,9 @@
 #include "WhoCatFixture.h"
 #include "engine/users/UserRecord.h"
 #include "whocat/access/OXProxyGrantRevokeDlg.h"
+#include "whocat/access/OXProxyLoginDlg.h"
+
+#include <QListWidget>
 
 namespace {
 
@@ -22,6 +25,19 @@ TEST_F(ProxyDialogsTest, GrantsAreStoredOnlyOnceTheUsersRecordIsFree)
     });
     EXPECT_TRUE(OXProxyGrantRevokeDlg(nullptr).Execute());
     EXPECT_EQ(db.Users().Record().GetProxyGrants(), WhoCatBitSet::OfUser(bob));
+}
+
+TEST_F(ProxyDialogsTest, OkWithoutAChosenUserStartsNoSession)
+{
+    ASSERT_OK(ChangeTable(UserRecord(WorkAs("Ann")),
+                          [&](auto& user) { EXPECT_OK(user.SetProxyGrants(WhoCatBitSet::OfUser(bob))); }));
+    OXDatabase& asBob = WorkAs("Bob");
+    script.ExpectDialog("Proxy Login", [](QDialog& dialog) {
+        EXPECT_TRUE(Find<QListWidget>(dialog, "list").selectedItems().isEmpty());
+        Click(dialog, "ok");
+    });
+    EXPECT_FALSE(ToggleProxySession(nullptr));
+    EXPECT_EQ(asBob.CurrentUser(), bob);
 }
 
 } // namespace
