@@ -142,6 +142,10 @@ TEST_F(Search, CustomSearchMatchesAddressesByExample)
 
     const std::pair<CustomSearch, const char*> cases[] = {
         {{.lastName = "and"}, "ann"},
+        {{.lastName = "AND*"}, "ann"},
+        {{.lastName = "sander?"}, "bob"},
+        {{.lastName = "ander??"}, ""},
+        {{.city = "b?????"}, "ann"},
         {{.followUp = {2024, 5, 1}}, "ann"},
         {{.withoutFollowUp = true}, "bob"},
         {{.city = "Boston", .zipFrom = "98*"}, ""},

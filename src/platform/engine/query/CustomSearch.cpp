@@ -10,11 +10,29 @@ namespace {
 
 static_assert(CustomSearch::CustomFieldCount == EntryRecord::CustomFieldCount);
 
+/// What a pattern asks of the beginning of a field: its text before any trailing wildcards, and the field's least
+/// length, since each trailing "?" stands for one character and a trailing "*" for any number.
+struct Beginning {
+    QStringView stem;
+    qsizetype shortest = 0;
+};
+
+Beginning BeginningOf(QStringView pattern)
+{
+    if (pattern.endsWith(u'*'))
+        pattern.chop(1);
+    Beginning beginning{pattern, pattern.size()};
+    while (beginning.stem.endsWith(u'?'))
+        beginning.stem.chop(1);
+    return beginning;
+}
+
 bool Begins(const QString& field, const QString& wanted)
 {
     if (wanted == CustomSearch::EmptyMark)
         return field.isEmpty();
-    return field.startsWith(wanted, Qt::CaseInsensitive);
+    const Beginning beginning = BeginningOf(wanted);
+    return field.size() >= beginning.shortest && field.startsWith(beginning.stem, Qt::CaseInsensitive);
 }
 
 /// One of the items must pass, except that the empty mark asks it of all of them.

@@ -9,8 +9,9 @@
 
 struct EntryRecord;
 
-/// An empty field is no criterion. A text matches the beginning of its field whatever the case, and EmptyMark asks for
-/// an empty field. The postal criteria must all hold for the work address, or all for the home address.
+/// An empty field is no criterion. A text matches the beginning of its field whatever the case; it may end in "*", or
+/// in a "?" for each further character that the field must have. EmptyMark asks for an empty field. The postal criteria
+/// must all hold for the work address, or all for the home address.
 struct CustomSearch {
     static constexpr int CustomFieldCount = 12;
     static constexpr QStringView EmptyMark = u"\"\"";
