@@ -142,7 +142,8 @@ TEST_F(Search, CustomSearchMatchesAddressesByExample)
 
     const std::pair<CustomSearch, const char*> cases[] = {
         {{.lastName = "and"}, "ann"},
-        {{.lastName = "AND*"}, "ann"},
+        {{.lastName = "AND*", .initial = QString(""), .note = QString("")}, "ann"},
+        {{.initial = "*"}, "ann bob"},
         {{.lastName = "sander?"}, "bob"},
         {{.lastName = "ander??"}, ""},
         {{.city = "b?????"}, "ann"},

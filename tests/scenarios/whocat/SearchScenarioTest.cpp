@@ -63,6 +63,32 @@ TEST_F(SearchScenarioTest, CombinedSearchesAreSavedWithTheViewAndCleared)
     EXPECT_EQ(Found().Count(), 4);
 }
 
+TEST_F(SearchScenarioTest, ACustomSearchNarrowsTheAddressListUntilItIsCleared)
+{
+    const EntryId sandberg = AddAddress(Database(), "Jo", "Sandberg", "Bakery");
+    AddAddress(Database(), "Sam", "Sand", "Vineyard");
+    AddAddress(Database(), "Tom", "Young", "Bakers");
+    OpenView(ViewType::GlobalList);
+    EXPECT_FALSE(Commands().IsEnabled(Command::CustomSearch));
+    OpenView(ViewType::AddressList);
+    ASSERT_TRUE(Commands().IsEnabled(Command::CustomSearch));
+
+    Search(Command::CustomSearch, "Custom Search", [](QDialog& dialog) {
+        Type(dialog, "lastName", "SAND????");
+        Type(dialog, "company", "bak*");
+    });
+    EXPECT_EQ(Found(), OXEntrySet{sandberg});
+    EXPECT_TRUE(Commands().IsChecked(Command::CustomSearch));
+
+    script.ExpectDialog("Custom Search", [](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "lastName"), "SAND????");
+        Click(dialog, "clear");
+    });
+    Trigger(Command::CustomSearch);
+    EXPECT_EQ(Found().Count(), 3);
+    EXPECT_FALSE(Commands().IsChecked(Command::CustomSearch));
+}
+
 TEST_F(SearchScenarioTest, ADeletedCategoryLeavesTheOpenAndTheLastSearch)
 {
     AddWhoCat(Database(), {PersonalCategories, "Home"});

@@ -29,10 +29,14 @@ Beginning BeginningOf(QStringView pattern)
 
 bool Begins(const QString& field, const QString& wanted)
 {
+    if (wanted.isEmpty())
+        return true;
     if (wanted == CustomSearch::EmptyMark)
         return field.isEmpty();
     const Beginning beginning = BeginningOf(wanted);
-    return field.size() >= beginning.shortest && field.startsWith(beginning.stem, Qt::CaseInsensitive);
+    if (field.size() < beginning.shortest)
+        return false;
+    return beginning.stem.isEmpty() || field.startsWith(beginning.stem, Qt::CaseInsensitive);
 }
 
 /// One of the items must pass, except that the empty mark asks it of all of them.
@@ -117,6 +121,8 @@ bool MatchesFollowUp(const EntryRecord& entry, const CustomSearch& search)
 
 bool MatchesNote(const QString& note, const QString& wanted)
 {
+    if (wanted.isEmpty())
+        return true;
     return wanted == CustomSearch::EmptyMark ? note.isEmpty() : note.contains(wanted, Qt::CaseInsensitive);
 }
 
