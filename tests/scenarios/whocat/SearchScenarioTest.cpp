@@ -89,6 +89,36 @@ TEST_F(SearchScenarioTest, ACustomSearchNarrowsTheAddressListUntilItIsCleared)
     EXPECT_FALSE(Commands().IsChecked(Command::CustomSearch));
 }
 
+TEST_F(SearchScenarioTest, TimeScanStepsThePlannerFromDayToDayWithEntries)
+{
+    const PackedDateTime dentist = TestNow.AddDays(10).StartOfDay();
+    const PackedDateTime review = TestNow.AddDays(30).StartOfDay();
+    AddSchedule(Database(), "Dentist", dentist.WithMinute(9 * MinutesPerHour));
+    AddSchedule(Database(), "Review", review.WithMinute(14 * MinutesPerHour));
+    OpenView(ViewType::AddressList);
+    EXPECT_FALSE(Commands().IsEnabled(Command::TimeScan));
+    View& planner = OpenView(ViewType::DailyPlanner);
+
+    script.ExpectDialog("Scan Time", [&](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "status"), "Choose Search Direction");
+        const std::tuple<const char*, const char*, PackedDateTime> steps[] = {
+            {"forward", "Entries found.", dentist},
+            {"forward", "Entries found.", review},
+            {"forward", "No entries found.", review},
+            {"back", "Entries found.", dentist},
+        };
+        for (const auto& [button, status, date] : steps) {
+            Click(dialog, button);
+            EXPECT_EQ(TextOf(dialog, "status"), status) << button;
+            EXPECT_EQ(planner.ViewDate().StartOfDay(), date) << button;
+        }
+        SavePicture(dialog, "scan-time");
+        Click(dialog, "cancel");
+    });
+    Trigger(Command::TimeScan);
+    EXPECT_EQ(planner.ViewDate().StartOfDay(), dentist);
+}
+
 TEST_F(SearchScenarioTest, ADeletedCategoryLeavesTheOpenAndTheLastSearch)
 {
     AddWhoCat(Database(), {PersonalCategories, "Home"});
