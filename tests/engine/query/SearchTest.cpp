@@ -155,6 +155,9 @@ TEST_F(Search, CustomSearchMatchesAddressesByExample)
         {{.phone = "555 0142"}, "ann"},
         {{.phone = "\"\""}, "bob"},
         {{.note = "O"}, "bob"},
+        {{.note = "b*"}, "bob"},
+        {{.note = "OB?"}, ""},
+        {{.note = "BO?"}, "bob"},
         {gold, "ann"},
     };
     for (const auto& [custom, expected] : cases) {

@@ -123,7 +123,12 @@ bool MatchesNote(const QString& note, const QString& wanted)
 {
     if (wanted.isEmpty())
         return true;
-    return wanted == CustomSearch::EmptyMark ? note.isEmpty() : note.contains(wanted, Qt::CaseInsensitive);
+    if (wanted == CustomSearch::EmptyMark)
+        return note.isEmpty();
+    // The first place of the words is the one with the most text after it.
+    const Beginning beginning = BeginningOf(wanted);
+    const qsizetype found = note.indexOf(beginning.stem, 0, Qt::CaseInsensitive);
+    return found >= 0 && found + beginning.shortest <= note.size();
 }
 
 } // namespace
