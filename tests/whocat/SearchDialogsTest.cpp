@@ -1,4 +1,5 @@
 #include "WhoCatFixture.h"
+#include "controls/editor/OXSearchStrings.h"
 #include "engine/query/KVViewQuery.h"
 #include "shell/EditSearchCriteria.h"
 #include "ui/OXSmartButton.h"
@@ -114,6 +115,19 @@ TEST_F(SearchDialogsTest, CancelDuringAWordSearchReturnsToTheWords)
     EXPECT_EQ(Edit(SearchKind::Word, "Word", Press({"wholeWord", "ok"})), SearchOutcome::Set);
     EXPECT_EQ(search.words.Text(), "budget");
     EXPECT_TRUE(search.words.WholeWords());
+}
+
+TEST_F(SearchDialogsTest, WordsSearchedAgainMoveToTheTopOfTheHistory)
+{
+    for (const char* words : {"budget", "plan", "budget"}) {
+        Edit(SearchKind::Word, "Word", [words](QDialog& dialog) {
+            Type(dialog, "words", words);
+            Click(dialog, "ok");
+        });
+    }
+    const QStringList& history = OXSearchStrings::Instance().Entries();
+    EXPECT_THAT(history.mid(0, 2), ElementsAre("budget", "plan"));
+    EXPECT_EQ(history.count("budget"), 1);
 }
 
 TEST_F(SearchDialogsTest, CustomSearchChecksZipCodesAndRemembersAnEmptyFollowUp)

@@ -18,3 +18,9 @@ void OXSearchStrings::Add(const QString& text)
     if (m_entries.size() > Capacity)
         m_entries.removeLast();
 }
+
+void OXSearchStrings::AddToTop(const QString& text)
+{
+    m_entries.removeAll(text);
+    Add(text);
+}

@@ -9,6 +9,8 @@ public:
 
     /// Puts the text at the front, unless it is there already.
     void Add(const QString& text);
+    /// Puts the text at the front, taking it from where it stood before.
+    void AddToTop(const QString& text);
     /// The most recent first.
     const QStringList& Entries() const { return m_entries; }
 

@@ -91,7 +91,7 @@ bool OXKeyPhraseDialog::CanClose()
     if (!text.isEmpty()) {
         if (!phrase.SetText(text, m_wholeWord->isChecked()))
             return Refuse(m_words);
-        OXSearchStrings::Instance().Add(text);
+        OXSearchStrings::Instance().AddToTop(text);
         LastWords() = text;
         if (!Search(phrase))
             return false;
