@@ -18,6 +18,15 @@ protected:
         });
     }
 
+    /// Ticks only the given choice of a choice search.
+    static DialogScript::Step Only(int choice)
+    {
+        return [choice](QDialog& dialog) {
+            Click(dialog, "none");
+            Click(dialog, QString("choice%1").arg(choice));
+        };
+    }
+
     void Search(Command command, const QString& title, const DialogScript::Step& fill)
     {
         script.ExpectDialog(title, [&](QDialog& dialog) {
@@ -61,6 +70,33 @@ TEST_F(SearchScenarioTest, CombinedSearchesAreSavedWithTheViewAndCleared)
 
     Trigger(Command::ClearSearch);
     EXPECT_EQ(Found().Count(), 4);
+}
+
+TEST_F(SearchScenarioTest, TheChoiceSearchesNarrowOnlyTheTypesTheyNameAndAreClearedTogether)
+{
+    AddTask("Plan the week", 12);
+    const EntryId answered =
+        AddEntry(Database(), EntryType::PhoneCall, "Answered", [](EntryRecord& call) { call.callStatus = 3; });
+    AddEntry(Database(), EntryType::PhoneCall, "Unanswered");
+    AddEntry(Database(), EntryType::Expense, "Taxi", [](EntryRecord& cost) { cost.expenseType = 2; });
+    const EntryId hotel =
+        AddEntry(Database(), EntryType::Expense, "Hotel", [](EntryRecord& cost) { cost.expenseType = 5; });
+    OpenView(ViewType::GlobalList);
+
+    Search(Command::SearchByEntryType, "Entry Type",
+           [](QDialog& dialog) { Click(dialog, QString("choice%1").arg(static_cast<int>(EntryType::Task))); });
+    EXPECT_EQ(Found().Count(), 4);
+    Search(Command::SearchByCallStatus, "Call Status", Only(3));
+    Search(Command::SearchByExpenseType, "Expense Type", Only(5));
+    EXPECT_EQ(Found(), (OXEntrySet{answered, hotel}));
+    for (const Command command :
+         {Command::SearchByEntryType, Command::SearchByCallStatus, Command::SearchByExpenseType})
+        EXPECT_TRUE(Commands().IsChecked(command));
+
+    script.ExpectDialog("Entry Type", [](QDialog& dialog) { Click(dialog, "clear"); });
+    Trigger(Command::SearchByEntryType);
+    EXPECT_EQ(Found().Count(), 5);
+    EXPECT_FALSE(Commands().IsEnabled(Command::ClearSearch));
 }
 
 TEST_F(SearchScenarioTest, ACustomSearchNarrowsTheAddressListUntilItIsCleared)
