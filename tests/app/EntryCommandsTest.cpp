@@ -1,5 +1,6 @@
 #include "shell/Permissions.h"
 #include "support/app/AppTest.h"
+#include "support/app/OpenDialog.h"
 
 #include <QClipboard>
 
@@ -9,27 +10,6 @@
 namespace {
 
 using EntryCommandsTest = AppTest;
-
-/// Stands in the list as an entry dialog does, and lets the test decide whether saving works.
-struct OpenDialog : EntryDialog {
-    OpenDialog() { EntryDialogs().Add(*this); }
-
-    QWidget& Window() override { return window; }
-    EntryId EditedEntry() const override { return NoEntry; }
-    void RefreshLinkedPage() override {}
-    bool SaveOrDiscard(bool save) override
-    {
-        saved = save && valid;
-        if (saved && whenSaved)
-            whenSaved();
-        return valid || !save;
-    }
-
-    QWidget window;
-    bool valid = true;
-    bool saved = false;
-    std::function<void()> whenSaved;
-};
 
 constexpr char SaveQuestion[] = "Do you want to save before exiting application?";
 constexpr char LoseQuestion[] = "Are you sure you want to lose your changes?";

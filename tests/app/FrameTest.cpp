@@ -2,6 +2,7 @@
 #include "engine/settings/OXInitFile.h"
 #include "os/Files.h"
 #include "support/app/AppTest.h"
+#include "support/app/OpenDialog.h"
 #include "ui/OXStatusBar.h"
 #include "viewkit/ribbon/OXMainRibbon.h"
 
@@ -17,18 +18,6 @@
 namespace {
 
 using FrameTest = AppTest;
-
-/// Stands in the list of entry dialogs as an open one does.
-struct OpenDialog : EntryDialog {
-    OpenDialog() { EntryDialogs().Add(*this); }
-
-    QWidget& Window() override { return window; }
-    EntryId EditedEntry() const override { return NoEntry; }
-    void RefreshLinkedPage() override {}
-    bool SaveOrDiscard(bool /*save*/) override { return true; }
-
-    QWidget window;
-};
 
 void StoreStartup(const std::function<void(OXInitFile&)>& write)
 {
