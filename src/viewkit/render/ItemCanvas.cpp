@@ -2,6 +2,7 @@
 
 #include "ui/Theme.h"
 #include "viewkit/render/Fonts.h"
+#include "viewkit/render/TextMeasures.h"
 
 #include <QTextLayout>
 
@@ -77,14 +78,13 @@ void ItemCanvas::Write(const QString& text, int reserved)
 {
     if (text.isEmpty() || LinesLeft() < 1)
         return;
-    const QFontMetrics metrics(m_font);
     const int room = RoomLeft() - reserved;
-    if (const int width = metrics.horizontalAdvance(text); width <= room) {
+    if (const int width = TextMeasures::Width(m_font, text); width <= room) {
         Append(text, width);
         return;
     }
-    const QString cut = metrics.elidedText(text, Qt::ElideRight, room);
-    Append(cut, metrics.horizontalAdvance(cut));
+    const QString cut = TextMeasures::Elided(m_font, text, room);
+    Append(cut, TextMeasures::Width(m_font, cut));
 }
 
 /// A box that fills the item's height has no padding of its own, so it borrows that of its neighbours.
