@@ -3,6 +3,7 @@
 #include "engine/OXDatabase.h"
 #include "engine/entry/EntrySummary.h"
 #include "engine/whocat/KVWhoCatMgr.h"
+#include "os/Clock.h"
 #include "viewkit/panes/OXEntryLoc.h"
 #include "viewkit/render/OXOutputEMail.h"
 #include "viewkit/render/OXOutputExpense.h"
@@ -40,6 +41,7 @@ std::unique_ptr<OXOutputEntryBase> CreateRenderer(const OXOutputEntry& entry, It
 OXOutputEntry::OXOutputEntry(OXDatabase& database, RenderOptions options)
     : OXEntry(database)
     , m_options(std::move(options))
+    , m_today(DateToday())
 {
 }
 

@@ -24,6 +24,8 @@ public:
     explicit OXOutputEntry(OXDatabase& database, RenderOptions options = {});
 
     const RenderOptions& Options() const { return m_options; }
+    /// Today as it was when this object was made: reading the clock for each row would cost more than the row.
+    PackedDateTime Today() const { return m_today; }
 
     /// Reads the entry of a row. Of a series, the key says which day is meant.
     Result Load(const OXKey& key);
@@ -42,6 +44,7 @@ private:
     QString DisplayText() const;
 
     RenderOptions m_options;
+    PackedDateTime m_today;
     PackedDateTime m_rowDate;
     bool m_isOccurrence = false;
 };

@@ -206,7 +206,7 @@ void OXOutputEntryBase::UseTextStyle()
 {
     m_canvas.SetFont(CreateItalicFontFromDC(m_canvas.ListFont(), !m_entry.CanView()));
     const PackedDateTime date = m_entry.ShownDate();
-    if (IsInWeekOrMonth() && IsOpenItem() && date.HasDate() && DateCompare(date, DateToday()) < 0)
+    if (IsInWeekOrMonth() && IsOpenItem() && date.HasDate() && DateCompare(date, m_entry.Today()) < 0)
         m_canvas.SetColor(Theme::Red);
     else
         m_canvas.SetColor(Theme::Ink);

@@ -1,7 +1,6 @@
 #include "views/monthly/MonthPainting.h"
 
 #include "controls/calendar/DayColours.h"
-#include "os/Clock.h"
 #include "ui/Icons.h"
 #include "ui/Theme.h"
 #include "views/monthly/MonthLayout.h"
@@ -32,7 +31,7 @@ QRect DrawDayNumber(QPainter& painter, const DayBox& box, const QColor& ink)
     QRect rect = box.strip.adjusted(StripMargin, 1, 0, -1);
     rect.setWidth(painter.fontMetrics().horizontalAdvance(number) + 2 * NumberPadding);
 
-    const bool inverted = IsSameDay(box.date, DateToday()) && !box.pressed;
+    const bool inverted = box.today && !box.pressed;
     if (inverted) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);

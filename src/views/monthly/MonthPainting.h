@@ -15,6 +15,7 @@ struct DayBox {
     PackedDateTime date;
     bool inMonth = true;
     bool current = false;
+    bool today = false;
     bool pressed = false; ///< The mouse button is held on the strip.
     bool overflowing = false;
 };

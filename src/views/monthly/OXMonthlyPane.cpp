@@ -2,6 +2,7 @@
 #include "views/monthly/OXMonthlyPane.h"
 
 #include "engine/query/OXEntryCollector.h"
+#include "os/Clock.h"
 #include "ui/Theme.h"
 #include "views/monthly/MonthPainting.h"
 #include "views/monthly/OXMonthlyView.h"
@@ -152,6 +153,7 @@ void OXMonthlyPane::PaintWeekdays(QPainter& painter)
 void OXMonthlyPane::PaintDayBoxes(QPainter& painter)
 {
     const PackedDateTime current = m_view.ViewDate();
+    const PackedDateTime today = DateToday();
     for (int cell = 0; cell < std::ssize(Rows()); ++cell) {
         const QRect rect = Rows()[cell].rect;
         const PackedDateTime date = Grid().DateOfCell(cell);
@@ -160,6 +162,7 @@ void OXMonthlyPane::PaintDayBoxes(QPainter& painter)
                              .date = date,
                              .inMonth = date.Month() == current.Month(),
                              .current = date == current,
+                             .today = IsSameDay(date, today),
                              .pressed = cell == m_pressedCell,
                              .overflowing = m_layout.overflowing.contains(cell)});
     }
