@@ -2,8 +2,6 @@
 
 #include "controls/calendar/OXCalendarPane.h"
 #include "engine/OXDatabase.h"
-#include "engine/OXEntry.h"
-#include "engine/StoreTogether.h"
 #include "engine/settings/OXInitFile.h"
 #include "shell/Permissions.h"
 #include "shell/Services.h"
@@ -55,22 +53,6 @@ QString DayTitle(PackedDateTime day)
         .arg(WeekdayName(day.DayOfWeek()), MonthName(day.Month()))
         .arg(day.Day())
         .arg(day.Year());
-}
-
-/// An occurrence leaves its series for its new time, and stays linked to it.
-Result MoveScheduleItem(OXDatabase& database, const ShownEntry& dropped, PackedDateTime begin,
-                        const std::optional<WhoCatBitSet>& people)
-{
-    return StoreTogether(database, [&] {
-        OXEntry item(database);
-        KV_TRY(item.ReadById(dropped.id, ReadMode::ForChange));
-        if (dropped.generatedOccurrence)
-            item.MakeOccurrenceCopy(dropped.date);
-        MoveToTime(item.Record(), begin);
-        item.Record().assignees = people.value_or(item.Record().assignees);
-        KV_TRY(item.Write());
-        return item.Id() == dropped.id ? Result::Ok : database.LinkEntries(item.Id(), dropped.id);
-    });
 }
 
 } // namespace
@@ -304,11 +286,8 @@ Result OXOpentimeView::DropEntry(const EntryDrag& drag)
 Result OXOpentimeView::DropInColumn(const ShownEntry& entry, const TeamColumn& column, int minute)
 {
     // With nobody to give it to, an item keeps the people that it has.
-    const std::optional<WhoCatBitSet> people = m_schedule.PeopleOf(column);
-    const PackedDateTime begin = column.day.WithMinute(minute);
-    if (entry.type == EntryType::Schedule)
-        return MoveScheduleItem(Database(), entry, begin, people);
-    return DropInTimeSlot(Database(), entry, begin, PlacedEntryMinutes, people);
+    return DropInTimeSlot(Database(), entry, column.day.WithMinute(minute), PlacedEntryMinutes,
+                          m_schedule.PeopleOf(column));
 }
 
 // Commands and settings

@@ -100,6 +100,7 @@ TEST_F(DailyPlanner, OneOccurrenceIsDraggedWithItsAlarm)
     const EntryId copy = LineAt(Schedule(), At(12)).entry.id;
     EXPECT_THAT(InSight(Schedule()), ElementsAre(copy));
     EXPECT_EQ(Stored(copy).alarmMinute, At(11, 45).Minute());
+    EXPECT_THAT(Database().LinkedEntries(series), ElementsAre(copy));
     view->ShowDate(Day(1));
     EXPECT_THAT(InSight(Schedule()), ElementsAre(series));
 }
