@@ -6,6 +6,7 @@
 #include "app/commands/ListsFeature.h"
 #include "app/commands/OtherProgramCommands.h"
 #include "app/commands/SetupCommands.h"
+#include "app/commands/TelephoneCommands.h"
 #include "app/commands/TotalsCommands.h"
 #include "app/commands/TranslateCommands.h"
 #include "app/commands/WhoCatCommands.h"
@@ -23,5 +24,6 @@ Features CreateFeatures(OXApp& application)
     features.push_back(std::make_unique<EntryFeature>());
     features.push_back(std::make_unique<OtherProgramCommands>());
     features.push_back(std::make_unique<SetupCommands>(application));
+    features.push_back(std::make_unique<TelephoneCommands>());
     return features;
 }

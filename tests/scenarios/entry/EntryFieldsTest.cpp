@@ -474,7 +474,7 @@ TEST_F(EntryFields, ANumberIsDialledAsItIsBeingTyped)
     }));
     RecordingTelephone telephone;
     OXEntryModify& dialog = New(Command::NewAddress);
-    Expect("Dial Code", {"dialCode=Outside line", "ok"});
+    Expect("Dial Codes", {"dialCode=Outside line", "ok"});
     Perform(dialog, {"#Phone Numbers", "phone1:2065550142 x31", "phone1Dial", "phone1DialExtension", "phone1DialCode",
                      "phone2Extension:4#4;ATH", "phone2Dial", "phone3:555-CALL;ATZ", "phone3Dial"});
     SavePicture(dialog, "entry-address-dialled");
@@ -489,12 +489,12 @@ TEST_F(EntryFields, ANumberIsDialledAsItIsBeingTyped)
     // A code that has been removed since is still the number's until the user chooses another.
     ASSERT_OK(
         ChangeTable(DialCodeTable(Database(), DialCodeScope::User), [](DialCodeTable& codes) { codes.Set(1, {}); }));
-    script.ExpectDialog("Dial Code", [](QDialog& shown) {
+    script.ExpectDialog("Dial Codes", [](QDialog& shown) {
         EXPECT_EQ(TextOf(shown, "dialCode"), "Dial Code 6");
         SavePicture(shown, "entry-dial-code");
         Click(shown, "ok");
     });
-    Expect("Dial Code", {"dialCode=No Dial Code", "ok"});
+    Expect("Dial Codes", {"dialCode=No Dial Code", "ok"});
     Perform(Modify(id), {"#Phone Numbers", "phone1DialCode", "phone2DialCode"});
     EXPECT_EQ(Stored(Save(TopDialog())).address.phones[0].dialCode, DialCodeTable::FirstUserNumber + 1);
     EXPECT_EQ(Stored(id).address.phones[1].dialCode, KVPhoneField::NoDialCode);

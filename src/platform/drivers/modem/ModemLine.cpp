@@ -13,6 +13,7 @@ constexpr int LongestDialString = 115;
 constexpr int LargestRegisterValue = 255;
 constexpr int TwoStopBits = 2;
 constexpr int SevenDataBits = 7;
+constexpr int LastWriteMilliseconds = 200;
 
 QSerialPort::Parity SerialParity(Parity parity)
 {
@@ -96,6 +97,8 @@ void ModemLine::Close()
 {
     if (!m_port->isOpen())
         return;
+    // A hang-up sent just before must still reach the modem.
+    m_port->waitForBytesWritten(LastWriteMilliseconds);
     m_port->setRequestToSend(false);
     m_port->setDataTerminalReady(false);
     m_port->close();

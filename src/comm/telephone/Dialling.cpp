@@ -1,0 +1,32 @@
+#include "comm/telephone/Dialling.h"
+
+#include "comm/telephone/OXDialANumber.h"
+#include "os/Messages.h"
+#include "ui/KVPreferences.h"
+
+bool DialNumber(const DialRequest& request, QWidget* parent)
+{
+    KVPreferences& preferences = Preferences();
+    if (!request.typedNumber.isEmpty()) {
+        preferences.SetLastDialedNumber(request.typedNumber);
+        static_cast<void>(preferences.Save());
+    }
+
+    const DialMethod method = preferences.GetDialMethod();
+    switch (method) {
+    case DialMethod::Dde:
+    case DialMethod::Tapi:
+    case DialMethod::Tsapi:
+        ShowInformation("This way of dialling is not available. Choose a modem port in Setup > Telephone.",
+                        text::ProductName);
+        return false;
+    case DialMethod::Com1:
+    case DialMethod::Com2:
+    case DialMethod::Com3:
+    case DialMethod::Com4:
+        break;
+    }
+    const CallParty party = CallPartyOf(request.entry, request.phone, request.dialString);
+    OXDialANumber dialog(static_cast<int>(method), request.dialString, party, parent);
+    return dialog.exec() == OXDialANumber::Done;
+}

@@ -1,0 +1,179 @@
+#include "comm/telephone/OXDialDlg.h"
+
+#include "comm/telephone/DialString.h"
+#include "comm/telephone/Dialling.h"
+#include "comm/telephone/PhoneLog.h"
+#include "engine/entry/EntrySummary.h"
+#include "entry/questions/OXDialCodes.h"
+#include "shell/Shell.h"
+#include "ui/Controls.h"
+#include "ui/KVPreferences.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr HelpContext DialerHelp{545};
+constexpr int TypedNumberLength = 35;
+constexpr int OfferedNumberLength = 40;
+constexpr int KeypadColumns = 3;
+constexpr int KeySize = 34;
+constexpr QStringView KeypadKeys = u"123456789*0#";
+
+QString NameOf(const AddressFields& address)
+{
+    const QString person = JoinNonEmpty({address.firstName, address.lastName}, " ");
+    return JoinNonEmpty({person, address.company}, " - ");
+}
+
+/// What the field dials: its number, or else its extension.
+QString DialledText(const KVPhoneField& phone)
+{
+    return phone.HasNumber() ? phone.GetPart(PhonePart::Number) : phone.GetExtension().left(OfferedNumberLength);
+}
+
+QString DisplayedText(const KVPhoneField& phone)
+{
+    return JoinNonEmpty({phone.GetPart(PhonePart::Complete), phone.label}, "  ");
+}
+
+} // namespace
+
+OXDialDlg::OXDialDlg(QWidget* parent, const QString& number, std::optional<OXEntry> entry)
+    : OXDialog(DialerHelp, parent, "Phone Dialer", QDialogButtonBox::Cancel)
+    , m_entry(std::move(entry))
+    , m_name(Named<QLabel>("name"))
+    , m_phones(Named<QListWidget>("phones"))
+    , m_number(Named<QLineEdit>("number"))
+    , m_codes(Named<QComboBox>("dialCodes"))
+{
+    m_name->setTextFormat(Qt::PlainText);
+    m_number->setMaxLength(TypedNumberLength);
+    OXDialCodes(m_codes).FillList(KVPhoneField::DefaultDialCode);
+
+    QBoxLayout* fields = Column({m_name});
+    if (m_entry) {
+        fields->addWidget(CreateLabel("&Phone Numbers", m_phones));
+        fields->addWidget(m_phones);
+    } else {
+        m_name->hide();
+        m_phones->hide();
+    }
+    fields->addLayout(Form({{"&Number To Dial", m_number}, {"Dial &Codes", m_codes}}));
+    Body()->addLayout(Row({fields, CreateKeypad()}));
+
+    m_dial = AddButton("dial", "&Dial", [this] {
+        m_dialExtension = false;
+        accept();
+    });
+    m_dialExtensionButton = AddButton("dialExtension", "Dial E&xt", [this] {
+        m_dialExtension = true;
+        accept();
+    });
+    AddButton("logCall", "&Log Call", [this] { CmLogCall(); });
+    if (!m_entry)
+        AddButton("last", "La&st", [this] { m_number->setText(Preferences().GetLastDialedNumber()); });
+    m_dial->setDefault(true);
+    m_dialExtensionButton->setEnabled(false);
+
+    connect(m_number, &QLineEdit::textChanged, this, &OXDialDlg::EnableDial);
+    connect(m_phones, &QListWidget::currentRowChanged, this, &OXDialDlg::ShowField);
+    if (m_entry)
+        ListPhoneFields();
+    else
+        m_number->setText(number);
+    EnableDial();
+}
+
+QLayout* OXDialDlg::CreateKeypad()
+{
+    auto* keypad = new QGridLayout;
+    for (int position = 0; position < KeypadKeys.size(); ++position) {
+        const QString key = KeypadKeys.mid(position, 1).toString();
+        auto* button = Named<QToolButton>("key" + key);
+        button->setText(key);
+        button->setFixedSize(KeySize, KeySize);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, [this, key] { Press(key); });
+        keypad->addWidget(button, position / KeypadColumns, position % KeypadColumns);
+    }
+    keypad->setRowStretch(keypad->rowCount(), 1);
+    return keypad;
+}
+
+void OXDialDlg::ListPhoneFields()
+{
+    const EntryRecord& record = m_entry->Record();
+    m_name->setText(NameOf(record.address));
+    for (int index = 0; index < std::ssize(record.address.phones); ++index) {
+        const KVPhoneField& phone = record.address.phones[index];
+        if (phone.IsEmpty())
+            continue;
+        m_phones->addItem(DisplayedText(phone));
+        m_fields.append(index);
+    }
+    m_number->setMaxLength(OfferedNumberLength);
+    if (!m_fields.isEmpty())
+        m_phones->setCurrentRow(0);
+}
+
+void OXDialDlg::ShowField(int position)
+{
+    if (position < 0 || position >= m_fields.size())
+        return;
+    const KVPhoneField& phone = m_entry->Record().address.phones[m_fields[position]];
+    OXDialCodes(m_codes).SelectCode(phone.dialCode);
+    m_dialExtensionButton->setEnabled(!phone.GetExtension().isEmpty());
+    m_number->setText(DialledText(phone));
+    m_number->selectAll();
+    m_number->setFocus();
+}
+
+const KVPhoneField* OXDialDlg::SelectedField() const
+{
+    const int position = m_phones->currentRow();
+    if (!m_entry || position < 0 || position >= m_fields.size())
+        return nullptr;
+    return &m_entry->Record().address.phones[m_fields[position]];
+}
+
+void OXDialDlg::EnableDial()
+{
+    m_dial->setEnabled(!m_number->text().trimmed().isEmpty());
+}
+
+void OXDialDlg::Press(const QString& key)
+{
+    m_number->insert(key);
+    m_number->setFocus();
+}
+
+bool OXDialDlg::CanClose()
+{
+    if (!m_dial->isEnabled() && !m_dialExtensionButton->isEnabled())
+        return false;
+    const KVPhoneField* phone = SelectedField();
+    DialRequest request{.entry = m_entry ? &*m_entry : nullptr, .phone = phone};
+    if (m_dialExtension && phone) {
+        request.dialString = phone->GetExtension();
+    } else {
+        request.typedNumber = m_number->text();
+        request.dialString = BuildDialString(request.typedNumber, OXDialCodes(m_codes).GetSelectedCode(),
+                                             DialRulesOf(Database(), Preferences()));
+    }
+    DialNumber(request, this);
+    return true;
+}
+
+void OXDialDlg::CmLogCall()
+{
+    StartPhoneLogEntry(CallPartyOf(m_entry ? &*m_entry : nullptr, SelectedField(), m_number->text()), false);
+    reject();
+}

@@ -1,0 +1,25 @@
+#include "comm/telephone/TelephoneService.h"
+
+#include "comm/telephone/DialString.h"
+#include "comm/telephone/Dialling.h"
+#include "comm/telephone/OXDialDlg.h"
+#include "engine/entry/KVPhoneField.h"
+#include "shell/Shell.h"
+#include "ui/KVPreferences.h"
+
+void TelephoneService::DialNumber(const QString& number, QWidget* parent, const OXEntry* entry)
+{
+    ::DialNumber({.dialString = number, .typedNumber = number, .entry = entry}, parent);
+}
+
+void TelephoneService::DialPhoneField(const KVPhoneField& phone, QWidget* parent, const OXEntry* entry)
+{
+    const QString number = phone.GetPart(PhonePart::Number);
+    const QString dialString = BuildDialString(number, phone.dialCode, DialRulesOf(Database(), Preferences()));
+    ::DialNumber({.dialString = dialString, .typedNumber = number, .entry = entry, .phone = &phone}, parent);
+}
+
+void TelephoneService::RunDialer(const QString& number, QWidget* parent)
+{
+    OXDialDlg(parent, number).exec();
+}
