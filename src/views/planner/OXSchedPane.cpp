@@ -39,6 +39,7 @@ OXSchedPane::OXSchedPane(PaneHost& host, int paneId, QWidget* parent)
 {
     m_scrollTimer.setInterval(ScrollInterval);
     connect(&m_scrollTimer, &QTimer::timeout, this, &OXSchedPane::ScrollDraggedRange);
+    connect(this, &OXViewPane::Filled, this, &OXSchedPane::FocusStartLine);
 }
 
 // The slices
@@ -74,13 +75,32 @@ OXKey OXSchedPane::KeyOfSlice(int minute) const
     return OXKey::Before(Host().ViewDate().WithMinute(HasSlices() ? minute - minute % m_timeSlice : minute));
 }
 
-OXKey OXSchedPane::StartKeyAt(int minute) const
+OXKey OXSchedPane::StartKeyAt(int minute)
 {
     if (!HasSlices())
         return KeyOfSlice(minute);
     // Midnight has a line of its own, and items only add lines.
     const int latest = MinutesPerDay - (PageSize() - 1) * m_timeSlice;
-    return KeyOfSlice(std::clamp(minute, 0, std::max(latest, 0)));
+    const OXKey start = KeyOfSlice(std::clamp(minute, 0, std::max(latest, 0)));
+    m_startLine = KeyOfSlice(std::clamp(minute, 0, MinutesPerDay));
+    return start;
+}
+
+void OXSchedPane::FocusStartLine()
+{
+    if (const std::optional<OXKey> line = std::exchange(m_startLine, std::nullopt))
+        FocusLine(*line);
+}
+
+void OXSchedPane::FocusLine(const OXKey& key)
+{
+    if (Rows().empty())
+        return;
+    const std::vector<OXEntryLoc>& lines = Rows().front().items;
+    for (int index = 0; index < std::ssize(lines); ++index) {
+        if (lines[index].key && !(*lines[index].key < key) && !lines[index].partial)
+            return SetFocusPlace({0, index});
+    }
 }
 
 std::optional<int> OXSchedPane::MinuteAtPoint(QPoint point) const
@@ -179,9 +199,13 @@ int OXSchedPane::EmptyLinesAtEnd() const
 void OXSchedPane::resizeEvent(QResizeEvent* event)
 {
     OXViewPane::resizeEvent(event);
-    // A page that grows shows more of the evening rather than nothing after midnight.
-    if (const int emptyLines = EmptyLinesAtEnd(); emptyLines > 0)
+    // A page that grows shows more of the evening rather than nothing after midnight, and the focus stays on its line.
+    if (const int emptyLines = EmptyLinesAtEnd(); emptyLines > 0) {
+        const std::optional<OXKey> focus = FocusItem() ? FocusItem()->key : std::nullopt;
         StepUp(emptyLines);
+        if (focus)
+            FocusLine(*focus);
+    }
 }
 
 // Adding entries

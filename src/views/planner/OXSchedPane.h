@@ -27,8 +27,9 @@ public:
 
     /// Where the slice begins in which that minute lies.
     OXKey KeyOfSlice(int minute) const;
-    /// The same, but no later than the slice from which a page of free slices would still end at midnight.
-    OXKey StartKeyAt(int minute) const;
+    /// The same, but no later than the slice from which a page of free slices would still end at midnight. The focus
+    /// goes to the slice of that minute once the page is filled.
+    OXKey StartKeyAt(int minute);
     /// The time of the line at that point, if something can begin then.
     std::optional<int> MinuteAtPoint(QPoint point) const;
     /// Whether there are items before and after the hours in sight.
@@ -65,6 +66,9 @@ private:
     QRect TimeColumnRect() const;
     /// The lines in sight below midnight, which close the day.
     int EmptyLinesAtEnd() const;
+    /// Puts the focus on the first line in sight at or after the key, if there is one.
+    void FocusLine(const OXKey& key);
+    void FocusStartLine();
     bool IsInDraggedRange(const OXEntryLoc& item) const;
     void DragRangeTo(QPoint point);
     void ScrollDraggedRange();
@@ -73,6 +77,8 @@ private:
     int m_timeSlice;
     DaySlices m_slices;
     std::optional<DraggedRange> m_range;
+    /// Where the focus goes when the page that is being filled begins earlier than the time asked for.
+    std::optional<OXKey> m_startLine;
     QTimer m_scrollTimer;
     ScrollStep m_scrollStep = ScrollStep::LineDown;
 };

@@ -274,6 +274,12 @@ TEST_F(DailyPlanner, LateInTheDayThePageStillEndsAtMidnight)
     const int linesAboveMidnight = Schedule().PageSize() - 1;
     EXPECT_EQ(Schedule().TopKey()->date, At(0, MinutesPerDay - linesAboveMidnight * Schedule().TimeSlice()));
     EXPECT_TRUE(Schedule().HasItemsAbove());
+    // The page begins earlier, but the focus is on the slice of the clock, where Enter adds.
+    EXPECT_EQ(Schedule().FocusItem()->key->date, At(23, 30));
+    view->Window().resize(view->Window().size() + QSize(0, 100));
+    Settle();
+    EXPECT_EQ(Schedule().BottomKey()->date, At(24));
+    EXPECT_EQ(Schedule().FocusItem()->key->date, At(23, 30));
     SavePicture(Frame(), "daily-planner-late");
 
     Clock::Set(At(14, 10));
