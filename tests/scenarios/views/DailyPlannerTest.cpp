@@ -336,6 +336,16 @@ TEST_F(DailyPlanner, TheArrangementIsKeptWithTheSettings)
     Click(*view, "restore-pane");
     EXPECT_EQ(Upcoming().geometry(), upcoming);
     EXPECT_EQ(Schedule().TimeSlice(), 20);
+
+    // A divider dragged beyond the page stops short of the caption above it and of the bottom.
+    CaptionBar& reopened = view->CaptionOf(Upcoming().PaneId());
+    const int pageHeight = view->Page().height();
+    DragMouse(reopened, {50, 5}, {50, -2000});
+    EXPECT_GT(reopened.y(), view->CaptionOf(Schedule().PaneId()).geometry().bottom());
+    EXPECT_LT(reopened.y(), pageHeight / 4);
+    DragMouse(reopened, {50, 5}, {50, 2000});
+    EXPECT_GT(reopened.y(), pageHeight * 3 / 4);
+    EXPECT_GT(Upcoming().height(), 0);
 }
 
 TEST_F(DailyPlanner, OddSettingsAreReadOrIgnored)
