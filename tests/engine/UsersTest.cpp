@@ -212,7 +212,17 @@ TEST_F(UsersTest, AProxyNeedsAGrantAndCannotExtendIt)
     ASSERT_OK(asBob.Open(path, "Bob"));
     EXPECT_FALSE(users.IsProxy());
 
+    const EntryId annsTask = AddEntry(asAnn, EntryType::Task, "Ann's");
+    ASSERT_OK(users.ProxyLogin("Ann"));
+    ASSERT_TRUE(ReadEntry(asBob, annsTask).CanView());
+
+    // Taken back while Bob works as her, the grant ends what he may do at once, before anyone ends the session.
     grant(asAnn, {});
+    EXPECT_FALSE(users.IsProxyGranted());
+    EXPECT_FALSE(ReadEntry(asBob, annsTask).CanView());
+    EXPECT_FALSE(asBob.Access().CanAdd());
+    ASSERT_OK(users.EndProxy());
+    EXPECT_TRUE(users.IsProxyGranted());
     EXPECT_EQ(users.ProxyLogin("Ann"), Result::AccessDenied);
 }
 
@@ -220,25 +230,47 @@ TEST_F(UsersTest, AUserIsAddedOrChangedWithTheirPasswordOrNotAtAll)
 {
     ASSERT_OK(ChangeTable(DatabaseSettings(db), [&](auto& settings) { EXPECT_OK(settings.SetManager(ann)); }));
     TestDatabase asAnn(path, "Ann");
+
+    // The manager may change the supervisor, but not the supervisor's password.
+    WhoCatEditRecord supervisor = asAnn.WhoCat().ReadItem(OXWhoCatItem::OfUser(SupervisorUser));
+    supervisor.description = "Owner";
+    supervisor.password = "secret";
+    EXPECT_EQ(asAnn.WhoCat().ModifyItem(OXWhoCatItem::OfUser(SupervisorUser), supervisor), Result::AccessDenied);
+    EXPECT_EQ(db.WhoCat().ReadItem(OXWhoCatItem::OfUser(SupervisorUser)).description, "");
+    EXPECT_FALSE(db.Users().HasPassword(SupervisorUser));
+
+    supervisor.password.reset();
+    EXPECT_OK(asAnn.WhoCat().ModifyItem(OXWhoCatItem::OfUser(SupervisorUser), supervisor));
+    const WhoCatEditRecord carl{.kind = SharedAssigneeNames, .name = "Carl", .isUser = true, .password = "secret"};
+    EXPECT_OK(asAnn.WhoCat().AddItem(carl).Status());
+    EXPECT_TRUE(db.Users().HasPassword(*db.Users().FindUser("Carl")));
+}
+
+TEST_F(UsersTest, AProxyOfTheManagerManagesNoUsers)
+{
+    ASSERT_OK(ChangeTable(DatabaseSettings(db), [&](auto& settings) { EXPECT_OK(settings.SetManager(ann)); }));
+    TestDatabase asAnn(path, "Ann");
     ASSERT_OK(
         ChangeTable(UserRecord(asAnn), [&](auto& user) { EXPECT_OK(user.SetProxyGrants(WhoCatBitSet::OfUser(bob))); }));
+    const OXWhoCatItem board = AddWhoCat(db, {.kind = SharedAssigneeGroups, .name = "Board", .isUser = true});
+    const int dan = AddUser(db, "Dan");
     TestDatabase asBob(path, "Bob");
     ASSERT_OK(asBob.Users().ProxyLogin("Ann"));
     ASSERT_TRUE(asBob.Users().IsSupervisor());
+    EXPECT_FALSE(asBob.Users().MayManageUsers());
 
-    // Working as the manager, Bob may add and change users, but set nobody's password.
-    WhoCatEditRecord carl{.kind = SharedAssigneeNames, .name = "Carl", .isUser = true, .password = "secret"};
-    EXPECT_EQ(asBob.WhoCat().AddItem(carl).Status(), Result::AccessDenied);
+    // Working as the manager, Bob sees her data, but gains no power over the users: not even over himself.
+    KVWhoCatMgr& whoCat = asBob.WhoCat();
+    EXPECT_EQ(whoCat.AddItem({.kind = SharedAssigneeNames, .name = "Carl", .isUser = true}).Status(),
+              Result::AccessDenied);
     EXPECT_FALSE(db.WhoCat().FindItem(SharedAssigneeNames, "Carl"));
-    WhoCatEditRecord changedAnn = asBob.WhoCat().ReadItem(OXWhoCatItem::OfUser(ann));
-    changedAnn.description = "Manager";
-    changedAnn.password = "secret";
-    EXPECT_EQ(asBob.WhoCat().ModifyItem(OXWhoCatItem::OfUser(ann), changedAnn), Result::AccessDenied);
-    EXPECT_EQ(db.WhoCat().ReadItem(OXWhoCatItem::OfUser(ann)).description, "");
-    EXPECT_FALSE(db.Users().HasPassword(ann));
+    EXPECT_EQ(whoCat.SetMembers(board, WhoCatBitSet::OfUser(bob)), Result::AccessDenied);
+    EXPECT_EQ(asBob.WhoCat().CheckItemDeletable(OXWhoCatItem::OfUser(dan)).ValueOr({}),
+              DeletionObstacles(DeletionObstacle::NoRight));
 
-    carl.password.reset();
-    EXPECT_OK(asBob.WhoCat().AddItem(carl).Status());
+    ASSERT_OK(asBob.Users().EndProxy());
+    ASSERT_OK(ChangeTable(DatabaseSettings(db), [&](auto& settings) { EXPECT_OK(settings.SetManager(bob)); }));
+    EXPECT_OK(whoCat.SetMembers(board, WhoCatBitSet::OfUser(bob)));
 }
 
 TEST_F(UsersTest, ANewUserInAReusedSlotInheritsNothing)

@@ -29,7 +29,8 @@ void AdjustMenusToDatabase()
 
     for (const Command command : {NewMessage, ChangeToMessage, Proxy})
         Commands().Action(command)->setVisible(network);
-    Commands().SetText(SetupAssignees, network && manager ? "&Assignees/Users..." : "&Assignees...");
+    const bool managesUsers = network && database.Users().MayManageUsers();
+    Commands().SetText(SetupAssignees, managesUsers ? "&Assignees/Users..." : "&Assignees...");
 
     Permit({RebuildDatabase, RebuildRecurring}, !network || database.CurrentUser() == SupervisorUser);
     Permit({DeleteDatabase, RenameDatabase, SetupExpenseTypes, SetupCustomFields}, manager);

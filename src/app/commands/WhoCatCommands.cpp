@@ -1,9 +1,12 @@
 #include "app/commands/WhoCatCommands.h"
 
+#include "engine/OXDatabase.h"
 #include "shell/Shell.h"
 #include "whocat/access/OXProxyLoginDlg.h"
 #include "whocat/search/OXFindEntries.h"
 #include "whocat/setup/WhocatSetupDialog.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -13,15 +16,26 @@ void CmTimeScan()
         OXFindEntries(MainWindow(), *ActiveView()).Execute();
 }
 
-void CmProxy()
+void ShowNewUsersViews()
 {
-    if (!ToggleProxySession(MainWindow()))
-        return;
     Selection().Clear();
     if (ViewHost::Get()->CloseAllViews())
         ViewHost::Get()->OpenStartupViews();
     else
         RefreshViews(true);
+}
+
+void CmProxy()
+{
+    if (ToggleProxySession(MainWindow()))
+        ShowNewUsersViews();
+}
+
+/// The engine already refuses everything to a session whose grant was taken back; this brings the user home.
+void EndRevokedProxySession()
+{
+    if (Database().IsOpen() && !QApplication::activeModalWidget() && EndRevokedProxy())
+        ShowNewUsersViews();
 }
 
 } // namespace
@@ -31,6 +45,7 @@ WhoCatCommands::WhoCatCommands()
     CommandTable& commands = Commands();
     commands.Bind(Command::TimeScan, CmTimeScan);
     commands.Bind(Command::Proxy, CmProxy);
+    QObject::connect(&Shell::Instance(), &Shell::Tick, &Shell::Instance(), EndRevokedProxySession);
     commands.Bind(Command::SetupAssignees, [] { RunWhoCatSetup(MainWindow(), WhoCatFamily::Assignees); });
     commands.Bind(Command::SetupCategories, [] { RunWhoCatSetup(MainWindow(), WhoCatFamily::Categories); });
 }

@@ -67,3 +67,19 @@ bool ToggleProxySession(QWidget* parent)
         return AskYesNo("Terminate proxy session?") && SettleOpenEdits() && Succeeded(users.EndProxy());
     return OXProxyLoginDlg(parent).Execute() && users.IsProxy();
 }
+
+bool EndRevokedProxy()
+{
+    // Told once: a user who keeps entry dialogs open ends the session with Proxy, as ever.
+    static bool told = false;
+    OXUsers& users = Database().Users();
+    if (!users.IsProxy() || users.IsProxyGranted()) {
+        told = false;
+        return false;
+    }
+    if (std::exchange(told, true))
+        return false;
+    ShowInformation(
+        QString("%1 has taken back your proxy rights, so the proxy session ends.").arg(users.CurrentUserName()));
+    return SettleOpenEdits() && Succeeded(users.EndProxy());
+}

@@ -17,3 +17,6 @@ private:
 
 /// Offers to start a proxy session, or to end the one that is running. Returns whether the user is now another.
 bool ToggleProxySession(QWidget* parent);
+/// Ends a proxy session whose grant was taken back meanwhile, once its open entries are settled. Returns whether it
+/// did.
+bool EndRevokedProxy();

@@ -1,6 +1,7 @@
 #include "whocat/items/AddChoices.h"
 
 #include "engine/OXDatabase.h"
+#include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 
 namespace {
@@ -38,7 +39,7 @@ bool IsOffered(const OXDatabase& database, WhoCatKind kind)
 {
     if (kind.IsPersonal())
         return true;
-    return kind.IsCategory() ? database.WhoCat().MayAddModify(kind) : database.IsSupervisor();
+    return kind.IsCategory() ? database.WhoCat().MayAddModify(kind) : database.Users().MayManageUsers();
 }
 
 } // namespace

@@ -111,7 +111,7 @@ bool WhocatAddModDialog::ExplainRefusal(Result result)
 
 void WhocatAddModDialog::CmChooseAssign()
 {
-    if (m_record.kind.IsSharedAssignee() && !Database().IsSupervisor()) {
+    if (m_record.kind.IsSharedAssignee() && !Database().Users().MayManageUsers()) {
         ShowInformation(
             "Shared assignee group membership can be specified only by the Supervisor and the Database Manager.");
         return;

@@ -2,6 +2,7 @@
 
 #include "drivers/NameService.h"
 #include "engine/OXDatabase.h"
+#include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 #include "os/Messages.h"
 #include "shell/Services.h"
@@ -24,7 +25,7 @@ namespace {
 
 bool ManagesUsers(WhoCatFamily family)
 {
-    return family == WhoCatFamily::Assignees && Database().IsNetwork() && Database().IsSupervisor();
+    return family == WhoCatFamily::Assignees && Database().IsNetwork() && Database().Users().MayManageUsers();
 }
 
 QString SetupTitle(WhoCatFamily family)

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QProcess>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 class UsersScenarioTest : public EntryScenario {
@@ -120,6 +122,14 @@ TEST_F(UsersScenarioTest, AProxyIsGrantedUsedEndedAndRevoked)
     }
     ASSERT_EQ(RunAnnsProgram("revoke"), 0);
     EXPECT_FALSE(TryProxy("has not granted"));
+
+    // A grant taken back while the session runs ends it at the next tick, and the views are the own user's again.
+    ASSERT_EQ(RunAnnsProgram("grant"), 0);
+    ASSERT_TRUE(TryProxy());
+    ASSERT_EQ(RunAnnsProgram("revoke"), 0);
+    script.ExpectMessage("Ann has taken back your proxy rights");
+    PassTime(500ms);
+    EXPECT_EQ(Database().CurrentUser(), SupervisorUser);
 }
 
 TEST_F(UsersScenarioTest, AnEntryBegunBeforeAProxySessionIsSettledAsItsAuthor)

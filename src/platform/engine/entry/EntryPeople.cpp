@@ -37,7 +37,7 @@ bool MayScheduleAll(OXDatabase& database, const WhoCatBitSet& assignees)
 
 bool MayImportFor(OXDatabase& database, int owner)
 {
-    return database.IsSupervisor() && database.Users().IsUser(owner);
+    return database.Users().MayManageUsers() && database.Users().IsUser(owner);
 }
 
 QString ExternalMailName(OXDatabase& database, int user)

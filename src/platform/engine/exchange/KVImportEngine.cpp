@@ -7,6 +7,7 @@
 #include "engine/exchange/ExportedEntry.h"
 #include "engine/exchange/OXExportFile.h"
 #include "engine/exchange/WriteBatches.h"
+#include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 
 namespace {
@@ -41,7 +42,7 @@ bool WasDeleted(OXDatabase& database, const QUuid& uuid)
 bool MayAddUser(const OXDatabase& database, const QString& name)
 {
     const KVWhoCatMgr& whoCat = database.WhoCat();
-    return database.IsNetwork() && database.IsSupervisor() && !whoCat.FindItem(SharedAssigneeNames, name) &&
+    return database.IsNetwork() && database.Users().MayManageUsers() && !whoCat.FindItem(SharedAssigneeNames, name) &&
            whoCat.Table(SharedAssigneeNames).FreeSlot();
 }
 

@@ -36,6 +36,8 @@ UserAccess OXUsers::Access() const
 
     // A right that was taken away elsewhere ends now. If the file cannot be read, neither can its entries.
     static_cast<void>(m_database.Tables().Refresh());
+    if (!GrantStands())
+        return {.user = GuestUser, .identities = {}, .network = true};
     const WhoCatBitSet self = WhoCatBitSet::OfUser(m_currentUser);
     const GuestAccess guests = m_database.Settings().GetGuestAccess();
     return {.user = m_currentUser,
@@ -141,10 +143,26 @@ Result OXUsers::ProxyLogin(const QString& name)
     UserRecord record(m_database, *user);
     KV_TRY(record.Load());
 
-    const bool openToAnyone = *user == GuestUser && !record.HasPassword();
-    if (*user != m_trueUser && !openToAnyone && !record.GetProxyGrants().HasUser(m_trueUser))
+    if (*user != m_trueUser && !Grants(*user, record))
         return Result::AccessDenied;
     return SwitchUser(*user);
+}
+
+bool OXUsers::IsProxyGranted() const
+{
+    static_cast<void>(m_database.Tables().Refresh());
+    return GrantStands();
+}
+
+bool OXUsers::GrantStands() const
+{
+    return !IsProxy() || (IsUser(m_currentUser) && Grants(m_currentUser, Record()));
+}
+
+bool OXUsers::Grants(int user, const UserRecord& record) const
+{
+    const bool openToAnyone = user == GuestUser && !record.HasPassword();
+    return openToAnyone || record.GetProxyGrants().HasUser(m_trueUser);
 }
 
 Result OXUsers::SwitchUser(int user)

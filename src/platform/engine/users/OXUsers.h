@@ -28,6 +28,9 @@ public:
     /// The supervisor and the database manager.
     bool IsManager(int user) const;
     bool IsSupervisor() const { return IsManager(m_currentUser); }
+    /// Users, their groups and what they may do are managed only by a manager who logged in as one. A proxy session
+    /// lends the data of the user worked as, not the power over the others.
+    bool MayManageUsers() const { return IsSupervisor() && !IsProxy(); }
     bool CanSchedule(int user) const;
     /// Whether the current user may set that user's password without knowing the old one.
     bool MaySetPassword(int user) const;
@@ -53,8 +56,11 @@ public:
     int TrueUser() const { return m_trueUser; }
     QString TrueUserName() const { return NameOf(m_trueUser); }
     /// Works as another user, who must have granted it (AccessDenied). One's own name ends the proxy session.
+    /// A grant taken back during the session ends every right of the session at once.
     Result ProxyLogin(const QString& name);
     Result EndProxy() { return SwitchUser(m_trueUser); }
+    /// Whether the user worked as still grants it; always true outside a proxy session.
+    bool IsProxyGranted() const;
 
 private:
     friend class OXDatabase;
@@ -66,6 +72,10 @@ private:
     QString NameOf(int user) const;
     Result Ask(Stage stage, const QString& proposedName);
     Result SwitchUser(int user);
+    /// Whether the one who logged in may work as that user.
+    bool Grants(int user, const UserRecord& record) const;
+    /// IsProxyGranted, as the tables were last read.
+    bool GrantStands() const;
     void SetIdentity(Stage stage, int trueUser, int currentUser);
     void LogOut() { SetIdentity(Stage::Closed, GuestUser, GuestUser); }
 

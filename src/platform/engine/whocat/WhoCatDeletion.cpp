@@ -85,7 +85,7 @@ bool WhoCatDeletion::IsUser() const
 
 bool WhoCatDeletion::MayDelete() const
 {
-    return m_item.kind.IsSharedAssignee() ? m_database.IsSupervisor() : m_whoCat.MayAddModify(m_item.kind);
+    return m_item.kind.IsSharedAssignee() ? m_database.Users().MayManageUsers() : m_whoCat.MayAddModify(m_item.kind);
 }
 
 bool WhoCatDeletion::IsProtected() const

@@ -22,7 +22,7 @@ WhoCatEdit::WhoCatEdit(OXDatabase& database, const WhoCatEditRecord& record)
 Fallible<OXWhoCatItem> WhoCatEdit::Add()
 {
     KV_TRY(Begin(m_record.kind));
-    if (m_record.isUser && !m_database.IsSupervisor())
+    if (m_record.isUser && !m_database.Users().MayManageUsers())
         return Result::AccessDenied;
     if (m_whoCat.FindItem(m_record.kind, m_record.name))
         return Result::NameExists;
@@ -86,7 +86,7 @@ Result WhoCatEdit::StoreMembership(const OXWhoCatItem& item, bool isUser)
     if (membership == m_whoCat.GetMembership(item))
         return Result::Ok;
     // Entries grant rights to groups, so joining one is gaining rights.
-    if (item.kind.IsSharedAssignee() && !m_database.IsSupervisor())
+    if (item.kind.IsSharedAssignee() && !m_database.Users().MayManageUsers())
         return Result::AccessDenied;
 
     OXWhoCatData groups(m_database, item.kind.IsGroup() ? item.kind : item.kind.Partner(), m_database.CurrentUser());
