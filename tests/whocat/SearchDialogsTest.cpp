@@ -1,6 +1,7 @@
 #include "WhoCatFixture.h"
 #include "controls/editor/OXSearchStrings.h"
 #include "engine/query/KVViewQuery.h"
+#include "engine/tables/NameTable.h"
 #include "shell/EditSearchCriteria.h"
 #include "ui/OXSmartButton.h"
 #include "whocat/search/OXFindNameDlg.h"
@@ -8,7 +9,9 @@
 #include "whocat/search/SearchButtonRow.h"
 #include "whocat/search/SearchDialogProvider.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 
 namespace {
 
@@ -54,6 +57,22 @@ TEST_F(SearchDialogsTest, EveryChoiceIsNoFilterAndNoChoiceIsRefused)
     EXPECT_EQ(search.expenseTypes.Raw(), 0x8008);
     EXPECT_EQ(Edit(SearchKind::ExpenseType, "Expense Type", Press({"all", "ok"})), SearchOutcome::Cleared);
     EXPECT_TRUE(search.IsEmpty());
+}
+
+TEST_F(SearchDialogsTest, AmpersandsInChoiceNamesShowAsThemselves)
+{
+    ASSERT_OK(ChangeTable(OXExpenseType(db), [](auto& types) {
+        types.SetName(0, "R&D");
+        types.SetName(1, "Bed && Board&");
+    }));
+    Edit(SearchKind::ExpenseType, "Expense Type", [](QDialog& dialog) {
+        for (const auto& [box, shown] : {std::pair("choice0", "R&D"), {"choice1", "Bed && Board&"}}) {
+            const QString label = Find<QCheckBox>(dialog, box).text();
+            EXPECT_TRUE(QKeySequence::mnemonic(label).isEmpty()) << label.toStdString();
+            EXPECT_EQ(QString(label).replace("&&", "&"), shown);
+        }
+        Click(dialog, "cancel");
+    });
 }
 
 TEST_F(SearchDialogsTest, ASubSearchOutlivesTheCancelledTypeDialog)

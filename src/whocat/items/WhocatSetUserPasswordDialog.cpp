@@ -19,7 +19,7 @@ WhocatSetUserPasswordDialog::WhocatSetUserPasswordDialog(QWidget* parent)
         edit->setMaxLength(PasswordHash::MaxLength);
         connect(m_clear, &QCheckBox::toggled, edit, &QWidget::setDisabled);
     }
-    Body()->addLayout(Column({Form({{"&Password", m_password}, {"&Verify", m_verify}}), m_clear}));
+    Body()->addLayout(Column({Form({{"&Password", m_password}, {"Verify", m_verify}}), m_clear}));
 }
 
 QString WhocatSetUserPasswordDialog::Password() const
