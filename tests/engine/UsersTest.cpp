@@ -138,7 +138,12 @@ TEST_F(UsersTest, OnlyManagersManage)
     EXPECT_EQ(whoCat.SetMembers(board, WhoCatBitSet::OfUser(ann)), Result::AccessDenied);
     const WhoCatEditRecord takeover{.kind = SharedAssigneeNames, .name = "Robert", .password = ""};
     EXPECT_EQ(whoCat.ModifyItem(OXWhoCatItem::OfUser(bob), takeover), Result::AccessDenied);
+    const WhoCatEditRecord renamed{.kind = SharedAssigneeNames, .name = "Robert"};
+    EXPECT_EQ(whoCat.ModifyItem(OXWhoCatItem::OfUser(bob), renamed), Result::AccessDenied);
     EXPECT_EQ(asAnn.Users().GetName(bob), "Bob");
+    WhoCatEditRecord herself = whoCat.ReadItem(OXWhoCatItem::OfUser(ann));
+    herself.description = "Sales";
+    EXPECT_OK(whoCat.ModifyItem(OXWhoCatItem::OfUser(ann), herself));
 
     ASSERT_OK(ChangeTable(DatabaseSettings(db), [&](auto& settings) { EXPECT_OK(settings.SetManager(ann)); }));
     EXPECT_OK(whoCat.ModifyItem(OXWhoCatItem::OfUser(bob), takeover));
@@ -264,6 +269,8 @@ TEST_F(UsersTest, AProxyOfTheManagerManagesNoUsers)
     EXPECT_EQ(whoCat.AddItem({.kind = SharedAssigneeNames, .name = "Carl", .isUser = true}).Status(),
               Result::AccessDenied);
     EXPECT_FALSE(db.WhoCat().FindItem(SharedAssigneeNames, "Carl"));
+    EXPECT_EQ(whoCat.ModifyItem(OXWhoCatItem::OfUser(dan), {.kind = SharedAssigneeNames, .name = "Daniel"}),
+              Result::AccessDenied);
     EXPECT_EQ(whoCat.SetMembers(board, WhoCatBitSet::OfUser(bob)), Result::AccessDenied);
     EXPECT_EQ(asBob.WhoCat().CheckItemDeletable(OXWhoCatItem::OfUser(dan)).ValueOr({}),
               DeletionObstacles(DeletionObstacle::NoRight));

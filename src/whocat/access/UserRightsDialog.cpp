@@ -12,6 +12,21 @@
 #include <QLabel>
 #include <QTimer>
 
+namespace {
+
+/// Room for the title bar's icon and buttons beside the caption.
+constexpr int TitleBarControlsWidth = 120;
+
+/// These dialogs are narrow, and a window manager would cut their long captions.
+int CaptionWidth(const QWidget& dialog)
+{
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + TitleBarControlsWidth;
+}
+
+} // namespace
+
 UserRightsDialog::UserRightsDialog(HelpContext context, QWidget* parent, const QString& title, const QString& prompt,
                                    const WhoCatBitSet& users)
     : OXDialog(context, parent, title)
@@ -20,6 +35,7 @@ UserRightsDialog::UserRightsDialog(HelpContext context, QWidget* parent, const Q
     m_list->Fill(Database().WhoCat().ItemsOf(WhoCatFamily::Assignees, users));
     Body()->addLayout(Column({CreateWrappedLabel(prompt), m_list}));
     new OXListBoxSpeller({m_list}, this);
+    setMinimumWidth(CaptionWidth(*this));
 }
 
 void UserRightsDialog::ShowRights()

@@ -40,6 +40,11 @@ Result WhoCatEdit::Modify(const OXWhoCatItem& item)
     KV_TRY(Begin(item.kind));
     if (!m_whoCat.Table(item.kind).Has(item.slot))
         return Result::NotFound;
+    // The right to shared items does not reach the users: they are managed by the managers, or by themselves.
+    const OXUsers& users = m_database.Users();
+    const bool isSelf = item == OXWhoCatItem::OfUser(users.CurrentUser()) && !users.IsProxy();
+    if (m_whoCat.IsUser(item) && !isSelf && !users.MayManageUsers())
+        return Result::AccessDenied;
     const bool keepsName = item == OXWhoCatItem::OfUser(SupervisorUser) || item == OXWhoCatItem::OfUser(GuestUser);
     if (keepsName && m_record.name != m_whoCat.GetName(item))
         return Result::AccessDenied;
