@@ -26,11 +26,12 @@ bool ActiveViewMayShowMessages()
     return type == None || type == Messages || type == GlobalList || type == Timeline;
 }
 
-bool RunAssigneeDialog(KVViewQuery& query, QWidget* parent)
+bool RunAssigneeCategorySearch(KVViewQuery& query, WhoCatFamily family, QWidget* parent)
 {
-    WhocatSearchDialog dialog(parent, WhoCatFamily::Assignees, query.Search());
+    WhocatSearchDialog dialog(parent, family, query.Search());
     // The TeamBoard takes its attendees from the criterion, and has none without one.
-    dialog.SetAlwaysExplicit(ActiveViewType() == ViewType::TeamBoard && &ActiveView()->Query() == &query);
+    const bool teamBoard = ActiveViewType() == ViewType::TeamBoard && &ActiveView()->Query() == &query;
+    dialog.SetAlwaysExplicit(family == WhoCatFamily::Assignees && teamBoard);
     return dialog.Execute();
 }
 
@@ -41,9 +42,9 @@ DialogRun RunDialog(KVViewQuery& query, SearchKind kind, QWidget* parent)
     case SearchKind::Word:
         return {Criterion::Words, OXKeyPhraseDialog(parent, query).Execute()};
     case SearchKind::Category:
-        return {Criterion::Categories, WhocatSearchDialog(parent, WhoCatFamily::Categories, search).Execute()};
+        return {Criterion::Categories, RunAssigneeCategorySearch(query, WhoCatFamily::Categories, parent)};
     case SearchKind::Assignee:
-        return {Criterion::Assignees, RunAssigneeDialog(query, parent)};
+        return {Criterion::Assignees, RunAssigneeCategorySearch(query, WhoCatFamily::Assignees, parent)};
     case SearchKind::Priority:
         return {Criterion::Priority, OXPrioritySearchDlg(parent, search.priority).Execute()};
     case SearchKind::EntryType:
