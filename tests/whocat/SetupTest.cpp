@@ -92,6 +92,24 @@ TEST_F(SetupTest, RefusalsAreExplained)
     });
 }
 
+TEST_F(SetupTest, AProxyOfTheSupervisorManagesNoUsers)
+{
+    ASSERT_OK(
+        ChangeTable(UserRecord(db), [&](auto& user) { EXPECT_OK(user.SetProxyGrants(WhoCatBitSet::OfUser(ann))); }));
+    ASSERT_OK(WorkAs("Ann").Users().ProxyLogin("Supervisor"));
+    RunSetup(WhoCatFamily::Assignees, "Assignee - Setup", [&](QDialog& dialog) {
+        EXPECT_THAT(MenuItemsOf(dialog, "add"), ElementsAre("Personal Assignee", "Personal Assignee Group"));
+        ExpectRefusal(dialog, "shared", "Bob", "delete", "do not have modify rights");
+        script.ExpectDialog("Modify", [&](QDialog& modify) {
+            script.ExpectMessage("can be specified only by the Supervisor and the Database Manager");
+            Click(modify, "choose");
+            Click(modify, "cancel");
+        });
+        ClickLine(dialog, "shared", "Room 1");
+        Click(dialog, "modify");
+    });
+}
+
 TEST_F(SetupTest, ARightLostWhileAddingClosesTheAddDialogWithItsOwnReason)
 {
     ASSERT_OK(ChangeTable(KVWhoCatRights(db), [&](auto& rights) { rights.SetCanAddModifyShared(ann, true); }));
