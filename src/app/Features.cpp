@@ -1,5 +1,6 @@
 #include "app/Feature.h"
 #include "app/commands/DatabaseCommands.h"
+#include "app/commands/DdeServices.h"
 #include "app/commands/EntryFeature.h"
 #include "app/commands/ExchangeCommands.h"
 #include "app/commands/InfoCommands.h"
@@ -25,5 +26,6 @@ Features CreateFeatures(OXApp& application)
     features.push_back(std::make_unique<OtherProgramCommands>());
     features.push_back(std::make_unique<SetupCommands>(application));
     features.push_back(std::make_unique<TelephoneCommands>());
+    features.push_back(std::make_unique<DdeServices>());
     return features;
 }

@@ -27,6 +27,26 @@ QString FromWindows1252(QByteArrayView bytes)
     return Decode(bytes, Windows1252);
 }
 
+QByteArray ToWindows1252(const QString& text)
+{
+    constexpr char Missing = '?';
+    constexpr char16_t LastLatin1 = 0xFF;
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar character : text) {
+        const qsizetype index = Windows1252.indexOf(character);
+        const bool inTable = index >= 0 && character != QChar::ReplacementCharacter;
+        if (inTable)
+            bytes += char(FirstUpperByte + index);
+        else if (character.unicode() < FirstUpperByte ||
+                 (character.unicode() >= FirstUpperByte + Windows1252.size() && character.unicode() <= LastLatin1))
+            bytes += char(character.unicode());
+        else
+            bytes += Missing;
+    }
+    return bytes;
+}
+
 QString FromCodePage437(QByteArrayView bytes)
 {
     return Decode(bytes, CodePage437);

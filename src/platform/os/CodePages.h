@@ -4,4 +4,6 @@
 #include <QString>
 
 QString FromWindows1252(QByteArrayView bytes);
+/// A character that the code page lacks becomes "?".
+QByteArray ToWindows1252(const QString& text);
 QString FromCodePage437(QByteArrayView bytes);

@@ -1,0 +1,17 @@
+#include "app/commands/DdeServices.h"
+
+namespace {
+
+/// Null when the server could not take its name.
+template <typename Server>
+std::unique_ptr<Server> Started(std::unique_ptr<Server> server)
+{
+    return server->Register() ? std::move(server) : nullptr;
+}
+
+} // namespace
+
+DdeServices::DdeServices()
+    : m_privateServer(Started(std::make_unique<OXPrivateDdeServer>()))
+{
+}
