@@ -21,6 +21,7 @@ OXSaveSettingsDlg::OXSaveSettingsDlg(QWidget* parent, View& view)
     const ViewType type = view.GetViewType();
     QLabel* icon = CreateIconLabel(CommandIconName(ViewOpenCommand(type)), LargeIconSize);
     QLabel* question = CreateLabel(QString("Save current settings as default for %1?").arg(ViewTypeName(type)));
+    question->setObjectName("question");
     Body()->addLayout(Row({icon, Column({question, m_includeSearch})}));
 }
 

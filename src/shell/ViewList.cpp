@@ -52,7 +52,7 @@ void RefreshViews(bool force)
         dialog->RefreshLinkedPage();
 }
 
-void ReloadViewFonts()
+void UpdateAllViews()
 {
     for (View* view : Views().All())
         view->ReloadFonts();

@@ -45,7 +45,7 @@ ViewType ActiveViewType();
 void BroadcastEntryChange(const OXEntry* entry = nullptr);
 /// Brings the stale views up to date, or with `force` all of them, and the links and conflicts of the entry dialogs.
 void RefreshViews(bool force = false);
-/// Makes every view take up the preferred fonts.
-void ReloadViewFonts();
+/// Makes every view take up the preferred fonts and week, and draw its entries again.
+void UpdateAllViews();
 /// Has the Search menu's states worked out again.
 void UpdateSearchCommands();

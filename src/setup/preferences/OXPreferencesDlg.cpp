@@ -8,6 +8,7 @@
 #include "setup/preferences/ButtonBarPage.h"
 #include "setup/preferences/PreferencePages.h"
 #include "shell/Shell.h"
+#include "shell/ViewList.h"
 #include "ui/KVPreferences.h"
 
 void OXPreferencesDlg::Run(QWidget* parent, OXMainRibbon& ribbon)
@@ -15,17 +16,21 @@ void OXPreferencesDlg::Run(QWidget* parent, OXMainRibbon& ribbon)
     UserRecord user(Database());
     if (!ReserveTableIfAllowed(user))
         return;
-    // The pages change the preferences as they store, so Cancel after a failed save has to take that back.
-    if (!OXPreferencesDlg(parent, user, ribbon).Execute())
+    OXPreferencesDlg dialog(parent, user, ribbon);
+    if (!dialog.Execute()) {
+        // The pages change the preferences as they store, so Cancel after a failed save has to take that back.
         ReloadPreferences();
+        return;
+    }
     emit Shell::Instance().DatabaseChanged();
-    ReloadViewFonts();
+    if (dialog.CurrentLook() != dialog.m_lookBefore)
+        UpdateAllViews();
 }
 
 OXPreferencesDlg::OXPreferencesDlg(QWidget* parent, UserRecord& user, OXMainRibbon& ribbon)
     : PagedSetupDialog(help::DatePreferences, parent, "Preferences")
     , m_user(user)
-    , m_firstDayBefore(Preferences().GetFirstDayOfWeek())
+    , m_lookBefore(CurrentLook())
 {
     AddPage(CreateDatePage(), "Date", "ribbon/calendar", help::DatePreferences);
     AddPage(CreateAlarmPage(), "Alarm Settings", "alarm-clock", help::AlarmSettings);
@@ -37,11 +42,21 @@ OXPreferencesDlg::OXPreferencesDlg(QWidget* parent, UserRecord& user, OXMainRibb
         AddPage(CreateMessagesPage(user), "Messages", "views/messages", help::MessagePreferences);
 }
 
+OXPreferencesDlg::ViewLook OXPreferencesDlg::CurrentLook() const
+{
+    const KVPreferences& preferences = Preferences();
+    QStringList fonts;
+    for (const QFont& font : {preferences.GetDailyWeeklyFont(), preferences.GetMonthlyFont(),
+                              preferences.GetOtherViewsFont(), preferences.GetTextFieldFont()})
+        fonts << font.toString();
+    return {preferences.GetFirstDayOfWeek(), preferences.GetFirstWorkDay(), fonts, m_user.Options().displayOwnName};
+}
+
 Result OXPreferencesDlg::Save()
 {
     KV_TRY(Preferences().Save());
     // Bi-weekly series count their weeks from the first day of the week.
-    if (Preferences().GetFirstDayOfWeek() != m_firstDayBefore)
+    if (Preferences().GetFirstDayOfWeek() != m_lookBefore.firstDay)
         KV_TRY(KVAlarmFile(Database()).RescheduleSeries());
     return StoreTableIfAllowed(m_user);
 }

@@ -18,6 +18,17 @@ private:
 
     Result Save() override;
 
+    /// What the views show that the dialog can change.
+    struct ViewLook {
+        Weekday firstDay;
+        Weekday firstWorkDay;
+        QStringList fonts;
+        bool displayOwnName;
+
+        bool operator==(const ViewLook&) const = default;
+    };
+    ViewLook CurrentLook() const;
+
     UserRecord& m_user;
-    Weekday m_firstDayBefore;
+    const ViewLook m_lookBefore;
 };

@@ -1,4 +1,5 @@
 #include "controls/tabs/TabStrip.h"
+#include "engine/format/Formatting.h"
 #include "engine/settings/OXInitFile.h"
 #include "engine/tables/DatabaseSettings.h"
 #include "engine/tables/DialCodeTable.h"
@@ -8,11 +9,18 @@
 #include "support/TestUsers.h"
 #include "support/app/AppTest.h"
 #include "ui/KVPreferences.h"
+#include "viewkit/panes/OXViewPane.h"
 #include "viewkit/ribbon/OXMainRibbon.h"
+#include "views/monthly/OXMonthlyPane.h"
+#include "views/monthly/OXMonthlyView.h"
 
 #include <QFontDialog>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +37,35 @@ void TurnTo(QWidget& dialog, const QString& page)
     Choose(dialog, "pageList", page);
     SavePicture(dialog, "setup-" + page.toLower().replace(' ', '-'));
 }
+
+/// Keeps the database's directory from being written for as long as it lives, so that storing fails.
+class UnwritableDirectory {
+public:
+    explicit UnwritableDirectory(const QString& directory)
+        : m_directory(directory)
+        , m_permissions(QFile::permissions(directory))
+    {
+        // The superuser writes anywhere, so the test steps down while the directory is shut.
+        for (const QString& file : QDir(directory).entryList(QDir::Files))
+            EXPECT_TRUE(!m_isSuperuser || chown(qPrintable(directory + '/' + file), Nobody, Nobody) == 0);
+        EXPECT_EQ(chmod(qPrintable(directory), ReadAndSearch), 0);
+        EXPECT_TRUE(!m_isSuperuser || setresuid(Nobody, Nobody, 0) == 0);
+    }
+
+    ~UnwritableDirectory()
+    {
+        EXPECT_TRUE(!m_isSuperuser || setresuid(0, 0, 0) == 0);
+        QFile::setPermissions(m_directory, m_permissions);
+    }
+
+private:
+    static constexpr uid_t Nobody = 65534;
+    static constexpr mode_t ReadAndSearch = 0555;
+
+    QString m_directory;
+    QFile::Permissions m_permissions;
+    bool m_isSuperuser = geteuid() == 0;
+};
 
 class SetupScenario : public AppTest {
 protected:
@@ -103,6 +140,84 @@ TEST_F(SetupScenario, PreferencesTakeEffectAtOnceAndSurviveARestart)
     EXPECT_FALSE(Frame().Ribbon().GetLayout()[0]);
 }
 
+TEST_F(SetupScenario, TheWeekAFontAndANewHolidayShowInAnOpenMonth)
+{
+    constexpr PackedDateTime Monday{2026, 3, 2, NoTime};
+    constexpr PackedDateTime FeastDay{2026, 3, 20, NoTime};
+    AddSchedule(Database(), "Stand-up", Monday.WithMinute(9 * MinutesPerHour));
+    Frame().resize(1280, 720);
+    auto& month = dynamic_cast<OXMonthlyView&>(OpenView(ViewType::MonthlyPlanner));
+    month.Window().showMaximized();
+    Settle();
+    const auto column = [&](PackedDateTime day) { return *month.Grid().CellOfDate(day) % DaysPerWeek; };
+    const auto lineHeight = [&] {
+        return month.MonthPane().ItemAt({*month.Grid().CellOfDate(Monday), 0})->rect.height();
+    };
+    ASSERT_EQ(column(Monday), 1);
+    const int heightBefore = lineHeight();
+
+    Edit(Command::Preferences, "Preferences", [&](QDialog& dialog) {
+        Click(dialog, "monday");
+        TurnTo(dialog, "Screen Fonts");
+        script.ExpectDialog("Monthly View", [](QDialog& fonts) {
+            static_cast<QFontDialog&>(fonts).setCurrentFont(QFont("Liberation Serif", 20));
+            fonts.accept();
+        });
+        Click(dialog, "monthly");
+    });
+    EXPECT_EQ(column(Monday), 0);
+    EXPECT_GT(lineHeight(), heightBefore);
+
+    Settle();
+    const QImage withoutFeast = month.MonthPane().grab().toImage();
+    const auto addFeast = [&](QDialog& holiday) {
+        Type(holiday, "name", "Spring Feast");
+        script.ExpectDialog("Add Holiday Date", [](QDialog& date) {
+            Type(date, "date", "3/20/2026");
+            Click(date, "ok");
+        });
+        Click(holiday, "newDate");
+    };
+    Edit(Command::SetupHolidays, "Setup Holidays", [&](QDialog& dialog) {
+        Click(dialog, "holidays");
+        script.ExpectDialog("Add Holiday", [&](QDialog& holiday) {
+            addFeast(holiday);
+            Click(holiday, "ok");
+        });
+        Click(dialog, "add");
+    });
+    ASSERT_TRUE(Database().Holidays().HolidayOn(FeastDay));
+    Settle();
+    EXPECT_NE(month.MonthPane().grab().toImage(), withoutFeast);
+    SavePicture(month.Window(), "setup-month-after-preferences");
+}
+
+TEST_F(SetupScenario, BusinessHoursPickedOnTheClockKeepTheirStartBeforeTheirEnd)
+{
+    const auto pick = [&](QDialog& dialog, const QString& edit, const QString& time) {
+        script.ExpectDialog("Time", [&](QDialog& picker) {
+            QTest::keyClicks(picker.focusWidget(), time);
+            Click(picker, "ok");
+        });
+        Find(dialog, edit).setFocus();
+        QTest::keyClick(&Find(dialog, edit), Qt::Key_Down);
+    };
+    Edit(Command::Preferences, "Preferences", [&](QDialog& dialog) {
+        TurnTo(dialog, "Business Hours");
+        pick(dialog, "dayStart", "7pm");
+        EXPECT_EQ(TextOf(dialog, "dayStart"), FormatTimeOfDay(19 * MinutesPerHour));
+        Choose(dialog, "pageList", "Date");
+        Choose(dialog, "pageList", "Business Hours");
+        EXPECT_EQ(TextOf(dialog, "dayStart"), FormatTimeOfDay(8 * MinutesPerHour));
+
+        pick(dialog, "dayEnd", "6pm");
+        pick(dialog, "dayStart", "7am");
+    });
+    Restart();
+    EXPECT_EQ(Preferences().GetBusinessDayStart(), 7 * MinutesPerHour);
+    EXPECT_EQ(Preferences().GetBusinessDayEnd(), 18 * MinutesPerHour);
+}
+
 TEST_F(SetupScenario, DialerSettingsAreStoredAndCancelKeepsOnlyTheDdePage)
 {
     Edit(Command::SetupTelephone, "Setup Dialer", [](QDialog& dialog) {
@@ -162,9 +277,19 @@ TEST_F(SetupScenario, ADatabasePasswordIsVerifiedNeedsTheOldOneAndHoldsAfterARen
     };
     Edit(Command::SetupDatabase, "Database Options", changeOldAfterwards, "cancel");
 
-    ASSERT_OK(Database().Rename(Database().Path() + "2"));
-    EXPECT_TRUE(Database().Settings().HasPassword());
-    EXPECT_TRUE(Database().Settings().CheckPassword("SESAME"));
+    script.ExpectDialog("Rename Database", [](QDialog& dialog) {
+        Type(dialog, "name", "vault");
+        Click(dialog, "ok");
+    });
+    Trigger(Command::RenameDatabase);
+    // The renamed database opens at the next start, and only with the password set above.
+    script.ExpectDialog("Database Password", [](QDialog& dialog) {
+        Type(dialog, "password", "SESAME");
+        Click(dialog, "ok");
+    });
+    Restart();
+    EXPECT_EQ(Database().Name(), "vault");
+    EXPECT_TRUE(Database().Settings().CheckPassword("sesame"));
 }
 
 TEST_F(SetupScenario, LabelsExpenseTypesAndHolidaysAreStoredByOk)
@@ -218,6 +343,30 @@ TEST_F(SetupScenario, LabelsExpenseTypesAndHolidaysAreStoredByOk)
     EXPECT_THAT(feast->dates, testing::ElementsAre(PackedDateTime(2028, 2, 29), PackedDateTime(2029, 2, 28)));
 }
 
+TEST_F(SetupScenario, ASaveThatFailsKeepsTheDialogOpenUntilItSucceeds)
+{
+    const auto refusedOnce = [&](QDialog& dialog) {
+        {
+            const UnwritableDirectory shut(Database().Directory());
+            script.ExpectMessage("could not be saved");
+            Click(dialog, "ok");
+        }
+        EXPECT_TRUE(dialog.isVisible());
+    };
+    Edit(Command::SetupCustomFields, "Custom Field Labels", [&](QDialog& dialog) {
+        Type(dialog, "field1", "Room");
+        refusedOnce(dialog);
+    });
+    EXPECT_EQ(Database().CustomLabels().GetLabel(EntryType::Schedule, 0), "Room");
+
+    Edit(Command::SetupDatabase, "Database Options", [&](QDialog& dialog) {
+        TurnTo(dialog, "Quarter Start");
+        Choose(dialog, "month", "July");
+        refusedOnce(dialog);
+    });
+    EXPECT_EQ(Database().Settings().GetQuarterStart().month, 7);
+}
+
 TEST_F(SetupScenario, SavedViewsComeBackUntilTheStartupScreenIsChosen)
 {
     OpenView(ViewType::GlobalList);
@@ -228,13 +377,40 @@ TEST_F(SetupScenario, SavedViewsComeBackUntilTheStartupScreenIsChosen)
 
     Edit(Command::SetupStartupScreen, "Startup Screen", [](QDialog& dialog) {
         Click(dialog, "saveCurrent");
+        Click(dialog, "startMinimized");
         SavePicture(dialog, "setup-startup");
     });
     Restart();
     EXPECT_EQ(ActiveViewType(), ViewType::GlobalList);
-    Edit(Command::SetupStartupScreen, "Startup Screen", [](QDialog& dialog) { Click(dialog, "useScreen"); });
+    EXPECT_TRUE(Frame().windowState().testFlag(Qt::WindowMinimized));
+    Edit(Command::SetupStartupScreen, "Startup Screen", [](QDialog& dialog) {
+        Click(dialog, "useScreen");
+        Click(dialog, "startMinimized");
+    });
     Restart();
     EXPECT_EQ(ActiveViewType(), ViewType::None);
+    EXPECT_FALSE(Frame().windowState().testFlag(Qt::WindowMinimized));
+}
+
+TEST_F(SetupScenario, SavedSettingsAreWhatTheNextViewOfTheKindStartsWith)
+{
+    OpenView(ViewType::MonthlyPlanner);
+    Trigger(Command::MonthFiveColumns);
+    Edit(
+        Command::SaveViewSettings, "Save Settings",
+        [](QDialog& dialog) {
+            EXPECT_EQ(TextOf(dialog, "question"), "Save current settings as default for Monthly Planner?");
+        },
+        "yes");
+    Trigger(Command::CloseAll);
+    EXPECT_EQ(dynamic_cast<OXMonthlyView&>(OpenView(ViewType::MonthlyPlanner)).Grid().Columns(), 5);
+
+    // "No" keeps the defaults as they were.
+    Trigger(Command::MonthSevenColumns);
+    Edit(
+        Command::SaveViewSettings, "Save Settings", [](QDialog&) {}, "no");
+    Trigger(Command::CloseAll);
+    EXPECT_EQ(dynamic_cast<OXMonthlyView&>(OpenView(ViewType::MonthlyPlanner)).Grid().Columns(), 5);
 }
 
 TEST_F(NetworkSetupScenario, AnOrdinaryUserReachesOnlyTheirOwnSettings)
@@ -262,6 +438,37 @@ TEST_F(NetworkSetupScenario, AnOrdinaryUserReachesOnlyTheirOwnSettings)
     ASSERT_OK(held.Lock());
     script.ExpectMessage("Another user's activity");
     Trigger(Command::Preferences);
+}
+
+TEST_F(NetworkSetupScenario, HidingTheUsersOwnNameShowsInAnOpenPlanner)
+{
+    AddEntry(Database(), EntryType::Schedule, "Review", [](EntryRecord& record) {
+        record.entryDate = TestNow.WithMinute(10 * MinutesPerHour);
+        record.duration = DurationWord::OfMinutes(MinutesPerHour);
+        record.assignees = Database().Users().Record().OwnAssignee();
+    });
+    View& planner = OpenView(ViewType::DailyPlanner);
+    Settle();
+    const auto whoTexts = [&] {
+        QStringList texts;
+        for (OXViewPane* pane : planner.Window().findChildren<OXViewPane*>()) {
+            for (const OXCellLoc& row : pane->Rows()) {
+                for (const OXEntryLoc& item : row.items) {
+                    if (item.HasEntry())
+                        texts << item.texts.ReadString(FieldCode::Who);
+                }
+            }
+        }
+        return texts;
+    };
+    EXPECT_THAT(whoTexts(), testing::ElementsAre(""));
+    Edit(Command::Preferences, "Preferences", [](QDialog& dialog) {
+        TurnTo(dialog, "Miscellaneous");
+        Click(dialog, "displayOwnName");
+    });
+    const QStringList shown = whoTexts();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.front().startsWith("(A")) << qPrintable(shown.front());
 }
 
 TEST_F(NetworkSetupScenario, AProxyForTheSupervisorCannotReachUserSecurity)
