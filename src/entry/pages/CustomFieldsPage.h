@@ -3,7 +3,16 @@
 
 #include "entry/pages/FieldPage.h"
 
+class QLabel;
+
 class CustomFieldsPage : public FieldPage {
 public:
     explicit CustomFieldsPage(EntryDraft& draft);
+
+    /// The labels, also when they are set up anew while the dialog is open.
+    void ShowCaptions() override;
+
+private:
+    std::vector<QLabel*> m_labels;
+    std::vector<QWidget*> m_edits;
 };

@@ -213,6 +213,13 @@ TEST_F(EntryTabs, TheCustomFieldsGoByTheLabelsOfTheirType)
                           [](KVCustomLabels& labels) { labels.SetLabel(EntryType::Schedule, 0, "Room"); }));
     OXEntryModify& meeting = New(Command::NewSchedule);
     EXPECT_EQ(Find(meeting, "custom1").accessibleName(), "Room");
+    // Labels set up while the dialog is open show in it at once.
+    script.ExpectDialog("Custom Field Labels", [](QDialog& setup) {
+        Type(setup, "field1", "Venue");
+        Click(setup, "ok");
+    });
+    Trigger(Command::SetupCustomFields);
+    EXPECT_EQ(Find(meeting, "custom1").accessibleName(), "Venue");
     Perform(meeting, {"cancel"});
     OXEntryModify& task = New(Command::NewTask);
     EXPECT_EQ(Find(task, "custom1").accessibleName(), "Unused");
