@@ -141,6 +141,9 @@ class DdeDialingPage : public ResettablePage {
 public:
     DdeDialingPage()
     {
+        // Wide enough to show the usual command whole.
+        const int commandWidth = m_launchCommand->fontMetrics().horizontalAdvance(DefaultLaunchCommand);
+        m_launchCommand->setMinimumWidth(commandWidth + EditPadding);
         QFormLayout* server = Form({{"&Server Name:", m_server}, {"Launch &Command:", m_launchCommand}});
         QFormLayout* voiceMail = Form({{"&Destination:", m_destination}, {"&Outside Number:", m_outside}});
         SetContent(Column({Group("Telephone Program", Column({server, m_launch})), Group("Voice Mail", voiceMail)}));
@@ -172,6 +175,7 @@ private:
     static constexpr char DefaultLaunchCommand[] = "c:\\axx_conn\\axx_conn.exe";
     static constexpr int NameLength = 20;
     static constexpr int CommandLength = 60;
+    static constexpr int EditPadding = 16;
 
     /// Each control is named after its key.
     static OXEdit* CreateSettingEdit(const QString& key, int length, const QString& fallback = {})
