@@ -7,6 +7,7 @@
 #include "engine/tables/NameTable.h"
 #include "entry/form/Fields.h"
 #include "os/Messages.h"
+#include "shell/Shell.h"
 #include "ui/Controls.h"
 #include "ui/KVPreferences.h"
 
@@ -71,6 +72,7 @@ ExpenseForm::ExpenseForm(EntryDraft& draft)
         m_type->addItems(draft.Entry().Database().ExpenseTypes().Names());
         m_type->setMaxVisibleItems(OXExpenseType::Count);
         m_type->setCurrentIndex(Record().expenseType);
+        connect(&Shell::Instance(), &Shell::DatabaseChanged, this, &ExpenseForm::ShowTypeNames);
     } else {
         m_type->setPlaceholderText(text::Unchanged);
     }
@@ -189,4 +191,11 @@ QWidget* ExpenseForm::ReadMileage()
     Record().expense.rate = static_cast<int>(*rate);
     Record().amount = *rate * *mileage;
     return nullptr;
+}
+
+void ExpenseForm::ShowTypeNames()
+{
+    const QStringList names = Draft().Entry().Database().ExpenseTypes().Names();
+    for (int type = 0; type < names.size(); ++type)
+        m_type->setItemText(type, names[type]);
 }

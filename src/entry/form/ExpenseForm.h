@@ -23,6 +23,8 @@ private:
     QLayout* CreateMileageRow();
     bool IsKind(int expenseType) const;
     void ShowExpenseKind();
+    /// The types may be renamed while the dialog is open.
+    void ShowTypeNames();
     void ShowMileageTotal();
     QWidget* ReadAmount();
     QWidget* ReadMileage();

@@ -9,6 +9,7 @@
 #include "entry/form/PhoneFields.h"
 #include "entry/form/TimeFields.h"
 #include "entry/form/TimerSign.h"
+#include "shell/Shell.h"
 #include "ui/Controls.h"
 
 #include <QCheckBox>
@@ -149,6 +150,15 @@ void PhoneCallForm::FillStatusList()
     if (Draft().IsMultiple())
         m_status->insertItem(0, text::Unchanged);
     m_status->setCurrentIndex(Draft().IsMultiple() ? 0 : Record().callStatus);
+    connect(&Shell::Instance(), &Shell::DatabaseChanged, this, &PhoneCallForm::ShowStatusNames);
+}
+
+void PhoneCallForm::ShowStatusNames()
+{
+    const int first = Draft().IsMultiple() ? 1 : 0;
+    const QStringList names = Draft().Entry().Database().CallStatuses().Names();
+    for (int status = 0; status < names.size(); ++status)
+        m_status->setItemText(first + status, names[status]);
 }
 
 void PhoneCallForm::SetTimerRunning(bool running)

@@ -28,6 +28,8 @@ private:
     QLayout* CreateNumberRow();
     QWidget* CreateTimerRow();
     void FillStatusList();
+    /// The statuses may be renamed while the dialog is open.
+    void ShowStatusNames();
     void SetTimerRunning(bool running);
     bool ReadCallLength();
     void ShowLength();

@@ -26,10 +26,12 @@ void OXDialerSettingDlg::Run(QWidget* parent)
     Tables tables;
     if (!std::ranges::all_of(tables.all, [](KVGenericRecord* table) { return ReserveTableIfAllowed(*table); }))
         return;
-    if (OXDialerSettingDlg(parent, tables).Execute())
+    if (OXDialerSettingDlg(parent, tables).Execute()) {
+        emit Shell::Instance().DatabaseChanged();
         RefreshViews(true);
-    else
+    } else {
         ReloadPreferences();
+    }
 }
 
 OXDialerSettingDlg::OXDialerSettingDlg(QWidget* parent, Tables& tables)

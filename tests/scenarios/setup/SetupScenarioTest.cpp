@@ -6,6 +6,7 @@
 #include "engine/tables/KVCustomLabels.h"
 #include "engine/tables/NameTable.h"
 #include "engine/tables/OXHolidayList.h"
+#include "shell/EntryDialogList.h"
 #include "support/TestUsers.h"
 #include "support/app/AppTest.h"
 #include "ui/KVPreferences.h"
@@ -14,6 +15,7 @@
 #include "views/monthly/OXMonthlyPane.h"
 #include "views/monthly/OXMonthlyView.h"
 
+#include <QComboBox>
 #include <QFontDialog>
 #include <QListWidget>
 #include <QScopeGuard>
@@ -290,6 +292,30 @@ TEST_F(SetupScenario, ADatabasePasswordIsVerifiedNeedsTheOldOneAndHoldsAfterARen
     Restart();
     EXPECT_EQ(Database().Name(), "vault");
     EXPECT_TRUE(Database().Settings().CheckPassword("sesame"));
+}
+
+TEST_F(SetupScenario, RenamedExpenseTypesAndCallStatusesShowInOpenEntryDialogs)
+{
+    Trigger(Command::NewExpense);
+    Trigger(Command::NewPhoneCall);
+    const auto choiceText = [](const QString& name, int index) {
+        for (EntryDialog* dialog : EntryDialogs().All()) {
+            if (const auto* combo = dialog->Window().findChild<QComboBox*>(name))
+                return combo->itemText(index);
+        }
+        return QString("no open entry dialog has " + name);
+    };
+    Edit(Command::SetupExpenseTypes, "Expense Types", [](QDialog& dialog) { Type(dialog, "type16", "Postage"); });
+    Edit(Command::SetupTelephone, "Setup Dialer", [](QDialog& dialog) {
+        Choose(dialog, "pageList", "Call Status");
+        Type(dialog, "status8", "Wrong Planet");
+    });
+    EXPECT_EQ(choiceText("expenseType", 15), "Postage");
+    EXPECT_EQ(choiceText("status", 7), "Wrong Planet");
+    const std::vector<EntryDialog*> open = EntryDialogs().All();
+    for (EntryDialog* dialog : open)
+        Click(dialog->Window(), "cancel");
+    EXPECT_TRUE(EntryDialogs().All().empty());
 }
 
 TEST_F(SetupScenario, LabelsExpenseTypesAndHolidaysAreStoredByOk)
