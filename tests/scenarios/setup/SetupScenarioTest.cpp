@@ -120,7 +120,7 @@ TEST_F(SetupScenario, PreferencesTakeEffectAtOnceAndSurviveARestart)
         Click(dialog, "findConflicts");
         TurnTo(dialog, "Screen Fonts");
         script.ExpectDialog("All Other Views", [](QDialog& fonts) {
-            static_cast<QFontDialog&>(fonts).setCurrentFont(QFont("Liberation Serif", 18));
+            static_cast<QFontDialog&>(fonts).setCurrentFont(QFont("Liberation Serif", 18, QFont::Light, true));
             fonts.accept();
         });
         Click(dialog, "otherViews");
@@ -138,6 +138,7 @@ TEST_F(SetupScenario, PreferencesTakeEffectAtOnceAndSurviveARestart)
     EXPECT_EQ(Preferences().GetAudioRepeatInterval(), 1);
     EXPECT_EQ(Preferences().GetBusinessDayStart(), 8 * MinutesPerHour);
     EXPECT_TRUE(Preferences().GetOtherViewsFont().bold());
+    EXPECT_FALSE(Preferences().GetOtherViewsFont().italic());
     EXPECT_FALSE(Database().Users().Options().findConflicts);
     EXPECT_FALSE(Frame().Ribbon().GetLayout()[0]);
 }
@@ -292,6 +293,15 @@ TEST_F(SetupScenario, ADatabasePasswordIsVerifiedNeedsTheOldOneAndHoldsAfterARen
     Restart();
     EXPECT_EQ(Database().Name(), "vault");
     EXPECT_TRUE(Database().Settings().CheckPassword("sesame"));
+
+    // Clearing it takes the old password first.
+    Edit(Command::SetupDatabase, "Database Options", [](QDialog& dialog) {
+        EXPECT_FALSE(Find(dialog, "clearPassword").isEnabled());
+        Type(dialog, "old", "sesame");
+        Find(dialog, "new").setFocus();
+        Click(dialog, "clearPassword");
+    });
+    EXPECT_FALSE(Database().Settings().HasPassword());
 }
 
 TEST_F(SetupScenario, RenamedExpenseTypesAndCallStatusesShowInOpenEntryDialogs)
@@ -358,6 +368,8 @@ TEST_F(SetupScenario, LabelsExpenseTypesAndHolidaysAreStoredByOk)
             Click(country, "ok");
         });
         Click(dialog, "modify");
+        script.ExpectMessage("Delete Australia and holidays specific to Australia?", Answer::No);
+        Click(dialog, "delete");
         Click(dialog, "holidays");
         script.ExpectDialog("Add Holiday", addHoliday);
         Click(dialog, "add");
