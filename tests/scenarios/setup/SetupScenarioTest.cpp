@@ -478,6 +478,34 @@ TEST_F(NetworkSetupScenario, AnOrdinaryUserReachesOnlyTheirOwnSettings)
     Trigger(Command::Preferences);
 }
 
+TEST_F(NetworkSetupScenario, TheDatabaseManagerReachesTheManagersPages)
+{
+    ASSERT_OK(ChangeTable(DatabaseSettings(*supervisor),
+                          [&](DatabaseSettings& settings) { EXPECT_OK(settings.SetManager(ann)); }));
+    script.ExpectDialog("Database Login", [](QDialog& dialog) {
+        Choose(dialog, "userName", "Ann");
+        Click(dialog, "ok");
+    });
+    ASSERT_OK(App().OpenDatabase(Database().Path()));
+    Edit(Command::SetupDatabase, "Database Options", [](QDialog& dialog) {
+        EXPECT_EQ(LinesOf(dialog, "pageList"), QStringList({"User Security", "Database Security", "Quarter Start"}));
+    });
+}
+
+TEST_F(NetworkSetupScenario, TheGuestSetsNoPassword)
+{
+    script.ExpectDialog("Database Login", [](QDialog& dialog) {
+        Choose(dialog, "userName", "Guest");
+        Click(dialog, "ok");
+    });
+    ASSERT_OK(App().OpenDatabase(Database().Path()));
+    Edit(Command::SetupDatabase, "Database Options", [](QDialog& dialog) {
+        EXPECT_EQ(LinesOf(dialog, "pageList"), QStringList("User Security"));
+        for (const char* edit : {"old", "new", "verify"})
+            EXPECT_FALSE(Find(dialog, edit).isEnabled()) << edit;
+    });
+}
+
 TEST_F(NetworkSetupScenario, HidingTheUsersOwnNameShowsInAnOpenPlanner)
 {
     AddEntry(Database(), EntryType::Schedule, "Review", [](EntryRecord& record) {
