@@ -274,6 +274,9 @@ TEST_F(UsersTest, AProxyOfTheManagerManagesNoUsers)
     EXPECT_EQ(whoCat.SetMembers(board, WhoCatBitSet::OfUser(bob)), Result::AccessDenied);
     EXPECT_EQ(asBob.WhoCat().CheckItemDeletable(OXWhoCatItem::OfUser(dan)).ValueOr({}),
               DeletionObstacles(DeletionObstacle::NoRight));
+    // Nor may he appoint another manager, or change the database's password and who may come in.
+    EXPECT_EQ(ChangeTable(DatabaseSettings(asBob), [&](auto& settings) { EXPECT_OK(settings.SetManager(bob)); }),
+              Result::AccessDenied);
 
     ASSERT_OK(asBob.Users().EndProxy());
     ASSERT_OK(ChangeTable(DatabaseSettings(db), [&](auto& settings) { EXPECT_OK(settings.SetManager(bob)); }));

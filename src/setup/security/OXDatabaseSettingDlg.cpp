@@ -34,8 +34,6 @@ OXDatabaseSettingDlg::OXDatabaseSettingDlg(QWidget* parent, UserRecord& user, Da
         AddPage(CreateDatabaseSecurityPage(settings), "Database Security", "database", help::DatabaseSecurity);
         AddPage(CreateQuarterStartPage(settings), "Quarter Start", "setup/quarter", help::QuarterStartSetup);
     }
-    if (Database().Users().IsProxy())
-        SelectPage(1);
 }
 
 Result OXDatabaseSettingDlg::Save()

@@ -537,15 +537,12 @@ TEST_F(NetworkSetupScenario, HidingTheUsersOwnNameShowsInAnOpenPlanner)
     EXPECT_TRUE(shown.front().startsWith("(A")) << qPrintable(shown.front());
 }
 
-TEST_F(NetworkSetupScenario, AProxyForTheSupervisorCannotReachUserSecurity)
+TEST_F(NetworkSetupScenario, AProxyForTheSupervisorReachesNoSecurityPage)
 {
     ASSERT_OK(ChangeTable(UserRecord(*supervisor),
                           [&](UserRecord& user) { EXPECT_OK(user.SetProxyGrants(WhoCatBitSet::OfUser(ann))); }));
     ASSERT_OK(Database().Users().ProxyLogin("Supervisor"));
-    Edit(Command::SetupDatabase, "Database Options", [&](QDialog& dialog) {
-        TurnTo(dialog, "Database Security");
-        script.ExpectMessage("Function not available to proxy.");
-        Choose(dialog, "pageList", "User Security");
-        EXPECT_FALSE(Find(dialog, "whoCanSchedule").isVisible());
-    });
+    // Working as the supervisor lends the supervisor's entries, not the power over the database and its users.
+    script.ExpectMessage("Function not available to proxy.");
+    Trigger(Command::SetupDatabase);
 }

@@ -20,9 +20,10 @@ DatabaseKind DatabaseSettings::StoredKind(SqlConnection& sql)
     return network.value_or(0) != 0 ? DatabaseKind::Network : DatabaseKind::SingleUser;
 }
 
+/// Only a manager who logged in as one: a proxy session lends the manager's data, not the power over the database.
 bool DatabaseSettings::MayChange() const
 {
-    return Database().IsSupervisor();
+    return Database().Users().MayManageUsers();
 }
 
 void DatabaseSettings::Store(Transaction& transaction) const
