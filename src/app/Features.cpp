@@ -6,6 +6,7 @@
 #include "app/commands/InfoCommands.h"
 #include "app/commands/ListsFeature.h"
 #include "app/commands/OtherProgramCommands.h"
+#include "app/commands/PrintCommands.h"
 #include "app/commands/SetupCommands.h"
 #include "app/commands/TelephoneCommands.h"
 #include "app/commands/TotalsCommands.h"
@@ -19,6 +20,7 @@ Features CreateFeatures(OXApp& application)
     features.push_back(std::make_unique<InfoCommands>(application));
     features.push_back(std::make_unique<ListsFeature>());
     features.push_back(std::make_unique<TotalsCommands>());
+    features.push_back(std::make_unique<PrintCommands>());
     features.push_back(std::make_unique<WhoCatCommands>());
     features.push_back(std::make_unique<ExchangeCommands>(application));
     features.push_back(std::make_unique<TranslateCommands>());

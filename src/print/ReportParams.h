@@ -33,7 +33,19 @@ enum class IncludeChoice {
     Submitted,
 };
 
-enum class AddressChoice { Home = 1, Work, Both };
+enum class PrintedAddress { Home = 1, Work, Both };
+
+/// The word processor that the merge opens, and how.
+struct WordProcessorChoice {
+    QString name;
+    /// The program; empty means the desktop's program for the document.
+    QString path;
+    /// Put before the document on the program's command line, split at blanks.
+    QString options;
+    QString macro;
+    /// Through a driver library of the word processor. None is offered here.
+    bool throughDriver = false;
+};
 
 /// How much of an entry's text a list prints.
 enum class ListText { Critical = 1, Full, FullOnePerPage, TextOnly };
@@ -70,9 +82,16 @@ struct ReportParams : ReportOptions {
 
     // Addresses
     /// For labels, envelopes, cards and merges. In a phone book, Both prints the name and the organization.
-    AddressChoice address = AddressChoice::Work;
+    PrintedAddress address = PrintedAddress::Work;
     bool workAddressFirst = true;
     bool printBothAddresses = true;
     bool lastNameFirst = false;
     int phoneNumbers = AllPhoneNumbers;
+
+    // Envelopes
+    /// How the Printing Options dialog shows the places of the two addresses.
+    bool distanceInInches = true;
+
+    // The merge into a word processor's document
+    WordProcessorChoice wordProcessor;
 };

@@ -2,6 +2,7 @@
 
 #include "os/Messages.h"
 #include "print/reports/OXReport.h"
+#include "print/reports/WordProcessorMerge.h"
 #include "report/output/PreviewWindow.h"
 #include "report/output/PrintOutput.h"
 #include "ui/OXThermoDialogBase.h"
@@ -18,6 +19,11 @@ Fallible<PrintJob> FormatReport(const ReportParams& params, QWidget* parent)
 
 ReportOutcome RunReport(const ReportParams& params, ReportOutput output, QWidget* parent)
 {
+    if (params.style == PrintStyle::WordProcessorMerge) {
+        // The word processor shows and prints the letters. A failure has been reported.
+        [[maybe_unused]] const Result merged = RunWordProcessorMerge(params, parent);
+        return ReportOutcome::Finished;
+    }
     const Fallible<PrintJob> job = FormatReport(params, parent);
     if (job.Status() == Result::NotConfirmed)
         return ReportOutcome::BackToDialog;

@@ -81,7 +81,7 @@ Result MailMergeReport::FormatItems()
 
 QString MailMergeReport::MergeNote(const AddressFields& address, const QString& letter) const
 {
-    const AddressPlace wanted = m_params.address == AddressChoice::Work ? AddressPlace::Work : AddressPlace::Home;
+    const AddressPlace wanted = m_params.address == PrintedAddress::Work ? AddressPlace::Work : AddressPlace::Home;
     const PostalAddress& postal = AddressAt(address, PlaceWithAddress(address, wanted));
     return ExpandMergeCodes(letter, [&](MergeField field) { return FieldValue(address, postal, field); });
 }

@@ -22,12 +22,12 @@ MailingItem RecipientOf(const OXEntry& entry, const ReportParams& params)
             .zip = params.postnet ? AddressAt(address, place).zip : QString()};
 }
 
-MailingItem CardOf(const OXEntry& entry, AddressChoice choice)
+MailingItem CardOf(const OXEntry& entry, PrintedAddress choice)
 {
     const AddressFields& address = entry.Record().address;
-    const AddressPlace first = choice == AddressChoice::Home ? AddressPlace::Home : AddressPlace::Work;
+    const AddressPlace first = choice == PrintedAddress::Home ? AddressPlace::Home : AddressPlace::Work;
     MailingItem card{.lines = BuildAddressLines(entry, first), .phones = JoinLabels(PhoneNumbers(address), " ")};
-    if (choice == AddressChoice::Both && !address.home.IsEmpty())
+    if (choice == PrintedAddress::Both && !address.home.IsEmpty())
         card.lines << QString() << BuildAddressLines(entry, AddressPlace::Home, AddressNames::Omitted);
     return card;
 }

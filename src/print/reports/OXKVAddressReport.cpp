@@ -56,7 +56,7 @@ BookEntry OXKVAddressReport::FormatNames(const AddressFields& address) const
 BookEntry OXKVAddressReport::FormatPhoneEntry(const AddressFields& address) const
 {
     BookEntry entry = FormatNames(address);
-    if (m_params.address != AddressChoice::Both)
+    if (m_params.address != PrintedAddress::Both)
         entry.lines.clear();
     return entry;
 }

@@ -126,7 +126,7 @@ AddressPlace PreferredPlace(const ReportParams& params)
     constexpr PrintStyle MailingStyles[] = {PrintStyle::Labels, PrintStyle::Envelopes, PrintStyle::RotaryCards,
                                             PrintStyle::WordProcessorMerge};
     const bool isMailing = std::ranges::count(MailingStyles, params.style) > 0;
-    const bool work = isMailing ? params.address == AddressChoice::Work : params.workAddressFirst;
+    const bool work = isMailing ? params.address == PrintedAddress::Work : params.workAddressFirst;
     return work ? AddressPlace::Work : AddressPlace::Home;
 }
 

@@ -1,0 +1,369 @@
+#include "print/reports/WordProcessorMerge.h"
+
+#include "engine/OXDatabase.h"
+#include "engine/format/FieldNames.h"
+#include "engine/settings/OXInitFile.h"
+#include "os/Files.h"
+#include "os/Messages.h"
+#include "os/Paths.h"
+#include "print/PrintStyles.h"
+#include "print/reports/ReportEntries.h"
+#include "ui/OXThermoDialogBase.h"
+#include "viewkit/render/OXOutputEntry.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+
+constexpr BuiltInWordProcessor WordProcessors[] = {
+    {"Word Version 2.0", "C:\\WINWORD\\WINWORD.EXE", "/M pKVOMSWMM.DOT", "~kvtest~.dot"},
+    {"WordPerfect Version 5.2", "C:\\WPWIN\\WPWIN.EXE", "/M-pKVOWPMM.WCM", "~kvtest~.wcm"},
+    {"Ami Pro", "C:\\AMIPRO\\AMIPRO.EXE", "/R pKVOAPMM.SMM", "~kvtest~.sam"},
+};
+
+/// The merge that this program does itself, into a flat OpenDocument letter that the desktop opens.
+constexpr char OwnMergeName[] = "OpenDocument Text";
+
+constexpr char LineEnd[] = "\r\n";
+constexpr char FieldMarkOpen[] = "\u00AB";
+constexpr char FieldMarkClose[] = "\u00BB";
+
+using Record = MergeRecord;
+
+/// The fields of a merge record; the address is the chosen one, or the other one when that is empty.
+std::vector<FieldKind> MergeFields(bool work)
+{
+    using enum FieldKind;
+    std::vector<FieldKind> fields{Salutation, FirstName, Initial, LastName, JobTitle, Company};
+    const FieldKind first = work ? WorkAddress1 : HomeAddress1;
+    for (int index = 0; index < 7; ++index)
+        fields.push_back(FieldAt(first, index));
+    for (const FieldKind field :
+         {Email1, Email2, Email3, Email4, Nickname, Phone1, Phone2, Phone3, Phone4, Phone5, Phone6})
+        fields.push_back(field);
+    return fields;
+}
+
+QString FieldValue(const EntryRecord& record, FieldKind field)
+{
+    if (const int index = FieldIndex(field, FieldKind::Phone1, FieldKind::Phone6); index >= 0)
+        return record.address.phones[index].GetPart(PhonePart::Complete);
+    const QString* text = record.TextField(field);
+    return text ? *text : QString();
+}
+
+Record RecordOf(const OXDatabase& database, const EntryRecord& record, PrintedAddress address)
+{
+    const AddressPlace wanted = address == PrintedAddress::Work ? AddressPlace::Work : AddressPlace::Home;
+    const AddressPlace place = PlaceWithAddress(record.address, wanted);
+    Record fields;
+    for (const FieldKind field : MergeFields(place == AddressPlace::Work)) {
+        // Both addresses go by the name of the chosen one, so that a letter needs one set of fields.
+        const FieldKind named = MergeFields(wanted == AddressPlace::Work)[fields.size()];
+        fields.emplace_back(CleanFieldName(FieldDisplayName(database, EntryType::Address, named)),
+                            FieldValue(record, field));
+    }
+    return fields;
+}
+
+QByteArray Quoted(const QString& value)
+{
+    QString text = value;
+    text.replace(u'"', "\"\"").replace(u'\n', u' ');
+    return '"' + text.toUtf8() + '"';
+}
+
+QByteArray DataLine(const QStringList& values)
+{
+    QByteArrayList quoted;
+    for (const QString& value : values)
+        quoted << Quoted(value);
+    return quoted.join(',') + LineEnd;
+}
+
+QByteArray DataFile(const std::vector<Record>& records, bool withNames)
+{
+    QByteArray data;
+    if (withNames && !records.empty()) {
+        QStringList names;
+        for (const auto& [name, value] : records.front())
+            names << name;
+        data += DataLine(names);
+    }
+    for (const Record& record : records) {
+        QStringList values;
+        for (const auto& [name, value] : record)
+            values << value;
+        data += DataLine(values);
+    }
+    return data;
+}
+
+QByteArray CommandFile(const std::vector<Record>& records, const WordProcessorChoice& processor)
+{
+    QByteArray file = QByteArray("[Authoring Fields]") + LineEnd;
+    // The count is what the merge driver has always been given, whatever the number of lines below.
+    file += QByteArray("Number of fields=21") + LineEnd;
+    const Record& first = records.front();
+    for (std::size_t index = 0; index < first.size(); ++index)
+        file += QString("%1=%2").arg(index + 1).arg(first[index].first).toUtf8() + LineEnd;
+    file += QByteArray("[Recipient]") + LineEnd;
+    for (const auto& [name, value] : first)
+        file += (name + '=' + value).toUtf8() + LineEnd;
+    file += QByteArray("[Settings]") + LineEnd;
+    file += ("WordProcessor=" + processor.name).toUtf8() + LineEnd;
+    file += QByteArray("Merge=") + (records.size() == 1 ? "0" : "1") + LineEnd;
+    file += ("MergeFile=" + QDir::toNativeSeparators(MergeDataFile())).toUtf8() + LineEnd;
+    return file;
+}
+
+QString Escaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+/// A letter with every field of a merge record, for the user to reword in the word processor.
+QByteArray PlainTemplate(const Record& fields)
+{
+    const auto field = [&](qsizetype index) {
+        return QString(FieldMarkOpen) + fields[static_cast<std::size_t>(index)].first + FieldMarkClose;
+    };
+    QStringList lines{field(0) + ' ' + field(1) + ' ' + field(3),
+                      field(4),
+                      field(5),
+                      field(6),
+                      field(7),
+                      field(9) + ", " + field(10) + ' ' + field(11),
+                      field(12),
+                      QString(),
+                      "Dear " + field(1) + ','};
+    QString body;
+    for (const QString& line : lines)
+        body += "<text:p text:style-name=\"Standard\">" + Escaped(line) + "</text:p>\n";
+    const QString document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                             "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+                             "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+                             "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
+                             "office:version=\"1.2\" office:mimetype=\"application/vnd.oasis.opendocument.text\">\n"
+                             "<office:styles><style:style style:name=\"Standard\" style:family=\"paragraph\"/>"
+                             "<style:style style:name=\"NextLetter\" style:family=\"paragraph\">"
+                             "<style:paragraph-properties fo:break-before=\"page\"/></style:style></office:styles>\n"
+                             "<office:body><office:text>\n" +
+                             body + "</office:text></office:body></office:document>\n";
+    return document.toUtf8();
+}
+
+Result EnsureTemplate(const Record& fields)
+{
+    if (QFileInfo::exists(MergeTemplateFile()))
+        return Result::Ok;
+    return WriteFile(MergeTemplateFile(), PlainTemplate(fields), FileAccess::OwnerOnly);
+}
+
+Fallible<std::vector<Record>> GatherRecords(const ReportParams& params, QWidget* parent)
+{
+    OXThermoDialogBase progress(parent, "Formatting");
+    ReportEntries entries(params, progress);
+    if (params.rangeKind != RangeKind::Selected)
+        KV_TRY(params.query.Run(progress));
+    std::vector<Record> records;
+    KV_TRY(entries.ForEachAddress([&](const OXOutputEntry& entry) {
+        records.push_back(RecordOf(params.query.Database(), entry.Record(), params.address));
+        return Result::Ok;
+    }));
+    return records;
+}
+
+void RemoveMergeFiles()
+{
+    QFile::remove(MergeDataFile());
+    QFile::remove(MergeCommandFile());
+}
+
+Result WriteMergeFiles(const ReportParams& params, const std::vector<Record>& records)
+{
+    const bool throughDriver = params.wordProcessor.throughDriver;
+    Result written = WriteFile(MergeDataFile(), DataFile(records, throughDriver), FileAccess::OwnerOnly);
+    if (written == Result::Ok && throughDriver)
+        written = WriteFile(MergeCommandFile(), CommandFile(records, params.wordProcessor), FileAccess::OwnerOnly);
+    if (written != Result::Ok)
+        RemoveMergeFiles();
+    return written;
+}
+
+void LaunchExternalMailMerge(const WordProcessorChoice& processor, const QString& document)
+{
+    const QStringList command = WordProcessorCommand(processor, document);
+    const bool started = command.isEmpty() ? QDesktopServices::openUrl(QUrl::fromLocalFile(document))
+                                           : QProcess::startDetached(command.front(), command.mid(1));
+    if (started)
+        return;
+    ShowMessage({.text = "Unable to locate word processor.\n\nCheck that the path and command line options you gave "
+                         "are correct and try mail-merge again.",
+                 .caption = "Kelvane Organizer Error"});
+}
+
+} // namespace
+
+std::span<const BuiltInWordProcessor> BuiltInWordProcessors()
+{
+    return WordProcessors;
+}
+
+QStringList OfferedWordProcessors()
+{
+    QStringList names{OwnMergeName};
+    for (const BuiltInWordProcessor& processor : WordProcessors)
+        names << processor.name;
+    return names;
+}
+
+WordProcessorChoice DefaultWordProcessor()
+{
+    return {.name = OwnMergeName, .throughDriver = true};
+}
+
+WordProcessorChoice WordProcessorNamed(const QString& name)
+{
+    OXInitFile settings;
+    if (settings.SelectSection(SettingsSectionOf(PrintStyle::WordProcessorMerge)) &&
+        settings.ReadString("Name").value_or(QString()) == name) {
+        return {.name = name,
+                .path = settings.ReadString("Path").value_or(QString()),
+                .options = settings.ReadString("Options").value_or(QString()),
+                .macro = settings.ReadString("Macro").value_or(QString()),
+                .throughDriver = settings.ReadBool("WPDLL").value_or(false)};
+    }
+    if (name == OwnMergeName)
+        return DefaultWordProcessor();
+    for (const BuiltInWordProcessor& processor : WordProcessors) {
+        if (name == processor.name)
+            return {.name = name, .path = processor.path, .macro = processor.macro};
+    }
+    return {.name = name};
+}
+
+QString MergeDirectory()
+{
+    const QString directory = Paths::DataDirectory() + "/merge";
+    QDir().mkpath(directory);
+    QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return directory;
+}
+
+QString MergeDataFile()
+{
+    return MergeDirectory() + "/kvaddres.dat";
+}
+
+QString MergeCommandFile()
+{
+    return MergeDirectory() + "/kvaddres.cmd";
+}
+
+QString MergeTemplateFile()
+{
+    return MergeDirectory() + "/letter.fodt";
+}
+
+QString MergedDocumentFile()
+{
+    return MergeDirectory() + "/merged.fodt";
+}
+
+QString CleanFieldName(const QString& name)
+{
+    QString cleaned = name;
+    for (const char* prefix : {"Work - ", "Home - "}) {
+        if (cleaned.startsWith(QLatin1String(prefix)))
+            cleaned.remove(0, static_cast<qsizetype>(strlen(prefix)));
+    }
+    cleaned.removeIf([](QChar character) { return !character.isLetterOrNumber(); });
+    return cleaned;
+}
+
+QString ExpandMacro(const QString& macro, const QString& programPath)
+{
+    const qsizetype slash = macro.indexOf(u'/');
+    if (slash < 0)
+        return macro;
+    const qsizetype mark = macro.indexOf(u'p', slash + 2);
+    if (mark < 0)
+        return macro;
+    QString directory = QFileInfo(QDir::fromNativeSeparators(programPath)).path();
+    directory = QDir::toNativeSeparators(directory + '/');
+    if (programPath.contains(u'\\'))
+        directory.replace(u'/', u'\\');
+    return macro.left(mark) + directory + macro.mid(mark + 1);
+}
+
+QStringList WordProcessorCommand(const WordProcessorChoice& processor, const QString& document)
+{
+    const QString program = processor.path.trimmed();
+    if (program.isEmpty())
+        return {};
+    QStringList command{program};
+    command << processor.options.split(u' ', Qt::SkipEmptyParts);
+    command << ExpandMacro(processor.macro, program).split(u' ', Qt::SkipEmptyParts);
+    command << document;
+    return command;
+}
+
+QString MergeIntoTemplate(const QString& flatDocument, const std::vector<Record>& records)
+{
+    const qsizetype bodyStart = flatDocument.indexOf("<office:text");
+    const qsizetype contentStart = flatDocument.indexOf(u'>', bodyStart) + 1;
+    const qsizetype contentEnd = flatDocument.indexOf("</office:text>", contentStart);
+    if (bodyStart < 0 || contentStart <= 0 || contentEnd < 0)
+        return {};
+    const QString letter = flatDocument.mid(contentStart, contentEnd - contentStart);
+    QString merged;
+    for (const Record& record : records) {
+        QString copy = letter;
+        for (const auto& [name, value] : record)
+            copy.replace(QString(FieldMarkOpen) + name + FieldMarkClose, Escaped(value));
+        if (!merged.isEmpty())
+            merged += "<text:p text:style-name=\"NextLetter\"/>";
+        merged += copy;
+    }
+    return flatDocument.left(contentStart) + merged + flatDocument.mid(contentEnd);
+}
+
+Result RunWordProcessorMerge(const ReportParams& params, QWidget* parent)
+{
+    const Fallible<std::vector<Record>> records = GatherRecords(params, parent);
+    if (records.Status() == Result::Cancelled)
+        return Result::Cancelled;
+    if (!Succeeded(records.Status(), "The addresses could not be gathered."))
+        return records.Status();
+    if (records->empty()) {
+        ShowInformation("There is nothing to print.");
+        return Result::Cancelled;
+    }
+    if (!Succeeded(WriteMergeFiles(params, *records), "The merge files could not be written."))
+        return Result::Failed;
+    QString document = MergeTemplateFile();
+    if (params.wordProcessor.throughDriver) {
+        KV_TRY(EnsureTemplate(records->front()));
+        const Fallible<QByteArray> letter = ReadFile(MergeTemplateFile());
+        const QString merged =
+            letter.Status() == Result::Ok ? MergeIntoTemplate(QString::fromUtf8(*letter), *records) : QString();
+        if (merged.isEmpty()) {
+            ShowWarning("The letter " + MergeTemplateFile() + " is no OpenDocument text.");
+            return Result::Failed;
+        }
+        if (!Succeeded(WriteFile(MergedDocumentFile(), merged.toUtf8(), FileAccess::OwnerOnly),
+                       "The merged letters could not be written."))
+            return Result::Failed;
+        document = MergedDocumentFile();
+    } else {
+        KV_TRY(EnsureTemplate(records->front()));
+    }
+    LaunchExternalMailMerge(params.wordProcessor, document);
+    return Result::Ok;
+}
