@@ -40,6 +40,8 @@ inline constexpr int MostLines = 10;
 struct AddressPosition {
     QPoint offset;
     bool automatic = true;
+
+    bool operator==(const AddressPosition&) const = default;
 };
 
 struct ReportOptions {

@@ -152,9 +152,9 @@ QLayout* OXReportDlg::CreateScope()
     m_toText->setMaxLength(RangeTextLength);
     connect(m_allApplicable, &QRadioButton::toggled, this, [this] { EnableScope(); });
     const auto tickRange = [this] {
-        const bool empty = m_fromDate->isVisible()
-                               ? m_fromDate->text().trimmed().isEmpty() && m_toDate->text().trimmed().isEmpty()
-                               : m_fromText->text().isEmpty() && m_toText->text().isEmpty();
+        const bool dates = m_params.rangeLimits == RangeLimits::Dates;
+        const bool empty = dates ? m_fromDate->text().trimmed().isEmpty() && m_toDate->text().trimmed().isEmpty()
+                                 : m_fromText->text().isEmpty() && m_toText->text().isEmpty();
         m_range->setChecked(!empty);
     };
     for (QLineEdit* edit : std::initializer_list<QLineEdit*>{m_fromDate, m_toDate, m_fromText, m_toText})

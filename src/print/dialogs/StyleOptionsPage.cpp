@@ -136,6 +136,9 @@ QLayout* StyleOptionsPage::CreateChoices(const QString& caption)
     for (const Choice& choice : ChoicesOf(m_style))
         buttons << AddRadio(m_choices, QString("choice%1").arg(index++), choice.text, choice.value);
     connect(m_choices, &QButtonGroup::idClicked, this, [this] {
+        // Zip codes have no letters to head.
+        if (m_letterHeadings)
+            m_letterHeadings->setEnabled(ChosenSort() != SortChoice::ZipCode);
         if (onSortChanged && !HasIncludeChoice(m_style))
             onSortChanged(ChosenSort());
     });

@@ -191,6 +191,8 @@ Result WriteMergeFiles(const ReportParams& params, const std::vector<Record>& re
     Result written = WriteFile(MergeDataFile(), DataFile(records, throughDriver), FileAccess::OwnerOnly);
     if (written == Result::Ok && throughDriver)
         written = WriteFile(MergeCommandFile(), CommandFile(records, params.wordProcessor), FileAccess::OwnerOnly);
+    else if (written == Result::Ok)
+        QFile::remove(MergeCommandFile());
     if (written != Result::Ok)
         RemoveMergeFiles();
     return written;
@@ -295,10 +297,9 @@ QString ExpandMacro(const QString& macro, const QString& programPath)
     const qsizetype mark = macro.indexOf(u'p', slash + 2);
     if (mark < 0)
         return macro;
-    QString directory = QFileInfo(QDir::fromNativeSeparators(programPath)).path();
-    directory = QDir::toNativeSeparators(directory + '/');
-    if (programPath.contains(u'\\'))
-        directory.replace(u'/', u'\\');
+    // The saved path may come from either kind of system, so both separators count.
+    const qsizetype lastSeparator = std::max(programPath.lastIndexOf(u'/'), programPath.lastIndexOf(u'\\'));
+    const QString directory = programPath.left(lastSeparator + 1);
     return macro.left(mark) + directory + macro.mid(mark + 1);
 }
 

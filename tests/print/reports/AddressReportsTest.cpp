@@ -1,4 +1,6 @@
+#include "os/Files.h"
 #include "print/reports/ReportFixture.h"
+#include "print/reports/WordProcessorMerge.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ TEST_F(AddressReports, ANameRangeOfLettersTakesWholeLettersInAnyCase)
 TEST_F(AddressReports, TheZipRangeAndOrderFollowTheAddressThatIsPrinted)
 {
     SetLimits(SortChoice::ZipCode, RangeLimits::ZipCodes, "10000", "30000");
-    params.address = AddressChoice::Home;
+    params.address = PrintedAddress::Home;
     EXPECT_EQ(WordsIn(Print(PrintStyle::AddressBook), Names), "Pyle Marsh Lang");
     EXPECT_EQ(WordsIn(Print(PrintStyle::Envelopes), Names), "Lang mott Quinn");
 }
@@ -75,7 +77,7 @@ TEST_F(AddressReports, TheBooksPrintAsMuchAsIsAskedFor)
     params.phoneNumbers = 1;
     params.lastNameFirst = true;
     EXPECT_EQ(WordsIn(Print(PrintStyle::PhoneBook), "Lang, " + words), "Lang, 0111");
-    params.address = AddressChoice::Both;
+    params.address = PrintedAddress::Both;
     EXPECT_EQ(WordsIn(Print(PrintStyle::PhoneBook), words), "0111 Firm");
 }
 
@@ -91,7 +93,7 @@ TEST_F(AddressReports, EnvelopesLabelsAndCardsChooseTheirAddress)
     EXPECT_EQ(Print(PrintStyle::Labels).count("Elm Lane"), 3);
 
     SetLimits(SortChoice::Name, RangeLimits::Names, "Lang", "Lang");
-    params.address = AddressChoice::Both;
+    params.address = PrintedAddress::Both;
     const QString card = Print(PrintStyle::RotaryCards);
     EXPECT_EQ(WordsIn(card, "Lang Dock Elm 0122"), "Lang Dock Elm 0122");
     EXPECT_EQ(card.count("Lang"), 1);
@@ -115,4 +117,52 @@ TEST_F(AddressReports, AFormLetterTakesOnePageForEachAddress)
                                      "Dear Pyle of Dock Road, [sic]"));
     params.mergeNote = AddEntry(db, EntryType::Note, "Dear [Last Name],\nThanks");
     EXPECT_EQ(PrintPages(PrintStyle::MailMerge).front(), "Dear Marsh, Thanks");
+}
+
+TEST_F(AddressReports, TheWordProcessorMergeFillsOneLetterForEachAddressInTheRange)
+{
+    SetLimits(SortChoice::Name, RangeLimits::Names, "m", "p");
+    params.style = PrintStyle::WordProcessorMerge;
+    // A program that starts and ends at once stands in for the word processor.
+    params.wordProcessor = {.name = "OpenDocument Text", .path = "true", .throughDriver = true};
+    EXPECT_EQ(RunReport(params, ReportOutput::Print), ReportOutcome::Finished);
+
+    const QStringList data = QString::fromUtf8(*ReadFile(MergeDataFile())).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(data.size(), 4);
+    EXPECT_TRUE(data[0].startsWith(R"("MrMrs","FirstName","Initial","LastName")")) << qPrintable(data[0]);
+    EXPECT_EQ(WordsIn(data.mid(1).join(u' '), Names), "Marsh mott Pyle");
+    const QString command = QString::fromUtf8(*ReadFile(MergeCommandFile()));
+    EXPECT_TRUE(command.contains("\r\nMerge=1\r\n"));
+    EXPECT_TRUE(command.contains("[Recipient]\r\nMrMrs=\r\nFirstName=Ann\r\n"));
+    EXPECT_EQ(QFileInfo(MergeDirectory()).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+
+    const QString merged = QString::fromUtf8(*ReadFile(MergedDocumentFile()));
+    EXPECT_EQ(WordsIn(merged, Names), "Marsh mott Pyle");
+    EXPECT_EQ(merged.count("NextLetter\"/>"), 2);
+    EXPECT_FALSE(merged.contains(u'\u00AB'));
+
+    // Without the merge of its own the word processor reads the records, and there is no command file.
+    params.wordProcessor.throughDriver = false;
+    SetLimits(SortChoice::Name, RangeLimits::Names, "p", "q");
+    EXPECT_EQ(RunReport(params, ReportOutput::Print), ReportOutcome::Finished);
+    const QString records = QString::fromUtf8(*ReadFile(MergeDataFile()));
+    EXPECT_EQ(records.count("\r\n"), 2);
+    EXPECT_FALSE(records.contains("FirstName"));
+    EXPECT_FALSE(QFile::exists(MergeCommandFile()));
+}
+
+TEST(WordProcessorMerge, FieldNamesMacrosAndTheCommandLine)
+{
+    EXPECT_EQ(CleanFieldName("E-Mail Address"), "EMailAddress");
+    EXPECT_EQ(CleanFieldName("Work - Zip Code"), "ZipCode");
+    EXPECT_EQ(ExpandMacro("/M pKVOMSWMM.DOT", "C:\\APP\\WINWORD.EXE"), "/M C:\\APP\\KVOMSWMM.DOT");
+    EXPECT_EQ(ExpandMacro("/M-pKVOWPMM.WCM", "/opt/wp/wpwin"), "/M-/opt/wp/KVOWPMM.WCM");
+    EXPECT_EQ(ExpandMacro("plain", "/opt/wp/wpwin"), "plain");
+
+    // Each word is its own argument: a blank or a quote in a value never reaches a shell.
+    const WordProcessorChoice processor{.path = "/opt/wp/wp", .options = "-n  --quiet", .macro = "/R pX.SMM"};
+    EXPECT_EQ(WordProcessorCommand(processor, "/tmp/my letters; rm.fodt"),
+              QStringList({"/opt/wp/wp", "-n", "--quiet", "/R", "/opt/wp/X.SMM", "/tmp/my letters; rm.fodt"}));
+    EXPECT_TRUE(WordProcessorCommand({.name = "OpenDocument Text"}, "/tmp/a.fodt").isEmpty());
+    EXPECT_EQ(BuiltInWordProcessors().size(), 3U);
 }

@@ -59,6 +59,9 @@ TEST_F(OrganizerPages, EachPanelGetsItsEntriesInTheChosenOrder)
     ASSERT_EQ(pages.size(), 2);
     EXPECT_EQ(WordsIn(pages[0], "Overdue " + words), "Overdue Carried");
     EXPECT_EQ(WordsIn(pages[1], words), "Dentist Carried Announced Called Taxi 12.50");
+    // A range of one day still carries the open task over and announces what is coming.
+    SetRange(Today, Today);
+    EXPECT_EQ(WordsIn(PrintPages(PrintStyle::Daily).back(), words), "Dentist Carried Announced Called Taxi 12.50");
 
     params.printOverdueSection = false;
     params.amountOfText = 2;

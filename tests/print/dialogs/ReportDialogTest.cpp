@@ -1,0 +1,151 @@
+// The Printing Options dialog, driven through its controls as a user would.
+#include "controls/edits/OXDateEdit.h"
+#include "print/ReportSettings.h"
+#include "print/dialogs/OXReportDlg.h"
+#include "support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr PackedDateTime ViewDay(2026, 3, 12, NoTime);
+
+class ReportDialog : public testing::Test {
+protected:
+    template <typename Control>
+    static Control& Find(const OXReportDlg& dialog, const QString& name)
+    {
+        auto* control = dialog.findChild<Control*>(name);
+        EXPECT_NE(control, nullptr) << qPrintable(name);
+        return *control;
+    }
+
+    static void Type(OXReportDlg& dialog, const QString& name, const QString& text)
+    {
+        auto& edit = Find<QLineEdit>(dialog, name);
+        edit.setText(text);
+        emit edit.textEdited(text);
+    }
+
+    TestDatabase db;
+    ReportParams params{db};
+};
+
+} // namespace
+
+TEST_F(ReportDialog, MailMergeOffersItsTwoStylesAndChoosesTheFirst)
+{
+    params.style = PrintStyle::Daily;
+    OXReportDlg dialog(nullptr, params, {ViewDay, {}}, OXReportDlg::Mode::MailMerge);
+    EXPECT_EQ(dialog.windowTitle(), "Mail Merge Options");
+    const auto& styles = Find<QListWidget>(dialog, "styles");
+    ASSERT_EQ(styles.count(), 2);
+    EXPECT_EQ(styles.item(0)->text(), "Kelvane");
+    EXPECT_EQ(styles.item(1)->text(), "Word Processor");
+    EXPECT_EQ(params.style, PrintStyle::MailMerge);
+}
+
+TEST_F(ReportDialog, ADateRangeIsPutInOrder)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+        PackedDateTime expectedFrom;
+        PackedDateTime expectedTo;
+    };
+    const PackedDateTime fifth(2026, 3, 5, NoTime);
+    const PackedDateTime tenth(2026, 3, 10, NoTime);
+    for (const Case& row : {Case{"3/5/2026", "3/10/2026", fifth, tenth}, Case{"3/10/2026", "3/5/2026", fifth, fifth},
+                            Case{"3/10/2026", "no date", tenth, tenth}}) {
+        params.style = PrintStyle::TaskList;
+        OXReportDlg dialog(nullptr, params, {ViewDay, {}});
+        Type(dialog, "fromDate", row.from);
+        Type(dialog, "toDate", row.to);
+        EXPECT_TRUE(Find<QCheckBox>(dialog, "range").isChecked());
+        dialog.accept();
+        EXPECT_EQ(params.rangeKind, RangeKind::FromTo);
+        EXPECT_EQ(params.fromDate.StartOfDay(), row.expectedFrom.StartOfDay()) << row.from << " " << row.to;
+        EXPECT_EQ(params.toDate.StartOfDay(), row.expectedTo.StartOfDay()) << row.from << " " << row.to;
+    }
+}
+
+TEST_F(ReportDialog, HighlightedEntriesAreOfferedOnlyWhenSomeAreSelected)
+{
+    params.style = PrintStyle::AddressList;
+    {
+        OXReportDlg dialog(nullptr, params, {ViewDay, {}});
+        EXPECT_FALSE(Find<QRadioButton>(dialog, "highlighted").isEnabled());
+    }
+    const EntryId chosen = AddAddress(db, "Ann", "Lee");
+    params.rangeKind = RangeKind::Selected;
+    OXReportDlg dialog(nullptr, params, {ViewDay, {chosen}});
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "highlighted").isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(dialog, "range").isEnabled());
+    dialog.accept();
+    EXPECT_EQ(params.rangeKind, RangeKind::Selected);
+    ASSERT_TRUE(params.query.Selection());
+    EXPECT_TRUE(params.query.Selection()->Contains(chosen));
+}
+
+TEST_F(ReportDialog, TheRangeOfAnAddressBookFollowsItsSort)
+{
+    params.style = PrintStyle::AddressBook;
+    OXReportDlg dialog(nullptr, params, {ViewDay, {}});
+    auto& range = Find<QCheckBox>(dialog, "range");
+    EXPECT_EQ(range.text(), "Alphabetical");
+    Type(dialog, "fromText", "B");
+    EXPECT_TRUE(range.isChecked());
+
+    Find<QRadioButton>(dialog, "choice2").click();
+    EXPECT_EQ(range.text(), "Zip Code");
+    EXPECT_FALSE(range.isChecked());
+    EXPECT_TRUE(Find<QLineEdit>(dialog, "fromText").text().isEmpty());
+    EXPECT_TRUE(Find<QLineEdit>(dialog, "fromText").isVisibleTo(&dialog));
+    EXPECT_FALSE(Find<OXDateEdit>(dialog, "fromDate").isVisibleTo(&dialog));
+    EXPECT_FALSE(Find<QCheckBox>(dialog, "letterHeadings").isEnabled());
+
+    Find<QRadioButton>(dialog, "choice3").click();
+    EXPECT_EQ(range.text(), "Date Range");
+    EXPECT_TRUE(Find<OXDateEdit>(dialog, "fromDate").isVisibleTo(&dialog));
+    dialog.accept();
+    EXPECT_EQ(params.sortBy, SortChoice::FollowUpDate);
+    EXPECT_EQ(params.rangeLimits, RangeLimits::Dates);
+}
+
+TEST_F(ReportDialog, SavedSettingsComeBackButAPreviewKeepsItsOwn)
+{
+    params.style = PrintStyle::NotesList;
+    {
+        OXReportDlg dialog(nullptr, params, {ViewDay, {}});
+        Type(dialog, "title", "Saved title");
+        Find<QRadioButton>(dialog, "full").click();
+        Find<QPushButton>(dialog, "saveSettings").click();
+    }
+    ReportParams fresh(db);
+    fresh.style = PrintStyle::NotesList;
+    OXReportDlg saved(nullptr, fresh, {ViewDay, {}});
+    EXPECT_EQ(Find<QLineEdit>(saved, "title").text(), "Saved title");
+    EXPECT_TRUE(Find<QRadioButton>(saved, "full").isChecked());
+
+    fresh.title.text = "Previewed title";
+    OXReportDlg again(nullptr, fresh, {ViewDay, {}}, OXReportDlg::Mode::Print, true);
+    EXPECT_EQ(Find<QLineEdit>(again, "title").text(), "Previewed title");
+}
+
+TEST_F(ReportDialog, PreviewEndsTheDialogWithItsChoice)
+{
+    params.style = PrintStyle::Weekly;
+    OXReportDlg dialog(nullptr, params, {ViewDay, {}});
+    // Without a range, a week shows from its first day to its last.
+    EXPECT_EQ(Find<QLineEdit>(dialog, "fromDate").text(), "3/8/2026");
+    EXPECT_EQ(Find<QLineEdit>(dialog, "toDate").text(), "3/14/2026");
+    Find<QPushButton>(dialog, "preview").click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Output(), ReportOutput::Preview);
+    EXPECT_EQ(params.rangeKind, RangeKind::All);
+    EXPECT_EQ(params.fromDate, ViewDay);
+}
