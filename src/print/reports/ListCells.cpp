@@ -56,8 +56,11 @@ QString CellText(const OXOutputEntry& entry, FieldKind field)
 {
     const EntryRecord& record = entry.Record();
     switch (field) {
-    case FieldKind::Date:
-        return FormatDate(record.finished ? record.entryDate : ListedDate(entry), DateStyle::WithWeekday);
+    case FieldKind::Date: {
+        // A list of undated entries is easier to read with the column left blank.
+        const PackedDateTime date = record.finished ? record.entryDate : ListedDate(entry);
+        return date.HasDate() ? FormatDate(date, DateStyle::WithWeekday) : QString();
+    }
     case FieldKind::AlarmTime:
         return FormatTimeOfDay(record.alarmMinute);
     case FieldKind::AdvanceNotice:

@@ -79,6 +79,9 @@ TEST_F(SampleReports, AddressStylesHoldEveryAddress)
     ExpectAll(PrintStyle::Labels, "labels", CollectorKind::AddressesByName);
     params.labelForm = SuppliedRotaryForms().front();
     ExpectAll(PrintStyle::RotaryCards, "rotary-cards", CollectorKind::AddressesByName);
+    params.mergeNote = AddEntry(db, EntryType::Note, "Letter\nDear [First Name] [Last Name],\nWe have moved.");
+    params.header = params.footer = {};
+    ExpectAll(PrintStyle::MailMerge, "mail-merge", CollectorKind::AddressesByName);
 }
 
 TEST_F(SampleReports, ListsHoldTheirEntries)
@@ -104,6 +107,11 @@ TEST_F(SampleReports, ListsHoldTheirEntries)
     ExpectAll(PrintStyle::Timeline, "timeline", CollectorKind::Dated);
     params.columns = {Assignee, Date, BeginTime, EndTime, Category};
     ExpectAll(PrintStyle::ScheduleList, "schedule-list", CollectorKind::Schedule);
+
+    const QString assignees = Print(PrintStyle::AssigneeList, "assignees");
+    for (const OXWhoCatItem& item :
+         db.WhoCat().ItemsOf(WhoCatFamily::Assignees, db.WhoCat().InUse(WhoCatFamily::Assignees)))
+        EXPECT_TRUE(assignees.contains(db.WhoCat().GetName(item)));
 
     const QString categories = Print(PrintStyle::CategoryList, "categories");
     for (const OXWhoCatItem& item :
