@@ -1,0 +1,91 @@
+// Printing from the running program: the Printing Options dialog, its preview, the quick prints and the merge.
+#include "../entry/EntryScenario.h"
+#include "shell/Shell.h"
+#include "support/PdfText.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+
+namespace {
+
+class PrintScenarioTest : public EntryScenario {
+protected:
+    void SetUp() override
+    {
+        EntryScenario::SetUp();
+        lee = AddAddress(Database(), "Ann", "Lee", "Harbor Design");
+        marsh = AddAddress(Database(), "Bo", "Marsh", "Alder Supply");
+    }
+
+    EntryId lee = NoEntry;
+    EntryId marsh = NoEntry;
+};
+
+void ExpectNames(const QString& pdf)
+{
+    const QString text = PdfPages(pdf).join(u' ');
+    EXPECT_TRUE(text.contains("Lee") && text.contains("Marsh")) << qPrintable(text);
+}
+
+QString ChosenStyle(QDialog& dialog)
+{
+    return dialog.findChild<QListWidget*>("styles")->currentItem()->text();
+}
+
+} // namespace
+
+TEST_F(PrintScenarioTest, APreviewClosedWithoutPrintingBringsTheOptionsBack)
+{
+    OpenView(ViewType::AddressList);
+    const QString pdf = TestPath("book.pdf");
+    script.ExpectDialog("Printing Options", [](QDialog& dialog) {
+        EXPECT_EQ(ChosenStyle(dialog), "Address Book");
+        dialog.findChild<QCheckBox*>("drawBox")->setChecked(true);
+        SavePicture(dialog, "printing-options-address-book");
+        Click(dialog, "preview");
+    });
+    script.ExpectDialog("Print Preview", [](QDialog& dialog) {
+        SavePicture(dialog, "print-preview-address-book");
+        Click(dialog, "close");
+    });
+    // The options of the preview come back, not the saved ones.
+    script.ExpectDialog("Printing Options", [](QDialog& dialog) {
+        EXPECT_TRUE(dialog.findChild<QCheckBox*>("drawBox")->isChecked());
+        Click(dialog, "ok");
+    });
+    script.ExpectFileDialog(pdf);
+    Trigger(Command::Print);
+    ExpectNames(pdf);
+}
+
+TEST_F(PrintScenarioTest, QuickPrintAsksForSavedSettingsFirst)
+{
+    OpenView(ViewType::AddressList);
+    Select({lee, marsh});
+    script.ExpectMessage("Report settings must be saved before QuickPrint can be  used.");
+    script.ExpectDialog("Printing Options", [](QDialog& dialog) {
+        EXPECT_EQ(ChosenStyle(dialog), "Labels");
+        Click(dialog, "saveSettings");
+        Click(dialog, "cancel");
+    });
+    Trigger(Command::PrintLabels);
+
+    // Now the labels print at once, to the file that the user names.
+    const QString pdf = TestPath("labels.pdf");
+    script.ExpectFileDialog(pdf);
+    Trigger(Command::PrintLabels);
+    ExpectNames(pdf);
+}
+
+TEST_F(PrintScenarioTest, MailMergeOffersItsOwnStyles)
+{
+    OpenView(ViewType::AddressList);
+    script.ExpectDialog("Mail Merge Options", [](QDialog& dialog) {
+        const auto* styles = dialog.findChild<QListWidget*>("styles");
+        EXPECT_EQ(styles->count(), 2);
+        EXPECT_EQ(ChosenStyle(dialog), "Kelvane");
+        SavePicture(dialog, "mail-merge-options");
+        Click(dialog, "cancel");
+    });
+    Trigger(Command::MailMerge);
+}
