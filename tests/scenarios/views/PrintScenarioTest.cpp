@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace {
 
@@ -81,10 +82,15 @@ TEST_F(PrintScenarioTest, MailMergeOffersItsOwnStyles)
 {
     OpenView(ViewType::AddressList);
     script.ExpectDialog("Mail Merge Options", [](QDialog& dialog) {
-        const auto* styles = dialog.findChild<QListWidget*>("styles");
-        EXPECT_EQ(styles->count(), 2);
+        EXPECT_EQ(dialog.findChild<QListWidget*>("styles")->count(), 2);
         EXPECT_EQ(ChosenStyle(dialog), "Kelvane");
         SavePicture(dialog, "mail-merge-options");
+        auto* styles = dialog.findChild<QListWidget*>("styles");
+        styles->setCurrentRow(1);
+        // The word processor shows and prints its letters itself.
+        EXPECT_EQ(dialog.findChild<QPushButton*>("ok")->text(), "&OK");
+        EXPECT_FALSE(dialog.findChild<QPushButton*>("preview")->isEnabled());
+        SavePicture(dialog, "mail-merge-word-processor");
         Click(dialog, "cancel");
     });
     Trigger(Command::MailMerge);

@@ -30,8 +30,10 @@ PaperPlan EnvelopePlan(const ReportOptions& options)
 {
     const QPageSize paper(options.envelopeSize);
     const bool isWide = paper.sizePoints().width() >= paper.sizePoints().height();
+    // The choice is kept for a printer that has no feeder, which is fed by hand.
+    const bool feeds = options.useEnvelopeFeeder && options.printer.HasEnvelopeFeeder();
     return PaperPlan::ForSheets(paper, isWide ? QPageLayout::Portrait : QPageLayout::Landscape,
-                                options.useEnvelopeFeeder ? QPrinter::Envelope : QPrinter::Manual);
+                                feeds ? QPrinter::Envelope : QPrinter::Manual);
 }
 
 void FormatEnvelope(ReportDocument& document, const MailingItem& recipient)
