@@ -2,6 +2,7 @@
 #include "../entry/EntryScenario.h"
 #include "shell/Shell.h"
 #include "support/PdfText.h"
+#include "support/TestUsers.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -94,4 +95,21 @@ TEST_F(PrintScenarioTest, MailMergeOffersItsOwnStyles)
         Click(dialog, "cancel");
     });
     Trigger(Command::MailMerge);
+}
+
+TEST_F(PrintScenarioTest, TheCategorySetupPrintsItsListAfterAPreview)
+{
+    AddWhoCat(Database(), {{WhoCatFamily::Categories, WhoCatPart::PersonalNames}, "Harbor", "Clients"});
+    const QString pdf = TestPath("categories.pdf");
+    script.ExpectDialog("Category - Setup", [&](QDialog& setup) {
+        script.ExpectDialog("Print", [](QDialog& print) { Click(print, "preview"); });
+        script.ExpectDialog("Print Preview", [](QDialog& preview) { Click(preview, "close"); });
+        // Closing the preview asks for the printer again.
+        script.ExpectDialog("Print", [](QDialog& print) { Click(print, "ok"); });
+        script.ExpectFileDialog(pdf);
+        Click(setup, "report");
+        Click(setup, "close");
+    });
+    Trigger(Command::SetupCategories);
+    EXPECT_TRUE(PdfPages(pdf).join(u' ').contains("Personal Category Names")) << qPrintable(PdfPages(pdf).join(u' '));
 }
