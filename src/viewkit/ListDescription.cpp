@@ -42,5 +42,10 @@ RibbonItems DatedListSearchItems(Command ownSearch)
 
 ListSwitch TimeOnListSwitch()
 {
-    return {ToggleTimeOnList, "ShowTimeOnList", "Show Time on &List", "Hide Time on &List", {FieldCode::OnList}};
+    return {.command = ToggleTimeOnList,
+            .settingsKey = "ShowTimeOnList",
+            .showText = "Show Time on &List",
+            .hideText = "Hide Time on &List",
+            .columns = {FieldCode::OnList},
+            .optionBit = TimeOnListOption};
 }

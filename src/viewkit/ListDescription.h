@@ -7,6 +7,7 @@
 #include "viewkit/ViewMenus.h"
 #include "viewkit/columns/FieldCode.h"
 
+#include <cstdint>
 #include <map>
 
 /// One order or filter of a list.
@@ -25,6 +26,8 @@ struct ListMode {
     std::map<FieldCode, QString> captions = {};
     /// Texts of menu items, such as Find, that hold in this mode only.
     std::map<Command, QString> menuTexts = {};
+    /// Stands for it in the view's option word; none for a list whose mode is not kept there.
+    std::uint32_t optionBits = 0;
 };
 
 /// Something that a command turns on and off.
@@ -38,6 +41,8 @@ struct ListSwitch {
     /// Columns that are shown only while it is on.
     std::vector<FieldCode> columns = {};
     bool on = true;
+    /// Stands for it in the view's option word while it is on.
+    std::uint32_t optionBit = 0;
 };
 
 struct ListDescription {
@@ -69,6 +74,11 @@ inline constexpr Criteria BasicCriteria = Criterion::Words | Criterion::Assignee
 RibbonItems ListSearchItems(Command ownSearch);
 /// The same, followed by Find Date.
 RibbonItems DatedListSearchItems(Command ownSearch = Command::None);
+
+/// Bits of a list's option word that several lists share. The others are each list's own.
+inline constexpr std::uint32_t TimeOnListOption = 0x1;
+inline constexpr std::uint32_t GroupedByCategoryOption = 0x100000;
+inline constexpr std::uint32_t GroupedByAssigneeOption = 0x200000;
 
 ListSwitch TimeOnListSwitch();
 

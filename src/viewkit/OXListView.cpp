@@ -152,8 +152,52 @@ void OXListView::AddEntry(int, std::optional<int>, std::optional<int>)
         Commands().Run(NewEntryCommands.at(*m_list.entryType));
 }
 
+std::uint32_t OXListView::OptionWord() const
+{
+    std::uint32_t word = CurrentMode().optionBits;
+    for (const ListSwitch& option : m_list.switches) {
+        if (option.on)
+            word |= option.optionBit;
+    }
+    if (IsGroupedByCategory())
+        word |= GroupedByCategoryOption;
+    if (IsGroupedByAssignee())
+        word |= GroupedByAssigneeOption;
+    return word;
+}
+
+void OXListView::ApplyOptionWord(std::uint32_t word)
+{
+    std::uint32_t modeBits = 0;
+    for (const ListMode& mode : m_list.modes)
+        modeBits |= mode.optionBits;
+    const auto mode = std::ranges::find(m_list.modes, word & modeBits, &ListMode::optionBits);
+    if (modeBits != 0 && mode != m_list.modes.end())
+        SetMode(mode->command);
+
+    for (ListSwitch& option : m_list.switches) {
+        if (option.optionBit)
+            option.on = (word & option.optionBit) != 0;
+    }
+
+    // A list offers grouping by category when it is a list, and by assignee when its entries have due dates.
+    const bool byCategory = (word & GroupedByCategoryOption) != 0 && IsListView();
+    const bool byAssignee = (word & GroupedByAssigneeOption) != 0 && HasDueDates();
+    if (byCategory) {
+        SetGroupByCategory(true);
+    } else if (byAssignee) {
+        SetGroupByAssignee(true);
+    } else {
+        SetGroupByCategory(false);
+        SetGroupByAssignee(false);
+    }
+}
+
 void OXListView::LoadOwnSettings(OXInitFile& settings)
 {
+    // The keys of their own, which older settings hold alone, come after the option word and win.
+    if (const std::optional<qint64> word = settings.ReadLong(OptionsKey))
+        ApplyOptionWord(static_cast<std::uint32_t>(*word));
     const auto mode = std::ranges::find(m_list.modes, settings.ReadShort(SortKey), &ListMode::storedSort);
     if (mode != m_list.modes.end())
         SetMode(mode->command);
@@ -166,6 +210,7 @@ void OXListView::LoadOwnSettings(OXInitFile& settings)
 
 void OXListView::SaveOwnSettings(OXInitFile& settings) const
 {
+    settings.WriteLong(OptionsKey, OptionWord());
     if (Mode() != Command::None)
         settings.WriteShort(SortKey, CurrentMode().storedSort);
     for (const ListSwitch& option : m_list.switches) {

@@ -30,6 +30,8 @@ public:
 
 protected:
     static constexpr char SortKey[] = "Sort";
+    /// The view's option word: its mode, switches and grouping.
+    static constexpr char OptionsKey[] = "Options";
 
     explicit OXListView(ListDescription description);
 
@@ -55,6 +57,8 @@ protected:
 
 private:
     bool HasSwitch(Command command) const;
+    std::uint32_t OptionWord() const;
+    void ApplyOptionWord(std::uint32_t word);
     bool IsTextAreaShown() const;
     void ToggleTextArea();
     void TrackSplitter(QPoint barOnScreen);

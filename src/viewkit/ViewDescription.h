@@ -9,11 +9,16 @@
 
 /// The colours of headers and captions, by which the user tells the views apart.
 namespace ViewColour {
-inline constexpr QColor Green{0xcd, 0xe5, 0xcd};
-inline constexpr QColor Blue{0xc0, 0xd9, 0xf4};
-inline constexpr QColor Yellow{0xfb, 0xf0, 0xa8};
-inline constexpr QColor Tan{0xf4, 0xd7, 0xba};
-inline constexpr QColor Pink{0xee, 0xc6, 0xd9};
+/// The planners, the task list and the expenses.
+inline constexpr QColor Green{192, 223, 192};
+/// The address book and the phone log.
+inline constexpr QColor Blue{164, 200, 240};
+/// The notebook.
+inline constexpr QColor Yellow{255, 255, 127};
+/// The global list.
+inline constexpr QColor Tan{240, 202, 166};
+/// The messages.
+inline constexpr QColor Pink{225, 159, 191};
 } // namespace ViewColour
 
 struct ViewDescription {

@@ -10,6 +10,13 @@ namespace {
 
 using enum Command;
 
+// Bits of the option word: the order, and the addresses shown.
+constexpr std::uint32_t ByNameOption = 0x040;
+constexpr std::uint32_t ByOrganizationOption = 0x080;
+constexpr std::uint32_t ByZipOption = 0x100;
+constexpr std::uint32_t ByFollowUpOption = 0x002;
+constexpr std::uint32_t AddressesOption = 0x200;
+
 /// Older settings store the follow-up order as this.
 constexpr int FormerFollowUpSort = 4;
 
@@ -33,23 +40,27 @@ std::vector<ListMode> Modes()
          .caption = "Address List - by Name",
          .hiddenColumns = {FieldCode::Date},
          .captions = {{FieldCode::NameAndAddress, "Name"}},
-         .menuTexts = {{Find, "&Find Name..."}}},
+         .menuTexts = {{Find, "&Find Name..."}},
+         .optionBits = ByNameOption},
         {.command = SortAddressByOrganization,
          .storedSort = 1,
          .kind = CollectorKind::AddressesByCompany,
          .caption = "Address List - by Organization",
          .hiddenColumns = {FieldCode::Date},
-         .menuTexts = {{Find, "&Find Organization..."}}},
+         .menuTexts = {{Find, "&Find Organization..."}},
+         .optionBits = ByOrganizationOption},
         {.command = SortAddressByZip,
          .storedSort = 2,
          .kind = CollectorKind::AddressesByWorkZip,
          .caption = "Address List - by Zip Code",
          .hiddenColumns = {FieldCode::Date},
-         .menuTexts = {{Find, "&Find Zip Code..."}}},
+         .menuTexts = {{Find, "&Find Zip Code..."}},
+         .optionBits = ByZipOption},
         {.command = SortAddressByFollowUp,
          .storedSort = 3,
          .kind = CollectorKind::AddressesByFollowUp,
-         .caption = "Address List - by Follow Up Date"},
+         .caption = "Address List - by Follow Up Date",
+         .optionBits = ByFollowUpOption},
     };
 }
 
@@ -72,7 +83,10 @@ ListDescription Description()
                      {FieldCode::Phone, "Phone"},
                      {FieldCode::Date, text::FollowUpColumn}},
         .switches = {TimeOnListSwitch(),
-                     {.command = ToggleAddresses, .showText = "Show Add&resses", .hideText = "Hide Add&resses"}},
+                     {.command = ToggleAddresses,
+                      .showText = "Show Add&resses",
+                      .hideText = "Hide Add&resses",
+                      .optionBit = AddressesOption}},
     };
 }
 

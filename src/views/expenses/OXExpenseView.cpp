@@ -4,6 +4,10 @@ namespace {
 
 using enum Command;
 
+// Bits of the option word: which expenses are listed.
+constexpr std::uint32_t SubmittedOption = 0x20000;
+constexpr std::uint32_t UnsubmittedOption = 0x40000;
+
 std::vector<ListMode> Modes()
 {
     return {
@@ -11,17 +15,20 @@ std::vector<ListMode> Modes()
          .storedSort = 1,
          .kind = CollectorKind::UnsubmittedExpenses,
          .descending = true,
-         .caption = "ExpenseBoard - Unsubmitted"},
+         .caption = "ExpenseBoard - Unsubmitted",
+         .optionBits = UnsubmittedOption},
         {.command = ShowSubmittedExpenses,
          .storedSort = 0,
          .kind = CollectorKind::SubmittedExpenses,
          .descending = true,
-         .caption = "ExpenseBoard - Submitted"},
+         .caption = "ExpenseBoard - Submitted",
+         .optionBits = SubmittedOption},
         {.command = ShowAllExpenses,
          .storedSort = 2,
          .kind = CollectorKind::Expenses,
          .descending = true,
-         .caption = "ExpenseBoard - All"},
+         .caption = "ExpenseBoard - All",
+         .optionBits = SubmittedOption | UnsubmittedOption},
     };
 }
 

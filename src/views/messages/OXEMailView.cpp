@@ -8,6 +8,11 @@ namespace {
 
 using enum Command;
 
+// Bits of the option word: the folder shown.
+constexpr std::uint32_t IncomingOption = 0x0800;
+constexpr std::uint32_t OutgoingOption = 0x1000;
+constexpr std::uint32_t HistoryOption = 0x2000;
+
 constexpr char BySenderItem[] = "by Sen&der...\tCtrl+D";
 constexpr char ByRecipientItem[] = "by Rec&ipient...\tCtrl+I";
 
@@ -20,21 +25,24 @@ std::vector<ListMode> Modes()
          .descending = true,
          .caption = "Incoming Messages",
          .hiddenColumns = {FieldCode::MailTo},
-         .menuTexts = {{SearchByAssignee, BySenderItem}}},
+         .menuTexts = {{SearchByAssignee, BySenderItem}},
+         .optionBits = IncomingOption},
         {.command = ShowOutgoingMessages,
          .storedSort = 1,
          .kind = CollectorKind::OutgoingMessages,
          .descending = true,
          .caption = "Outgoing Messages",
          .hiddenColumns = {FieldCode::Owner},
-         .menuTexts = {{SearchByAssignee, ByRecipientItem}}},
+         .menuTexts = {{SearchByAssignee, ByRecipientItem}},
+         .optionBits = OutgoingOption},
         {.command = ShowSavedMessages,
          .storedSort = 2,
          .kind = CollectorKind::MessageHistory,
          .descending = true,
          .caption = "Incoming Messages History",
          .hiddenColumns = {FieldCode::MailTo},
-         .menuTexts = {{SearchByAssignee, BySenderItem}}},
+         .menuTexts = {{SearchByAssignee, BySenderItem}},
+         .optionBits = HistoryOption},
     };
 }
 

@@ -11,6 +11,11 @@ namespace {
 
 using enum Command;
 
+// Bits of the option word: the order.
+constexpr std::uint32_t ByTitleOption = 0x80000;
+constexpr std::uint32_t ByPositionOption = 0x400;
+constexpr std::uint32_t ByFollowUpOption = 0x02;
+
 /// A drag still scrolls the list this many pixels above and below the window.
 constexpr int DragReach = 20;
 
@@ -20,15 +25,18 @@ std::vector<ListMode> Modes()
         {.command = SortNotesByTitle,
          .storedSort = 2,
          .kind = CollectorKind::NotesByTitle,
-         .caption = "Notebook - by Title"},
+         .caption = "Notebook - by Title",
+         .optionBits = ByTitleOption},
         {.command = SortNotesByPosition,
          .storedSort = 0,
          .kind = CollectorKind::NotesByPosition,
-         .caption = "Notebook - by Position"},
+         .caption = "Notebook - by Position",
+         .optionBits = ByPositionOption},
         {.command = SortNotesByDueDate,
          .storedSort = 1,
          .kind = CollectorKind::NotesByFollowUp,
-         .caption = "Notebook - by Follow Up Date"},
+         .caption = "Notebook - by Follow Up Date",
+         .optionBits = ByFollowUpOption},
     };
 }
 

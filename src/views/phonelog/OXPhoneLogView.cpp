@@ -4,6 +4,10 @@ namespace {
 
 using enum Command;
 
+// Bits of the option word: which calls are listed.
+constexpr std::uint32_t IncomingCallsOption = 0x10000;
+constexpr std::uint32_t OutgoingCallsOption = 0x1000;
+
 std::vector<ListMode> Modes()
 {
     return {
@@ -11,19 +15,22 @@ std::vector<ListMode> Modes()
          .storedSort = 2,
          .kind = CollectorKind::PhoneCalls,
          .descending = true,
-         .caption = "Phone Log - All Calls"},
+         .caption = "Phone Log - All Calls",
+         .optionBits = IncomingCallsOption | OutgoingCallsOption},
         {.command = ShowIncomingCalls,
          .storedSort = 0,
          .kind = CollectorKind::IncomingCalls,
          .descending = true,
          .caption = "Phone Log - Incoming Calls",
-         .hiddenColumns = {FieldCode::CallOrExpenseType}},
+         .hiddenColumns = {FieldCode::CallOrExpenseType},
+         .optionBits = IncomingCallsOption},
         {.command = ShowOutgoingCalls,
          .storedSort = 1,
          .kind = CollectorKind::OutgoingCalls,
          .descending = true,
          .caption = "Phone Log - Outgoing Calls",
-         .hiddenColumns = {FieldCode::CallOrExpenseType}},
+         .hiddenColumns = {FieldCode::CallOrExpenseType},
+         .optionBits = OutgoingCallsOption},
     };
 }
 

@@ -7,6 +7,12 @@ namespace {
 
 using enum Command;
 
+// Bits of the option word: the mode, and the timing shown.
+constexpr std::uint32_t ByDateOption = 0x08;
+constexpr std::uint32_t ByPriorityOption = 0x10;
+constexpr std::uint32_t FinishedOption = 0x20;
+constexpr std::uint32_t TimerOption = 0x04;
+
 std::vector<ListMode> Modes()
 {
     return {
@@ -14,18 +20,21 @@ std::vector<ListMode> Modes()
          .storedSort = 0,
          .kind = CollectorKind::TasksByDate,
          .caption = "Unfinished Task List - (Sorted by Date)",
-         .hiddenColumns = {FieldCode::DateFinished}},
+         .hiddenColumns = {FieldCode::DateFinished},
+         .optionBits = ByDateOption},
         {.command = ShowTasksByPriority,
          .storedSort = 2,
          .kind = CollectorKind::TasksByPriority,
          .caption = "Unfinished Task List - (Sorted by Priority)",
-         .hiddenColumns = {FieldCode::DateFinished}},
+         .hiddenColumns = {FieldCode::DateFinished},
+         .optionBits = ByPriorityOption},
         {.command = ShowFinishedTasks,
          .storedSort = 1,
          .kind = CollectorKind::FinishedTasks,
          .descending = true,
          .caption = "Finished Task List - (Sorted by Date)",
-         .hiddenColumns = {FieldCode::Date}},
+         .hiddenColumns = {FieldCode::Date},
+         .optionBits = FinishedOption},
     };
 }
 
@@ -35,7 +44,8 @@ ListSwitch TimerSwitch()
             .settingsKey = "ShowTimer",
             .showText = "Show Time&r",
             .hideText = "Hide Time&r",
-            .columns = {FieldCode::Start, FieldCode::ElapsedTime}};
+            .columns = {FieldCode::Start, FieldCode::ElapsedTime},
+            .optionBit = TimerOption};
 }
 
 ListDescription Description()

@@ -194,4 +194,86 @@ TEST_P(ListModesTest, EachModeListsItsEntriesAndComesBackAfterARestart)
 
 INSTANTIATE_TEST_SUITE_P(, ListModesTest, testing::ValuesIn(AllLists), testing::PrintToStringParamName());
 
+struct OptionsCase {
+    const char* name;
+    ViewType type;
+    /// They are all on when the view opens.
+    std::vector<Command> switches;
+    Command grouping;
+    /// The option word once the switches are off and the list is grouped, in the view's first mode.
+    std::uint32_t savedWord;
+};
+
+void PrintTo(const OptionsCase& view, std::ostream* out)
+{
+    *out << view.name;
+}
+
+constexpr std::uint32_t ByCategory = 0x100000;
+constexpr std::uint32_t ByAssignee = 0x200000;
+
+const OptionsCase ListsWithOptions[] = {
+    {"Addresses", ViewType::AddressList, {ToggleTimeOnList, ToggleAddresses}, GroupByCategory, 0x040 | ByCategory},
+    {"Tasks", ViewType::TaskList, {ToggleTimeOnList, ToggleTimingInfo}, GroupByAssignee, 0x08 | ByAssignee},
+    {"Notes", ViewType::Notebook, {ToggleTimeOnList}, GroupByCategory, 0x80000 | ByCategory},
+    {"Calls", ViewType::PhoneLog, {}, GroupByAssignee, 0x11000 | ByAssignee},
+    {"Expenses", ViewType::ExpenseBoard, {}, GroupByCategory, 0x40000 | ByCategory},
+    {"Messages", ViewType::Messages, {ToggleTimeOnList}, GroupByCategory, 0x0800 | ByCategory},
+    {"Global", ViewType::GlobalList, {}, GroupByCategory, ByCategory},
+};
+
+class ListOptionsTest : public ListTest, public testing::WithParamInterface<OptionsCase> {
+protected:
+    void SetUp() override { StartShared(); }
+
+    static void ExpectOptions(bool changed)
+    {
+        for (const Command option : GetParam().switches)
+            EXPECT_EQ(List().IsSwitchedOn(option), !changed) << "command " << static_cast<int>(option);
+        EXPECT_EQ(Commands().IsChecked(GetParam().grouping), changed);
+        const bool byCategory = GetParam().grouping == GroupByCategory;
+        EXPECT_EQ(List().IsGroupedByCategory(), changed && byCategory);
+        EXPECT_EQ(List().IsGroupedByAssignee(), changed && !byCategory);
+    }
+
+    void SaveAndReopen()
+    {
+        script.ExpectDialog("Save Settings", [](QDialog& dialog) { Click(dialog, "yes"); });
+        Trigger(SaveViewSettings);
+        List().close();
+        ExpectLogin();
+        Restart();
+        OpenView(GetParam().type);
+    }
+};
+
+TEST_P(ListOptionsTest, SwitchesAndGroupingComeBackAfterARestart)
+{
+    const OptionsCase& view = GetParam();
+    OpenView(view.type);
+    ExpectOptions(false);
+    for (const Command option : view.switches)
+        Trigger(option);
+    Trigger(view.grouping);
+    ExpectOptions(true);
+
+    SaveAndReopen();
+    ExpectOptions(true);
+    OXInitFile settings;
+    ASSERT_TRUE(settings.SelectSection(ViewTypeName(view.type)));
+    EXPECT_EQ(settings.ReadLong("Options"), view.savedWord);
+    EXPECT_TRUE(settings.ReadLong("Style").has_value()); // The window's own state stays beside it.
+
+    // Settings saved before the option word was kept open with the view's own choices.
+    settings.DeleteKey("Options");
+    for (const char* key : {"ShowTimeOnList", "ShowTimer"})
+        settings.DeleteKey(key);
+    ASSERT_OK(settings.Commit());
+    List().close();
+    OpenView(view.type);
+    ExpectOptions(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ListOptionsTest, testing::ValuesIn(ListsWithOptions), testing::PrintToStringParamName());
+
 } // namespace
