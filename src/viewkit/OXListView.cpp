@@ -313,9 +313,10 @@ void OXListView::FollowEditedEntry(EntryId id)
 
 void OXListView::OnViewFocus()
 {
+    // While the text area is open, the keys belong to the list or to the text, not to the ribbon.
     if (m_textArea->IsEditing())
         m_textArea->Editor().setFocus();
-    else if (!Ribbon().TakeFocus())
+    else if (IsTextAreaShown() || !Ribbon().TakeFocus())
         OXViewWindow::OnViewFocus();
 }
 

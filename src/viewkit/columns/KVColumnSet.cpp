@@ -41,8 +41,8 @@ std::vector<Column> OwnColumns(ViewType type)
         return {Shown(NameAndAddress, 320), Shown(Phone, 200),    Shown(Date, 200),         Hidden(ModifiedOn, 120),
                 Hidden(OnList, 120),        Shown(Category, 160), Hidden(EmailAddress, 240)};
     case ViewType::Messages:
-        return {Shown(MailTo, 160),  Shown(Owner, 160),       Hidden(ModifiedOn, 120),
-                Hidden(OnList, 80),  Shown(DateCreated, 136), Shown(FieldCode::EntryType, 120),
+        return {Shown(MailTo, 100),  Shown(Owner, 100),       Hidden(ModifiedOn, 120),
+                Hidden(OnList, 80),  Shown(DateCreated, 120), Shown(FieldCode::EntryType, 120),
                 Shown(Category, 280)};
     case ViewType::GlobalList:
         return {PriorityBar, Shown(FieldCode::EntryType, 120), Shown(Who, 160), Shown(ModifiedOn, 120),

@@ -2,6 +2,7 @@
 #include "engine/settings/OXInitFile.h"
 #include "shell/Shell.h"
 #include "support/app/ListTest.h"
+#include "viewkit/ViewTextArea.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -104,6 +105,20 @@ TEST_F(AddressBookTest, TypingSelectsACardAndTheOtherKeysStillWork)
     EXPECT_EQ(SelectedName(), "Young");
     Press(Qt::Key_Return);
     EXPECT_TRUE(EntryDialogs().Activate(Selection().FirstEntryId()));
+}
+
+TEST_F(AddressBookTest, WhileTheTextAreaIsOpenTheKeysGoToTheList)
+{
+    Trigger(Command::GrowShrinkText);
+    ASSERT_FALSE(List().TextArea().IsEditing());
+    EXPECT_FALSE(Box().hasFocus());
+    Activate(Frame());
+    EXPECT_FALSE(Box().hasFocus());
+    Press(Qt::Key_S);
+    EXPECT_EQ(Box().text(), "");
+
+    Trigger(Command::GrowShrinkText);
+    EXPECT_TRUE(Box().hasFocus());
 }
 
 TEST_F(AddressBookTest, FindAsksForWhatTheCardsAreSortedBy)
