@@ -31,7 +31,9 @@ void PaneDrag::Move(QPoint point)
     m_drag->screenPoint = point;
     SetTarget(m_pane.DropTargetFor(*m_drag));
     m_effect = Target() ? Target()->CanDrop(*m_drag) : DropEffect::Refused;
-    if (!m_mayChange && m_effect != DropEffect::Copy)
+    // A copy leaves the entry as it is, and a target that reorders asks the engine, which says why it refuses.
+    const bool changesEntry = m_effect != DropEffect::Copy && m_effect != DropEffect::Reorder;
+    if (!m_mayChange && changesEntry)
         m_effect = DropEffect::Refused;
 }
 

@@ -1,4 +1,5 @@
 #include "shell/Shell.h"
+#include "support/TestUsers.h"
 #include "support/app/ListTest.h"
 
 namespace {
@@ -62,6 +63,22 @@ TEST_F(NotebookTest, ANoteDraggedFromAnotherViewIsNotPlaced)
     DragMouse(pane, LinePoint(0), pane.mapFromGlobal(firstLine));
     OpenView(ViewType::Notebook);
     EXPECT_EQ(Letters(), "abc");
+}
+
+TEST_F(NotebookTest, ANoteThatMayNotBeChangedStaysWhereItWasAndTheUserIsTold)
+{
+    StartShared();
+    AddUser(Database(), "Ann");
+    TestDatabase ann(Database().Path(), "Ann");
+    const EntryId annsNote =
+        AddEntry(ann, EntryType::Note, "c", [](EntryRecord& record) { record.rights.view = Sharing::Everyone; });
+    ASSERT_OK(ann.MoveNote(annsNote, OXDatabase::BottomOfNotes));
+    OpenWith("ab");
+    ASSERT_EQ(Letters(), "cab");
+
+    script.ExpectMessage("Unable to Position 1 entry(s) - entry in use, or no Modify rights.");
+    Drag(0, 2);
+    EXPECT_EQ(Letters(), "cab");
 }
 
 TEST_F(NotebookTest, TheListScrollsWhileANoteIsHeldBelowIt)
