@@ -26,7 +26,7 @@ struct ListMode {
     std::map<FieldCode, QString> captions = {};
     /// Texts of menu items, such as Find, that hold in this mode only.
     std::map<Command, QString> menuTexts = {};
-    /// Stands for it in the view's option word; none for a list whose mode is not kept there.
+    /// Stands for it in the option word that the view saves; none for a list of one mode.
     std::uint32_t optionBits = 0;
 };
 

@@ -166,15 +166,9 @@ std::uint32_t OXListView::OptionWord() const
     return word;
 }
 
+/// The mode is read from "Sort", which is written with it.
 void OXListView::ApplyOptionWord(std::uint32_t word)
 {
-    std::uint32_t modeBits = 0;
-    for (const ListMode& mode : m_list.modes)
-        modeBits |= mode.optionBits;
-    const auto mode = std::ranges::find(m_list.modes, word & modeBits, &ListMode::optionBits);
-    if (modeBits != 0 && mode != m_list.modes.end())
-        SetMode(mode->command);
-
     for (ListSwitch& option : m_list.switches) {
         if (option.optionBit)
             option.on = (word & option.optionBit) != 0;
@@ -195,7 +189,7 @@ void OXListView::ApplyOptionWord(std::uint32_t word)
 
 void OXListView::LoadOwnSettings(OXInitFile& settings)
 {
-    // The keys of their own, which older settings hold alone, come after the option word and win.
+    // The switches' own keys, which older settings hold alone, come after the option word and win.
     if (const std::optional<qint64> word = settings.ReadLong(OptionsKey))
         ApplyOptionWord(static_cast<std::uint32_t>(*word));
     const auto mode = std::ranges::find(m_list.modes, settings.ReadShort(SortKey), &ListMode::storedSort);
