@@ -61,11 +61,14 @@ Result ResultFromSqlite(int code, sqlite3* handle)
     }
 }
 
-// A rollback journal, because a write-ahead log does not work on network mounts.
+// A rollback journal, because a write-ahead log does not work on network mounts. The journal of each nested
+// transaction stays in memory: an entry is written inside one, and the file that it would spill into costs an import
+// a good part of its time.
 constexpr char ConnectionSettings[] = "PRAGMA synchronous = FULL;"
                                       "PRAGMA foreign_keys = ON;"
                                       "PRAGMA trusted_schema = OFF;"
-                                      "PRAGMA cache_size = -65536;";
+                                      "PRAGMA cache_size = -65536;"
+                                      "PRAGMA temp_store = MEMORY;";
 
 } // namespace
 
