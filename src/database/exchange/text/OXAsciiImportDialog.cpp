@@ -45,6 +45,17 @@ QString FormatFieldValue(const QString& value)
     return shown.replace(u'\r', u' ').replace(u'\n', u' ');
 }
 
+/// The button takes the name of the shown type: wide enough for any, so that the row does not jump.
+void FitEveryTypeName(QRadioButton& button)
+{
+    int widest = 0;
+    for (const auto& [type, title] : TypeTitles) {
+        button.setText(title);
+        widest = std::max(widest, button.sizeHint().width());
+    }
+    button.setMinimumWidth(widest);
+}
+
 void OnKey(QWidget* list, Qt::Key key, std::function<void()> action)
 {
     new QShortcut(key, list, list, std::move(action), Qt::WidgetShortcut);
@@ -89,6 +100,7 @@ void OXAsciiImportDialog::LayOut()
     m_values->setMinimumSize(ValueListSize);
     m_values->setColumnWidth(0, FieldNameWidth);
     m_pathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    FitEveryTypeName(*m_single);
 
     Body()->addLayout(Row({CreateLabel("Entry &Types:", m_types), m_types, Stretch, m_nameLabel, browse}));
     Body()->addLayout(Row({Column({CreateLabel("&Unmapped fields:", m_fields), m_fields}),
