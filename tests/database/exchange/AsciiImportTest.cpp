@@ -1,4 +1,5 @@
 #include "database/exchange/text/KVDBAsciiImport.h"
+#include "engine/settings/OXInitFile.h"
 #include "support/StoredEntries.h"
 #include "support/TestUsers.h"
 
@@ -91,6 +92,43 @@ TEST_F(AsciiImportTest, CancelKeepsTheEntriesSoFarAndTellsTheViewsOnce)
     EXPECT_EQ(Import(EntryType::Note, {Text}, QString("line\n").repeated(Records), feedback), Result::Cancelled);
     EXPECT_THAT(StoredTexts(database).size(), testing::AllOf(testing::Gt(0), testing::Lt(Records)));
     EXPECT_THAT(database.listener.changes, ElementsAre(NoEntry));
+}
+
+TEST(ImportMappingTest, ARememberedMappingKeepsOnlyTheFieldsThatItsTypeOffersOnceEach)
+{
+    const QString file = "/data/people.asc";
+    const struct {
+        QString mode;
+        EntryType type;
+        QString columns;
+        std::optional<EntryType> remembered;
+        FieldOrder expected;
+    } cases[] = {
+        {"Single, 3,;",
+         EntryType::Address,
+         ",12,999,-5,12,63,x",
+         EntryType::Address,
+         {LastName, None, None, None, Text, None}},
+        {"Mixed", EntryType::Note, ",63,60", std::nullopt, {Text, None}},
+        {"Single, 1,;", EntryType::Task, QString(",63").repeated(200), EntryType::Task,
+         [] {
+             FieldOrder columns(ImportMapping::MaxColumns, None);
+             columns[0] = Text;
+             return columns;
+         }()},
+    };
+    for (const auto& [mode, type, columns, remembered, expected] : cases) {
+        ASSERT_OK(WriteSettingString("LastImports", "LastAscii", file));
+        ASSERT_OK(WriteSettingString("LastImports", "AsciiConfig", mode));
+        ASSERT_OK(WriteSettingString("LastImports", QString("Type%1").arg(static_cast<int>(type)), columns));
+        const ImportMapping mapping = ImportMapping::RememberedFor(file);
+        EXPECT_EQ(mapping.type, remembered) << mode.toStdString();
+        EXPECT_EQ(mapping.columns.at(type), expected) << columns.toStdString();
+    }
+
+    ASSERT_OK(WriteSettingString("LastImports", "AsciiConfig", "Single,99,;"));
+    EXPECT_THAT(ImportMapping::RememberedFor(file).columns, IsEmpty());
+    EXPECT_THAT(ImportMapping::RememberedFor("/data/other.asc").columns, IsEmpty());
 }
 
 } // namespace
