@@ -32,16 +32,19 @@ Result ReadExceptions(SqlConnection& sql, EntryId id, std::vector<QDate>& days)
     return rows.Status();
 }
 
-void SaveExceptions(Transaction& transaction, const EntryRecord& record)
+/// A new entry has nothing to replace: ids are never reused.
+void SaveExceptions(Transaction& transaction, const EntryRecord& record, bool isNew)
 {
-    transaction.Execute("DELETE FROM series_exceptions WHERE entry = ?", record.id);
+    if (!isNew)
+        transaction.Execute("DELETE FROM series_exceptions WHERE entry = ?", record.id);
     for (const QDate day : record.exceptions)
         transaction.Execute("INSERT INTO series_exceptions VALUES (?, ?)", record.id, PackedDateTime::FromQDate(day));
 }
 
-void SavePhoneNumbers(Transaction& transaction, const EntryRecord& record)
+void SavePhoneNumbers(Transaction& transaction, const EntryRecord& record, bool isNew)
 {
-    transaction.Execute("DELETE FROM phone_numbers WHERE entry = ?", record.id);
+    if (!isNew)
+        transaction.Execute("DELETE FROM phone_numbers WHERE entry = ?", record.id);
     if (record.type != EntryType::Address)
         return;
     for (int slot = 0; slot < AddressFields::PhoneCount; ++slot) {
@@ -104,14 +107,15 @@ void StampRevision(EntryRecord& record)
 
 void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 parentRevision)
 {
+    const bool isNew = record.id == NoEntry;
     WriteEntryRow(transaction, record);
     const QByteArray uuid = record.uuid.toRfc4122();
     transaction.Execute("INSERT INTO entry_bodies VALUES (?1, ?2, ?3, ?4, ?5)"
                         " ON CONFLICT (entry) DO UPDATE SET uuid = ?2, revision = ?3, fields = ?4, note = ?5",
                         record.id, uuid, record.revision, EncodeEntryFields(record), record.text);
     OXTextIndex::StoreText(transaction, record.id, FormatFullText(record));
-    SaveExceptions(transaction, record);
-    SavePhoneNumbers(transaction, record);
+    SaveExceptions(transaction, record, isNew);
+    SavePhoneNumbers(transaction, record, isNew);
     transaction.Execute("INSERT OR IGNORE INTO revisions VALUES (?, ?, ?)", uuid, record.revision, parentRevision);
     transaction.Execute("DELETE FROM tombstones WHERE uuid = ?", uuid);
 }
