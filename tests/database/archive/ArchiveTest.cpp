@@ -6,6 +6,8 @@
 #include "support/DialogScript.h"
 #include "support/TestDatabase.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtEndian>
 
 #include <csignal>
@@ -196,4 +198,30 @@ TEST_F(Archive, AFailedOrCancelledRunLeavesTheOldFiles)
 
     EXPECT_EQ(*ReadFile(path), before);
     EXPECT_TRUE(TargetFiles().isEmpty());
+}
+
+// A reader written apart from the program, from the description of the format, must read every member back.
+TEST_F(Archive, IsReadBackByAnIndependentReader)
+{
+    const QString python = QStandardPaths::findExecutable("python3");
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    ASSERT_OK(WriteFile(database.Path() + ".alr", QByteArray("alarm ").repeated(3000)));
+    ASSERT_EQ(BackupObject(path, NoFeedback()).WriteDatabase(database, ArchiveKind::Backup).ValueOr(0), 10);
+    const QString expanded = TestPath("expanded");
+    ASSERT_TRUE(QDir().mkpath(expanded));
+
+    QProcess reader;
+    reader.start(python, {ARCHIVE_READER, path, expanded});
+    ASSERT_TRUE(reader.waitForFinished(60'000));
+    const QString output = reader.readAllStandardOutput();
+    ASSERT_EQ(reader.exitCode(), 0) << output.toStdString();
+    EXPECT_THAT(output.toStdString(), testing::HasSubstr("name test\ncount 10\n"));
+    EXPECT_THAT(output.toStdString(), testing::HasSubstr("member test.alr 18000 literals 06"));
+
+    database.Close();
+    for (const char* extension : {".gfl", ".evl", ".pvl", ".alr"})
+        EXPECT_EQ(*ReadFile(expanded + "/test" + extension), *ReadFile(database.Path() + extension)) << extension;
+    TestDatabase copy(expanded + "/test", {});
+    EXPECT_EQ(ReadEntry(copy, entry).Record().text, "Kept safe");
 }
