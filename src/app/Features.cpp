@@ -5,6 +5,7 @@
 #include "app/commands/ExchangeCommands.h"
 #include "app/commands/InfoCommands.h"
 #include "app/commands/ListsFeature.h"
+#include "app/commands/MaintenanceCommands.h"
 #include "app/commands/OtherProgramCommands.h"
 #include "app/commands/PrintCommands.h"
 #include "app/commands/SetupCommands.h"
@@ -29,5 +30,6 @@ Features CreateFeatures(OXApp& application)
     features.push_back(std::make_unique<SetupCommands>(application));
     features.push_back(std::make_unique<TelephoneCommands>());
     features.push_back(std::make_unique<DdeServices>());
+    features.push_back(std::make_unique<MaintenanceCommands>());
     return features;
 }

@@ -1,0 +1,13 @@
+#include "app/commands/MaintenanceCommands.h"
+
+#include "database/archive/ArchiveCommands.h"
+#include "shell/Shell.h"
+
+MaintenanceCommands::MaintenanceCommands()
+{
+    CommandTable& commands = Commands();
+    commands.Bind(Command::Backup, CmBackup);
+    commands.Bind(Command::Restore, CmRestore);
+    // The plug-in data has no menu item.
+    commands.Bind(Command::PluginExport, CmPluginExport);
+}

@@ -1,0 +1,10 @@
+// The commands that work on a database as a whole: backup, restore, plug-in data, rebuild, synchronisation, add-on
+// data and the text index.
+#pragma once
+
+#include "app/Feature.h"
+
+class MaintenanceCommands : public Feature {
+public:
+    MaintenanceCommands();
+};

@@ -1,0 +1,165 @@
+#include "database/archive/ArchiveCommands.h"
+
+#include "database/DbOpnDlg.h"
+#include "database/archive/BackupObject.h"
+#include "database/archive/RestoreObject.h"
+#include "engine/OXDatabase.h"
+#include "engine/locks/KVLogonRegistry.h"
+#include "os/Messages.h"
+#include "shell/Services.h"
+#include "shell/Shell.h"
+#include "ui/FileDialogs.h"
+#include "ui/OXThermoDialogBase.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr char BackupExtension[] = ".dbk";
+constexpr char PluginExtension[] = ".kvo";
+constexpr char BackupFilter[] = "KVO Backup Files (*.dbk)";
+constexpr char RestoreCaption[] = "Restore Database";
+
+constexpr char OthersLoggedIn[] =
+    "Other users are currently logged into the database!\nPress 'RETRY' when all others are logged off.";
+constexpr char PluginQuestion[] =
+    "For best results when your data is viewed using the Kelvane Organizer Plug-In for Netscape\nplease ensure that "
+    "the following steps have been performed before proceeding:\n\n1) Customize the address dialog if you wish to do "
+    "so\n2) Bring to the foreground the view to be presented to the Plug-In.\n3) Save current views.\n\nDo you wish to "
+    "continue?";
+
+/// Asks the user to wait for the others for as long as anybody else is logged in. Empty when the user gave up.
+ExclusiveAccess WaitForExclusiveAccess()
+{
+    for (;;) {
+        if (ExclusiveAccess alone = Database().Logons().AcquireExclusive())
+            return alone;
+        const ErrorReport retry{OthersLoggedIn, "KVT Backup", MessageKind::Warning, MessageButtons::RetryCancel};
+        if (ShowMessage(retry) != Answer::Retry)
+            return {};
+    }
+}
+
+/// The file dialog asks about a file of the name typed. Ours has the archive's extension, so it asks again itself.
+QString AskArchiveToWrite(const FileRequest& request, const QString& extension)
+{
+    const QString chosen = AskFileToSave(MainWindow(), request);
+    if (chosen.isEmpty())
+        return {};
+    const QString path = WithExtension(chosen, extension);
+    if (path != chosen && QFileInfo::exists(path) &&
+        !AskYesNo(QString("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
+                  request.title))
+        return {};
+    return path;
+}
+
+bool WriteArchive(const QString& path, ArchiveKind kind, const QString& progressCaption)
+{
+    OXThermoDialogBase progress(MainWindow(), progressCaption);
+    const Fallible<int> members = BackupObject(path, progress).WriteDatabase(Database(), kind);
+    if (members && !DatabaseHost::Get()->IsPopupMode())
+        ShowInformation(QString(text::CompressedFiles).arg(*members), text::DatabaseBackupCaption);
+    return members || members.Status() == Result::Cancelled;
+}
+
+/// Refuses a database that anybody uses, this program included. Otherwise holds it until the restore is over.
+bool TakeRestoreTarget(const QString& target, KVLogonRegistry& registry, ExclusiveAccess& alone)
+{
+    if (!QFileInfo::exists(target + ".pvl"))
+        return true;
+    if (!AskYesNo("The database you have chosen exists! OVERWRITE?", RestoreCaption))
+        return false;
+    if (!QFileInfo::exists(target + DatabaseFiles::LogonExtension))
+        return true;
+    if (const Result opened = registry.Open(target); opened != Result::Ok) {
+        ReportError(opened, "Restore Failure");
+        return false;
+    }
+    alone = registry.AcquireExclusive();
+    if (!alone)
+        ShowWarning("CANNOT restore to a database which is in use.", "Restoring to EXISTING Database");
+    return bool(alone);
+}
+
+void ShowRestoreFailure()
+{
+    ShowMessage({"Restore Failure", RestoreCaption, MessageKind::Warning, MessageButtons::OkCancel});
+}
+
+} // namespace
+
+QString WithExtension(const QString& path, const QString& extension)
+{
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    const qsizetype period = name.lastIndexOf('.');
+    const QString base = period > 0 ? name.left(period) : name;
+    return file.dir().filePath(base + extension);
+}
+
+void CmBackup()
+{
+    const ExclusiveAccess alone = WaitForExclusiveAccess();
+    if (!alone)
+        return;
+    const FileRequest request{
+        .title = "Backup Database",
+        .path = Database().Path() + BackupExtension,
+        .filter = BackupFilter,
+        .defaultExtension = QString(BackupExtension).mid(1),
+        .confirmOverwrite = true,
+    };
+    const QString path = AskArchiveToWrite(request, BackupExtension);
+    if (!path.isEmpty() && !WriteArchive(path, ArchiveKind::Backup, "Database Backup"))
+        ShowMessage({"Backup Failure", "Backup Database", MessageKind::Warning, MessageButtons::OkCancel});
+}
+
+void CmRestore()
+{
+    const FileRequest request{
+        .title = "Restore a Database",
+        .path = Database().Directory(),
+        .filter = BackupFilter,
+    };
+    const QString chosen = AskFileToOpen(MainWindow(), request);
+    if (chosen.isEmpty())
+        return;
+    RestoreObject restore;
+    if (restore.OpenBackupArchive(WithExtension(chosen, BackupExtension)) != Result::Ok) {
+        ShowRestoreFailure();
+        return;
+    }
+    const std::optional<QString> target =
+        RunRestoreTargetDialog("Restore Backup TO ...", MainWindow(), restore.MainName());
+    if (!target)
+        return;
+
+    KVLogonRegistry registry;
+    ExclusiveAccess alone;
+    if (!TakeRestoreTarget(*target, registry, alone))
+        return;
+    OXThermoDialogBase progress(MainWindow(), "Database Restoration");
+    const Result result = restore.Restore(*target, progress);
+    if (result != Result::Ok && result != Result::Cancelled)
+        ShowRestoreFailure();
+}
+
+void CmPluginExport()
+{
+    if (!DatabaseHost::Get()->IsPopupMode() && !AskYesNo(PluginQuestion, "Kelvane Organizer 2.1"))
+        return;
+    const ExclusiveAccess alone = WaitForExclusiveAccess();
+    if (!alone)
+        return;
+    const FileRequest request{
+        .title = "Selecting Kelvane Organizer Plug-In File",
+        .path = Database().Path() + PluginExtension,
+        .filter = "Kelvane Organizer Plug-In data (*.kvo)",
+        .defaultExtension = QString(PluginExtension).mid(1),
+    };
+    const QString path = AskArchiveToWrite(request, PluginExtension);
+    if (!path.isEmpty() && !WriteArchive(path, ArchiveKind::PluginData, "Creating Plug-In Data"))
+        ShowMessage({"Backup Failure", "Memory", MessageKind::Warning, MessageButtons::OkCancel});
+}
