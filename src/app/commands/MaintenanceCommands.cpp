@@ -1,7 +1,9 @@
 #include "app/commands/MaintenanceCommands.h"
 
 #include "database/archive/ArchiveCommands.h"
+#include "database/rebuild/OXRebuildDBDlg.h"
 #include "shell/Shell.h"
+#include "shell/ViewList.h"
 
 MaintenanceCommands::MaintenanceCommands()
 {
@@ -10,4 +12,9 @@ MaintenanceCommands::MaintenanceCommands()
     commands.Bind(Command::Restore, CmRestore);
     // The plug-in data has no menu item.
     commands.Bind(Command::PluginExport, CmPluginExport);
+    commands.Bind(Command::RebuildDatabase, RebuildEntireDatabase);
+    commands.Bind(Command::RebuildRecurring, [] {
+        RebuildRecurringEntries();
+        RefreshViews(true);
+    });
 }

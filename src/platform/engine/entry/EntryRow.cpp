@@ -156,6 +156,13 @@ void WriteEntryRow(Transaction& transaction, EntryRecord& record)
         record.id = static_cast<EntryId>(transaction.Sql().LastInsertId());
 }
 
+void InsertEntryRow(Transaction& transaction, const EntryRecord& record)
+{
+    static const std::string insert = InsertSql();
+    const EntrySortKeys keys = EntrySortKeys::Of(record);
+    RunWrite(transaction, insert, record, {keys.name, keys.company, keys.workZip, keys.homeZip});
+}
+
 void UpdateEntryHeader(Transaction& transaction, const EntryHeader& header)
 {
     static const std::string update = UpdateSql(false);

@@ -1,0 +1,202 @@
+#include "engine/maintenance/KVDBRebuilder.h"
+
+#include "engine/DatabaseFiles.h"
+#include "engine/entry/EntryRow.h"
+#include "engine/entry/EntryStore.h"
+#include "engine/locks/KVLogonRegistry.h"
+#include "engine/sql/Schema.h"
+#include "engine/sql/Transaction.h"
+#include "engine/tables/DatabaseSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+/// A table that holds what nothing else can make again. The condition leaves out rows whose entries were lost.
+struct KeptTable {
+    const char* name;
+    const char* condition = "";
+};
+
+namespace {
+
+constexpr int RowsPerCopy = 5000;
+constexpr int EntriesPerTransaction = 500;
+/// The parent of an entry's first revision.
+constexpr qint64 NoRevision = 0;
+
+// What the entries' records need comes first; what refers to the entries comes after them.
+constexpr KeptTable TablesBeforeEntries[] = {{"stored_records"}, {"stored_stamp"}, {"revisions"}};
+constexpr KeptTable TablesAfterEntries[] = {
+    {"links", "WHERE entry IN (SELECT id FROM main.entries) AND other IN (SELECT id FROM main.entries)"},
+    {"alarms", "WHERE entry IN (SELECT id FROM main.entries)"},
+    {"field_history"},
+    {"notices"},
+    {"tombstones"},
+    // So that no new entry is given the id of one deleted before.
+    {"sqlite_sequence"},
+};
+
+QStringList PresentFiles(const QString& path)
+{
+    QStringList extensions;
+    for (const char* extension : DatabaseFiles::Extensions)
+        extensions << extension;
+    for (const char* extension : DatabaseFiles::SideExtensions)
+        extensions << extension;
+    extensions.removeIf([&](const QString& extension) { return !QFileInfo::exists(path + extension); });
+    return extensions;
+}
+
+Result CopyFiles(const QString& from, const QString& to, const QStringList& extensions)
+{
+    for (const QString& extension : extensions) {
+        if (!QFile::copy(from + extension, to + extension))
+            return Result::WriteFailed;
+    }
+    return Result::Ok;
+}
+
+void RemoveFiles(const QString& path, const QStringList& extensions)
+{
+    for (const QString& extension : extensions)
+        QFile::remove(path + extension);
+}
+
+QString MainFile(const QString& path)
+{
+    return QFileInfo(path + DatabaseFiles::MainExtension).absoluteFilePath();
+}
+
+/// Until the first one that cannot be read.
+std::vector<EntryId> ReadableEntryIds(SqlConnection& sql, bool& complete)
+{
+    std::vector<EntryId> ids;
+    SqlStatement rows = sql.Query("SELECT id FROM entries ORDER BY id");
+    while (rows.Next())
+        ids.push_back(rows.Int(0));
+    complete = rows.Status() == Result::Ok;
+    return ids;
+}
+
+} // namespace
+
+Result KVDBRebuilder::Rebuild(const QString& backupPath, const QString& databasePath, const QString& temporaryDirectory,
+                              KVTaskFeedbackProtocol& feedback)
+{
+    m_lostEntries = 0;
+    m_lostRows = false;
+    if (!PresentFiles(backupPath).isEmpty() || QFileInfo::exists(backupPath + DatabaseFiles::LogonExtension))
+        return Result::AlreadyExists;
+    if (!DatabaseFiles::Exists(databasePath))
+        return Result::FileNotFound;
+    KVLogonRegistry registry;
+    KV_TRY(registry.Open(databasePath));
+    const ExclusiveAccess alone = registry.AcquireExclusive();
+    if (!alone)
+        return Result::DatabaseInUse;
+
+    const QScopeGuard endFeedback([&feedback] { feedback.End(); });
+    const QTemporaryDir work(QDir(temporaryDirectory).filePath("rebuild-XXXXXX"));
+    // Only within one file system does a rename replace a file in one step.
+    const QTemporaryDir staging(QFileInfo(databasePath).absoluteDir().filePath(".rebuild-XXXXXX"));
+    if (!work.isValid() || !staging.isValid())
+        return Result::WriteFailed;
+    const QString name = QFileInfo(databasePath).fileName();
+    const QString rebuilt = work.filePath(name);
+    KV_TRY(CopyDatabase(databasePath, rebuilt, feedback));
+    KV_TRY(DatabaseFiles::CheckIntegrity(rebuilt));
+
+    // The side files go with the new database as they are.
+    const QStringList sideFiles = PresentFiles(databasePath).filter(QRegularExpression("^\\.(alr|bkt)$"));
+    const QString staged = staging.filePath(name);
+    KV_TRY(CopyFiles(rebuilt, staged, PresentFiles(rebuilt)));
+    KV_TRY(CopyFiles(databasePath, staged, sideFiles));
+
+    const QStringList oldFiles = PresentFiles(databasePath);
+    if (const Result copied = CopyFiles(databasePath, backupPath, oldFiles); copied != Result::Ok) {
+        RemoveFiles(backupPath, oldFiles);
+        return copied;
+    }
+    feedback.Begin("Putting the rebuilt database in place");
+    const Result replaced = DatabaseFiles::Replace(staged, databasePath);
+    if (replaced != Result::Ok)
+        RemoveFiles(backupPath, oldFiles);
+    return replaced;
+}
+
+Result KVDBRebuilder::CopyDatabase(const QString& from, const QString& to, KVTaskFeedbackProtocol& feedback)
+{
+    SqlConnection old;
+    KV_TRY(old.Open(MainFile(from)));
+    const DatabaseKind kind = DatabaseSettings::StoredKind(old);
+    KV_TRY(DatabaseFiles::Create(to, kind));
+    SqlConnection copy;
+    KV_TRY(copy.Open(MainFile(to)));
+    KV_TRY(CreateSchema(copy));
+    KV_TRY(copy.Execute("ATTACH DATABASE ? AS old", MainFile(from)));
+
+    feedback.Begin("Copying the settings");
+    for (const KeptTable& table : TablesBeforeEntries)
+        CopyTable(copy, table);
+    KV_TRY(CopyEntries(old, copy, feedback));
+    feedback.Begin("Copying the links, alarms and messages");
+    for (const KeptTable& table : TablesAfterEntries)
+        CopyTable(copy, table);
+    return copy.Execute("DETACH DATABASE old");
+}
+
+Result KVDBRebuilder::CopyEntries(SqlConnection& from, SqlConnection& to, KVTaskFeedbackProtocol& feedback)
+{
+    bool complete = false;
+    const std::vector<EntryId> ids = ReadableEntryIds(from, complete);
+    m_lostRows |= !complete;
+    feedback.Begin("Copying the entries");
+    for (std::size_t first = 0; first < ids.size(); first += EntriesPerTransaction) {
+        if (!feedback.Step(first, ids.size()))
+            return Result::Cancelled;
+        Transaction transaction(to);
+        const std::size_t end = std::min(ids.size(), first + EntriesPerTransaction);
+        for (std::size_t index = first; index < end; ++index) {
+            EntryRecord record;
+            if (LoadEntryRecord(from, ids[index], record) != Result::Ok) {
+                ++m_lostEntries;
+                continue;
+            }
+            InsertEntryRow(transaction, record);
+            // The revisions were copied before, with each one's parent.
+            SaveEntryRecord(transaction, record, NoRevision);
+        }
+        KV_TRY(transaction.Commit());
+    }
+    return Result::Ok;
+}
+
+/// A chunk at a time; in a chunk that cannot be read, one row at a time up to the first that cannot.
+void KVDBRebuilder::CopyTable(SqlConnection& sql, const KeptTable& table)
+{
+    const std::string name = table.name;
+    const std::string rows = "SELECT * FROM old." + name + ' ' + table.condition;
+    const std::string insert = "INSERT OR IGNORE INTO main." + name + ' ' + rows + " LIMIT ? OFFSET ?";
+    if (sql.Execute("DELETE FROM main." + name) != Result::Ok) {
+        m_lostRows = true;
+        return;
+    }
+    const std::optional<qint64> total = sql.QueryNumber("SELECT count(*) FROM (" + rows + ')');
+    const qint64 readable = total.value_or(std::numeric_limits<qint64>::max());
+    m_lostRows |= !total;
+    for (qint64 offset = 0; offset < readable; offset += RowsPerCopy) {
+        if (sql.Execute(insert, RowsPerCopy, offset) == Result::Ok) {
+            // Without a count, the end is where nothing more comes.
+            if (!total && sql.ChangedRows() == 0)
+                return;
+            continue;
+        }
+        m_lostRows = true;
+        for (qint64 row = offset; row < offset + RowsPerCopy; ++row) {
+            if (sql.Execute(insert, 1, row) != Result::Ok)
+                return;
+        }
+    }
+}

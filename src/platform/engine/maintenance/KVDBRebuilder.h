@@ -1,0 +1,32 @@
+// Repairs a database by copying it into a new file, entry by entry, and putting the copy in its place.
+#pragma once
+
+#include "os/KVTaskFeedbackProtocol.h"
+#include "os/Result.h"
+
+#include <QString>
+
+class SqlConnection;
+struct KeptTable;
+
+/// The copy keeps every id and revision and makes the search words, phone numbers, sort keys and change log anew. Of
+/// a damaged file it keeps whatever can still be read. The old files stay, whole, under the backup name.
+class KVDBRebuilder {
+public:
+    /// Neither database may be open. Result::AlreadyExists when files of the backup name exist, DatabaseInUse while
+    /// anybody is logged in. The database's files change only in the last step, and after a failure not at all.
+    Result Rebuild(const QString& backupPath, const QString& databasePath, const QString& temporaryDirectory,
+                   KVTaskFeedbackProtocol& feedback = NoFeedback());
+
+    /// What the last rebuild could not read from the old file.
+    int LostEntries() const { return m_lostEntries; }
+    bool LostRows() const { return m_lostRows; }
+
+private:
+    Result CopyDatabase(const QString& from, const QString& to, KVTaskFeedbackProtocol& feedback);
+    Result CopyEntries(SqlConnection& from, SqlConnection& to, KVTaskFeedbackProtocol& feedback);
+    void CopyTable(SqlConnection& sql, const KeptTable& table);
+
+    int m_lostEntries = 0;
+    bool m_lostRows = false;
+};

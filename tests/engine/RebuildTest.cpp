@@ -1,0 +1,165 @@
+#include "engine/locks/KVLogonRegistry.h"
+#include "engine/maintenance/KVDBRebuilder.h"
+#include "engine/query/OXTextIndex.h"
+#include "engine/sql/SqlConnection.h"
+#include "os/Files.h"
+#include "support/StoredEntries.h"
+#include "support/TestDatabase.h"
+
+#include <QProcess>
+#include <QThread>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+class Rebuild : public testing::Test {
+protected:
+    Rebuild()
+    {
+        EXPECT_OK(db.LinkEntries(note, task));
+        EditEntry(db, series, [](EntryRecord& record) { record.exceptions = {QDate(2026, 3, 3)}; });
+        EditEntry(db, note, [](EntryRecord& record) { record.text = "Agenda, second draft"; });
+        const EntryId gone = AddEntry(db, EntryType::Note, "Deleted");
+        OXEntry entry(db);
+        EXPECT_OK(entry.ReadById(gone, ReadMode::ForChange));
+        EXPECT_OK(entry.DeleteEntry());
+        before = StoredRecords(db);
+        beforeRevisions = Rows("SELECT * FROM revisions");
+        db.Close();
+    }
+
+    QStringList Rows(const std::string& select)
+    {
+        QStringList rows;
+        SqlStatement row = db.Sql().Query(select);
+        while (row.Next())
+            rows << row.Text(0) + ' ' + row.Text(1) + ' ' + row.Text(2);
+        return rows;
+    }
+
+    Result RunRebuild() { return rebuilder.Rebuild(backup, db.Path(), TestPath("")); }
+
+    QMap<QString, QByteArray> Files(const QString& path)
+    {
+        QMap<QString, QByteArray> files;
+        for (const char* extension : DatabaseFiles::Extensions)
+            files[extension] = ReadFile(path + extension).ValueOr({});
+        return files;
+    }
+
+    TestDatabase db;
+    EntryId note = AddEntry(db, EntryType::Note, "Agenda");
+    EntryId task = AddEntry(db, EntryType::Task, "Book the room");
+    EntryId series = AddSeries(db, EntryType::Schedule, "Stand-up", {.kind = RecurrenceKind::Daily, .weekdaySet = 127},
+                               PackedDateTime(2026, 3, 2, 540), PackedDateTime(2026, 3, 9, 540));
+    EntryId address = AddAddress(db, "Pat", "O'Neil", "Airplane Co");
+    std::vector<EntryRecord> before;
+    QStringList beforeRevisions;
+    QString backup = TestPath("old");
+    KVDBRebuilder rebuilder;
+};
+
+} // namespace
+
+TEST_F(Rebuild, KeepsIdsRevisionsLinksAndExceptionsAndMakesTheSearchWordsAnew)
+{
+    const QMap<QString, QByteArray> oldFiles = Files(db.Path());
+    {
+        SqlConnection sql;
+        ASSERT_OK(sql.Open(db.Path() + ".efl"));
+        ASSERT_OK(sql.Execute("DELETE FROM entry_words"));
+        ASSERT_OK(sql.Execute("DELETE FROM phone_numbers"));
+    }
+    ASSERT_OK(RunRebuild());
+    EXPECT_EQ(rebuilder.LostEntries(), 0);
+    EXPECT_FALSE(rebuilder.LostRows());
+
+    ASSERT_OK(db.Open(db.Path()));
+    EXPECT_TRUE(StoredRecords(db) == before);
+    EXPECT_EQ(Rows("SELECT * FROM revisions"), beforeRevisions);
+    EXPECT_EQ(db.LinkedEntries(note), std::vector{task});
+    EXPECT_EQ(Rows("SELECT count(*), 0, 0 FROM tombstones"), QStringList{"1 0 0"});
+    EXPECT_EQ(Rows("SELECT count(*), 0, 0 FROM phone_numbers"), QStringList{"0 0 0"}); // Pat has no phone.
+    OXKeyPhrase phrase;
+    ASSERT_TRUE(phrase.SetText("draft", true));
+    EXPECT_EQ(OXTextIndex(db).Search(phrase, NoFeedback()).ValueOr({}), OXEntrySet({note}));
+    // A new entry takes no id that was ever used.
+    EXPECT_GT(AddEntry(db, EntryType::Note, "New"), address + 1);
+
+    // The old set stays whole under the backup name, and opens.
+    db.Close();
+    TestDatabase old(backup, "Supervisor");
+    EXPECT_EQ(ReadEntry(old, note).Record().text, "Agenda, second draft");
+}
+
+TEST_F(Rebuild, RefusesAnExistingBackupNameAndADatabaseInUse)
+{
+    ASSERT_OK(WriteFile(backup + ".bfl", "someone's file"));
+    EXPECT_EQ(RunRebuild(), Result::AlreadyExists);
+    QFile::remove(backup + ".bfl");
+
+    const QMap<QString, QByteArray> oldFiles = Files(db.Path());
+    {
+        TestDatabase other(db.Path(), "Supervisor");
+        EXPECT_EQ(RunRebuild(), Result::DatabaseInUse);
+    }
+    EXPECT_TRUE(Files(db.Path()) == oldFiles);
+    EXPECT_FALSE(QFileInfo::exists(backup + ".efl"));
+}
+
+TEST_F(Rebuild, SalvagesWhatCanBeReadOfADamagedFile)
+{
+    {
+        TestDatabase filled(db.Path(), "Supervisor");
+        for (int index = 0; index < 400; ++index)
+            AddEntry(filled, EntryType::Note, QString("Filler %1 ").arg(index).repeated(40));
+    }
+    QByteArray main = *ReadFile(db.Path() + ".efl");
+    const int pageSize = 4096;
+    const qsizetype damaged = main.size() / pageSize / 2 * pageSize;
+    main.replace(damaged, pageSize, QByteArray(pageSize, '\x5A'));
+    ASSERT_OK(WriteFile(db.Path() + ".efl", main));
+
+    ASSERT_OK(RunRebuild());
+    EXPECT_TRUE(rebuilder.LostRows() || rebuilder.LostEntries() > 0);
+    ASSERT_OK(DatabaseFiles::CheckIntegrity(db.Path()));
+    ASSERT_OK(db.Open(db.Path()));
+    const std::vector<EntryRecord> kept = StoredRecords(db);
+    EXPECT_GT(kept.size(), 100u);
+    EXPECT_LT(kept.size(), 404u);
+    EXPECT_EQ(*ReadFile(backup + ".efl"), main);
+}
+
+TEST_F(Rebuild, AFullDiskOrAKillLeavesTheOldDatabaseWhole)
+{
+    const QMap<QString, QByteArray> oldFiles = Files(db.Path());
+    {
+        const sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit;
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit small{20'000, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+        EXPECT_NE(RunRebuild(), Result::Ok);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, handler);
+    }
+    EXPECT_TRUE(Files(db.Path()) == oldFiles);
+    EXPECT_FALSE(QFileInfo::exists(backup + ".efl"));
+
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        QProcess rebuilder;
+        rebuilder.start(PeerProgram("rebuilder"), {db.Path(), backup, TestPath("")});
+        ASSERT_TRUE(rebuilder.waitForReadyRead());
+        QThread::usleep(attempt * 6000);
+        rebuilder.kill();
+        rebuilder.waitForFinished();
+        if (rebuilder.exitStatus() == QProcess::NormalExit)
+            break; // It was done before the kill; the rest of the test has nothing to prove.
+        EXPECT_OK(DatabaseFiles::CheckIntegrity(db.Path())) << attempt;
+        TestDatabase reopened(db.Path(), "Supervisor");
+        EXPECT_TRUE(StoredRecords(reopened) == before) << attempt;
+        EXPECT_OK(DatabaseFiles::Remove(backup));
+    }
+}

@@ -1,0 +1,90 @@
+#include "engine/sql/SqlConnection.h"
+#include "os/Files.h"
+#include "os/Paths.h"
+#include "support/StoredEntries.h"
+#include "support/app/AppTest.h"
+
+namespace {
+
+class RebuildScenario : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        m_note = AddEntry(Database(), EntryType::Note, "Keep me");
+        OpenView(ViewType::Notebook);
+    }
+
+    /// Chooses the open database in the first dialog, and leaves the second to `step`.
+    void RunRebuild(const DialogScript::Step& step)
+    {
+        script.ExpectDialog("Rebuild Database", [](QDialog& dialog) {
+            Type(dialog, "name", "test");
+            Click(dialog, "ok");
+        });
+        script.ExpectDialog("Database Rebuild", step);
+        Trigger(Command::RebuildDatabase);
+        ASSERT_TRUE(script.IsFinished());
+    }
+
+    static QString InFiles(const QString& name) { return Paths::FilesDirectory() + '/' + name; }
+
+    EntryId m_note = NoEntry;
+};
+
+} // namespace
+
+TEST_F(RebuildScenario, RefusesUnfitBackupNamesAndThenRebuildsAndReopens)
+{
+    ASSERT_OK(WriteFile(InFiles("taken.gfl"), "another database's file"));
+    RunRebuild([&](QDialog& dialog) {
+        SavePicture(dialog, "rebuild-database");
+        const std::pair<QString, QString> refusals[] = {
+            {"", "A backup name must be provided."},
+            {"TEST", "Backup name cannot be same as rebuild name."},
+            {"../elsewhere", "Database name is invalid"},
+            {"taken", "File already exists."},
+        };
+        for (const auto& [name, message] : refusals) {
+            Type(dialog, "backup", name);
+            script.ExpectMessage(message);
+            Click(dialog, "ok");
+            ASSERT_TRUE(dialog.isVisible()) << name.toStdString();
+            EXPECT_FALSE(Database().IsOpen());
+        }
+        Type(dialog, "backup", "before");
+        script.ExpectMessage("Database successfully rebuilt.");
+        Click(dialog, "ok");
+    });
+    EXPECT_EQ(Database().Name(), "test");
+    EXPECT_EQ(StoredTexts(Database()), QStringList{"Keep me"});
+    EXPECT_EQ(ActiveViewType(), ViewType::Notebook);
+    EXPECT_FALSE(QFileInfo::exists(Paths::FilesDirectory() + "/../elsewhere.efl"));
+    TestDatabase old(InFiles("before"), "Supervisor");
+    EXPECT_EQ(StoredTexts(old), QStringList{"Keep me"});
+}
+
+TEST_F(RebuildScenario, CancellingReopensTheDatabaseThatWasOpen)
+{
+    const QString other = CreateDatabase("other");
+    RunRebuild([](QDialog& dialog) { Click(dialog, "cancel"); });
+    EXPECT_EQ(Database().Name(), "test");
+    EXPECT_EQ(ActiveViewType(), ViewType::Notebook);
+}
+
+TEST_F(RebuildScenario, RecurringEntriesGetTheirDatesBack)
+{
+    const EntryId trip = AddSchedule(Database(), "Trip", PackedDateTime(2026, 5, 4, 0));
+    EditEntry(Database(), trip, [](EntryRecord& record) {
+        record.SetMultiDay(PackedDateTime(2026, 5, 4, 0), PackedDateTime(2026, 5, 6, 0));
+    });
+    // As a damaged file might hold it: the last day no longer follows from the first.
+    ASSERT_OK(Database().Sql().Execute("UPDATE entries SET range_end = range_begin WHERE id = ?", trip));
+    script.ExpectDialog("Rebuild Recurring", [](QDialog& dialog) {
+        SavePicture(dialog, "rebuild-recurring");
+        Click(dialog, "ok");
+    });
+    Trigger(Command::RebuildRecurring);
+    EXPECT_EQ(ReadEntry(Database(), trip).Record().rangeEnd.ToQDate(), QDate(2026, 5, 6));
+    EXPECT_EQ(ActiveViewType(), ViewType::Notebook);
+}
