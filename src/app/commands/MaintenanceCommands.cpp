@@ -1,7 +1,9 @@
 #include "app/commands/MaintenanceCommands.h"
 
 #include "database/archive/ArchiveCommands.h"
-#include "database/rebuild/OXRebuildDBDlg.h"
+#include "database/maintenance/OXIndexTextDlg.h"
+#include "database/maintenance/OXRebuildDBDlg.h"
+#include "shell/EntryDialogList.h"
 #include "shell/Shell.h"
 #include "shell/ViewList.h"
 
@@ -16,5 +18,9 @@ MaintenanceCommands::MaintenanceCommands()
     commands.Bind(Command::RebuildRecurring, [] {
         RebuildRecurringEntries();
         RefreshViews(true);
+    });
+    commands.Bind(Command::SpeedupTextSearch, [] {
+        if (CheckUnsavedEntryDialogs("speeding up text search"))
+            OXIndexTextDlg(MainWindow()).Execute();
     });
 }

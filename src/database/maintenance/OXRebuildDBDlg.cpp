@@ -1,4 +1,4 @@
-#include "database/rebuild/OXRebuildDBDlg.h"
+#include "database/maintenance/OXRebuildDBDlg.h"
 
 #include "database/DbOpnDlg.h"
 #include "database/SwitchDatabase.h"
