@@ -1,11 +1,32 @@
 #include "app/commands/MaintenanceCommands.h"
 
+#include "app/Installation.h"
+#include "database/SwitchDatabase.h"
 #include "database/archive/ArchiveCommands.h"
+#include "database/maintenance/KVMergeDBDLG.h"
 #include "database/maintenance/OXIndexTextDlg.h"
 #include "database/maintenance/OXRebuildDBDlg.h"
 #include "shell/EntryDialogList.h"
+#include "shell/Services.h"
 #include "shell/Shell.h"
 #include "shell/ViewList.h"
+
+namespace {
+
+void ViewOrImportAddOnData()
+{
+    const OpenViews before;
+    const QString previous = OpenDatabasePath();
+    KVMergeDBDLG(MainWindow(), FindProgramDirectory()).Execute();
+    if (OpenDatabasePath() == previous) {
+        before.Reopen();
+        RefreshViews(true);
+    } else if (DatabaseHost::Get()->RequireDatabase()) {
+        ViewHost::Get()->OpenStartupViews();
+    }
+}
+
+} // namespace
 
 MaintenanceCommands::MaintenanceCommands()
 {
@@ -19,6 +40,7 @@ MaintenanceCommands::MaintenanceCommands()
         RebuildRecurringEntries();
         RefreshViews(true);
     });
+    commands.Bind(Command::AddOnData, ViewOrImportAddOnData);
     commands.Bind(Command::SpeedupTextSearch, [] {
         if (CheckUnsavedEntryDialogs("speeding up text search"))
             OXIndexTextDlg(MainWindow()).Execute();
