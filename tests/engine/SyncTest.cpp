@@ -1,0 +1,222 @@
+#include "engine/maintenance/KVDBSynchroMgr.h"
+#include "os/Clock.h"
+#include "support/StoredEntries.h"
+#include "support/TestDatabase.h"
+
+#include <random>
+
+namespace {
+
+struct SilentListener : KVDBSynchroMgrListener {
+    void ShowEntryType(const QString& type) override { shownType = type; }
+    void ShowModified(const QString&, const QString&) override {}
+    void AddLinePair(const QString& central, const QString& remote, bool first) override
+    {
+        if (first)
+            lines.clear();
+        lines.push_back({central, remote});
+    }
+    void ShowProgress(const QString&) override {}
+
+    QString shownType;
+    std::vector<std::pair<QString, QString>> lines;
+};
+
+/// Two copies of one database, both open: the central one, and the remote one that the manager opens itself.
+class Sync : public testing::Test {
+protected:
+    Sync()
+    {
+        shared = AddEntry(central, EntryType::Note, "Shared note");
+        other = AddEntry(central, EntryType::Task, "Shared task");
+        central.Close();
+        for (const char* extension : DatabaseFiles::Extensions)
+            EXPECT_TRUE(QFile::copy(central.Path() + extension, remotePath + extension));
+        EXPECT_OK(central.Open(central.Path()));
+    }
+
+    /// Prepares a manager of its own, and gives what it found.
+    SyncPreparation Prepare()
+    {
+        manager = std::make_unique<KVDBSynchroMgr>(central, listener);
+        const Fallible<SyncPreparation> prepared = manager->Prepare(remotePath);
+        EXPECT_OK(prepared.Status());
+        return prepared.ValueOr(SyncPreparation::SameDatabase);
+    }
+
+    void Synchronize(SyncRule rule = SyncRule::KeepNewest)
+    {
+        ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+        ASSERT_OK(manager->Run(rule));
+        manager.reset();
+    }
+
+    /// The texts of the remote copy, as another program would see them.
+    QStringList RemoteTexts()
+    {
+        TestDatabase remote(remotePath, "Supervisor");
+        QStringList texts = StoredTexts(remote);
+        texts.sort();
+        return texts;
+    }
+
+    QStringList CentralTexts()
+    {
+        QStringList texts = StoredTexts(central);
+        texts.sort();
+        return texts;
+    }
+
+    TestDatabase central;
+    EntryId shared = NoEntry;
+    EntryId other = NoEntry;
+    QString remotePath = TestPath("remote");
+    SilentListener listener;
+    std::unique_ptr<KVDBSynchroMgr> manager;
+};
+
+/// Edits the remote copy while the manager is not holding it.
+template <typename Edit>
+void InRemote(const QString& path, const Edit& edit)
+{
+    TestDatabase remote(path, "Supervisor");
+    edit(remote);
+}
+
+EntryId IdOf(OXDatabase& database, const QString& text)
+{
+    return StoredRecord(database, text).id;
+}
+
+} // namespace
+
+TEST_F(Sync, CopiesNeverSynchronisedAreDuplicatesAndTheSameFileIsRefused)
+{
+    EXPECT_EQ(Prepare(), SyncPreparation::Duplicates);
+    ASSERT_TRUE(QFile::link(central.Path() + ".efl", TestPath("alias.efl")));
+    manager = std::make_unique<KVDBSynchroMgr>(central, listener);
+    EXPECT_EQ(manager->Prepare(TestPath("alias")).ValueOr(SyncPreparation::Ready), SyncPreparation::SameDatabase);
+}
+
+TEST_F(Sync, CopiesNewChangedAndDeletedEntriesBothWaysAndThenFindsNothingToDo)
+{
+    AddEntry(central, EntryType::Note, "New in central");
+    EditEntry(central, other, [](EntryRecord& record) { record.text = "Task, changed centrally"; });
+    InRemote(remotePath, [&](OXDatabase& remote) {
+        AddEntry(remote, EntryType::Note, "New in remote");
+        OXEntry entry(remote);
+        ASSERT_OK(entry.ReadById(shared, ReadMode::ForChange));
+        ASSERT_OK(entry.DeleteEntry());
+    });
+
+    ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+    EXPECT_EQ(manager->CountChanged(SyncSide::Central), 2);
+    EXPECT_EQ(manager->CountChanged(SyncSide::Remote), 2);
+    EXPECT_EQ(manager->CountInBoth(), 0);
+    ASSERT_OK(manager->Run(SyncRule::KeepCentral));
+    manager.reset();
+
+    const QStringList expected{"New in central", "New in remote", "Task, changed centrally"};
+    EXPECT_EQ(CentralTexts(), expected);
+    EXPECT_EQ(RemoteTexts(), expected);
+    ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+    EXPECT_EQ(manager->CountChanged(SyncSide::Central) + manager->CountChanged(SyncSide::Remote), 0);
+    EXPECT_FALSE(manager->GetLastSyncDate().isEmpty());
+}
+
+TEST_F(Sync, AChangeInBothIsSettledByTheRuleOrByTheUser)
+{
+    const struct {
+        SyncRule rule;
+        std::optional<bool> keepCentral;
+        std::optional<bool> keepRemote;
+        QStringList expected;
+    } cases[] = {
+        {SyncRule::KeepCentral, {}, {}, {"Central 0", "Shared task"}},
+        {SyncRule::KeepRemote, {}, {}, {"Remote 1", "Shared task"}},
+        {SyncRule::KeepNewest, {}, {}, {"Remote 2", "Shared task"}},
+        {SyncRule::KeepOldest, {}, {}, {"Central 3", "Shared task"}},
+        {SyncRule::KeepCentral, false, true, {"Remote 4", "Shared task"}},
+        {SyncRule::KeepCentral, true, true, {"Central 5", "Remote 5", "Shared task"}},
+    };
+    int round = 0;
+    for (const auto& [rule, keepCentral, keepRemote, expected] : cases) {
+        const QString number = QString::number(round++);
+        const EntryId note = IdOf(central, CentralTexts().first());
+        Clock::Set(PackedDateTime(2026, 1, 1 + round, 600));
+        EditEntry(central, note, [&](EntryRecord& record) { record.text = "Central " + number; });
+        Clock::Set(PackedDateTime(2026, 1, 1 + round, 660));
+        InRemote(remotePath, [&](OXDatabase& remote) {
+            EditEntry(remote, IdOf(remote, RemoteTexts().first()),
+                      [&](EntryRecord& record) { record.text = "Remote " + number; });
+        });
+
+        ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+        ASSERT_EQ(manager->CountInBoth(), 1);
+        manager->NextEntry();
+        EXPECT_EQ(listener.shownType, "Note");
+        EXPECT_EQ(listener.lines.front(), std::pair(QString("Central " + number), QString("Remote " + number)));
+        manager->SetKeep(keepCentral, keepRemote);
+        ASSERT_OK(manager->Run(rule));
+        manager.reset();
+        EXPECT_EQ(CentralTexts(), expected) << number.toStdString();
+        EXPECT_EQ(RemoteTexts(), expected) << number.toStdString();
+        if (expected.size() == 3) {
+            OXEntry extra(central);
+            ASSERT_OK(extra.ReadById(IdOf(central, "Remote 5"), ReadMode::ForChange));
+            ASSERT_OK(extra.DeleteEntry());
+            Synchronize();
+        }
+    }
+}
+
+TEST_F(Sync, CarriesSeriesExceptionsAndLinks)
+{
+    const EntryId series =
+        AddSeries(central, EntryType::Schedule, "Stand-up", {.kind = RecurrenceKind::Daily, .weekdaySet = 127},
+                  PackedDateTime(2026, 3, 2, 540), PackedDateTime(2026, 3, 9, 540));
+    Synchronize();
+    EditEntry(central, series, [](EntryRecord& record) { record.exceptions = {QDate(2026, 3, 4)}; });
+    ASSERT_OK(central.LinkEntries(shared, other));
+    Synchronize();
+
+    TestDatabase remote(remotePath, "Supervisor");
+    const EntryRecord copy = StoredRecord(remote, "Stand-up");
+    EXPECT_EQ(copy.exceptions, std::vector{QDate(2026, 3, 4)});
+    EXPECT_EQ(remote.LinkedEntries(IdOf(remote, "Shared note")), std::vector{IdOf(remote, "Shared task")});
+}
+
+TEST_F(Sync, CopiesEditedAtRandomConverge)
+{
+    std::mt19937 random(12);
+    for (int round = 0; round < 3; ++round) {
+        for (OXDatabase* side : std::vector<OXDatabase*>{&central, nullptr}) {
+            std::unique_ptr<TestDatabase> opened;
+            if (!side)
+                side = (opened = std::make_unique<TestDatabase>(remotePath, "Supervisor")).get();
+            for (int change = 0; change < 12; ++change) {
+                const std::vector<EntryRecord> records = StoredRecords(*side);
+                const int pick = records.empty() ? 0 : int(random() % records.size());
+                switch (records.empty() ? 0 : random() % 3) {
+                case 0:
+                    AddEntry(*side, EntryType::Note, QString("Added %1").arg(random()));
+                    break;
+                case 1:
+                    EditEntry(*side, records[pick].id,
+                              [&](EntryRecord& record) { record.text += QString(" edit %1").arg(random() % 100); });
+                    break;
+                default: {
+                    OXEntry entry(*side);
+                    ASSERT_OK(entry.ReadById(records[pick].id, ReadMode::ForChange));
+                    ASSERT_OK(entry.DeleteEntry());
+                }
+                }
+            }
+        }
+        Synchronize(SyncRule(round % 4));
+        EXPECT_EQ(CentralTexts(), RemoteTexts()) << round;
+        ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+        EXPECT_EQ(manager->CountChanged(SyncSide::Central) + manager->CountChanged(SyncSide::Remote), 0) << round;
+        manager.reset();
+    }
+}
