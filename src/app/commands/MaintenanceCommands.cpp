@@ -3,6 +3,7 @@
 #include "app/Installation.h"
 #include "database/SwitchDatabase.h"
 #include "database/archive/ArchiveCommands.h"
+#include "database/maintenance/KVDBSynchroDlg.h"
 #include "database/maintenance/KVMergeDBDLG.h"
 #include "database/maintenance/OXIndexTextDlg.h"
 #include "database/maintenance/OXRebuildDBDlg.h"
@@ -26,6 +27,17 @@ void ViewOrImportAddOnData()
     }
 }
 
+void Synchronize()
+{
+    if (!CheckUnsavedEntryDialogs("synchronizing databases"))
+        return;
+    // The choice of the other database closes the views.
+    const OpenViews before;
+    KVDBSynchroDlg(MainWindow()).Run();
+    before.Reopen();
+    RefreshViews(true);
+}
+
 } // namespace
 
 MaintenanceCommands::MaintenanceCommands()
@@ -40,6 +52,7 @@ MaintenanceCommands::MaintenanceCommands()
         RebuildRecurringEntries();
         RefreshViews(true);
     });
+    commands.Bind(Command::Synchronize, Synchronize);
     commands.Bind(Command::AddOnData, ViewOrImportAddOnData);
     commands.Bind(Command::SpeedupTextSearch, [] {
         if (CheckUnsavedEntryDialogs("speeding up text search"))

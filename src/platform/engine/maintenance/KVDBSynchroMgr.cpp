@@ -108,7 +108,11 @@ QStringList VersionLines(const EntryRecord& record)
 {
     QStringList lines{FormatEntrySummary(record)};
     lines += FormatEntryDetails(record).split('\n', Qt::SkipEmptyParts);
-    lines += PlainNoteText(record).split('\n');
+    // A note's summary is the start of its text.
+    for (const QString& line : PlainNoteText(record).split('\n')) {
+        if (line != lines.first())
+            lines << line;
+    }
     return lines;
 }
 

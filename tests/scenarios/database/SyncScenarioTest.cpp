@@ -1,0 +1,92 @@
+#include "os/Files.h"
+#include "os/Paths.h"
+#include "support/StoredEntries.h"
+#include "support/app/AppTest.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+class SyncScenario : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        m_note = AddEntry(Database(), EntryType::Note, "Agenda");
+        AddEntry(Database(), EntryType::Task, "Book the room");
+        ASSERT_OK(Database().WriteSnapshot(RemotePath() + ".efl"));
+        for (const char* extension : DatabaseFiles::Extensions) {
+            if (QString(extension) != DatabaseFiles::MainExtension)
+                ASSERT_TRUE(QFile::copy(Database().Path() + extension, RemotePath() + extension));
+        }
+        OpenView(ViewType::Notebook);
+    }
+
+    static QString RemotePath() { return Paths::FilesDirectory() + "/remote"; }
+
+    void RunSync(const QString& remoteName, const DialogScript::Step& step)
+    {
+        script.ExpectDialog("Open Database", [remoteName](QDialog& dialog) {
+            Type(dialog, "name", remoteName);
+            Click(dialog, "ok");
+        });
+        script.ExpectDialog("Synchronizing test and remote databases", step);
+        Trigger(Command::Synchronize);
+        ASSERT_TRUE(script.IsFinished());
+    }
+
+    EntryId m_note = NoEntry;
+};
+
+} // namespace
+
+TEST_F(SyncScenario, ShowsAChangeInBothSideBySideAndKeepsWhatTheUserChose)
+{
+    EditEntry(Database(), m_note, [](EntryRecord& record) { record.text = "Agenda, central"; });
+    AddEntry(Database(), EntryType::Note, "Only here");
+    {
+        TestDatabase remote(RemotePath(), "Supervisor");
+        EditEntry(remote, m_note, [](EntryRecord& record) { record.text = "Agenda, remote"; });
+    }
+    RunSync("remote", [](QDialog& dialog) {
+        SavePicture(dialog, "synchronize");
+        EXPECT_EQ(TextOf(dialog, "summary"), "1 records need to be synchronized.\n1 records are changed in both "
+                                             "databases and need to be reconciled. Press PROCEED.");
+        EXPECT_EQ(Find<QListWidget>(dialog, "centralLines").item(0)->text(), "Agenda, central");
+        EXPECT_EQ(Find<QListWidget>(dialog, "remoteLines").item(0)->text(), "Agenda, remote");
+        EXPECT_FALSE(Find<QPushButton>(dialog, "next").isEnabled());
+        EXPECT_FALSE(Find<QPushButton>(dialog, "previous").isEnabled());
+        Click(dialog, "remote");
+        Click(dialog, "proceed");
+    });
+    EXPECT_EQ(ActiveViewType(), ViewType::Notebook);
+    QStringList texts = StoredTexts(Database());
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"Agenda, remote", "Book the room", "Only here"}));
+    TestDatabase remote(RemotePath(), "Supervisor");
+    QStringList remoteTexts = StoredTexts(remote);
+    remoteTexts.sort();
+    EXPECT_EQ(remoteTexts, texts);
+}
+
+TEST_F(SyncScenario, CopiesThatHoldTheSameSayItAndTheOpenFileIsRefused)
+{
+    RunSync("remote", [](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "summary"), "Database test and remote are exact duplicates. Press CANCEL.");
+        EXPECT_FALSE(Find<QPushButton>(dialog, "proceed").isEnabled());
+        Click(dialog, "cancel");
+    });
+    ASSERT_TRUE(QFile::link(Database().Path() + ".efl", Paths::FilesDirectory() + "/alias.efl"));
+    for (const char* extension : DatabaseFiles::Extensions) {
+        if (QString(extension) != DatabaseFiles::MainExtension)
+            ASSERT_TRUE(QFile::copy(Database().Path() + extension, Paths::FilesDirectory() + "/alias" + extension));
+    }
+    script.ExpectDialog("Open Database", [this](QDialog& dialog) {
+        Type(dialog, "name", "alias");
+        script.ExpectMessage("Central database and remote database must not be the same.");
+        Click(dialog, "ok");
+    });
+    Trigger(Command::Synchronize);
+    EXPECT_EQ(ActiveViewType(), ViewType::Notebook);
+}
