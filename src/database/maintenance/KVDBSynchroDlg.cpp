@@ -102,7 +102,12 @@ KVDBSynchroDlg::KVDBSynchroDlg(QWidget* parent)
     connect(m_remoteLines->verticalScrollBar(), &QScrollBar::rangeChanged, this, &KVDBSynchroDlg::FollowListScroll);
 }
 
-KVDBSynchroDlg::~KVDBSynchroDlg() = default;
+KVDBSynchroDlg::~KVDBSynchroDlg()
+{
+    // The status line and the menus follow the open database's user again.
+    if (m_manager)
+        Database().Listener().NotifyUi(Database().Name());
+}
 
 void KVDBSynchroDlg::Run()
 {
@@ -209,7 +214,6 @@ void KVDBSynchroDlg::Proceed()
     m_progress = &progress;
     ReportError(m_manager->Run(rule, progress), "The databases were not synchronized.");
     m_progress = nullptr;
-    Database().Listener().NotifyUi(Database().Name());
 }
 
 void KVDBSynchroDlg::ShowEntryType(const QString& type)

@@ -5,6 +5,7 @@
 #include "engine/OXEntry.h"
 #include "engine/exchange/KVDBNativeExport.h"
 #include "engine/exchange/KVImportEngine.h"
+#include "engine/maintenance/SecondDatabaseListener.h"
 #include "engine/query/KVViewQuery.h"
 #include "os/Files.h"
 #include "shell/Services.h"
@@ -124,7 +125,8 @@ bool KVMergeDBDLG::ViewAddOn(const QString& path)
 
 void KVMergeDBDLG::ImportAddOn(const QString& path)
 {
-    OXDatabase addOn(Database().Listener());
+    SecondDatabaseListener listener(Database().Listener());
+    OXDatabase addOn(listener);
     if (!Succeeded(addOn.Open(path, DatabaseHost::Get()->UserName()), "The add-on data cannot be opened."))
         return;
     const Fallible<QByteArray> exported = ExportAll(addOn);

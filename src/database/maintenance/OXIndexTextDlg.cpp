@@ -62,6 +62,7 @@ OXIndexTextDlg::OXIndexTextDlg(QWidget* parent)
     if (unindexed && *unindexed > 0)
         return;
     start->hide();
+    m_progress->hide();
     if (QPushButton* help = Button(QDialogButtonBox::Help))
         help->hide();
     m_text->setText(unindexed ? "Database is completely indexed." : "Error occurred.");

@@ -129,3 +129,16 @@ TEST_F(BackupScenario, AForeignArchiveIsRefusedBeforeAnyQuestion)
     script.ExpectMessage("Restore Failure", Answer::Ok, "Restore Database");
     Trigger(Command::Restore);
 }
+
+TEST_F(BackupScenario, PluginDataIsWrittenOnRequestAfterTheQuestion)
+{
+    script.ExpectMessage("For best results when your data is viewed", Answer::No);
+    Trigger(Command::PluginExport);
+    EXPECT_FALSE(QFileInfo::exists(TestPath("plugin.kvo")));
+
+    script.ExpectMessage("For best results when your data is viewed", Answer::Yes);
+    script.ExpectFileDialog(TestPath("plugin"));
+    script.ExpectMessage("Compressed 10 file(s)");
+    Trigger(Command::PluginExport);
+    EXPECT_TRUE(ReadFile(TestPath("plugin.kvo")).ValueOr({}).contains("kelvane.ini"));
+}

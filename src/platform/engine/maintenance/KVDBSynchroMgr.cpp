@@ -125,7 +125,8 @@ QString ModifiedText(qint64 milliseconds)
 
 KVDBSynchroMgr::KVDBSynchroMgr(OXDatabase& central, KVDBSynchroMgrListener& listener)
     : m_central(central)
-    , m_remote(std::make_unique<OXDatabase>(central.Listener()))
+    , m_remoteListener(central.Listener())
+    , m_remote(std::make_unique<OXDatabase>(m_remoteListener))
     , m_listener(listener)
 {
 }

@@ -2,6 +2,7 @@
 // entries changed in both are settled by a rule that the user may override entry by entry.
 #pragma once
 
+#include "engine/maintenance/SecondDatabaseListener.h"
 #include "os/KVTaskFeedbackProtocol.h"
 #include "os/Result.h"
 
@@ -107,6 +108,7 @@ private:
     Result NoteSynchronised();
 
     OXDatabase& m_central;
+    SecondDatabaseListener m_remoteListener;
     std::unique_ptr<OXDatabase> m_remote;
     KVDBSynchroMgrListener& m_listener;
     std::vector<SyncChange> m_changes;
