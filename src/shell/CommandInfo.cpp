@@ -134,7 +134,7 @@ constexpr CommandInfo Table[] = {
     {CallerId, "Caller &ID...", "Look up the owner of a phone number"},
     {MailMerge, "&Mail Merge...", "Merge addresses into a note or a document"},
     {Proxy, "Pro&xy...", "Lets you view another user's data if they have granted you permission"},
-    {SpeedupTextSearch, "&Speedup Text Search...", "Index the entries for faster word searches"},
+    {SpeedupTextSearch, "&Speedup Text Search...", "Speeds up text search by creating an index on disk"},
     {SendExternalEmail, "Send &External Email...", "Send the selected entry by email"},
     {LaunchWebBrowser, "Launch &Web Browser...", "Open the selected address's web page"},
     {Totals, "&Total Time && Expenses...", "Add up time and expenses"},

@@ -5,6 +5,9 @@
 
 #include <random>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 struct SilentListener : KVDBSynchroMgrListener {
@@ -219,4 +222,34 @@ TEST_F(Sync, CopiesEditedAtRandomConverge)
         EXPECT_EQ(manager->CountChanged(SyncSide::Central) + manager->CountChanged(SyncSide::Remote), 0) << round;
         manager.reset();
     }
+}
+
+TEST_F(Sync, AFullDiskLeavesBothDatabasesAsTheyWere)
+{
+    InRemote(remotePath, [](OXDatabase& remote) {
+        for (int index = 0; index < 300; ++index)
+            AddEntry(remote, EntryType::Note, QString("Remote note %1 ").arg(index).repeated(30));
+    });
+    EditEntry(central, shared, [](EntryRecord& record) { record.text = "Changed centrally"; });
+    const QStringList centralBefore = CentralTexts();
+    const QStringList remoteBefore = RemoteTexts();
+
+    ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+    {
+        const sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit;
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const qint64 largest =
+            std::max(QFileInfo(central.Path() + ".efl").size(), QFileInfo(remotePath + ".efl").size());
+        const rlimit small{rlim_t(largest + 4096), limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+        EXPECT_NE(manager->Run(SyncRule::KeepNewest), Result::Ok);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, handler);
+    }
+    manager.reset();
+    EXPECT_EQ(CentralTexts(), centralBefore);
+    EXPECT_EQ(RemoteTexts(), remoteBefore);
+    Synchronize();
+    EXPECT_EQ(CentralTexts(), RemoteTexts());
 }

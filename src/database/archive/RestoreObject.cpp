@@ -40,10 +40,13 @@ const char* KnownExtension(const QString& memberName)
     return matches(SettingsExtension) ? SettingsExtension : nullptr;
 }
 
+/// A broken stream is the codec's own failure; any other is that of reading the archive or writing the file.
 QString DescribeExpansionFailure(Result result, const QString& name)
 {
     if (result == Result::TooLong)
         return QString("Compressed size is in error for : %1").arg(name);
+    if (result == Result::Damaged)
+        return "Unknown Pkerr";
     return "Error occurred during uncompression\n" + DescribeResult(result);
 }
 

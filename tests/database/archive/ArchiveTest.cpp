@@ -148,7 +148,7 @@ TEST_F(Archive, ABadArchiveGivesItsMessageAndChangesNoFile)
         {good.chopped(1), "Error Uncompressing file: copy.pvl"},
         {patched(FirstMember + 1, "\x01"), "Compressed size is in error"},
         {patched(FirstMember + 4, "crc!"), "CRC of copy.gfl"},
-        {patched(FirstStream, "\x07"), "Error Uncompressing file: copy.gfl"},
+        {patched(FirstStream, "\x07"), "Error Uncompressing file: copy.gfl\nUnknown Pkerr"},
         {patched(FirstName, "a./../../evil.sh"), "unexpected file"},
         {patched(FirstName, "test.efl-journal"), "unexpected file"},
         {patched(FirstName, "test.bfl"), "unexpected file"},

@@ -317,6 +317,17 @@ void KVDBSynchroMgr::ShowEntry()
 
 Result KVDBSynchroMgr::Run(SyncRule rule, KVTaskFeedbackProtocol& feedback)
 {
+    // All or nothing on each side. The remote side commits first: should the central one then fail, the next run
+    // finds the remote changes and brings them over.
+    Transaction remote(m_remote->Sql());
+    Transaction central(m_central.Sql());
+    KV_TRY(ApplyAll(rule, feedback));
+    KV_TRY(remote.Commit());
+    return central.Commit();
+}
+
+Result KVDBSynchroMgr::ApplyAll(SyncRule rule, KVTaskFeedbackProtocol& feedback)
+{
     const qint64 total = qint64(m_changes.size() + m_conflicts.size());
     qint64 done = 0;
     m_listener.ShowProgress("Copying the changes");

@@ -98,6 +98,7 @@ public:
 
 private:
     Result Compare(KVTaskFeedbackProtocol& feedback);
+    Result ApplyAll(SyncRule rule, KVTaskFeedbackProtocol& feedback);
     void ShowEntry();
     std::pair<bool, bool> Keep(const SyncConflict& conflict, SyncRule rule) const;
     Result Apply(const SyncChange& change);
