@@ -183,10 +183,20 @@ TEST_F(Sync, CarriesSeriesExceptionsAndLinks)
     ASSERT_OK(central.LinkEntries(shared, other));
     Synchronize();
 
-    TestDatabase remote(remotePath, "Supervisor");
-    const EntryRecord copy = StoredRecord(remote, "Stand-up");
-    EXPECT_EQ(copy.exceptions, std::vector{QDate(2026, 3, 4)});
-    EXPECT_EQ(remote.LinkedEntries(IdOf(remote, "Shared note")), std::vector{IdOf(remote, "Shared task")});
+    {
+        TestDatabase remote(remotePath, "Supervisor");
+        const EntryRecord copy = StoredRecord(remote, "Stand-up");
+        EXPECT_EQ(copy.exceptions, std::vector{QDate(2026, 3, 4)});
+        EXPECT_EQ(remote.LinkedEntries(IdOf(remote, "Shared note")), std::vector{IdOf(remote, "Shared task")});
+        // Taken away on one side, the link goes on the other as well.
+        ASSERT_OK(remote.LinkEntries(IdOf(remote, "Shared note"), IdOf(remote, "Shared task"), LinkKind::Unlink));
+    }
+    ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+    EXPECT_EQ(manager->CountChanged(SyncSide::Remote), 1);
+    EXPECT_EQ(manager->CountChanged(SyncSide::Central), 0);
+    manager.reset();
+    Synchronize();
+    EXPECT_TRUE(central.LinkedEntries(shared).empty());
 }
 
 TEST_F(Sync, CopiesEditedAtRandomConverge)

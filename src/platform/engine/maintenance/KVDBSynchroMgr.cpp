@@ -121,6 +121,64 @@ QString ModifiedText(qint64 milliseconds)
     return QDateTime::fromMSecsSinceEpoch(milliseconds).toString("M/d/yyyy h:mm AP");
 }
 
+// The links that both databases had after the last run with that partner, each pair in the order of its UUIDs.
+constexpr char CreateSyncedLinks[] = "CREATE TABLE IF NOT EXISTS sync_links (partner TEXT NOT NULL, one BLOB NOT NULL, "
+                                     "other BLOB NOT NULL, PRIMARY KEY (partner, one, other)) WITHOUT ROWID";
+
+using LinkPair = std::pair<QUuid, QUuid>;
+using LinkSet = std::set<LinkPair>;
+
+LinkPair Ordered(const QUuid& one, const QUuid& other)
+{
+    return one < other ? LinkPair{one, other} : LinkPair{other, one};
+}
+
+using SideLinks = SyncLinkState;
+
+Result ReadLinks(OXDatabase& database, SideLinks& side)
+{
+    SqlStatement entries = database.Sql().Query("SELECT uuid, entry FROM entry_bodies");
+    while (entries.Next())
+        side.ids[UuidOf(entries, 0)] = entries.Int(1);
+    KV_TRY(entries.Status());
+    SqlStatement pairs = database.Sql().Query("SELECT a.uuid, b.uuid FROM links JOIN entry_bodies a ON a.entry = "
+                                              "links.entry JOIN entry_bodies b ON b.entry = links.other");
+    while (pairs.Next())
+        side.links.insert(Ordered(UuidOf(pairs, 0), UuidOf(pairs, 1)));
+    return pairs.Status();
+}
+
+/// Where one of the two entries is missing, there is nothing to link: Result::NotFound.
+Result ChangeLink(OXDatabase& database, const SideLinks& side, const LinkPair& link, LinkKind kind)
+{
+    const auto one = side.ids.find(link.first);
+    const auto other = side.ids.find(link.second);
+    if (one == side.ids.end() || other == side.ids.end())
+        return Result::NotFound;
+    return database.LinkEntries(one->second, other->second, kind);
+}
+
+Fallible<LinkSet> ReadSyncedLinks(OXDatabase& database, const QString& partner)
+{
+    KV_TRY(database.Sql().Execute(CreateSyncedLinks));
+    LinkSet links;
+    SqlStatement rows = database.Sql().Query("SELECT one, other FROM sync_links WHERE partner = ?", partner);
+    while (rows.Next())
+        links.insert({UuidOf(rows, 0), UuidOf(rows, 1)});
+    KV_TRY(rows.Status());
+    return links;
+}
+
+Result StoreSyncedLinks(OXDatabase& database, const QString& partner, const LinkSet& links)
+{
+    KV_TRY(database.Sql().Execute(CreateSyncedLinks));
+    KV_TRY(database.Sql().Execute("DELETE FROM sync_links WHERE partner = ?", partner));
+    for (const auto& [one, other] : links)
+        KV_TRY(database.Sql().Execute("INSERT INTO sync_links VALUES (?, ?, ?)", partner, one.toRfc4122(),
+                                      other.toRfc4122()));
+    return Result::Ok;
+}
+
 } // namespace
 
 KVDBSynchroMgr::KVDBSynchroMgr(OXDatabase& central, KVDBSynchroMgrListener& listener)
@@ -143,7 +201,7 @@ Fallible<SyncPreparation> KVDBSynchroMgr::Prepare(const QString& remotePath, KVT
     m_remote->Close();
     KV_TRY(m_remote->Open(remotePath, m_central.Users().CurrentUserName()));
     KV_TRY(Compare(feedback));
-    const bool nothingToDo = m_changes.empty() && m_conflicts.empty();
+    const bool nothingToDo = m_changes.empty() && m_conflicts.empty() && m_linkChanges == std::pair{0, 0};
     return nothingToDo && GetLastSyncDate().isEmpty() ? SyncPreparation::Duplicates : SyncPreparation::Ready;
 }
 
@@ -210,6 +268,14 @@ Result KVDBSynchroMgr::Compare(KVTaskFeedbackProtocol& feedback)
         conflict.settled = EntryDifferences(m_central, mine.Record(), mapped).isEmpty();
     }
     std::erase_if(m_conflicts, [](const SyncConflict& conflict) { return conflict.settled; });
+
+    SideLinks centralLinks;
+    SideLinks remoteLinks;
+    const Fallible<std::vector<LinkStep>> links = PlanLinks(centralLinks, remoteLinks);
+    KV_TRY(links.Status());
+    m_linkChanges = {0, 0};
+    for (const LinkStep& step : *links)
+        ++(step.target == SyncSide::Central ? m_linkChanges.second : m_linkChanges.first);
     return Result::Ok;
 }
 
@@ -232,7 +298,9 @@ QString KVDBSynchroMgr::RemoteName() const
 int KVDBSynchroMgr::CountChanged(SyncSide side) const
 {
     const auto fromSide = [side](const SyncChange& change) { return change.from == side; };
-    return int(std::ranges::count_if(m_changes, fromSide)) + CountInBoth();
+    // A link changed on one side goes to the other, as an entry does.
+    const int links = side == SyncSide::Central ? m_linkChanges.first : m_linkChanges.second;
+    return int(std::ranges::count_if(m_changes, fromSide)) + links + CountInBoth();
 }
 
 int KVDBSynchroMgr::CountSettled() const
@@ -425,39 +493,55 @@ Result KVDBSynchroMgr::DeleteEntry(SyncSide side, int id)
     return entry.DeleteEntry();
 }
 
-/// A link that either database has is made in the other, where both of its entries are.
+/// A link made on one side since the last run is made on the other, and one taken away is taken away there too.
+Fallible<std::vector<KVDBSynchroMgr::LinkStep>> KVDBSynchroMgr::PlanLinks(SideLinks& central, SideLinks& remote) const
+{
+    KV_TRY(ReadLinks(m_central, central));
+    KV_TRY(ReadLinks(*m_remote, remote));
+    const Fallible<LinkSet> before = ReadSyncedLinks(m_central, MainFile(*m_remote));
+    KV_TRY(before.Status());
+
+    LinkSet all = central.links;
+    all.insert(remote.links.begin(), remote.links.end());
+    std::vector<LinkStep> steps;
+    for (const LinkPair& link : all) {
+        const bool inCentral = central.links.contains(link);
+        if (inCentral && remote.links.contains(link))
+            continue;
+        const SyncSide has = inCentral ? SyncSide::Central : SyncSide::Remote;
+        const SyncSide lacks = inCentral ? SyncSide::Remote : SyncSide::Central;
+        if (before->contains(link))
+            steps.push_back({link, has, LinkKind::Unlink});
+        else
+            steps.push_back({link, lacks, LinkKind::Link});
+    }
+    return steps;
+}
+
 Result KVDBSynchroMgr::CopyLinks()
 {
-    const auto readLinks = [](OXDatabase& database, std::map<QUuid, int>& ids,
-                              std::set<std::pair<QUuid, QUuid>>& links) {
-        SqlStatement entries = database.Sql().Query("SELECT uuid, entry FROM entry_bodies");
-        while (entries.Next())
-            ids[UuidOf(entries, 0)] = entries.Int(1);
-        KV_TRY(entries.Status());
-        SqlStatement pairs = database.Sql().Query("SELECT a.uuid, b.uuid FROM links JOIN entry_bodies a ON a.entry = "
-                                                  "links.entry JOIN entry_bodies b ON b.entry = links.other");
-        while (pairs.Next())
-            links.insert({UuidOf(pairs, 0), UuidOf(pairs, 1)});
-        return pairs.Status();
-    };
-    std::map<QUuid, int> centralIds;
-    std::map<QUuid, int> remoteIds;
-    std::set<std::pair<QUuid, QUuid>> centralLinks;
-    std::set<std::pair<QUuid, QUuid>> remoteLinks;
-    KV_TRY(readLinks(m_central, centralIds, centralLinks));
-    KV_TRY(readLinks(*m_remote, remoteIds, remoteLinks));
-    const auto addMissing = [](OXDatabase& database, const std::map<QUuid, int>& ids, const auto& links,
-                               const auto& present) {
-        for (const auto& link : links) {
-            const auto one = ids.find(link.first);
-            const auto other = ids.find(link.second);
-            if (!present.contains(link) && one != ids.end() && other != ids.end())
-                KV_TRY(database.LinkEntries(one->second, other->second));
-        }
-        return Result::Ok;
-    };
-    KV_TRY(addMissing(*m_remote, remoteIds, centralLinks, remoteLinks));
-    return addMissing(m_central, centralIds, remoteLinks, centralLinks);
+    SideLinks central;
+    SideLinks remote;
+    const Fallible<std::vector<LinkStep>> steps = PlanLinks(central, remote);
+    KV_TRY(steps.Status());
+    LinkSet after;
+    for (const LinkPair& link : central.links) {
+        if (remote.links.contains(link))
+            after.insert(link);
+    }
+    for (const LinkStep& step : *steps) {
+        const bool inCentral = step.target == SyncSide::Central;
+        const Result changed =
+            ChangeLink(inCentral ? m_central : *m_remote, inCentral ? central : remote, step.link, step.kind);
+        // A link to an entry that the other side lacks cannot be made there.
+        if (changed == Result::NotFound)
+            continue;
+        KV_TRY(changed);
+        if (step.kind == LinkKind::Link)
+            after.insert(step.link);
+    }
+    KV_TRY(StoreSyncedLinks(m_central, MainFile(*m_remote), after));
+    return StoreSyncedLinks(*m_remote, MainFile(m_central), after);
 }
 
 Result KVDBSynchroMgr::NoteSynchronised()

@@ -2,12 +2,16 @@
 // entries changed in both are settled by a rule that the user may override entry by entry.
 #pragma once
 
+#include "engine/OXDatabase.h"
 #include "engine/maintenance/SecondDatabaseListener.h"
 #include "os/KVTaskFeedbackProtocol.h"
 #include "os/Result.h"
 
 #include <QStringList>
 #include <QUuid>
+
+#include <map>
+#include <set>
 
 #include <memory>
 #include <optional>
@@ -64,6 +68,12 @@ struct SyncChange {
     std::optional<int> target;
 };
 
+/// The entries of one database by UUID, and its links, each pair in the order of its UUIDs.
+struct SyncLinkState {
+    std::map<QUuid, int> ids;
+    std::set<std::pair<QUuid, QUuid>> links;
+};
+
 class KVDBSynchroMgr {
 public:
     KVDBSynchroMgr(OXDatabase& central, KVDBSynchroMgrListener& listener);
@@ -97,6 +107,16 @@ public:
     OXDatabase& Remote() const { return *m_remote; }
 
 private:
+    using LinkPair = std::pair<QUuid, QUuid>;
+    using SideLinks = SyncLinkState;
+    /// A link to make or take away in one of the databases.
+    struct LinkStep {
+        LinkPair link;
+        SyncSide target;
+        LinkKind kind;
+    };
+
+    Fallible<std::vector<LinkStep>> PlanLinks(SideLinks& central, SideLinks& remote) const;
     Result Compare(KVTaskFeedbackProtocol& feedback);
     Result ApplyAll(SyncRule rule, KVTaskFeedbackProtocol& feedback);
     void ShowEntry();
@@ -115,4 +135,6 @@ private:
     std::vector<SyncChange> m_changes;
     std::vector<SyncConflict> m_conflicts;
     int m_index = -1;
+    /// To make or take away: in the remote database, and in the central one.
+    std::pair<int, int> m_linkChanges{0, 0};
 };
