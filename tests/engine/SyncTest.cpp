@@ -2,6 +2,7 @@
 #include "os/Clock.h"
 #include "support/StoredEntries.h"
 #include "support/TestDatabase.h"
+#include "support/TestUsers.h"
 
 #include <random>
 
@@ -262,4 +263,17 @@ TEST_F(Sync, AFullDiskLeavesBothDatabasesAsTheyWere)
     EXPECT_EQ(RemoteTexts(), remoteBefore);
     Synchronize();
     EXPECT_EQ(CentralTexts(), RemoteTexts());
+}
+
+TEST_F(Sync, CategoriesGoAcrossByName)
+{
+    const OXWhoCatItem sales = AddWhoCat(central, {SharedCategories, "Sales"});
+    InRemote(remotePath, [](OXDatabase& remote) {
+        AddWhoCat(remote, {SharedCategories, "Alpha"});
+        const OXWhoCatItem remoteSales = AddWhoCat(remote, {SharedCategories, "Sales"});
+        AddEntry(remote, EntryType::Note, "Quote",
+                 [&](EntryRecord& record) { record.categories = remoteSales.AsSet(); });
+    });
+    Synchronize();
+    EXPECT_EQ(StoredRecord(central, "Quote").categories, sales.AsSet());
 }
