@@ -90,3 +90,27 @@ TEST_F(SyncScenario, CopiesThatHoldTheSameSayItAndTheOpenFileIsRefused)
     Trigger(Command::Synchronize);
     EXPECT_EQ(ActiveViewType(), ViewType::Notebook);
 }
+
+TEST_F(SyncScenario, TheOtherDatabaseAsksForItsLogin)
+{
+    const QString team = CreateDatabase("team", DatabaseKind::Network);
+    {
+        TestDatabase other(team, "Supervisor");
+        AddEntry(other, EntryType::Note, "From the team");
+    }
+    script.ExpectDialog("Open Database", [this](QDialog& dialog) {
+        Type(dialog, "name", "team");
+        script.ExpectDialog("Database Login", [](QDialog& login) {
+            Choose(login, "userName", "Supervisor");
+            Click(login, "ok");
+        });
+        script.ExpectDialog("Synchronizing test and team databases", [](QDialog& reconcile) {
+            EXPECT_EQ(TextOf(reconcile, "summary"), "3 records need to be synchronized. Press PROCEED.");
+            Click(reconcile, "proceed");
+        });
+        Click(dialog, "ok");
+    });
+    Trigger(Command::Synchronize);
+    ASSERT_TRUE(script.IsFinished());
+    EXPECT_TRUE(StoredTexts(Database()).contains("From the team"));
+}
