@@ -277,3 +277,26 @@ TEST_F(Sync, CategoriesGoAcrossByName)
     Synchronize();
     EXPECT_EQ(StoredRecord(central, "Quote").categories, sales.AsSet());
 }
+
+TEST(SyncRights, AnotherUsersPrivateEntryIsLeftAloneAndTheRestGoesAcross)
+{
+    TestDatabase supervisor(DatabaseKind::Network, "team");
+    const int annSlot = AddUser(supervisor, "Ann");
+    {
+        TestDatabase ann(supervisor.Path(), "Ann");
+        AddEntry(ann, EntryType::Note, "Ann's own", [&](EntryRecord& record) {
+            record.rights = {annSlot, Sharing::Private, Sharing::Private, false, {}, {}};
+        });
+    }
+    TestDatabase other(DatabaseKind::Network, "other");
+    AddEntry(other, EntryType::Note, "From the other copy");
+    other.Close();
+
+    SilentListener listener;
+    KVDBSynchroMgr manager(supervisor, listener);
+    ASSERT_EQ(manager.Prepare(other.Path()).ValueOr(SyncPreparation::SameDatabase), SyncPreparation::Ready);
+    ASSERT_OK(manager.Run(SyncRule::KeepCentral));
+    EXPECT_EQ(manager.Refused(), 1);
+    EXPECT_EQ(StoredTexts(supervisor), QStringList{"From the other copy"});
+    EXPECT_EQ(StoredTexts(manager.Remote()), QStringList{"From the other copy"});
+}

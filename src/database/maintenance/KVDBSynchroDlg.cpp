@@ -212,8 +212,13 @@ void KVDBSynchroDlg::Proceed()
     done(Accepted);
     OXThermoDialogBase progress(parentWidget(), "Reconciling Entries...");
     m_progress = &progress;
-    ReportError(m_manager->Run(rule, progress), "The databases were not synchronized.");
+    const Result result = m_manager->Run(rule, progress);
     m_progress = nullptr;
+    if (!Succeeded(result, "The databases were not synchronized."))
+        return;
+    if (const int refused = m_manager->Refused(); refused > 0)
+        ShowInformation(QString("%1 entries were left as they are, because they are in use or you may not change them.")
+                            .arg(refused));
 }
 
 void KVDBSynchroDlg::ShowEntryType(const QString& type)

@@ -396,23 +396,33 @@ Result KVDBSynchroMgr::Run(SyncRule rule, KVTaskFeedbackProtocol& feedback)
 
 Result KVDBSynchroMgr::ApplyAll(SyncRule rule, KVTaskFeedbackProtocol& feedback)
 {
+    m_refused = 0;
     const qint64 total = qint64(m_changes.size() + m_conflicts.size());
     qint64 done = 0;
     m_listener.ShowProgress("Copying the changes");
     for (const SyncChange& change : m_changes) {
         if (!feedback.Step(done++, total))
             return Result::Cancelled;
-        KV_TRY(Apply(change));
+        KV_TRY(CountRefusal(Apply(change)));
     }
     m_listener.ShowProgress("Reconciling the entries changed in both");
     for (const SyncConflict& conflict : m_conflicts) {
         if (!feedback.Step(done++, total))
             return Result::Cancelled;
-        KV_TRY(Resolve(conflict, rule));
+        KV_TRY(CountRefusal(Resolve(conflict, rule)));
     }
     m_listener.ShowProgress("Copying the links");
     KV_TRY(CopyLinks());
     return NoteSynchronised();
+}
+
+/// An entry that the user may not change, or that someone is editing, stays as it is; the rest goes on.
+Result KVDBSynchroMgr::CountRefusal(Result result)
+{
+    if (result != Result::AccessDenied && result != Result::EntryInUse)
+        return result;
+    ++m_refused;
+    return Result::Ok;
 }
 
 Result KVDBSynchroMgr::Apply(const SyncChange& change)
@@ -453,6 +463,9 @@ Result KVDBSynchroMgr::CopyEntry(SyncSide from, int source, std::optional<int> t
     OXDatabase& toDatabase = from == SyncSide::Central ? *m_remote : m_central;
     OXEntry original(fromDatabase);
     KV_TRY(original.ReadById(source));
+    // Another user's private entry stays as it is on both sides.
+    if (!original.CanView())
+        return Result::AccessDenied;
     EntryRecord record = original.Record();
     if (asNew) {
         record.uuid = QUuid::createUuid();

@@ -102,6 +102,9 @@ public:
     /// Leaves both databases with the same entries.
     Result Run(SyncRule rule, KVTaskFeedbackProtocol& feedback = NoFeedback());
 
+    /// The entries that the last run left alone: in use, or not the user's to change.
+    int Refused() const { return m_refused; }
+
     const std::vector<SyncConflict>& Conflicts() const { return m_conflicts; }
     const std::vector<SyncChange>& Changes() const { return m_changes; }
     OXDatabase& Remote() const { return *m_remote; }
@@ -121,6 +124,7 @@ private:
     Result ApplyAll(SyncRule rule, KVTaskFeedbackProtocol& feedback);
     void ShowEntry();
     std::pair<bool, bool> Keep(const SyncConflict& conflict, SyncRule rule) const;
+    Result CountRefusal(Result result);
     Result Apply(const SyncChange& change);
     Result Resolve(const SyncConflict& conflict, SyncRule rule);
     Result CopyEntry(SyncSide from, int source, std::optional<int> target, bool asNew = false);
@@ -137,4 +141,5 @@ private:
     int m_index = -1;
     /// To make or take away: in the remote database, and in the central one.
     std::pair<int, int> m_linkChanges{0, 0};
+    int m_refused = 0;
 };
