@@ -15,6 +15,21 @@ TelephoneCommands::TelephoneCommands()
     connect(Menus().Menu(MenuId::SpeedDial), &QMenu::aboutToShow, this, &TelephoneCommands::FillSpeedDialMenu);
 }
 
+void TelephoneCommands::Start()
+{
+    m_components.Start();
+}
+
+void TelephoneCommands::Poll()
+{
+    m_components.Poll();
+}
+
+bool TelephoneCommands::CanClose()
+{
+    return m_components.ConfirmTapiShutdown();
+}
+
 /// With one address selected, its numbers are offered.
 void TelephoneCommands::CmDialer()
 {

@@ -1,8 +1,10 @@
-// The Phone Dialer and the speed dials of the Tools menu, and the telephone that the rest of the program dials with.
+// The Phone Dialer and the speed dials of the Tools menu, the telephone that the rest of the program dials with, and
+// the telephony components behind it.
 #pragma once
 
 #include "app/Feature.h"
 #include "comm/telephone/TelephoneService.h"
+#include "comm/telephone/components/TelephonyComponents.h"
 
 #include <QObject>
 
@@ -12,6 +14,11 @@ class TelephoneCommands : public QObject, public Feature {
 public:
     TelephoneCommands();
 
+    void Start() override;
+    void Poll() override;
+    /// A call that the telephony component holds up may end with the program.
+    bool CanClose() override;
+
 private:
     void CmDialer();
     void CmSpeedDialList();
@@ -19,6 +26,7 @@ private:
     void DialSpeedDial(int slot);
 
     TelephoneService m_telephone;
+    TelephonyComponents m_components;
     QList<QAction*> m_speedDialItems;
     bool m_speedDialMenuStale = true;
 };

@@ -1,6 +1,7 @@
 #include "comm/telephone/Dialling.h"
 
 #include "comm/telephone/OXDialANumber.h"
+#include "comm/telephone/components/TelephonyComponents.h"
 #include "os/Messages.h"
 #include "ui/KVPreferences.h"
 
@@ -13,10 +14,13 @@ bool DialNumber(const DialRequest& request, QWidget* parent)
     }
 
     const DialMethod method = preferences.GetDialMethod();
+    TelephonyComponents* components = TelephonyComponents::Get();
     switch (method) {
-    case DialMethod::Dde:
     case DialMethod::Tapi:
+        return components && components->TapiCreateDialingDialog(request, parent) == TelephonyComponent::Done;
     case DialMethod::Tsapi:
+        return components && components->TsapiCreateDialingDialog(request, parent) == TelephonyComponent::Done;
+    case DialMethod::Dde:
         ShowInformation("This way of dialling is not available. Choose a modem port in Setup > Telephone.",
                         text::ProductName);
         return false;

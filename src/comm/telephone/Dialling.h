@@ -5,6 +5,7 @@
 
 class OXEntry;
 class QWidget;
+class TapiSelection;
 struct KVPhoneField;
 
 struct DialRequest {
@@ -15,6 +16,8 @@ struct DialRequest {
     /// What the call concerns, for the phone log. Either may be null.
     const OXEntry* entry = nullptr;
     const KVPhoneField* phone = nullptr;
+    /// The line and calling card chosen in the asking dialog, for a dial through the TAPI component. May be null.
+    TapiSelection* tapiLines = nullptr;
 };
 
 /// Dials by the user's dial method, and returns whether the number was dialled or the call logged.

@@ -3,6 +3,8 @@
 #include "comm/telephone/DialString.h"
 #include "comm/telephone/Dialling.h"
 #include "comm/telephone/PhoneLog.h"
+#include "comm/telephone/components/DesktopTelephone.h"
+#include "comm/telephone/components/TelephonyComponents.h"
 #include "engine/entry/EntrySummary.h"
 #include "entry/questions/OXDialCodes.h"
 #include "shell/Shell.h"
@@ -66,7 +68,11 @@ OXDialDlg::OXDialDlg(QWidget* parent, const QString& number, std::optional<OXEnt
         m_name->hide();
         m_phones->hide();
     }
-    fields->addLayout(Form({{"&Number To Dial", m_number}, {"Dial &Codes", m_codes}}));
+    QFormLayout* form = Form({{"&Number To Dial", m_number}, {"Dial &Codes", m_codes}});
+    fields->addLayout(form);
+    const DialMethod method = Preferences().GetDialMethod();
+    if (method == DialMethod::Tapi)
+        AddTapiLines(form);
     Body()->addLayout(Row({fields, CreateKeypad()}));
 
     m_dial = AddButton("dial", "&Dial", [this] {
@@ -80,6 +86,8 @@ OXDialDlg::OXDialDlg(QWidget* parent, const QString& number, std::optional<OXEnt
     AddButton("logCall", "&Log Call", [this] { CmLogCall(); });
     if (!m_entry)
         AddButton("last", "La&st", [this] { m_number->setText(Preferences().GetLastDialedNumber()); });
+    if (method == DialMethod::Tsapi)
+        AddButton("changeTsapiUser", "Change TSAPI User / Device", [this] { CmChangeTsapiUser(); });
     m_dial->setDefault(true);
     m_dialExtensionButton->setEnabled(false);
 
@@ -91,6 +99,8 @@ OXDialDlg::OXDialDlg(QWidget* parent, const QString& number, std::optional<OXEnt
         m_number->setText(number);
     EnableDial();
 }
+
+OXDialDlg::~OXDialDlg() = default;
 
 QLayout* OXDialDlg::CreateKeypad()
 {
@@ -106,6 +116,40 @@ QLayout* OXDialDlg::CreateKeypad()
     }
     keypad->setRowStretch(keypad->rowCount(), 1);
     return keypad;
+}
+
+void OXDialDlg::AddTapiLines(QFormLayout* form)
+{
+    TelephonyComponents* components = TelephonyComponents::Get();
+    auto line = std::make_unique<QComboBox>();
+    auto address = std::make_unique<QComboBox>();
+    auto card = std::make_unique<QComboBox>();
+    // The card of the number chosen is selected once the numbers are listed.
+    if (components)
+        m_tapiLines =
+            components->CreateTapiComboboxes(line.get(), address.get(), card.get(), TapiSelection::DefaultCard);
+    if (!m_tapiLines)
+        return;
+    line->setObjectName("tapiLine");
+    address->setObjectName("tapiAddress");
+    card->setObjectName("tapiCard");
+    connect(line.get(), &QComboBox::currentIndexChanged, this,
+            [this] { m_tapiLines->UpdateAddressList(m_tapiLines->GetSelectedLineDevID()); });
+    const std::pair<const char*, QComboBox*> rows[] = {
+        {"TAPI Line D&evice", line.release()},
+        {"TAPI &Address", address.release()},
+        {"&TAPI Calling Card", card.release()},
+    };
+    for (const auto& [label, combo] : rows)
+        form->addRow(CreateLabel(label, combo), combo);
+}
+
+/// The component starts again at the next tick, and asks for its server and user.
+void OXDialDlg::CmChangeTsapiUser()
+{
+    if (TelephonyComponents* components = TelephonyComponents::Get())
+        components->StopTelephonyServices(false);
+    ReportError(TsapiAccount::Forget(), "The telephony user cannot be changed.");
 }
 
 void OXDialDlg::ListPhoneFields()
@@ -130,6 +174,8 @@ void OXDialDlg::ShowField(int position)
         return;
     const KVPhoneField& phone = m_entry->Record().address.phones[m_fields[position]];
     OXDialCodes(m_codes).SelectCode(phone.dialCode);
+    if (m_tapiLines)
+        m_tapiLines->UpdateCardList(phone.callingCard);
     m_dialExtensionButton->setEnabled(!phone.GetExtension().isEmpty());
     m_number->setText(DialledText(phone));
     m_number->selectAll();
@@ -160,7 +206,7 @@ bool OXDialDlg::CanClose()
     if (!m_dial->isEnabled() && !m_dialExtensionButton->isEnabled())
         return false;
     const KVPhoneField* phone = SelectedField();
-    DialRequest request{.entry = m_entry ? &*m_entry : nullptr, .phone = phone};
+    DialRequest request{.entry = m_entry ? &*m_entry : nullptr, .phone = phone, .tapiLines = m_tapiLines.get()};
     if (m_dialExtension && phone) {
         request.dialString = phone->GetExtension();
     } else {

@@ -7,9 +7,11 @@
 #include <optional>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class TapiSelection;
 
 class OXDialDlg : public OXDialog {
     Q_OBJECT
@@ -17,11 +19,15 @@ class OXDialDlg : public OXDialog {
 public:
     /// `entry` is the address whose numbers are offered, if any. Without one, `number` is offered.
     OXDialDlg(QWidget* parent, const QString& number, std::optional<OXEntry> entry = std::nullopt);
+    ~OXDialDlg() override;
 
 private:
     bool CanClose() override;
 
     QLayout* CreateKeypad();
+    /// The line, address and calling card of the TAPI component, when it is there.
+    void AddTapiLines(QFormLayout* form);
+    void CmChangeTsapiUser();
     void ListPhoneFields();
     void ShowField(int position);
     const KVPhoneField* SelectedField() const;
@@ -33,6 +39,8 @@ private:
     /// For each line of the list, the index of its phone field.
     QList<int> m_fields;
     bool m_dialExtension = false;
+    /// Goes before the combo boxes that it follows.
+    std::unique_ptr<TapiSelection> m_tapiLines;
 
     QLabel* m_name;
     QListWidget* m_phones;

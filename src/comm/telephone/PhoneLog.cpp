@@ -38,7 +38,7 @@ CallParty CallPartyOf(const OXEntry* entry, const KVPhoneField* phone, const QSt
     return {.number = dialled, .entry = id};
 }
 
-void StartPhoneLogEntry(const CallParty& party, bool incoming)
+OXEntryModify* StartPhoneLogEntry(const CallParty& party, bool incoming)
 {
     const auto prefill = [&party, incoming](OXEntry& entry) {
         EntryRecord& record = entry.Record();
@@ -57,4 +57,5 @@ void StartPhoneLogEntry(const CallParty& party, bool incoming)
     OXEntryModify* dialog = StartNewEntry(EntryType::PhoneCall, prefill);
     if (dialog && party.entry != 0)
         dialog->QueueEntryId(party.entry);
+    return dialog;
 }

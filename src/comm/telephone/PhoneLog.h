@@ -3,6 +3,7 @@
 
 #include "engine/OXEntry.h"
 
+class OXEntryModify;
 struct KVPhoneField;
 
 /// Who a call is with, as the phone log writes it down.
@@ -18,5 +19,5 @@ struct CallParty {
 CallParty CallPartyOf(const OXEntry* entry, const KVPhoneField* phone, const QString& dialled);
 
 /// Opens the entry dialog of a new phone call with that party, to be linked to its entry once both are stored.
-/// In a network database the call is assigned to the user who made or took it.
-void StartPhoneLogEntry(const CallParty& party, bool incoming);
+/// In a network database the call is assigned to the user who made or took it. Null when the dialog cannot open.
+OXEntryModify* StartPhoneLogEntry(const CallParty& party, bool incoming);
