@@ -17,6 +17,7 @@ constexpr char ServerKey[] = "Server";
 constexpr char UserKey[] = "User";
 constexpr int MaxServerLength = 253;
 constexpr int MaxUserLength = 64;
+constexpr HelpContext AccountHelp{545};
 
 /// A server matches the user part of its addresses as it stands, so the number goes without its separators.
 QByteArray EncodedDigits(QString number)
@@ -130,12 +131,13 @@ private:
 class TsapiAccountDialog : public OXDialog {
 public:
     TsapiAccountDialog(const TsapiAccount& account, QWidget* parent)
-        : OXDialog(HelpContext{545}, parent, "TSAPI User / Device")
+        : OXDialog(AccountHelp, parent, "TSAPI User / Device")
         , m_server(Named<QLineEdit>("server", account.server))
         , m_user(Named<QLineEdit>("user", account.user))
     {
         m_server->setMaxLength(MaxServerLength);
         m_user->setMaxLength(MaxUserLength);
+        m_server->setPlaceholderText("pbx.example.com");
         Body()->addWidget(CreateLabel("Calls go to the telephony server as this user or device."));
         Body()->addLayout(Form({{"&Server", m_server}, {"&User / Device", m_user}}));
     }
