@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -225,8 +226,11 @@ TEST_F(Components, ARingingComponentLogsTheIncomingCallLinkedToTheCallerFoundByN
     script.ExpectMessage("Exiting may cause disconnection of telephone call.  Exit now?", Answer::No);
     EXPECT_FALSE(Exit());
 
+    // Hanging up stops the call's timer.
+    EXPECT_FALSE(Find<QRadioButton>(*tapi->call, "timerOff").isChecked());
     tapi->hangUp = true;
     PassTime(Tick);
+    EXPECT_TRUE(Find<QRadioButton>(*tapi->call, "timerOff").isChecked());
     const EntryId call = Save(*tapi->call);
     const EntryRecord logged = Stored(call);
     EXPECT_TRUE(logged.incoming);
