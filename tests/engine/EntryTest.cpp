@@ -62,6 +62,29 @@ TEST_F(EntryTest, EveryFieldOfEveryTypeSurvivesReopening)
         EXPECT_TRUE(ReadEntry(db, record.id).Record() == record) << qPrintable(EntryTypeName(record.type));
 }
 
+TEST_F(EntryTest, ReadingAheadGivesTheStoredRecordsButNeverForChange)
+{
+    const EntryId plain = AddEntry(db, EntryType::Task, "Plain");
+    const EntryId series =
+        AddSeries(db, EntryType::Schedule, "Series", {}, PackedDateTime{2026, 3, 9, 600}, {2026, 3, 13, 600});
+    EditEntry(db, series, [](EntryRecord& record) { record.exceptions = {QDate(2026, 3, 10), QDate(2026, 3, 12)}; });
+    const EntryId missing = series + 100;
+
+    OXEntry ahead(db);
+    const std::vector<EntryId> ids{series, missing, plain};
+    ASSERT_OK(ahead.ReadAhead(ids));
+    for (const EntryId id : {plain, series}) {
+        ASSERT_OK(ahead.ReadById(id));
+        EXPECT_TRUE(ahead.Record() == ReadEntry(db, id).Record()) << id;
+    }
+    EXPECT_THAT(ahead.Record().exceptions, ElementsAre(QDate(2026, 3, 10), QDate(2026, 3, 12)));
+    EXPECT_EQ(ahead.ReadById(missing), Result::NotFound);
+
+    EditEntry(db, plain, [](EntryRecord& record) { record.text = "Changed"; });
+    ASSERT_OK(ahead.ReadById(plain, ReadMode::ForChange));
+    EXPECT_EQ(ahead.Record().text, "Changed");
+}
+
 TEST_F(EntryTest, LockKeepsOthersOutUntilItsHolderGoes)
 {
     const EntryId id = AddEntry(db, EntryType::Note, "first");

@@ -76,7 +76,11 @@ Result OXEntry::ReadById(EntryId id, ReadMode mode)
         locked = m_database->Locks().Acquire(LockKind::Entry, id, lock);
 
     EntryRecord record;
-    KV_TRY(LoadEntryRecord(m_database->Sql(), id, record));
+    const auto ahead = mode == ReadMode::ReadOnly ? m_readAhead.find(id) : m_readAhead.end();
+    if (ahead != m_readAhead.end())
+        record = ahead->second;
+    else
+        KV_TRY(LoadEntryRecord(m_database->Sql(), id, record));
     const UserAccess access = m_database->Access();
     if (access.CanModify(record))
         KV_TRY(locked);
@@ -88,6 +92,12 @@ Result OXEntry::ReadById(EntryId id, ReadMode mode)
     m_masked = !access.CanView(record);
     m_record = m_masked ? MaskRecord(record) : std::move(record);
     return Result::Ok;
+}
+
+Result OXEntry::ReadAhead(std::span<const EntryId> ids)
+{
+    m_readAhead.clear();
+    return LoadEntryRecords(m_database->Sql(), ids, m_readAhead);
 }
 
 Result OXEntry::Lock()

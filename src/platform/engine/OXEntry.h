@@ -7,6 +7,8 @@
 #include "engine/locks/KVLockTable.h"
 
 #include <functional>
+#include <map>
+#include <span>
 
 class OXDatabase;
 enum class WriteOrigin;
@@ -50,6 +52,9 @@ public:
     void InitNew(EntryType type, bool finished = false);
     /// An entry that the user may not view comes masked: it keeps only its times and assignees.
     Result ReadById(EntryId id, ReadMode mode = ReadMode::ReadOnly);
+    /// Reads those records in one go, for the ReadById calls that follow. Only a read-only ReadById takes from them;
+    /// they stay until the next ReadAhead, so read them within the same read pass.
+    Result ReadAhead(std::span<const EntryId> ids);
     Result Lock();
     void Unlock() { m_lock.Release(); }
     bool IsLocked() const { return m_lock.IsHeld(); }
@@ -171,4 +176,5 @@ private:
     HeldLock m_lock;
     std::optional<Occurrence> m_splitFrom;
     bool m_masked = false;
+    std::map<EntryId, EntryRecord> m_readAhead;
 };

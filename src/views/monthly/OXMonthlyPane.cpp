@@ -4,6 +4,7 @@
 #include "engine/query/OXEntryCollector.h"
 #include "os/Clock.h"
 #include "ui/Theme.h"
+#include "viewkit/render/OXOutputEntry.h"
 #include "views/monthly/MonthPainting.h"
 #include "views/monthly/OXMonthlyView.h"
 
@@ -111,6 +112,7 @@ void OXMonthlyPane::LoadItems(std::vector<OXCellLoc>& boxes, OXOutputEntry& outp
     // Rows differ by a pixel in height, and the first is never the taller one.
     const auto wholeLines = std::ranges::count(boxes.front().items, false, &OXEntryLoc::partial);
     m_layout = LayOutMonth(Grid(), Collector(), static_cast<int>(wholeLines));
+    ReadAheadEntries(output);
 
     for (const auto& [place, key] : m_layout.lines) {
         OXEntryLoc& item = boxes[place.row].items[place.item];
@@ -124,6 +126,16 @@ void OXMonthlyPane::LoadItems(std::vector<OXCellLoc>& boxes, OXOutputEntry& outp
         }
         LoadItem(item, key, output);
     }
+}
+
+void OXMonthlyPane::ReadAheadEntries(OXOutputEntry& output) const
+{
+    std::vector<EntryId> ids;
+    ids.reserve(m_layout.lines.size());
+    for (const MonthLayout::Line& line : m_layout.lines)
+        ids.push_back(line.key.id);
+    // Whatever this could not read, each line reads for itself.
+    static_cast<void>(output.ReadAhead(ids));
 }
 
 // Painting

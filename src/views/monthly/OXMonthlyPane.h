@@ -44,6 +44,8 @@ protected:
 private:
     const MonthGrid& Grid() const;
     void CollectGridDays();
+    /// Reads the records of every line of the layout at once.
+    void ReadAheadEntries(OXOutputEntry& output) const;
     int StripHeight() const;
     QRect StripOf(const QRect& box) const;
     QRect BarRect(const MonthBar& bar) const;

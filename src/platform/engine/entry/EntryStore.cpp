@@ -55,6 +55,36 @@ void SavePhoneNumbers(Transaction& transaction, const EntryRecord& record, bool 
     }
 }
 
+std::string RecordSelect()
+{
+    return "SELECT " + EntryHeaderColumns() +
+           ", uuid, revision, note, EXISTS (SELECT 1 FROM links WHERE links.entry = id), fields"
+           " FROM entries JOIN entry_bodies ON entry = id";
+}
+
+/// The columns of RecordSelect, without the exceptions of a series. False for fields that cannot be decoded.
+bool ReadRecordRow(const SqlStatement& row, EntryRecord& read)
+{
+    int column = ReadEntryHeader(row, read);
+    read.uuid = QUuid::fromRfc4122(row.Bytes(column++));
+    read.revision = row.Int64(column++);
+    read.text = row.Text(column++);
+    read.linked = row.Bool(column++);
+    return DecodeEntryFields(row.Bytes(column), read);
+}
+
+/// Text, since the JSON functions take no blob.
+QString IdArray(std::span<const EntryId> ids)
+{
+    QString array = "[";
+    for (const EntryId id : ids) {
+        if (array.size() > 1)
+            array += ',';
+        array += QString::number(id);
+    }
+    return array + ']';
+}
+
 } // namespace
 
 Result LoadEntryHeader(SqlConnection& sql, EntryId id, EntryHeader& header)
@@ -68,25 +98,47 @@ Result LoadEntryHeader(SqlConnection& sql, EntryId id, EntryHeader& header)
 
 Result LoadEntryRecord(SqlConnection& sql, EntryId id, EntryRecord& record)
 {
-    static const std::string select =
-        "SELECT " + EntryHeaderColumns() +
-        ", uuid, revision, note, EXISTS (SELECT 1 FROM links WHERE links.entry = id), fields"
-        " FROM entries JOIN entry_bodies ON entry = id WHERE id = ?";
+    static const std::string select = RecordSelect() + " WHERE id = ?";
     SqlStatement row = sql.Query(select, id);
     KV_TRY(StepToEntry(row));
 
     EntryRecord read;
-    int column = ReadEntryHeader(row, read);
-    read.uuid = QUuid::fromRfc4122(row.Bytes(column++));
-    read.revision = row.Int64(column++);
-    read.text = row.Text(column++);
-    read.linked = row.Bool(column++);
-    if (!DecodeEntryFields(row.Bytes(column), read))
+    if (!ReadRecordRow(row, read))
         return Result::Damaged;
     if (read.IsSeries())
         KV_TRY(ReadExceptions(sql, id, read.exceptions));
     record = std::move(read);
     return Result::Ok;
+}
+
+Result LoadEntryRecords(SqlConnection& sql, std::span<const EntryId> ids, std::map<EntryId, EntryRecord>& records)
+{
+    // One statement for any number of ids: they are bound as one JSON array.
+    static const std::string select = RecordSelect() + " WHERE id IN (SELECT value FROM json_each(?))";
+    const QString idList = IdArray(ids);
+    SqlStatement rows = sql.Query(select, idList);
+    bool anySeries = false;
+    while (rows.Next()) {
+        EntryRecord read;
+        if (!ReadRecordRow(rows, read))
+            return Result::Damaged;
+        anySeries = anySeries || read.IsSeries();
+        const EntryId id = read.id;
+        records.insert_or_assign(id, std::move(read));
+    }
+    KV_TRY(rows.Status());
+    if (!anySeries)
+        return Result::Ok;
+
+    SqlStatement days = sql.Query("SELECT entry, day FROM series_exceptions"
+                                  " WHERE entry IN (SELECT value FROM json_each(?)) ORDER BY entry, day",
+                                  idList);
+    while (days.Next()) {
+        const auto record = records.find(static_cast<EntryId>(days.Int64(0)));
+        if (record != records.end() && record->second.IsSeries())
+            record->second.exceptions.push_back(days.DateTime(1).ToQDate());
+    }
+    return days.Status();
 }
 
 std::vector<QDate> LoadExceptions(SqlConnection& sql, EntryId id)

@@ -4,12 +4,17 @@
 #include "engine/entry/EntryRecord.h"
 #include "os/Result.h"
 
+#include <map>
+#include <span>
+
 class SqlConnection;
 class Transaction;
 
 /// These give Result::NotFound for an id that is not stored.
 Result LoadEntryHeader(SqlConnection& sql, EntryId id, EntryHeader& header);
 Result LoadEntryRecord(SqlConnection& sql, EntryId id, EntryRecord& record);
+/// Adds the records of those ids to the map, in one read. An id that is not stored is left out.
+Result LoadEntryRecords(SqlConnection& sql, std::span<const EntryId> ids, std::map<EntryId, EntryRecord>& records);
 std::vector<QDate> LoadExceptions(SqlConnection& sql, EntryId id);
 
 /// Marks the record as a new version, modified now.
