@@ -10,7 +10,7 @@ namespace {
 bool MayBeDragged(const ShownEntry& entry)
 {
     const bool followUp = entry.type == EntryType::Address || entry.type == EntryType::Note;
-    return !entry.multiDay && !(followUp && entry.generatedOccurrence);
+    return !(followUp && entry.generatedOccurrence);
 }
 
 } // namespace

@@ -31,10 +31,10 @@ TEST_F(ShellTest, OnlyAnEntryThatMayMoveFindsItsDropTarget)
 
     EntryDrag drag{child.mapToGlobal(QPoint(5, 5)), {1, EntryType::Task}};
     EXPECT_EQ(FindDropTarget(drag), &window);
-    for (const ShownEntry& fixed :
-         {ShownEntry{1, EntryType::Schedule, {}, false, true}, ShownEntry{1, EntryType::Note, {}, true, false}}) {
-        EXPECT_EQ(FindDropTarget({drag.screenPoint, fixed}), nullptr);
-    }
+    const ShownEntry multiDayEvent{1, EntryType::Schedule, {}, true, true};
+    EXPECT_EQ(FindDropTarget({drag.screenPoint, multiDayEvent}), &window);
+    const ShownEntry followUpDay{1, EntryType::Note, {}, true, false};
+    EXPECT_EQ(FindDropTarget({drag.screenPoint, followUpDay}), nullptr);
     database.Close();
     EXPECT_EQ(FindDropTarget(drag), nullptr);
 }

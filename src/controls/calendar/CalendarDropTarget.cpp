@@ -20,7 +20,8 @@ Result MoveEntryToDay(OXDatabase& database, const ShownEntry& shown, PackedDateT
 {
     OXEntry entry(database);
     KV_TRY(entry.ReadById(shown.id, ReadMode::ForChange));
-    if (shown.generatedOccurrence)
+    // The days of a multi-day event move together.
+    if (shown.generatedOccurrence && !entry.IsMultiDay())
         entry.MakeOccurrenceCopy(shown.date);
 
     EntryRecord& record = entry.Record();

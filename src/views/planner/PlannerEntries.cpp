@@ -43,7 +43,8 @@ Result ChangeDroppedEntry(OXDatabase& database, const ShownEntry& dropped, const
 {
     OXEntry entry(database);
     KV_TRY(entry.ReadById(dropped.id, ReadMode::ForChange));
-    if (dropped.generatedOccurrence)
+    // The days of a multi-day event move together.
+    if (dropped.generatedOccurrence && !entry.IsMultiDay())
         entry.MakeOccurrenceCopy(dropped.date);
     change(entry.Record());
     return entry.Write();
@@ -75,6 +76,11 @@ Result DropOnDay(OXDatabase& database, const ShownEntry& dropped, PackedDateTime
 
 void MoveToTime(EntryRecord& record, PackedDateTime begin)
 {
+    // An event of several days has no time: it keeps its days from the one it was dropped on.
+    if (record.IsMultiDay()) {
+        record.MoveToDay(begin);
+        return;
+    }
     if (record.HasAlarm() && record.entryDate.HasTime()) {
         const int shift = begin.Minute() - record.entryDate.Minute();
         record.alarmMinute = std::clamp(record.alarmMinute + shift, 0, MinutesPerDay - 1);

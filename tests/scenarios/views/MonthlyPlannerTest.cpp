@@ -152,6 +152,20 @@ TEST_F(MonthlyPlannerTest, OneOccurrenceIsDraggedAndAFailedDropIsReported)
     EXPECT_THAT(EntriesOn(Day(3, 24)), ElementsAre(locked));
 }
 
+TEST_F(MonthlyPlannerTest, AMultiDayEventIsDraggedWholeFromAnyOfItsDays)
+{
+    const EntryId fair = AddEntry(Database(), EntryType::Schedule, "Fair",
+                                  [](EntryRecord& record) { record.SetMultiDay(Day(3, 10), Day(3, 12)); });
+    Open();
+
+    DragMouse(Grid(), At(Day(3, 11)), At(Day(3, 25)));
+    EXPECT_EQ(Stored(fair).entryDate, Day(3, 25));
+    for (int day = 10; day <= 12; ++day)
+        EXPECT_THAT(EntriesOn(Day(3, day)), IsEmpty()) << day;
+    for (int day = 25; day <= 27; ++day)
+        EXPECT_THAT(EntriesOn(Day(3, day)), ElementsAre(fair)) << day;
+}
+
 TEST_F(MonthlyPlannerTest, ADropWhoseWriteFailsIsReportedOnTheGridAndInTheZoomWindow)
 {
     const EntryId dentist = AddSchedule(Database(), "Dentist", March(23, 10));
