@@ -1,6 +1,7 @@
 #include "viewkit/render/OXTextBuffer.h"
 
 #include "ui/Icons.h"
+#include "viewkit/render/TextMeasures.h"
 
 #include <QPainter>
 
@@ -20,7 +21,7 @@ void OXTextBuffer::Replay(QPainter& painter) const
     for (const Text& text : m_texts) {
         painter.setFont(text.font);
         painter.setPen(text.color);
-        painter.drawText(text.rect.left(), text.rect.top() + painter.fontMetrics().ascent(), text.text);
+        painter.drawStaticText(text.rect.topLeft(), TextMeasures::LaidOut(text.font, text.text));
     }
     for (const Picture& icon : m_icons)
         Icon(icon.name).paint(&painter, icon.rect);

@@ -30,6 +30,7 @@ void TextMeasures::Clear()
 {
     m_widths.clear();
     m_elided.clear();
+    m_layouts.clear();
 }
 
 void TextMeasures::MakeRoom()
@@ -64,4 +65,21 @@ QString TextMeasures::Elided(const QFont& font, const QString& text, int width)
     QString elided = QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
     kept->m_elided.insert(std::move(key), elided);
     return elided;
+}
+
+QStaticText TextMeasures::LaidOut(const QFont& font, const QString& text)
+{
+    QStaticText layout(text);
+    layout.setTextFormat(Qt::PlainText);
+    TextMeasures* kept = Kept();
+    if (!kept) {
+        layout.prepare(QTransform(), font);
+        return layout;
+    }
+    Key key{font, text};
+    if (const QStaticText* found = kept->m_layouts.object(key))
+        return *found;
+    layout.prepare(QTransform(), font);
+    kept->m_layouts.insert(std::move(key), new QStaticText(layout));
+    return layout;
 }
