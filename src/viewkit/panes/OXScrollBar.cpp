@@ -51,6 +51,8 @@ OXScrollBar::OXScrollBar(OXViewPane& pane)
     connect(this, &QScrollBar::actionTriggered, this, &OXScrollBar::RunAction);
     connect(this, &QScrollBar::sliderReleased, this, [this] {
         DestroyTip();
+        if (!FollowsThumb())
+            m_pane.ScrollToPosition(sliderPosition());
         SyncWithPane();
     });
 }
@@ -162,7 +164,8 @@ void OXScrollBar::RunAction(int action)
 
 void OXScrollBar::TrackThumb(int position)
 {
-    m_pane.ScrollToPosition(position);
+    if (FollowsThumb() || !isSliderDown())
+        m_pane.ScrollToPosition(position);
 
     const QString text = m_tipEnabled && isSliderDown() ? DateTipText(position) : QString();
     if (text.isEmpty()) {

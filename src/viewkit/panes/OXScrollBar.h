@@ -39,8 +39,10 @@ protected:
     virtual int PanePosition() const;
     /// By default, whether the list has rows above or below those shown.
     virtual bool IsScrollingAllowed() const;
-    /// Empty for no tip. The pane has already scrolled to that position.
+    /// Empty for no tip. The pane has already scrolled to that position, unless it waits for the thumb's release.
     virtual QString DateTipText(int position) const;
+    /// Whether the pane moves while the thumb is dragged, or only where the thumb is let go.
+    virtual bool FollowsThumb() const { return true; }
 
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

@@ -15,4 +15,6 @@ protected:
     int PanePosition() const override;
     bool IsScrollingAllowed() const override { return true; }
     QString DateTipText(int position) const override;
+    /// Filling a whole month for each position passed would make the thumb lag.
+    bool FollowsThumb() const override { return false; }
 };

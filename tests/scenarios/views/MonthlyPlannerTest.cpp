@@ -246,6 +246,7 @@ TEST_F(MonthlyPlannerTest, TabsButtonsAndScrollBarTurnTheMonth)
     bar.setSliderDown(true);
     bar.setSliderPosition(bar.maximum());
     EXPECT_EQ(TextOf(Grid(), "scrollTip"), "December 2031");
+    EXPECT_EQ(Month().Grid().FirstDay(), Day(3, 7, 2027)) << "The grid waits for the thumb";
     bar.setSliderDown(false);
     EXPECT_EQ(Month().ViewDate(), Day(12, 1, 2031));
 
