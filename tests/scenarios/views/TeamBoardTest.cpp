@@ -360,6 +360,19 @@ TEST_F(TeamBoardTest, ADropReassignsUnlessThereAreNoAttendeesAndLinksAMovedOccur
     const EntryRecord moved = ReadEntry(Database(), Database().LinkedEntries(series).at(0)).Record();
     ExpectItem(moved, At(2, 15), ReadEntry(Database(), series).Record().duration.Minutes(), ann | ben);
 
+    // An event of several days has no time to move: it keeps its days, all of them.
+    const EntryId fair = AddEntry(Database(), EntryType::Schedule, "Fair",
+                                  [](EntryRecord& record) { record.SetMultiDay(At(0, 0), At(2, 0)); });
+    EntryDrag fairDay = DragTo(Week(), 3, Slice(10), fair);
+    fairDay.entry = {
+        .id = fair, .type = EntryType::Schedule, .date = At(1, 0), .generatedOccurrence = true, .multiDay = true};
+    ASSERT_OK(Board().DropEntry(fairDay));
+    const EntryRecord fairMoved = ReadEntry(Database(), fair).Record();
+    EXPECT_TRUE(fairMoved.IsMultiDay());
+    EXPECT_EQ(fairMoved.entryDate, At(3, 0).WithMinute(NoTime));
+    EXPECT_EQ(fairMoved.duration.ExtraDays(), 2);
+    EXPECT_EQ(fairMoved.assignees, ann | ben);
+
     const EntryId expense = AddEntry(Database(), EntryType::Expense, "Lunch");
     EXPECT_EQ(Board().CanDrop(DragTo(Week(), 2, Slice(14), expense)), DropEffect::Refused);
     EXPECT_EQ(Board().CanDrop(DragTo(Day(), 2, Slice(14), item)), DropEffect::Refused);
