@@ -10,6 +10,7 @@
 #include "entry/pages/EmailPage.h"
 #include "entry/pages/PhoneNumbersPage.h"
 #include "entry/pages/PostalAddressPage.h"
+#include "shell/Shell.h"
 #include "ui/Controls.h"
 #include "ui/KVPreferences.h"
 
@@ -151,9 +152,16 @@ QWidget* EntryPages::CreateNotesPage()
     // The selected entries' notes are left as they are.
     const EntryRecord& record = m_draft.Record();
     const EditorTextBlock note = m_draft.IsMultiple() ? EditorTextBlock{} : EditorTextBlock{record.text, record.layout};
+    ApplyNoteSettings(note);
+    // A new text-field font shows at once; what has been typed stays.
+    connect(&Shell::Instance(), &Shell::DatabaseChanged, m_editor, [this] { ApplyNoteSettings(std::nullopt); });
+    return page;
+}
+
+void EntryPages::ApplyNoteSettings(const std::optional<EditorTextBlock>& note)
+{
     m_editor->ApplySettings(
         {.note = note, .showGrowButton = true, .readOnly = m_fixed, .font = Preferences().GetTextFieldFont()});
-    return page;
 }
 
 QWidget* EntryPages::CreateConflictsPage()

@@ -1,6 +1,7 @@
 // The tabbed lower half of the entry dialog.
 #pragma once
 
+#include "controls/editor/EditorSettings.h"
 #include "entry/pages/EntryPage.h"
 #include "shell/Services.h"
 
@@ -52,6 +53,8 @@ signals:
 private:
     QWidget* CreatePage(EntryPage page, QWidget& dialog);
     QWidget* CreateNotesPage();
+    /// Without a note the editor keeps its text.
+    void ApplyNoteSettings(const std::optional<EditorTextBlock>& note);
     QWidget* CreateConflictsPage();
     QWidget* CreateAttachmentsPage(QWidget& dialog);
     QWidget* CreateLinksPage(LinksPageKind kind);

@@ -1,3 +1,4 @@
+#include "controls/editor/OXTextEditor.h"
 #include "controls/tabs/TabStrip.h"
 #include "engine/format/Formatting.h"
 #include "engine/settings/OXInitFile.h"
@@ -10,6 +11,8 @@
 #include "support/TestUsers.h"
 #include "support/app/AppTest.h"
 #include "ui/KVPreferences.h"
+#include "viewkit/OXListView.h"
+#include "viewkit/ViewTextArea.h"
 #include "viewkit/panes/OXViewPane.h"
 #include "viewkit/ribbon/OXMainRibbon.h"
 #include "views/monthly/OXMonthlyPane.h"
@@ -193,6 +196,40 @@ TEST_F(SetupScenario, TheWeekAFontAndANewHolidayShowInAnOpenMonth)
     Settle();
     EXPECT_NE(month.MonthPane().grab().toImage(), withoutFeast);
     SavePicture(month.Window(), "setup-month-after-preferences");
+}
+
+TEST_F(SetupScenario, ANewTextFieldFontShowsInOpenNotes)
+{
+    const EntryId note = AddEntry(Database(), EntryType::Note, "Remember the milk\nand the bread");
+    auto& notebook = dynamic_cast<OXListView&>(OpenView(ViewType::Notebook));
+    Trigger(Command::GrowShrinkText);
+    OpenEntry(note);
+    ASSERT_EQ(EntryDialogs().All().size(), 1U);
+    QWidget& dialog = EntryDialogs().All().front()->Window();
+    auto& dialogNote = Find<OXTextEditor>(dialog, "note");
+    OXTextEditor& areaNote = notebook.TextArea().Editor();
+    // The focus goes to the preferences and back, whatever they change.
+    Edit(
+        Command::Preferences, "Preferences", [](QDialog&) {}, "cancel");
+    Settle();
+    ASSERT_TRUE(dialogNote.isVisible() && areaNote.isVisible());
+    const QImage dialogBefore = dialogNote.grab().toImage();
+    const QImage areaBefore = areaNote.grab().toImage();
+
+    Edit(Command::Preferences, "Preferences", [&](QDialog& preferences) {
+        TurnTo(preferences, "Screen Fonts");
+        script.ExpectDialog("Text Field", [](QDialog& fonts) {
+            static_cast<QFontDialog&>(fonts).setCurrentFont(QFont("Liberation Serif", 24));
+            fonts.accept();
+        });
+        Click(preferences, "textField");
+    });
+    Settle();
+    EXPECT_NE(dialogNote.grab().toImage(), dialogBefore);
+    EXPECT_NE(areaNote.grab().toImage(), areaBefore);
+    EXPECT_EQ(dialogNote.Text(), "Remember the milk\nand the bread");
+    SavePicture(dialog, "setup-note-font-in-entry-dialog");
+    Click(dialog, "cancel");
 }
 
 TEST_F(SetupScenario, BusinessHoursPickedOnTheClockKeepTheirStartBeforeTheirEnd)
