@@ -153,15 +153,18 @@ QWidget* EntryPages::CreateNotesPage()
     const EntryRecord& record = m_draft.Record();
     const EditorTextBlock note = m_draft.IsMultiple() ? EditorTextBlock{} : EditorTextBlock{record.text, record.layout};
     ApplyNoteSettings(note);
-    // A new text-field font shows at once; what has been typed stays.
-    connect(&Shell::Instance(), &Shell::DatabaseChanged, m_editor, [this] { ApplyNoteSettings(std::nullopt); });
+    // A new text-field font shows at once; what has been typed stays, and so does the place in it.
+    connect(&Shell::Instance(), &Shell::DatabaseChanged, m_editor, [this] {
+        if (Preferences().GetTextFieldFont() != m_noteFont)
+            ApplyNoteSettings(std::nullopt);
+    });
     return page;
 }
 
 void EntryPages::ApplyNoteSettings(const std::optional<EditorTextBlock>& note)
 {
-    m_editor->ApplySettings(
-        {.note = note, .showGrowButton = true, .readOnly = m_fixed, .font = Preferences().GetTextFieldFont()});
+    m_noteFont = Preferences().GetTextFieldFont();
+    m_editor->ApplySettings({.note = note, .showGrowButton = true, .readOnly = m_fixed, .font = m_noteFont});
 }
 
 QWidget* EntryPages::CreateConflictsPage()

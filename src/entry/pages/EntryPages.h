@@ -72,6 +72,8 @@ private:
     OXDlgTabsControl* m_tabs;
     QStackedWidget* m_stack;
     OXTextEditor* m_editor = nullptr;
+    /// The text-field font that the note editor was given.
+    QFont m_noteFont;
     ConflictsPage* m_conflicts = nullptr;
     std::vector<FieldPage*> m_fieldPages;
     std::optional<EntryPage> m_current;
