@@ -60,7 +60,13 @@ private:
 class NotebookServer : public OXDdeServer {
 public:
     explicit NotebookServer(QDBusConnection bus)
-        : OXDdeServer("KVTestServer", {{"System", 0}, {"Pages", 1}}, std::move(bus))
+        : OXDdeServer("KVTestServer", NotebookTopics, std::move(bus))
+    {
+    }
+
+    /// On the session bus.
+    explicit NotebookServer(const QString& service)
+        : OXDdeServer(service, NotebookTopics)
     {
     }
 
@@ -73,15 +79,18 @@ protected:
             return std::make_unique<NotebookConversation>(commands);
         return OXDdeServer::OnConnectConfirm(topic);
     }
+
+private:
+    static inline const QList<Topic> NotebookTopics{{"System", 0}, {"Pages", 1}};
 };
 
 class Dde : public testing::Test {
 protected:
     /// The calls of another program, made while this one's event loop serves them.
-    QDBusMessage Call(const QString& method, const QVariantList& arguments)
+    QDBusMessage Call(const QString& method, const QVariantList& arguments, const QString& service = "KVTestServer")
     {
         QDBusMessage call =
-            QDBusMessage::createMethodCall(dde::BusName("KVTestServer"), dde::ObjectPath, dde::Interface, method);
+            QDBusMessage::createMethodCall(dde::BusName(service), dde::ObjectPath, dde::Interface, method);
         call.setArguments(arguments);
         return WhileServing([&] { return partner.call(call); });
     }
@@ -129,6 +138,32 @@ TEST_F(Dde, AnotherProgramCannotSpeakInAConversationThatItDidNotOpen)
     call.setArguments({conversation, QByteArray("x")});
     EXPECT_EQ(WhileServing([&] { return stranger.call(call); }).errorName(), dde::RefusedError);
     EXPECT_TRUE(server.commands.isEmpty());
+}
+
+TEST_F(Dde, AProgramWithOneThingToSayNamesTheTopicInPlaceOfAConversation)
+{
+    ASSERT_TRUE(server.Register());
+    EXPECT_TRUE(Call("Execute", {"SYSTEM", QByteArray("[Dial(5550100)]")}).arguments().value(0).toBool());
+    EXPECT_EQ(server.commands, QStringList({"[Dial(5550100)]"}));
+    // Each call is a conversation of its own, so nothing poked is kept for the next.
+    EXPECT_TRUE(Call("Poke", {"System", "Store", QByteArray("Ann")}).arguments().value(0).toBool());
+    EXPECT_EQ(Call("Request", {"System", "Echo"}).arguments().value(0).toByteArray(), "");
+    EXPECT_EQ(Call("Request", {"System", "Unknown"}).errorName(), dde::RefusedError);
+    EXPECT_EQ(Call("Poke", {"Pages", "Store", QByteArray("x")}).errorName(), dde::RefusedError);
+    EXPECT_EQ(Call("Execute", {"Unknown", QByteArray("x")}).errorName(), dde::RefusedError);
+}
+
+TEST_F(Dde, SeveralServicesOfOneProgramAreServedOnTheSessionBus)
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.Address().toUtf8());
+    NotebookServer first("KVFirstServer");
+    NotebookServer second("KVSecondServer");
+    ASSERT_TRUE(first.Register());
+    ASSERT_TRUE(second.Register());
+    EXPECT_TRUE(Call("Execute", {"System", QByteArray("one")}, "KVFirstServer").arguments().value(0).toBool());
+    EXPECT_TRUE(Call("Execute", {"System", QByteArray("two")}, "KVSecondServer").arguments().value(0).toBool());
+    EXPECT_EQ(first.commands, QStringList({"one"}));
+    EXPECT_EQ(second.commands, QStringList({"two"}));
 }
 
 TEST_F(Dde, ATakenNameOrAMissingBusLeavesTheServerOut)

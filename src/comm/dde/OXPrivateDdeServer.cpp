@@ -14,6 +14,7 @@ enum Topic { SystemTopic };
 enum PokeItem { EntryChangedItem };
 enum RequestItem { DefaultsItem };
 
+const QList<OXDdeServer::Topic> ServerTopics{{"System", SystemTopic}};
 const QList<OXConversation::Item> PokeItems{{"EntryChanged", EntryChangedItem}};
 const QList<OXConversation::Item> RequestItems{{"Defaults", DefaultsItem}};
 
@@ -31,8 +32,13 @@ void ShowEntryChanged(EntryId id)
 
 } // namespace
 
+OXPrivateDdeServer::OXPrivateDdeServer()
+    : OXDdeServer(ServiceName, ServerTopics)
+{
+}
+
 OXPrivateDdeServer::OXPrivateDdeServer(QDBusConnection bus)
-    : OXDdeServer(ServiceName, {{"System", SystemTopic}}, std::move(bus))
+    : OXDdeServer(ServiceName, ServerTopics, std::move(bus))
 {
 }
 

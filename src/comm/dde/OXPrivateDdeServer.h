@@ -8,7 +8,8 @@ class OXPrivateDdeServer : public OXDdeServer {
 public:
     static constexpr char ServiceName[] = "KVPrivateServer";
 
-    explicit OXPrivateDdeServer(QDBusConnection bus = QDBusConnection::sessionBus());
+    OXPrivateDdeServer();
+    explicit OXPrivateDdeServer(QDBusConnection bus);
 
 protected:
     std::unique_ptr<OXConversation> OnConnectConfirm(int topic) override;

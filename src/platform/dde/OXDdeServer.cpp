@@ -5,6 +5,13 @@
 #include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
 
+OXDdeServer::OXDdeServer(QString service, QList<Topic> topics)
+    : OXDdeServer(service, std::move(topics),
+                  QDBusConnection::connectToBus(QDBusConnection::SessionBus, dde::BusName(service)))
+{
+    m_ownsConnection = true;
+}
+
 OXDdeServer::OXDdeServer(QString service, QList<Topic> topics, QDBusConnection bus)
     : m_service(std::move(service))
     , m_topics(std::move(topics))
@@ -19,6 +26,8 @@ OXDdeServer::OXDdeServer(QString service, QList<Topic> topics, QDBusConnection b
 OXDdeServer::~OXDdeServer()
 {
     Unregister();
+    if (m_ownsConnection)
+        QDBusConnection::disconnectFromBus(m_bus.name());
 }
 
 bool OXDdeServer::Register()
@@ -59,14 +68,12 @@ QStringList OXDdeServer::Topics()
 
 uint OXDdeServer::Connect(const QString& topic)
 {
-    const int id = TopicIndex(topic);
-    if (id < 0) {
-        Refuse("No such topic: " + topic);
+    std::unique_ptr<OXConversation> conversation = OpenConversation(topic);
+    if (!conversation)
         return 0;
-    }
     const QString sender = calledFromDBus() ? message().service() : QString();
     const uint number = ++m_lastNumber;
-    m_conversations[number] = {sender, OnConnectConfirm(id)};
+    m_conversations[number] = {sender, std::move(conversation)};
     if (!sender.isEmpty())
         m_partners->addWatchedService(sender);
     return number;
@@ -80,17 +87,46 @@ void OXDdeServer::Disconnect(uint conversation)
 
 bool OXDdeServer::Poke(uint conversation, const QString& item, const QByteArray& data)
 {
-    OXConversation* partner = FindConversation(conversation);
-    if (!partner)
-        return false;
-    if (!partner->OnPoke(item, data))
-        Refuse("The poke of " + item + " was refused.");
-    return true;
+    return PokeIn(FindConversation(conversation), item, data);
 }
 
 QByteArray OXDdeServer::Request(uint conversation, const QString& item)
 {
-    OXConversation* partner = FindConversation(conversation);
+    return RequestIn(FindConversation(conversation), item);
+}
+
+bool OXDdeServer::Execute(uint conversation, const QByteArray& command)
+{
+    return ExecuteIn(FindConversation(conversation), command);
+}
+
+bool OXDdeServer::Poke(const QString& topic, const QString& item, const QByteArray& data)
+{
+    return PokeIn(OpenConversation(topic).get(), item, data);
+}
+
+QByteArray OXDdeServer::Request(const QString& topic, const QString& item)
+{
+    return RequestIn(OpenConversation(topic).get(), item);
+}
+
+bool OXDdeServer::Execute(const QString& topic, const QByteArray& command)
+{
+    return ExecuteIn(OpenConversation(topic).get(), command);
+}
+
+bool OXDdeServer::PokeIn(OXConversation* partner, const QString& item, const QByteArray& data)
+{
+    if (!partner)
+        return false;
+    const bool taken = partner->OnPoke(item, data);
+    if (!taken)
+        Refuse("The poke of " + item + " was refused.");
+    return taken;
+}
+
+QByteArray OXDdeServer::RequestIn(OXConversation* partner, const QString& item)
+{
     if (!partner)
         return {};
     const std::optional<QByteArray> data = partner->OnRequest(item);
@@ -99,14 +135,14 @@ QByteArray OXDdeServer::Request(uint conversation, const QString& item)
     return data.value_or(QByteArray());
 }
 
-bool OXDdeServer::Execute(uint conversation, const QByteArray& command)
+bool OXDdeServer::ExecuteIn(OXConversation* partner, const QByteArray& command)
 {
-    OXConversation* partner = FindConversation(conversation);
     if (!partner)
         return false;
-    if (!partner->OnExecute(command))
+    const bool done = partner->OnExecute(command);
+    if (!done)
         Refuse("The command was refused.");
-    return true;
+    return done;
 }
 
 std::unique_ptr<OXConversation> OXDdeServer::OnConnectConfirm(int)
@@ -133,6 +169,16 @@ OXConversation* OXDdeServer::FindConversation(uint number)
         return nullptr;
     }
     return found->second.conversation.get();
+}
+
+std::unique_ptr<OXConversation> OXDdeServer::OpenConversation(const QString& topic)
+{
+    const int id = TopicIndex(topic);
+    if (id < 0) {
+        Refuse("No such topic: " + topic);
+        return nullptr;
+    }
+    return OnConnectConfirm(id);
 }
 
 void OXDdeServer::Refuse(const QString& why)

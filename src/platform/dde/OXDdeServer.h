@@ -23,7 +23,11 @@ public:
         int id;
     };
 
-    OXDdeServer(QString service, QList<Topic> topics, QDBusConnection bus = QDBusConnection::sessionBus());
+    /// The service on a connection of its own to the session bus: each connection serves one object at the root
+    /// path, and the program may serve several services.
+    OXDdeServer(QString service, QList<Topic> topics);
+    /// The service on a connection that serves nothing else.
+    OXDdeServer(QString service, QList<Topic> topics, QDBusConnection bus);
     ~OXDdeServer() override;
 
     /// Takes the service's bus name. False without a bus, or when another program has the name.
@@ -44,6 +48,13 @@ public slots:
     QByteArray Request(uint conversation, const QString& item);
     bool Execute(uint conversation, const QByteArray& command);
 
+    // A program that has one thing to say may name the topic in place of a conversation: the call is then a
+    // conversation of its own, which ends with it. That is how a command line tool, whose every call comes from
+    // another connection, talks to the service.
+    bool Poke(const QString& topic, const QString& item, const QByteArray& data);
+    QByteArray Request(const QString& topic, const QString& item);
+    bool Execute(const QString& topic, const QByteArray& command);
+
 protected:
     /// The conversation for a topic that was accepted. The base has one that refuses everything.
     virtual std::unique_ptr<OXConversation> OnConnectConfirm(int topic);
@@ -62,6 +73,11 @@ private:
 
     /// The caller's conversation of that number, or null after refusing the call.
     OXConversation* FindConversation(uint number);
+    /// A new conversation on the topic, or null after refusing the call.
+    std::unique_ptr<OXConversation> OpenConversation(const QString& topic);
+    bool PokeIn(OXConversation* partner, const QString& item, const QByteArray& data);
+    QByteArray RequestIn(OXConversation* partner, const QString& item);
+    bool ExecuteIn(OXConversation* partner, const QByteArray& command);
     void Refuse(const QString& why);
     void EndConversationsOf(const QString& sender);
 
@@ -72,4 +88,5 @@ private:
     std::map<uint, Partner> m_conversations;
     uint m_lastNumber = 0;
     bool m_registered = false;
+    bool m_ownsConnection = false;
 };

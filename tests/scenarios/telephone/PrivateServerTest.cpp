@@ -3,7 +3,7 @@
 #include "engine/OXDatabase.h"
 #include "engine/users/OXUsers.h"
 #include "support/PrivateBus.h"
-#include "support/app/AppTest.h"
+#include "support/app/ListTest.h"
 
 #include <QDBusMessage>
 #include <QtEndian>
@@ -12,7 +12,7 @@
 
 namespace {
 
-class PrivateServer : public AppTest {
+class PrivateServer : public ListTest {
 protected:
     /// A companion program's call, served by this program's event loop meanwhile.
     QDBusMessage Call(const QString& method, const QVariantList& arguments)
@@ -55,4 +55,16 @@ TEST_F(PrivateServer, TellsTheOpenDatabaseAndUserAndTakesNoticeOfChangedEntries)
     // Data too short to hold an id is refused rather than read beyond its end.
     EXPECT_EQ(Call("Poke", {conversation, "EntryChanged", EntryIdBytes(note, 3)}).errorName(), dde::RefusedError);
     EXPECT_EQ(Call("Execute", {conversation, QByteArray("[Open]")}).errorName(), dde::RefusedError);
+}
+
+TEST_F(PrivateServer, AnEntryThatAnotherProgramChangedIsShownAnewInTheOpenViews)
+{
+    ASSERT_TRUE(server.Register());
+    OpenView(ViewType::TaskList);
+    const EntryId task = AddEntry(Database(), EntryType::Task, "Order paper");
+    Settle();
+    ASSERT_TRUE(Listed().empty());
+    // A companion with one thing to say names the topic in place of a conversation.
+    EXPECT_TRUE(Call("Poke", {"System", "EntryChanged", EntryIdBytes(task)}).arguments().value(0).toBool());
+    EXPECT_THAT(Listed(), testing::ElementsAre(task));
 }
