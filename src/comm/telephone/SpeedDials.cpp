@@ -7,7 +7,6 @@ namespace {
 constexpr char Section[] = "Speed Dial Section";
 /// Between the name and the number; alone, it marks an emptied slot.
 constexpr char Separator[] = "#$#";
-constexpr int MaxStoredLength = 92;
 
 QString KeyOf(int slot)
 {
@@ -26,9 +25,10 @@ SpeedDials::SpeedDials()
         if (!value)
             continue;
         m_stored[slot] = true;
-        // The name may hold a '#' or '$' of its own: only the whole separator divides.
-        const QString text = value->left(MaxStoredLength);
-        const qsizetype at = text.indexOf(Separator);
+        // The name may hold a '#' or '$' of its own, even at its end, and a number holds no '$': the last whole
+        // separator divides. The whole value is read: the longest name and number do not fit in 92 characters.
+        const QString& text = *value;
+        const qsizetype at = text.lastIndexOf(Separator);
         if (at < 0 || text == Separator)
             continue;
         m_dials[slot] = {text.left(at), text.mid(at + qstrlen(Separator))};
