@@ -108,6 +108,8 @@ public:
     virtual void DialNumber(const QString& number, QWidget* parent, const OXEntry* entry = nullptr) = 0;
     /// The same for a number of an entry, with its own dial code and calling card.
     virtual void DialPhoneField(const KVPhoneField& phone, QWidget* parent, const OXEntry* entry) = 0;
+    /// Dials the extension of a number of an entry, as it stands.
+    virtual void DialExtension(const KVPhoneField& phone, QWidget* parent, const OXEntry* entry) = 0;
     /// Runs the Phone Dialer dialog, which offers `number`. That may be empty.
     virtual void RunDialer(const QString& number, QWidget* parent) = 0;
 };

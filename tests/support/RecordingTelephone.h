@@ -10,6 +10,7 @@ struct RecordingTelephone : Telephone {
     {
         dialled << phone.GetPart(PhonePart::Number);
     }
+    void DialExtension(const KVPhoneField& phone, QWidget*, const OXEntry*) override { dialled << phone.extension; }
     void RunDialer(const QString& number, QWidget*) override { offered = number; }
 
     QStringList dialled;

@@ -19,6 +19,12 @@ void TelephoneService::DialPhoneField(const KVPhoneField& phone, QWidget* parent
     ::DialNumber({.dialString = dialString, .typedNumber = number, .entry = entry, .phone = &phone}, parent);
 }
 
+void TelephoneService::DialExtension(const KVPhoneField& phone, QWidget* parent, const OXEntry* entry)
+{
+    // The phone log takes the number and the extension from the field.
+    ::DialNumber({.dialString = phone.GetExtension(), .entry = entry, .phone = &phone}, parent);
+}
+
 void TelephoneService::RunDialer(const QString& number, QWidget* parent)
 {
     OXDialDlg(parent, number).exec();

@@ -8,5 +8,6 @@ public:
     /// Dials the number as it stands, without dial codes.
     void DialNumber(const QString& number, QWidget* parent, const OXEntry* entry = nullptr) override;
     void DialPhoneField(const KVPhoneField& phone, QWidget* parent, const OXEntry* entry) override;
+    void DialExtension(const KVPhoneField& phone, QWidget* parent, const OXEntry* entry) override;
     void RunDialer(const QString& number, QWidget* parent) override;
 };

@@ -109,7 +109,7 @@ void PhoneFields::CmDial()
 void PhoneFields::CmDialExtension()
 {
     Store();
-    const QString extension = DialCharacters(m_phone.extension);
-    if (Telephone* telephone = Telephone::Get(); telephone && !extension.isEmpty())
-        telephone->DialNumber(extension, m_number->window(), &m_entry);
+    const KVPhoneField dialled = DialablePhone(m_phone);
+    if (Telephone* telephone = Telephone::Get(); telephone && !dialled.extension.isEmpty())
+        telephone->DialExtension(dialled, m_number->window(), &m_entry);
 }

@@ -97,6 +97,30 @@ TEST_F(Dialing, AnAddressIsDialledThroughTheModemAndTheCallLoggedAndLinked)
     EXPECT_THAT(Database().LinkedEntries(address), testing::ElementsAre(call));
 }
 
+TEST_F(Dialing, AnExtensionDialledFromTheAddressDialogIsLoggedWithItsNumber)
+{
+    const EntryId address = AddAddress(Database(), "Ann", "Lee", "Northwind Mills");
+    EditEntry(Database(), address, [](EntryRecord& record) {
+        record.address.phones[0].SetNumber("(503) 555-0100", "206");
+        record.address.phones[0].SetExtension("31");
+    });
+    OXEntryModify& dialog = Modify(address);
+    script.ExpectDialog("Dialing...", [](QDialog& dialling) {
+        EXPECT_TRUE(ShowsSoon(dialling, Dialled));
+        Click(dialling, "logCall");
+        EXPECT_TRUE(ClosesSoon(dialling));
+    });
+    Perform(dialog, {"#Phone Numbers", "phone1DialExtension"});
+    Settle();
+    EXPECT_EQ(modem.commands.filter("DT"), QStringList({"DT31;"}));
+    ASSERT_NE(&TopDialog(), &dialog);
+    const EntryId call = Save(TopDialog());
+    const EntryRecord logged = Stored(call);
+    EXPECT_EQ(logged.call.name, "Lee, Ann");
+    EXPECT_EQ(logged.call.phone.GetPart(PhonePart::Complete), "(503) 555-0100 x31");
+    EXPECT_THAT(Database().LinkedEntries(address), testing::ElementsAre(call));
+}
+
 TEST_F(Dialing, LastOffersTheNumberAsTypedSoTheDialCodeIsDialledOnce)
 {
     for (int round = 0; round < 2; ++round) {
