@@ -86,12 +86,13 @@ void OXDialANumber::OnAnswer(ModemAnswer answer)
         if (answer == ModemAnswer::Ok) {
             ErrorBeep();
             m_status->setText(status::Dialled);
-            m_logCall->setEnabled(true);
             Button(QDialogButtonBox::Cancel)->setText("OK");
             m_outcome = Done;
         } else {
             ShowFailure(AnswerText(answer));
         }
+        // A busy line or a failed dial is a call that the user may want to log as well.
+        m_logCall->setEnabled(true);
     }
     Advance(answer);
     Continue();

@@ -144,7 +144,20 @@ TEST_F(Dialing, ABusyLineIsSaidAndCancelEndsEvenWhenTheModemFallsSilent)
             return QByteArray("\r\nBUSY\r\n");
         return command.startsWith("H") ? QByteArray() : QByteArray("\r\nOK\r\n");
     };
-    ExpectDialling([](QDialog& dialer) { Type(dialer, "number", "555-0100"); }, "Busy...", "cancel");
+    script.ExpectDialog("Phone Dialer", [this](QDialog& dialer) {
+        Type(dialer, "number", "555-0100");
+        script.ExpectDialog("Dialing...", [](QDialog& dialling) {
+            EXPECT_FALSE(Find(dialling, "logCall").isEnabled());
+            EXPECT_TRUE(ShowsSoon(dialling, "Busy..."));
+            // The attempt may be logged too.
+            EXPECT_TRUE(Find(dialling, "logCall").isEnabled());
+            Click(dialling, "cancel");
+            EXPECT_TRUE(ClosesSoon(dialling));
+        });
+        Click(dialer, "dial");
+    });
+    Trigger(Command::Dialer);
+    Settle();
     EXPECT_EQ(modem.commands.last(), "H0");
     EXPECT_EQ(Preferences().GetLastDialedNumber(), "555-0100");
 }
