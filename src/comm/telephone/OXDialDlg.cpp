@@ -166,6 +166,14 @@ void OXDialDlg::ListPhoneFields()
     m_number->setMaxLength(OfferedNumberLength);
     if (!m_fields.isEmpty())
         m_phones->setCurrentRow(0);
+    FitListToPhoneFields();
+}
+
+/// Room for every phone field of an address, and no more.
+void OXDialDlg::FitListToPhoneFields()
+{
+    const int line = m_phones->count() > 0 ? m_phones->sizeHintForRow(0) : m_phones->fontMetrics().lineSpacing();
+    m_phones->setFixedHeight(line * AddressFields::PhoneCount + 2 * m_phones->frameWidth());
 }
 
 void OXDialDlg::ShowField(int position)

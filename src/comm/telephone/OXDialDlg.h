@@ -29,6 +29,7 @@ private:
     void AddTapiLines(QFormLayout* form);
     void CmChangeTsapiUser();
     void ListPhoneFields();
+    void FitListToPhoneFields();
     void ShowField(int position);
     const KVPhoneField* SelectedField() const;
     void EnableDial();
