@@ -74,6 +74,20 @@ TEST_F(ModemLineTest, StoredTextCannotEndTheCommandOrStartAnother)
     EXPECT_EQ(DialCommand(QString(200, '5'), settings).size(), 2 + 115 + 1);
 }
 
+TEST_F(ModemLineTest, AModemThatGoesAwayAnswersErrorOnceAndIsClosed)
+{
+    ASSERT_OK(line.Open(0, settings));
+    QSignalSpy answers(&line, &ModemLine::Answered);
+    modem.Unplug();
+    line.SendCommand(HangUpCommand());
+    ASSERT_TRUE(Reaches(answers, 1));
+    EXPECT_EQ(answers.first().at(0).value<ModemAnswer>(), ModemAnswer::Error);
+    EXPECT_FALSE(line.IsOpen());
+    line.SendCommand(HangUpCommand());
+    EXPECT_FALSE(answers.wait(200));
+    EXPECT_EQ(answers.size(), 1);
+}
+
 TEST_F(ModemLineTest, APortWithoutItsDeviceDoesNotOpen)
 {
     ASSERT_OK(ProfileFile::System().WriteString("Serial Ports", "Com2", TestPath("no-such-device")));

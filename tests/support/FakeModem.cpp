@@ -70,3 +70,9 @@ void FakeModem::Read()
         Send(answer(command));
     }
 }
+
+void FakeModem::Unplug()
+{
+    delete std::exchange(m_notifier, nullptr);
+    close(std::exchange(m_master, -1));
+}

@@ -25,6 +25,8 @@ public:
     bool WaitForCommands(qsizetype count);
     /// Sends to the program at once, without waiting for a command.
     void Send(const QByteArray& bytes);
+    /// Goes away, as an unplugged modem does.
+    void Unplug();
 
 private:
     void Read();

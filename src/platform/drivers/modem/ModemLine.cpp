@@ -2,8 +2,6 @@
 
 #include "os/ProfileFile.h"
 
-#include <QSerialPort>
-
 namespace {
 
 constexpr char PortSection[] = "Serial Ports";
@@ -69,6 +67,7 @@ ModemLine::ModemLine(QObject* parent)
     , m_port(new QSerialPort(this))
 {
     connect(m_port, &QSerialPort::readyRead, this, &ModemLine::TakeInput);
+    connect(m_port, &QSerialPort::errorOccurred, this, &ModemLine::OnPortError);
 }
 
 ModemLine::~ModemLine()
@@ -112,9 +111,12 @@ bool ModemLine::IsOpen() const
 
 void ModemLine::SendCommand(const QByteArray& command)
 {
-    m_port->clear();
     m_received.clear();
-    m_port->write("AT" + command + '\r');
+    if (IsOpen())
+        m_port->clear();
+    // Clearing a port that has gone away closes it.
+    if (IsOpen())
+        m_port->write("AT" + command + '\r');
 }
 
 void ModemLine::TakeInput()
@@ -127,6 +129,17 @@ void ModemLine::TakeInput()
         m_port->clear(QSerialPort::Input);
         emit Answered(*answer);
     }
+}
+
+void ModemLine::OnPortError(QSerialPort::SerialPortError error)
+{
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
+        return;
+    // A port that can no longer be read, such as an unplugged modem, says so again at every turn of the event loop
+    // for as long as it is open.
+    m_port->close();
+    m_received.clear();
+    emit Answered(ModemAnswer::Error);
 }
 
 QByteArray InitializationCommand(const ModemSettings& settings)

@@ -6,8 +6,7 @@
 #include "ui/ModemSettings.h"
 
 #include <QObject>
-
-class QSerialPort;
+#include <QSerialPort>
 
 class ModemLine : public QObject {
     Q_OBJECT
@@ -28,14 +27,17 @@ public:
     void Close();
     bool IsOpen() const;
 
-    /// Sends "AT", the command and a carriage return, after dropping whatever the modem said before.
+    /// Sends "AT", the command and a carriage return, after dropping whatever the modem said before. Nothing
+    /// while the port is closed.
     void SendCommand(const QByteArray& command);
 
 signals:
+    /// A port that can no longer be read is closed, and answers ERROR.
     void Answered(ModemAnswer answer);
 
 private:
     void TakeInput();
+    void OnPortError(QSerialPort::SerialPortError error);
 
     QSerialPort* m_port;
     QByteArray m_received;
