@@ -1,18 +1,33 @@
+#include "engine/entry/EntrySummary.h"
 #include "engine/tables/KVCustomLabels.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 #include "scenarios/translate/OldFile.h"
+#include "support/TestUsers.h"
 #include "support/app/AppTest.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
+using KeyFieldAnswer = std::function<void(QDialog&)>;
+
+/// Checks one of the radio buttons, or "assign" to take the proposed label, and clicks OK.
+KeyFieldAnswer Answer(const QString& button)
+{
+    return [=](QDialog& dialog) {
+        SavePicture(dialog, "select-custom-field");
+        Click(dialog, button);
+        Click(dialog, "ok");
+    };
+}
+
 class OlderAddressFiles : public AppTest {
 protected:
-    /// Each answer is a radio button's name, or "assign" to take the proposed label.
-    std::vector<EntryRecord> Translate(int edition, const QString& path, const QStringList& answers,
-                                       const QString& message = {})
+    std::vector<EntryRecord> TranslateWith(int edition, const QString& path, const std::vector<KeyFieldAnswer>& answers,
+                                           const QString& message = {})
     {
         script.ExpectDialog("Select Kelvane Database To Translate", [=](QDialog& dialog) {
             auto& chooser = static_cast<QFileDialog&>(dialog);
@@ -20,17 +35,21 @@ protected:
             Find<QLineEdit>(dialog, "fileNameEdit").setText(path);
             dialog.accept();
         });
-        for (const QString& answer : answers) {
-            script.ExpectDialog("Select Custom Field", [=](QDialog& dialog) {
-                SavePicture(dialog, "select-custom-field");
-                Click(dialog, answer);
-                Click(dialog, "ok");
-            });
-        }
+        for (const KeyFieldAnswer& answer : answers)
+            script.ExpectDialog("Select Custom Field", answer);
         if (!message.isEmpty())
             script.ExpectMessage(message);
         Trigger(Command::TranslateOtherProducts);
         return AllRecords(Database());
+    }
+
+    std::vector<EntryRecord> Translate(int edition, const QString& path, const QStringList& buttons,
+                                       const QString& message = {})
+    {
+        std::vector<KeyFieldAnswer> answers;
+        for (const QString& button : buttons)
+            answers.push_back(Answer(button));
+        return TranslateWith(edition, path, answers, message);
     }
 
     static QString Categories(const EntryRecord& record)
@@ -38,6 +57,38 @@ protected:
         return Database().WhoCat().FormatAssignment(record, AssignmentText::Categories);
     }
 };
+
+/// Ann, who may add entries but not name custom fields.
+class OlderAddressFilesOnANetwork : public OlderAddressFiles {
+protected:
+    void SetUp() override
+    {
+        const QString path = CreateDatabase("office", DatabaseKind::Network);
+        supervisor.emplace(path, "Supervisor");
+        AddUser(*supervisor, "Ann");
+        script.ExpectDialog("Database Login", [](QDialog& dialog) {
+            Choose(dialog, "userName", "Ann");
+            Click(dialog, "ok");
+        });
+        ASSERT_TRUE(Start({"-x" + path}));
+    }
+
+    std::optional<TestDatabase> supervisor;
+};
+
+Result NameCustomField(OXDatabase& database, int index, const QString& label)
+{
+    return ChangeTable(KVCustomLabels(database),
+                       [&](KVCustomLabels& labels) { labels.SetLabel(EntryType::Address, index, label); });
+}
+
+/// A DOS 2.1 file of one record, whose only key field is the birth date.
+QString BirthdayFile()
+{
+    OldFile record(379);
+    record.Counted(0, "Roe").Counted(21, "Pat").Counted(352, "4/1/60");
+    return OldFile(382).Append(record).Save("birthday.dat");
+}
 
 } // namespace
 
@@ -58,6 +109,8 @@ TEST_F(OlderAddressFiles, TheWindowsEditionKeepsEveryCharacterAndReportsAFileCut
     ASSERT_EQ(records.size(), 2U);
     const AddressFields& ann = records[0].address;
     EXPECT_EQ(ann.company, "Acmé");
+    EXPECT_EQ(FormatPersonName(ann), "Ann Lee");
+    EXPECT_EQ(ann.emails[0].address, "");
     EXPECT_EQ(ann.work.lines[0] + ann.work.lines[1], street);
     EXPECT_EQ(ann.phones[1].GetPart(PhonePart::Complete), "(206) 555-0101");
     EXPECT_EQ(ann.phones[0].GetPart(PhonePart::Complete), "(206) 555-0102 x2213");
@@ -70,6 +123,8 @@ TEST_F(OlderAddressFiles, TheWindowsEditionKeepsEveryCharacterAndReportsAFileCut
     EXPECT_EQ(records[1].address.work, (PostalAddress{{"First", "Second"}, "City"}));
 
     EXPECT_EQ(Translate(0, OldFile(500).Save("b.dyn"), {}, "File Format Invalid").size(), 2U);
+    const OldFile header = OldFile().Put(0, QByteArray::fromHex("3004 000a"));
+    EXPECT_EQ(Translate(0, header.Save("c.dyn"), {}, "corrupted").size(), 2U);
 }
 
 TEST_F(OlderAddressFiles, Dos41BringsItsCategoriesAndNotesAndStopsAtAMissingNote)
@@ -145,6 +200,76 @@ TEST_F(OlderAddressFiles, Dos21SplitsCityAndStateAndDropsAPartialRecord)
     EXPECT_EQ(records[0].customFields[0], "4/1/60");
     EXPECT_EQ(records[0].modified, TestNow);
     EXPECT_EQ(records[0].text, "");
+}
+
+TEST_F(OlderAddressFiles, AMissingSideFileCostsOnlyWhatItHolds)
+{
+    OldFile pat(1024);
+    pat.Counted(69, "Pat").Counted(89, "Roe").Counted(387, "AB").Long(22, 1).Word(26, 4);
+    const QString phones = OldFile(1024).Append(pat).Append(pat).Save("b.pho");
+    const auto dos41 = Translate(1, phones, QStringList(8, "doNotAdd"), "Unable To Open Kelvane Note File");
+    ASSERT_EQ(dos41.size(), 1U);
+    EXPECT_EQ(dos41[0].address.lastName, "Roe");
+    EXPECT_TRUE(dos41[0].categories.IsEmpty());
+    EXPECT_EQ(dos41[0].text, "");
+
+    OldFile ann(614);
+    ann.Counted(4, "00007").Counted(10, "Lee").Counted(362, "C_").Counted(392, "206-555-0101").Put(540, "B_");
+    const QString addresses = OldFile(614).Append(ann).Append(ann).Save("b.kvd");
+    OldFile(16 + 645).Word(12, 16).Word(16, 1).Long(21, 1).Put(30, "0000701").Save("B.NTX");
+    const auto dos31 = Translate(2, addresses, {}, "Unable To Open Kelvane Note File");
+    ASSERT_EQ(dos31.size(), 2U);
+    EXPECT_TRUE(dos31[1].address.phones[2].HasNumber());
+    EXPECT_TRUE(dos31[1].categories.IsEmpty());
+    EXPECT_EQ(dos31[1].text, "");
+}
+
+TEST_F(OlderAddressFiles, AKeyFieldGoesToTheFieldOfItsLabelOrToOneThatIsNamedAlready)
+{
+    ASSERT_OK(NameCustomField(Database(), 4, "Birth Date"));
+    const auto first = TranslateWith(3, BirthdayFile(), {[](QDialog& dialog) {
+                                         EXPECT_EQ(TextOf(dialog, "label"), "Birth Date");
+                                         Click(dialog, "ok");
+                                     }});
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_EQ(first[0].customFields[4], "4/1/60");
+    EXPECT_EQ(Database().CustomLabels().GetLabel(EntryType::Address, 0), "Unused");
+
+    for (int index = 0; index < EntryRecord::CustomFieldCount; ++index) {
+        if (index != 4)
+            ASSERT_OK(NameCustomField(Database(), index, QString("Field %1").arg(index)));
+    }
+    const auto second = TranslateWith(3, BirthdayFile(), {[](QDialog& dialog) {
+                                          SavePicture(dialog, "select-custom-field-all-named");
+                                          EXPECT_FALSE(Find<QComboBox>(dialog, "label").isEditable());
+                                          EXPECT_TRUE(Find<QRadioButton>(dialog, "useUnused").isHidden());
+                                          Choose(dialog, "label", "Field 7");
+                                          Click(dialog, "ok");
+                                      }});
+    ASSERT_EQ(second.size(), 2U);
+    EXPECT_EQ(second[1].customFields[7], "4/1/60");
+}
+
+TEST_F(OlderAddressFilesOnANetwork, SomeoneWhoMayNotNameFieldsPicksANamedOneOrAFreeOne)
+{
+    const auto unnamed = TranslateWith(3, BirthdayFile(), {[](QDialog& dialog) {
+                                           SavePicture(dialog, "select-custom-field-no-labels");
+                                           EXPECT_FALSE(Find<QRadioButton>(dialog, "assign").isEnabled());
+                                           EXPECT_TRUE(Find<QRadioButton>(dialog, "useUnused").isChecked());
+                                           Click(dialog, "ok");
+                                       }});
+    ASSERT_EQ(unnamed.size(), 1U);
+    EXPECT_EQ(unnamed[0].customFields[0], "4/1/60");
+
+    ASSERT_OK(NameCustomField(*supervisor, 3, "Birthday"));
+    const auto named = TranslateWith(3, BirthdayFile(), {[](QDialog& dialog) {
+                                         EXPECT_FALSE(Find<QComboBox>(dialog, "label").isEditable());
+                                         EXPECT_EQ(TextOf(dialog, "label"), "Birthday");
+                                         Click(dialog, "ok");
+                                     }});
+    ASSERT_EQ(named.size(), 2U);
+    EXPECT_EQ(named[1].customFields[3], "4/1/60");
+    EXPECT_EQ(Database().CustomLabels().GetLabel(EntryType::Address, 0), "Unused");
 }
 
 TEST_F(OlderAddressFiles, AnEarlierVersionsDatabaseIsRefusedAndTheOpenOneStaysOpen)

@@ -12,7 +12,6 @@
 namespace {
 constexpr int MaxCustomFieldLength = 39;
 constexpr int Century = 1900;
-constexpr char BlankSalutation[] = "   ";
 } // namespace
 
 AddressTranslation::AddressTranslation(OXDatabase& database, QString path, QByteArray content, KeyFieldPlaces places,
@@ -54,7 +53,8 @@ Result AddressTranslation::AddAddress(const std::function<bool(EntryRecord&)>& f
     OXEntry entry(m_database);
     entry.InitNew(EntryType::Address);
     EntryRecord& record = entry.Record();
-    record.address.salutation = BlankSalutation;
+    // The older files fill an empty salutation, initial or e-mail address with blanks. They stay empty here: blanks
+    // would be printed before the name and be taken for an address by the mail commands.
     if (!fill(record))
         return Result::Ok;
     CutToFieldLengths(record.address);

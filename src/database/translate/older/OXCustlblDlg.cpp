@@ -30,6 +30,7 @@ OXCustlblDlg::OXCustlblDlg(QWidget* parent, const QString& keyName, KVCustomLabe
         else if (!m_firstFree && std::ranges::find(earlier, index) == earlier.end())
             m_firstFree = index;
     }
+    // A new label needs a free field, and the right to name it.
     if (m_firstFree && labels.MayChange()) {
         m_label->setEditable(true);
         m_label->setCompleter(nullptr);
@@ -41,9 +42,12 @@ OXCustlblDlg::OXCustlblDlg(QWidget* parent, const QString& keyName, KVCustomLabe
     Body()->addLayout(Form({{"Input Key Field:", name}, {"Custom &Field:", m_label}}));
     Body()->addLayout(Column({m_assign, m_doNotAdd, m_useUnused}));
     m_useUnused->setVisible(m_firstFree.has_value());
-    m_assign->setChecked(true);
-    ShowCurrentField();
+    m_assign->setEnabled(m_label->isEditable() || m_label->count() > 0);
     connect(m_assign, &QRadioButton::toggled, this, [this](bool on) { on ? ShowCurrentField() : BlankCombo(); });
+    QRadioButton* proposed = m_assign->isEnabled() ? m_assign : m_firstFree ? m_useUnused : m_doNotAdd;
+    proposed->setChecked(true);
+    if (proposed != m_assign)
+        BlankCombo();
 }
 
 std::optional<int> OXCustlblDlg::ChooseCustomFieldIndex()
@@ -56,8 +60,9 @@ std::optional<int> OXCustlblDlg::ChooseCustomFieldIndex()
     const QString label = m_label->currentText();
     if (const int existing = m_label->findText(label); existing >= 0)
         return m_label->itemData(existing).toInt();
-    if (m_firstFree)
-        m_labels.SetLabel(EntryType::Address, *m_firstFree, label);
+    if (!m_label->isEditable() || !m_firstFree)
+        return std::nullopt;
+    m_labels.SetLabel(EntryType::Address, *m_firstFree, label);
     return m_firstFree;
 }
 

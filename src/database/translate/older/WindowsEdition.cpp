@@ -39,6 +39,12 @@ constexpr int MaxFieldLength = 255;
 constexpr int MaxNotesLength = 5000;
 constexpr int ShortDateLength = 8;
 
+/// The header keeps it as a signed number.
+int FirstRecordOffset(const ByteRecord& file)
+{
+    return static_cast<qint16>(file.BigEndianWord(FirstRecordAt));
+}
+
 /// Reads the record at `position` and moves past it. Nothing when the file ends first.
 std::optional<QStringList> ReadFields(const ByteRecord& file, qint64& position)
 {
@@ -101,7 +107,16 @@ struct DateText {
     }
 
     PackedDateTime Date() const { return DateOrToday(year.toInt(), month.toInt(), day.toInt()); }
-    QString MonthFirst() const { return month + '/' + day + '/' + year.right(2); }
+    /// "12/31/95": a character that the text lacks keeps the template's zero.
+    QString MonthFirst() const
+    {
+        QString text = "00/00/00";
+        const auto put = [&](qsizetype at, const QString& digits) { text.replace(at, digits.size(), digits); };
+        put(0, month);
+        put(3, day);
+        put(6, year.mid(2, 2));
+        return text;
+    }
 
     QString year;
     QString month;
@@ -137,8 +152,8 @@ std::optional<QStringList> ReadKelwWindowsHeader(const ByteRecord& file)
         ShowInformation("Kelvane Windows File Format Invalid", text::ProductName);
         return std::nullopt;
     }
-    const int firstRecord = file.BigEndianWord(FirstRecordAt);
-    if (firstRecord < HeaderSize || firstRecord > file.Size()) {
+    const int firstRecord = FirstRecordOffset(file);
+    if (file.Size() < HeaderSize || firstRecord < 0 || firstRecord > file.Size()) {
         ShowInformation(text::CannotReadKelvaneFile, text::ProductName);
         return std::nullopt;
     }
@@ -153,7 +168,7 @@ Result TranslateKelwWindowsFile(AddressTranslation& translation)
 {
     const ByteRecord file = translation.Source();
     const int count = file.BigEndianWord(RecordCountAt);
-    qint64 position = file.BigEndianWord(FirstRecordAt);
+    qint64 position = FirstRecordOffset(file);
     for (int done = 0; done < count && translation.Step(done, count); ++done) {
         const std::optional<QStringList> fields = ReadFields(file, position);
         if (!fields) {
