@@ -226,14 +226,20 @@ TEST_F(OlderAddressFiles, AMissingSideFileCostsOnlyWhatItHolds)
 
 TEST_F(OlderAddressFiles, AKeyFieldGoesToTheFieldOfItsLabelOrToOneThatIsNamedAlready)
 {
+    const auto typed = TranslateWith(3, BirthdayFile(), {[](QDialog& dialog) { Type(dialog, "label", "Born\n"); }});
+    ASSERT_EQ(typed.size(), 1U);
+    EXPECT_EQ(typed[0].customFields[0], "4/1/60");
+    EXPECT_EQ(Database().CustomLabels().GetLabel(EntryType::Address, 0), "Born");
+
     ASSERT_OK(NameCustomField(Database(), 4, "Birth Date"));
     const auto first = TranslateWith(3, BirthdayFile(), {[](QDialog& dialog) {
                                          EXPECT_EQ(TextOf(dialog, "label"), "Birth Date");
                                          Click(dialog, "ok");
                                      }});
-    ASSERT_EQ(first.size(), 1U);
-    EXPECT_EQ(first[0].customFields[4], "4/1/60");
-    EXPECT_EQ(Database().CustomLabels().GetLabel(EntryType::Address, 0), "Unused");
+    ASSERT_EQ(first.size(), 2U);
+    EXPECT_EQ(first[1].customFields[4], "4/1/60");
+    EXPECT_EQ(first[1].customFields[0], "");
+    EXPECT_EQ(Database().CustomLabels().GetLabel(EntryType::Address, 1), "Unused");
 
     for (int index = 0; index < EntryRecord::CustomFieldCount; ++index) {
         if (index != 4)
@@ -246,8 +252,8 @@ TEST_F(OlderAddressFiles, AKeyFieldGoesToTheFieldOfItsLabelOrToOneThatIsNamedAlr
                                           Choose(dialog, "label", "Field 7");
                                           Click(dialog, "ok");
                                       }});
-    ASSERT_EQ(second.size(), 2U);
-    EXPECT_EQ(second[1].customFields[7], "4/1/60");
+    ASSERT_EQ(second.size(), 3U);
+    EXPECT_EQ(second[2].customFields[7], "4/1/60");
 }
 
 TEST_F(OlderAddressFilesOnANetwork, SomeoneWhoMayNotNameFieldsPicksANamedOneOrAFreeOne)

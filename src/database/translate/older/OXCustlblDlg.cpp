@@ -33,6 +33,8 @@ OXCustlblDlg::OXCustlblDlg(QWidget* parent, const QString& keyName, KVCustomLabe
     // A new label needs a free field, and the right to name it.
     if (m_firstFree && labels.MayChange()) {
         m_label->setEditable(true);
+        // Return in the box is OK: the typed label must not join the list as if it named a field already.
+        m_label->setInsertPolicy(QComboBox::NoInsert);
         m_label->setCompleter(nullptr);
         m_label->lineEdit()->setMaxLength(KVCustomLabels::MaxLabelLength);
     }
