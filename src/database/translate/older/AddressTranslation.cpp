@@ -64,13 +64,19 @@ Result AddressTranslation::AddAddress(const std::function<bool(EntryRecord&)>& f
 
 bool AddressTranslation::Step(qint64 done, qint64 total)
 {
-    return !m_stopped && m_feedback.Step(done, total);
+    return !m_stopReason && m_feedback.Step(done, total);
 }
 
-void AddressTranslation::Stop(const QString& message)
+void AddressTranslation::Stop(const QString& reason)
 {
-    if (!std::exchange(m_stopped, true))
-        ShowInformation(message, text::ProductName);
+    if (!m_stopReason)
+        m_stopReason = reason;
+}
+
+void AddressTranslation::ShowWhyStopped() const
+{
+    if (m_stopReason)
+        ShowInformation(*m_stopReason, text::ProductName);
 }
 
 void AddressTranslation::SetKeyFields(EntryRecord& record, const QStringList& values) const

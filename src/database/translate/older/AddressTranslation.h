@@ -40,8 +40,10 @@ public:
     Result AddAddress(const std::function<bool(EntryRecord&)>& fill);
     /// False once the user has cancelled or a side file has failed.
     bool Step(qint64 done, qint64 total);
-    /// Tells the user, and ends the run after the current entry.
-    void Stop(const QString& message);
+    /// Ends the run after the current entry. The first reason given is the one that ShowWhyStopped tells.
+    void Stop(const QString& reason);
+    /// Once the progress has gone, so that the message stands over the window that asked for the translation.
+    void ShowWhyStopped() const;
 
     void SetKeyFields(EntryRecord& record, const QStringList& values) const;
     /// Gives the record these categories, and returns those that the table has no room for as lines for the note.
@@ -53,7 +55,7 @@ private:
     QByteArray m_content;
     KeyFieldPlaces m_places;
     KVTaskFeedbackProtocol& m_feedback;
-    bool m_stopped = false;
+    std::optional<QString> m_stopReason;
 };
 
 /// That day at the current minute, or today when there is no such day.

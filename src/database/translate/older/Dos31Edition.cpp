@@ -115,7 +115,7 @@ public:
     {
     }
 
-    /// Shows why, when the index cannot be used.
+    /// Stops the run when the index cannot be used.
     bool ReadNoteIndex()
     {
         const Fallible<QByteArray> content = m_translation.ReadSideFile("NTX");

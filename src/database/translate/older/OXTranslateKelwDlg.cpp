@@ -60,6 +60,7 @@ void OXTranslateKelwDlg::Run()
     Begin(QFileInfo(m_path).fileName());
     const Result result = Editions[m_edition].translate(translation);
     End();
+    translation.ShowWhyStopped();
     ReportError(result, "The translation was stopped.");
 }
 
