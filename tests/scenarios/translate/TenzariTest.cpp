@@ -64,6 +64,7 @@ TEST(Tenzari, ConvertsEveryKindAndPassesOverWhatIsOutOfRange)
     EXPECT_FALSE(ReadEntry(database, records[0].id).IsOccurrence(monday.AddDays(7)));
     EXPECT_TRUE(ReadEntry(database, records[0].id).IsOccurrence(monday.AddDays(14)));
     EXPECT_EQ(database.WhoCat().FormatAssignment(records[0], AssignmentText::Assignees), "Robin");
+    EXPECT_EQ(database.WhoCat().FindItem(WhoCatFamily::Assignees, "Robin")->kind.part, WhoCatPart::PersonalGroups);
     EXPECT_EQ(database.WhoCat().FormatAssignment(records[0], AssignmentText::Categories), "Sales");
     EXPECT_FALSE(records[1].IsSeries());
     EXPECT_EQ(records[1].entryDate, TestNow.WithMinute(600));

@@ -11,8 +11,8 @@ namespace {
 
 enum DefinitionLayout {
     CategoryCountAt = 28,
-    AssigneeCountAt = 30,
-    GroupCountAt = 32,
+    GroupCountAt = 30,
+    NameCountAt = 32,
     CategoryListAt = 36,
     NameListAt = 164,
     CategoryNamesAt = 498,
@@ -191,14 +191,15 @@ std::vector<TenzariName> TenzariFiles::Names(bool network) const
     const std::vector<ByteRecord> categories = definition.Part(0, NameListAt).Records(CategoryListAt, 2);
     const std::vector<ByteRecord> assignees = definition.Part(0, CategoryNamesAt).Records(NameListAt, 2);
     const int categoryCount = std::min<int>(definition.Word(CategoryCountAt), categories.size());
-    const int firstGroup = definition.Word(AssigneeCountAt);
-    const int assigneeCount = std::min<int>(firstGroup + definition.Word(GroupCountAt), assignees.size());
+    const int groupCount = definition.Word(GroupCountAt);
+    const int assigneeCount = std::min<int>(groupCount + definition.Word(NameCountAt), assignees.size());
 
     std::vector<TenzariName> names;
     for (int place = 0; place < categoryCount; ++place)
         AddName(names, WhoCatFamily::Categories, categories[place].Word(0), false, network);
+    // Tenzari's own assignees are groups here; the names of its second kind are the single names.
     for (int place = 0; place < assigneeCount; ++place)
-        AddName(names, WhoCatFamily::Assignees, assignees[place].Word(0), place >= firstGroup, network);
+        AddName(names, WhoCatFamily::Assignees, assignees[place].Word(0), place < groupCount, network);
     return names;
 }
 
