@@ -15,7 +15,7 @@ namespace {
 using KeyFieldAnswer = std::function<void(QDialog&)>;
 
 /// Checks one of the radio buttons, or "assign" to take the proposed label, and clicks OK.
-KeyFieldAnswer Answer(const QString& button)
+KeyFieldAnswer Choosing(const QString& button)
 {
     return [=](QDialog& dialog) {
         SavePicture(dialog, "select-custom-field");
@@ -48,7 +48,7 @@ protected:
     {
         std::vector<KeyFieldAnswer> answers;
         for (const QString& button : buttons)
-            answers.push_back(Answer(button));
+            answers.push_back(Choosing(button));
         return TranslateWith(edition, path, answers, message);
     }
 
@@ -254,6 +254,14 @@ TEST_F(OlderAddressFiles, AKeyFieldGoesToTheFieldOfItsLabelOrToOneThatIsNamedAlr
                                       }});
     ASSERT_EQ(second.size(), 3U);
     EXPECT_EQ(second[2].customFields[7], "4/1/60");
+}
+
+TEST_F(OlderAddressFiles, CancelInAKeyFieldQuestionTranslatesNothingButKeepsTheLabelsGiven)
+{
+    const QString path = OldFile(1024).Append(OldFile(1024).Counted(89, "Roe")).Save("c.pho");
+    const KeyFieldAnswer cancel = [](QDialog& dialog) { Click(dialog, "cancel"); };
+    EXPECT_TRUE(TranslateWith(1, path, {Choosing("assign"), cancel}).empty());
+    EXPECT_EQ(Database().CustomLabels().GetLabel(EntryType::Address, 0), "Coworker");
 }
 
 TEST_F(OlderAddressFilesOnANetwork, SomeoneWhoMayNotNameFieldsPicksANamedOneOrAFreeOne)
