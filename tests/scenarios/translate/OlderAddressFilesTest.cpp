@@ -286,6 +286,18 @@ TEST_F(OlderAddressFilesOnANetwork, SomeoneWhoMayNotNameFieldsPicksANamedOneOrAF
     EXPECT_EQ(Database().CustomLabels().GetLabel(EntryType::Address, 0), "Unused");
 }
 
+TEST_F(OlderAddressFilesOnANetwork, TheGuestMayNotTranslate)
+{
+    script.ExpectDialog("Database Login", [](QDialog& dialog) {
+        Choose(dialog, "userName", "Guest");
+        Click(dialog, "ok");
+    });
+    ASSERT_OK(App().OpenDatabase(Database().Path()));
+    script.ExpectMessage("Database membership required.");
+    Trigger(Command::TranslateOtherProducts);
+    EXPECT_TRUE(AllRecords(Database()).empty());
+}
+
 TEST_F(OlderAddressFiles, AnEarlierVersionsDatabaseIsRefusedAndTheOpenOneStaysOpen)
 {
     const QString path = OldFile(10).Save("old.gfl");
