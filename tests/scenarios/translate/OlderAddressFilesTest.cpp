@@ -224,6 +224,25 @@ TEST_F(OlderAddressFiles, AMissingSideFileCostsOnlyWhatItHolds)
     EXPECT_EQ(dos31[1].text, "");
 }
 
+TEST_F(OlderAddressFiles, WhatAFullCategoryTableCannotTakeGoesToTheNote)
+{
+    for (int count = 1; count < PersonalCategories.GetCapacity(); ++count)
+        AddWhoCat(Database(), {PersonalCategories, QString::number(count)});
+    OldFile pat(1024);
+    pat.Counted(89, "Roe").Counted(387, "AB").Counted(391, "ZZ").Counted(395, "CD").Counted(399, "EF");
+    pat.Word(4, 1992).Word(6, 3).Word(8, 4);
+    const QString path = OldFile(1024).Append(pat).Save("full.pho");
+    OldFile list(64);
+    for (const QByteArray& item : {"AB\tBest customers", "CD\tCold leads", "EF\tEvents"})
+        list.Append(OldFile(64).Byte(0, 7).Counted(1, item));
+    list.Save("full.pop");
+
+    const auto records = Translate(1, path, QStringList(8, "doNotAdd"));
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(Categories(records[0]), "AB");
+    EXPECT_EQ(records[0].text, "CD - Cold leads\nEF - Events\nFirst Contacted -   03/04/1992\n");
+}
+
 TEST_F(OlderAddressFiles, AKeyFieldGoesToTheFieldOfItsLabelOrToOneThatIsNamedAlready)
 {
     const auto typed = TranslateWith(3, BirthdayFile(), {[](QDialog& dialog) { Type(dialog, "label", "Born\n"); }});
