@@ -20,6 +20,8 @@ constexpr char CustomFormSection[] = "CUSTOM";
 constexpr char DefaultPort[] = "Default";
 /// Present in every saved section, and only there.
 constexpr char PageSizeKey[] = "Page Size";
+constexpr char WorkAddressFirstKey[] = "Work Address First";
+constexpr char PrintBothAddressesKey[] = "Print Both Addresses";
 constexpr int MaxPhoneNumbers = 6;
 constexpr int MaxSectionCount = 14;
 
@@ -209,7 +211,7 @@ void ReadColumns(const OXInitFile& settings, ReportParams& params)
 {
     params.columns.clear();
     const EntryType type = InfoOf(params.style).columnType;
-    const std::vector<FieldKind> offered = OfferedFields(type);
+    const std::vector<FieldKind> offered = OfferedColumnFields(type);
     for (const QString& name : settings.ReadList(ColumnsSection)) {
         const std::optional<FieldKind> field = FindFieldKind(params.query.Database(), type, name);
         if (field && std::ranges::count(offered, *field) > 0)
@@ -298,8 +300,14 @@ void ReadKeys(const OXInitFile& settings, ReportParams& params)
     params.distanceInInches = flag("Distance in Inches", true);
     params.labelCopies = std::max(1, number("Copies", 1));
     params.taskTypes = ValueOf(TaskTypeWords, text("Task Types"));
-    params.workAddressFirst = flag("Work Address First", true);
-    params.printBothAddresses = flag("Print Both Addresses", true);
+    if (params.style == PrintStyle::Envelopes) {
+        // An envelope keeps its two automatic positions under the keys of the address books' two switches.
+        params.returnPosition.automatic = flag(PrintBothAddressesKey, true);
+        params.recipientPosition.automatic = flag(WorkAddressFirstKey, true);
+    } else {
+        params.workAddressFirst = flag(WorkAddressFirstKey, true);
+        params.printBothAddresses = flag(PrintBothAddressesKey, true);
+    }
     params.shadeType = settings.ReadString("Shade Type") ? ValueOf(ShadeWords, text("Shade Type")) : ShadeType::Gray;
     const int pages = number("Pages", 1);
     params.pages = pages == 2 ? 2 : 1;
@@ -314,8 +322,6 @@ void ReadKeys(const OXInitFile& settings, ReportParams& params)
     params.lastNameFirst = flag("LastNameFirst", false);
     params.drawBox = flag("DrawBox", false);
     params.postnet = flag("Postnet", false);
-    params.returnPosition.automatic = flag("Return Position Automatic", params.returnPosition.automatic);
-    params.recipientPosition.automatic = flag("Recipient Position Automatic", params.recipientPosition.automatic);
 
     const int listText = number("Amount of Text", 0);
     const bool known =
@@ -359,8 +365,9 @@ void WriteKeys(OXInitFile& settings, const ReportParams& params)
     settings.WriteBool("DoubleSided", params.doubleSided);
     settings.WriteShort("Pages", params.pages);
     settings.WriteBool("Print Overdue Section", params.printOverdueSection);
-    settings.WriteBool("Work Address First", params.workAddressFirst);
-    settings.WriteBool("Print Both Addresses", params.printBothAddresses);
+    const bool envelope = params.style == PrintStyle::Envelopes;
+    settings.WriteBool(WorkAddressFirstKey, envelope ? params.recipientPosition.automatic : params.workAddressFirst);
+    settings.WriteBool(PrintBothAddressesKey, envelope ? params.returnPosition.automatic : params.printBothAddresses);
     settings.WriteBool("Distance in Inches", params.distanceInInches);
     settings.WriteBool("Print Letter Headings", params.letterHeadings);
     settings.WriteBool("Exclude Assignees", params.excludeAssignees);
@@ -373,10 +380,7 @@ void WriteKeys(OXInitFile& settings, const ReportParams& params)
     settings.WriteString("Address", WordOf(AddressWords, params.address));
     settings.WriteBool("Omit Return Address", params.omitReturnAddress);
     settings.WriteBool("Use Env Feeder", params.useEnvelopeFeeder);
-    settings.WriteBool("Return Position Automatic", params.returnPosition.automatic);
-    settings.WriteBool("Recipient Position Automatic", params.recipientPosition.automatic);
 
-    const bool envelope = params.style == PrintStyle::Envelopes;
     const QMargins& margins = params.margins;
     const int top = envelope ? params.returnPosition.offset.y() : margins.top();
     const int left = envelope ? params.returnPosition.offset.x() : margins.left();
@@ -560,6 +564,41 @@ std::vector<LabelForm> OfferedForms(PrintStyle style)
     std::vector<LabelForm> forms = style == PrintStyle::RotaryCards ? SuppliedRotaryForms() : SuppliedLabelForms();
     forms.push_back(ReadCustomForm(style));
     return forms;
+}
+
+std::vector<FieldKind> OfferedColumnFields(EntryType type)
+{
+    using enum FieldKind;
+    // Every kind has these; each list adds the fields of its own kind.
+    std::vector<FieldKind> fields{Date, Category, CustomField};
+    switch (type) {
+    case EntryType::Schedule:
+        fields.insert(fields.end(), {AlarmTime, AdvanceNotice, BeginTime, EndTime, Assignee});
+        break;
+    case EntryType::Task:
+        fields.insert(fields.end(),
+                      {AlarmTime, AdvanceNotice, DateFinished, Priority, ElapsedTime, StartDate, StartTime, Assignee});
+        break;
+    case EntryType::Address:
+        fields.insert(fields.end(), {AlarmTime, AdvanceNotice, EmailAddress, NameCompany, WorkAddress, HomeAddress,
+                                     Phone, Assignee, Text});
+        break;
+    case EntryType::Message:
+        fields.push_back(FromTo);
+        break;
+    case EntryType::PhoneCall:
+        fields.insert(fields.end(), {ElapsedTime, StartTime, Status, CallOrExpenseType, Assignee});
+        break;
+    case EntryType::Expense:
+        fields.insert(fields.end(), {Amount, Submitted, CallOrExpenseType, Assignee});
+        break;
+    case EntryType::Note:
+    case EntryType::Multiple:
+        fields.insert(fields.end(), {AlarmTime, AdvanceNotice, Assignee});
+        break;
+    }
+    std::ranges::sort(fields);
+    return fields;
 }
 
 QString IncludeKeywordOf(PrintStyle style, IncludeChoice choice)

@@ -1,6 +1,7 @@
 // The options of each print style, kept in the settings store between runs, and the defaults of a style.
 #pragma once
 
+#include "engine/entry/EntryType.h"
 #include "os/Result.h"
 #include "print/ReportParams.h"
 
@@ -20,6 +21,9 @@ LabelForm ReadCustomForm(PrintStyle style);
 Result WriteCustomForm(PrintStyle style, const LabelForm& form);
 /// The supplied forms of the style, then the custom one.
 std::vector<LabelForm> OfferedForms(PrintStyle style);
+
+/// The fields that a list can print as columns for entries of that type, in field order.
+std::vector<FieldKind> OfferedColumnFields(EntryType type);
 
 /// The saved word of an include choice, and back. An unknown word gives the style's first choice.
 QString IncludeKeywordOf(PrintStyle style, IncludeChoice choice);

@@ -113,6 +113,26 @@ TEST_F(ReportSettings, WordsAndNumbersOutOfRangeAreReadAsTheirDefaults)
     EXPECT_EQ(Loaded(PrintStyle::TaskList).include, IncludeChoice::Finished);
 }
 
+TEST_F(ReportSettings, AnEnvelopeKeepsItsAutomaticPositionsUnderTheAddressSwitches)
+{
+    params.style = PrintStyle::Envelopes;
+    params.returnPosition.automatic = false;
+    params.recipientPosition.automatic = true;
+    ASSERT_OK(SaveStyle(params));
+    OXInitFile settings;
+    ASSERT_TRUE(settings.SelectSection(SettingsSectionOf(PrintStyle::Envelopes)));
+    EXPECT_EQ(settings.ReadBool("Print Both Addresses"), false);
+    EXPECT_EQ(settings.ReadBool("Work Address First"), true);
+
+    WriteKeys(PrintStyle::Envelopes, [](OXInitFile& keys) {
+        keys.WriteBool("Print Both Addresses", true);
+        keys.WriteBool("Work Address First", false);
+    });
+    const ReportParams envelopes = Loaded(PrintStyle::Envelopes);
+    EXPECT_TRUE(envelopes.returnPosition.automatic);
+    EXPECT_FALSE(envelopes.recipientPosition.automatic);
+}
+
 TEST_F(ReportSettings, AReturnAddressKeepsSixteenLines)
 {
     params.style = PrintStyle::Envelopes;

@@ -183,7 +183,8 @@ QLayout* OXReportDlg::CreatePageChoices()
     m_pageSizes->setMaxVisibleItems(MostPageSizeRows);
     m_pageSizeCaption->setBuddy(m_pageSizes);
     connect(m_pageSizes, &QComboBox::activated, this, [this] { OnPageSizeChosen(); });
-    return Row({m_pageSizeCaption, m_pageSizes, m_font, m_fontName, Stretch, m_doubleSided});
+    auto* page = Group("Page", Row({m_pageSizeCaption, m_pageSizes, m_font, m_fontName, Stretch, m_doubleSided}));
+    return Column({page});
 }
 
 void OXReportDlg::CreateButtons()
@@ -513,6 +514,8 @@ void OXReportDlg::SaveSettings()
 
 void OXReportDlg::PrintSetup()
 {
+    // What the user has changed on the page stays when the page shows the new printer's choices.
+    ReadOptions();
     if (OXPrintDialog(this, m_params.printer, OXPrintDialog::Kind::Setup).Run() == OXPrintDialog::Outcome::Cancelled)
         return;
     FillPageSizes();

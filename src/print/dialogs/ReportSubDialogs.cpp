@@ -67,7 +67,7 @@ OXColumnsDlg::OXColumnsDlg(QWidget* parent, ReportParams& params)
     , m_mover(Named<OXFieldMover>("columns", params.query.Database()))
 {
     const EntryType type = InfoOf(params.style).columnType;
-    m_mover->SetFields(type, params.columns, OfferedFields(type));
+    m_mover->SetFields(type, params.columns, OfferedColumnFields(type));
     Body()->addWidget(m_mover);
 }
 

@@ -2,9 +2,13 @@
 #include "controls/edits/OXDateEdit.h"
 #include "print/ReportSettings.h"
 #include "print/dialogs/OXReportDlg.h"
+#include "print/dialogs/ReportSubDialogs.h"
+#include "support/DialogScript.h"
 #include "support/TestDatabase.h"
+#include "support/Widgets.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -148,4 +152,72 @@ TEST_F(ReportDialog, PreviewEndsTheDialogWithItsChoice)
     EXPECT_EQ(dialog.Output(), ReportOutput::Preview);
     EXPECT_EQ(params.rangeKind, RangeKind::All);
     EXPECT_EQ(params.fromDate, ViewDay);
+}
+
+TEST_F(ReportDialog, PrintSetupKeepsWhatTheUserChangedOnThePage)
+{
+    params.style = PrintStyle::TaskList;
+    OXReportDlg dialog(nullptr, params, {ViewDay, {}});
+    Type(dialog, "title", "Unsaved title");
+    Find<QRadioButton>(dialog, "fullOnePerPage").click();
+    DialogScript script;
+    script.ExpectDialog("Print Setup", [](QDialog& setup) {
+        setup.findChild<QRadioButton*>("landscape")->setChecked(true);
+        Click(setup, "ok");
+    });
+    Find<QPushButton>(dialog, "printSetup").click();
+    EXPECT_TRUE(params.printer.landscape);
+    EXPECT_EQ(Find<QLineEdit>(dialog, "title").text(), "Unsaved title");
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "fullOnePerPage").isChecked());
+}
+
+TEST_F(ReportDialog, AmountOfTextCountsLinesFromOneAndOnlyTheAddressBookOffersNone)
+{
+    struct Case {
+        PrintStyle style;
+        const char* chosen;
+        int expected;
+        bool offersNone;
+    };
+    for (const Case& row :
+         {Case{PrintStyle::Daily, "up to 1 line", 1, false}, Case{PrintStyle::Weekly, "up to 10 lines", 10, false},
+          Case{PrintStyle::AddressBook, "None", AmountOfText::None, true},
+          Case{PrintStyle::AddressBook, "up to 1 line", 1, true}}) {
+        params.style = row.style;
+        OXReportDlg dialog(nullptr, params, {ViewDay, {}});
+        auto& amount = Find<QComboBox>(dialog, "amountOfText");
+        EXPECT_EQ(amount.findText("None") >= 0, row.offersNone) << row.chosen;
+        amount.setCurrentIndex(amount.findText(row.chosen));
+        Find<QPushButton>(dialog, "saveSettings").click();
+
+        ReportParams saved(db);
+        saved.style = row.style;
+        OXReportDlg again(nullptr, saved, {ViewDay, {}});
+        EXPECT_EQ(saved.amountOfText, row.expected) << row.chosen;
+        EXPECT_EQ(Find<QComboBox>(again, "amountOfText").currentText(), row.chosen);
+    }
+}
+
+TEST_F(ReportDialog, TheColumnsDialogOffersOnlyWhatTheListPrints)
+{
+    struct Case {
+        PrintStyle style;
+        QStringList offered;
+        QStringList notOffered;
+    };
+    for (const Case& row : {Case{PrintStyle::TaskList, {"Priority", "Date Finished"}, {"Type", "Last Name"}},
+                            Case{PrintStyle::MessagesList, {"Custom Field"}, {"Assignee", "Subject"}},
+                            Case{PrintStyle::AddressList, {"Text", "Work Address"}, {"Company", "Custom Field 1"}}}) {
+        SetStyleDefaults(params, row.style);
+        params.columns.clear();
+        OXColumnsDlg dialog(nullptr, params);
+        const auto& omitted = *dialog.findChild<QListWidget*>("available");
+        QStringList names;
+        for (int index = 0; index < omitted.count(); ++index)
+            names << omitted.item(index)->text();
+        for (const QString& name : row.offered)
+            EXPECT_TRUE(names.contains(name)) << qPrintable(name + " in " + names.join(", "));
+        for (const QString& name : row.notOffered)
+            EXPECT_FALSE(names.contains(name)) << qPrintable(name + " in " + names.join(", "));
+    }
 }
