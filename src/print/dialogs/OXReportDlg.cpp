@@ -73,6 +73,23 @@ RangeLimits LimitsOfSort(PrintStyle style, SortChoice sort)
     return sort == SortChoice::ZipCode ? RangeLimits::ZipCodes : RangeLimits::Names;
 }
 
+bool HoldsDate(const OXDateEdit& edit)
+{
+    PackedDateTime date;
+    return edit.GetDate(date, WhenEmpty::ClearDate, OnInvalid::StaySilent) == ParseResult::Date;
+}
+
+/// A date typed as "+2 w" or "12/3" is shown as the date it stands for, and "None" as nothing; a bad text stays.
+void ShowParsedDate(OXDateEdit& edit)
+{
+    PackedDateTime date = DateToday();
+    const ParseResult result = edit.GetDate(date, WhenEmpty::ClearDate, OnInvalid::StaySilent);
+    if (result == ParseResult::Date)
+        edit.SetDate(date);
+    else if (result == ParseResult::Empty)
+        edit.clear();
+}
+
 QToolButton* CreateSearchButton(const QString& name, const QString& text, const QString& tip)
 {
     auto* button = Named<QToolButton>(name);
@@ -153,12 +170,14 @@ QLayout* OXReportDlg::CreateScope()
     connect(m_allApplicable, &QRadioButton::toggled, this, [this] { EnableScope(); });
     const auto tickRange = [this] {
         const bool dates = m_params.rangeLimits == RangeLimits::Dates;
-        const bool empty = dates ? m_fromDate->text().trimmed().isEmpty() && m_toDate->text().trimmed().isEmpty()
-                                 : m_fromText->text().isEmpty() && m_toText->text().isEmpty();
-        m_range->setChecked(!empty);
+        const bool limits = dates ? HoldsDate(*m_fromDate) || HoldsDate(*m_toDate)
+                                  : !m_fromText->text().isEmpty() || !m_toText->text().isEmpty();
+        m_range->setChecked(limits);
     };
     for (QLineEdit* edit : std::initializer_list<QLineEdit*>{m_fromDate, m_toDate, m_fromText, m_toText})
         connect(edit, &QLineEdit::textEdited, this, tickRange);
+    for (OXDateEdit* edit : {m_fromDate, m_toDate})
+        connect(edit, &QLineEdit::editingFinished, this, [edit] { ShowParsedDate(*edit); });
     auto* from = Row({m_fromDate, m_fromText});
     auto* to = Row({m_toDate, m_toText});
     auto* range = Row({m_range, CreateLabel("&From:", m_fromDate), from, CreateLabel("&To:", m_toDate), to});

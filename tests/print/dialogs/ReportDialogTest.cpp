@@ -221,3 +221,23 @@ TEST_F(ReportDialog, TheColumnsDialogOffersOnlyWhatTheListPrints)
             EXPECT_FALSE(names.contains(name)) << qPrintable(name + " in " + names.join(", "));
     }
 }
+
+TEST_F(ReportDialog, ARangeIsTickedOnlyByADateAndShownAsOneWhenTheEditIsLeft)
+{
+    params.style = PrintStyle::TaskList;
+    OXReportDlg dialog(nullptr, params, {ViewDay, {}});
+    auto& range = Find<QCheckBox>(dialog, "range");
+    auto& from = Find<QLineEdit>(dialog, "fromDate");
+    Type(dialog, "fromDate", "no date");
+    EXPECT_FALSE(range.isChecked());
+
+    Type(dialog, "fromDate", " 3/5/2026 ");
+    EXPECT_TRUE(range.isChecked());
+    emit from.editingFinished();
+    EXPECT_EQ(from.text(), "3/5/2026");
+
+    Type(dialog, "fromDate", "None");
+    EXPECT_FALSE(range.isChecked());
+    emit from.editingFinished();
+    EXPECT_EQ(from.text(), "");
+}
