@@ -2,6 +2,7 @@
 
 #include "engine/format/FieldNames.h"
 #include "engine/settings/OXInitFile.h"
+#include "os/Clock.h"
 #include "print/PrintStyles.h"
 #include "print/reports/WordProcessorMerge.h"
 #include "report/Lengths.h"
@@ -487,6 +488,13 @@ bool LoadStyle(ReportParams& params)
     ReadColumns(settings, params);
     ReadReturnAddress(settings, params);
     return settings.Status() == Result::Ok;
+}
+
+void PrepareQuickPrint(ReportParams& params, const OXEntrySet& selection)
+{
+    params.query.SelectOnly(selection);
+    params.rangeKind = RangeKind::Selected;
+    params.fromDate = params.toDate = DateToday();
 }
 
 Result SaveStyle(const ReportParams& params)

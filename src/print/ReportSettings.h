@@ -13,6 +13,9 @@ void SetStyleDefaults(ReportParams& params, PrintStyle style);
 /// Reads the saved options of the params' style over its defaults. False when none were saved: then the defaults
 /// stand. Only the options themselves count; a custom label form alone is no saved setting.
 bool LoadStyle(ReportParams& params);
+/// Points a quick print, which runs with the saved options of its style, at the highlighted entries of today.
+void PrepareQuickPrint(ReportParams& params, const OXEntrySet& selection);
+
 /// Writes the options of the params' style. The custom label or card form, which has its own dialog, stays.
 Result SaveStyle(const ReportParams& params);
 

@@ -83,11 +83,7 @@ void PrintCommands::QuickPrint(PrintStyle style)
         RunPrintingOptions(params, OXReportDlg::Mode::Print, true);
         return;
     }
-    OXEntrySet selected;
-    for (const EntryId id : Selection().Ids())
-        selected.Add(id);
-    params.query.SelectOnly(selected);
-    params.rangeKind = RangeKind::Selected;
+    PrepareQuickPrint(params, ContextOfActiveView().selection);
     if (RunReport(params, ReportOutput::Print) == ReportOutcome::BackToDialog)
         RunPrintingOptions(params, OXReportDlg::Mode::Print, true);
 }

@@ -241,3 +241,21 @@ TEST_F(ReportDialog, ARangeIsTickedOnlyByADateAndShownAsOneWhenTheEditIsLeft)
     emit from.editingFinished();
     EXPECT_EQ(from.text(), "");
 }
+
+TEST_F(ReportDialog, TheEnvelopeFeederChoiceOutlivesAPrinterWithoutOne)
+{
+    params.style = PrintStyle::Envelopes;
+    params.useEnvelopeFeeder = true;
+    ASSERT_OK(SaveStyle(params));
+    params.printer.name = PdfPrinterName;
+    OXReportDlg dialog(nullptr, params, {ViewDay, {}});
+    const auto& feeder = Find<QCheckBox>(dialog, "envelopeFeeder");
+    EXPECT_FALSE(feeder.isEnabled());
+    EXPECT_TRUE(feeder.isChecked());
+    Find<QPushButton>(dialog, "saveSettings").click();
+
+    ReportParams saved(db);
+    saved.style = PrintStyle::Envelopes;
+    ASSERT_TRUE(LoadStyle(saved));
+    EXPECT_TRUE(saved.useEnvelopeFeeder);
+}
