@@ -450,8 +450,11 @@ void SetStyleDefaults(ReportParams& params, PrintStyle style)
     params.style = style;
     params.font.setPointSize(DefaultPointSize(style));
     params.incrementMinutes = style == PrintStyle::Daily ? IncrementSteps[1] : IncrementSteps[0];
-    if (style == PrintStyle::MailMerge)
-        params.header = params.footer = {};
+    if (style == PrintStyle::MailMerge) {
+        // A letter has no page header or footer, but they keep their places should the user add them.
+        params.header.text.clear();
+        params.footer.text.clear();
+    }
     if (IsLabelStyle(style)) {
         params.margins = {250, 250, 0, 0};
         params.labelForm = OfferedForms(style).front();
