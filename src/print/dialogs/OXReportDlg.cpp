@@ -522,6 +522,9 @@ void OXReportDlg::ReadOptions()
 bool OXReportDlg::CanClose()
 {
     ReadOptions();
+    // The word processor that a merge was sent to is the one offered the next time.
+    if (m_params.style == PrintStyle::WordProcessorMerge)
+        ReportError(SaveStyle(m_params), "The settings could not be saved.");
     return true;
 }
 

@@ -259,3 +259,19 @@ TEST_F(ReportDialog, TheEnvelopeFeederChoiceOutlivesAPrinterWithoutOne)
     ASSERT_TRUE(LoadStyle(saved));
     EXPECT_TRUE(saved.useEnvelopeFeeder);
 }
+
+TEST_F(ReportDialog, AMergeRemembersItsWordProcessorWithoutSaveSettings)
+{
+    params.style = PrintStyle::WordProcessorMerge;
+    OXReportDlg dialog(nullptr, params, {ViewDay, {}}, OXReportDlg::Mode::MailMerge);
+    Find<QListWidget>(dialog, "styles").setCurrentRow(1);
+    Find<QComboBox>(dialog, "wordProcessors").setCurrentText("Writer");
+    Type(dialog, "wordProcessorPath", "/opt/writer/bin/writer");
+    dialog.accept();
+
+    ReportParams next(db);
+    next.style = PrintStyle::WordProcessorMerge;
+    ASSERT_TRUE(LoadStyle(next));
+    EXPECT_EQ(next.wordProcessor.name, "Writer");
+    EXPECT_EQ(next.wordProcessor.path, "/opt/writer/bin/writer");
+}
