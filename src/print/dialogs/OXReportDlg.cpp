@@ -9,6 +9,7 @@
 #include "report/output/PaperHandling.h"
 #include "shell/EditSearchCriteria.h"
 #include "ui/Controls.h"
+#include "ui/Icons.h"
 #include "ui/KVPreferences.h"
 
 #include <QBoxLayout>
@@ -41,6 +42,40 @@ constexpr FormatFont FormatFonts[] = {
     {PageFormat::Letter, 10}, {PageFormat::A4, 10}, {PageFormat::Pocket, 6}, {PageFormat::IndexCard, 6}};
 constexpr int OtherFormatPoints = 8;
 constexpr int WeeklyAndMonthlyPoints = 6;
+
+struct StylePicture {
+    PrintStyle style;
+    const char* icon;
+};
+
+/// Each style is shown beside the picture of the view or command that prints the same entries.
+constexpr StylePicture StylePictures[] = {
+    {PrintStyle::Daily, "views/daily"},
+    {PrintStyle::Weekly, "views/weekly"},
+    {PrintStyle::Monthly, "views/monthly"},
+    {PrintStyle::AddressBook, "views/addresses"},
+    {PrintStyle::PhoneBook, "ribbon/dialer"},
+    {PrintStyle::Labels, "ribbon/print-labels"},
+    {PrintStyle::Envelopes, "ribbon/print-envelopes"},
+    {PrintStyle::RotaryCards, "views/addresses"},
+    {PrintStyle::ScheduleList, "views/teamboard"},
+    {PrintStyle::TaskList, "views/tasks"},
+    {PrintStyle::NotesList, "views/notebook"},
+    {PrintStyle::AddressList, "views/addresses"},
+    {PrintStyle::MessagesList, "views/messages"},
+    {PrintStyle::Timeline, "views/timeline"},
+    {PrintStyle::PhoneLog, "views/phone-log"},
+    {PrintStyle::Expenses, "views/expenses"},
+    {PrintStyle::GlobalList, "views/global"},
+    {PrintStyle::MailMerge, "ribbon/mail-merge"},
+    {PrintStyle::WordProcessorMerge, "ribbon/export"},
+};
+
+QIcon PictureOf(PrintStyle style)
+{
+    const auto* found = std::ranges::find(StylePictures, style, &StylePicture::style);
+    return found == std::end(StylePictures) ? QIcon() : Icon(found->icon);
+}
 
 bool IsOneOf(PrintStyle style, std::initializer_list<PrintStyle> styles)
 {
@@ -90,13 +125,14 @@ void ShowParsedDate(OXDateEdit& edit)
         edit.clear();
 }
 
-QToolButton* CreateSearchButton(const QString& name, const QString& text, const QString& tip)
+QToolButton* CreateSearchButton(const QString& name, const QString& text, const QString& tip, const QString& icon)
 {
     auto* button = Named<QToolButton>(name);
     button->setText(text);
     button->setToolTip(tip);
     button->setCheckable(true);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setIcon(Icon(icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return button;
 }
 
@@ -115,12 +151,12 @@ OXReportDlg::OXReportDlg(QWidget* parent, ReportParams& params, PrintContext con
     , m_toDate(Named<OXDateEdit>("toDate"))
     , m_fromText(Named<QLineEdit>("fromText"))
     , m_toText(Named<QLineEdit>("toText"))
-    , m_assigneeSearch(CreateSearchButton("assigneeSearch", "Assignee", "Search by assignee"))
-    , m_categorySearch(CreateSearchButton("categorySearch", "Category", "Search by category"))
-    , m_wordSearch(CreateSearchButton("wordSearch", "Word", "Search by word"))
-    , m_prioritySearch(CreateSearchButton("prioritySearch", "Priority", "Search by priority"))
-    , m_clearSearch(CreateSearchButton("clearSearch", "Clear", "Clear the search"))
-    , m_kindSearch(CreateSearchButton("kindSearch", "Entry Type", "Search by entry type"))
+    , m_assigneeSearch(CreateSearchButton("assigneeSearch", "Assignee", "Search by assignee", "ribbon/search-assignee"))
+    , m_categorySearch(CreateSearchButton("categorySearch", "Category", "Search by category", "ribbon/search-category"))
+    , m_wordSearch(CreateSearchButton("wordSearch", "Word", "Search by word", "ribbon/search-word"))
+    , m_prioritySearch(CreateSearchButton("prioritySearch", "Priority", "Search by priority", "ribbon/search-priority"))
+    , m_clearSearch(CreateSearchButton("clearSearch", "Clear", "Clear the search", "ribbon/search-clear"))
+    , m_kindSearch(CreateSearchButton("kindSearch", "Entry Type", "Search by entry type", "ribbon/search-entry-type"))
     , m_pageSizeCaption(new QLabel)
     , m_pageSizes(Named<QComboBox>("pageSizes"))
     , m_fontName(Named<QLabel>("fontName"))
@@ -147,7 +183,7 @@ void OXReportDlg::BuildStyleList()
 {
     const auto styles = m_mode == Mode::MailMerge ? MailMergeStyles() : PrintingOptionsStyles();
     for (const PrintStyleInfo& info : styles) {
-        auto* item = new QListWidgetItem(info.listName, m_styles);
+        auto* item = new QListWidgetItem(PictureOf(info.style), info.listName, m_styles);
         item->setData(Qt::UserRole, static_cast<int>(info.style));
         if (info.style == m_params.style)
             m_styles->setCurrentItem(item);
@@ -156,6 +192,7 @@ void OXReportDlg::BuildStyleList()
         m_styles->setCurrentRow(0);
         m_params.style = static_cast<PrintStyle>(m_styles->item(0)->data(Qt::UserRole).toInt());
     }
+    m_styles->setIconSize({IconSize, IconSize});
     m_styles->setFixedWidth(StyleListWidth);
     // Every style shows without scrolling.
     m_styles->setMinimumHeight(m_styles->sizeHintForRow(0) * (m_styles->count() + 1));
@@ -406,6 +443,7 @@ void OXReportDlg::UpdateSearchButtons()
     m_prioritySearch->setChecked(priority && search.Has(Criterion::Priority));
 
     if (UsesCustomSearch(style)) {
+        m_kindSearch->setIcon(Icon("ribbon/search-custom"));
         m_kindSearch->setText("Custom");
         m_kindSearch->setToolTip("Custom search");
         m_kindSearch->setChecked(search.Has(Criterion::Custom));
@@ -413,6 +451,10 @@ void OXReportDlg::UpdateSearchButtons()
         const QString text = style == PrintStyle::PhoneLog   ? "Call Status"
                              : style == PrintStyle::Expenses ? "Expense Type"
                                                              : "Entry Type";
+        const char* icon = style == PrintStyle::PhoneLog   ? "ribbon/search-call-status"
+                           : style == PrintStyle::Expenses ? "ribbon/search-expense-type"
+                                                           : "ribbon/search-entry-type";
+        m_kindSearch->setIcon(Icon(icon));
         m_kindSearch->setText(text);
         m_kindSearch->setToolTip("Search by " + text.toLower());
         m_kindSearch->setChecked(search.InForce() & (Criterion::EntryTypes | Criterion::CallStatus |
