@@ -92,6 +92,12 @@ EntryId IdOf(OXDatabase& database, const QString& text)
     return StoredRecord(database, text).id;
 }
 
+/// Whether the two copies have nothing left to bring across.
+bool NothingToDo(KVDBSynchroMgr& manager)
+{
+    return manager.CountChanged(SyncSide::Central) + manager.CountChanged(SyncSide::Remote) == 0;
+}
+
 } // namespace
 
 TEST_F(Sync, CopiesNeverSynchronisedAreDuplicatesAndTheSameFileIsRefused)
@@ -165,6 +171,9 @@ TEST_F(Sync, AChangeInBothIsSettledByTheRuleOrByTheUser)
         manager.reset();
         EXPECT_EQ(CentralTexts(), expected) << number.toStdString();
         EXPECT_EQ(RemoteTexts(), expected) << number.toStdString();
+        ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+        EXPECT_TRUE(NothingToDo(*manager)) << number.toStdString();
+        manager.reset();
         if (expected.size() == 3) {
             OXEntry extra(central);
             ASSERT_OK(extra.ReadById(IdOf(central, "Remote 5"), ReadMode::ForChange));
@@ -299,4 +308,137 @@ TEST(SyncRights, AnotherUsersPrivateEntryIsLeftAloneAndTheRestGoesAcross)
     EXPECT_EQ(manager.Refused(), 1);
     EXPECT_EQ(StoredTexts(supervisor), QStringList{"From the other copy"});
     EXPECT_EQ(StoredTexts(manager.Remote()), QStringList{"From the other copy"});
+}
+
+TEST_F(Sync, ADeletionAgainstAChangeIsSettledByTheRuleAndStaysSettled)
+{
+    // The side that deletes, and whether the rule keeps the entry alive.
+    const struct {
+        SyncSide deleter;
+        SyncRule rule;
+        bool survives;
+    } cases[] = {
+        {SyncSide::Central, SyncRule::KeepCentral, false}, {SyncSide::Central, SyncRule::KeepRemote, true},
+        {SyncSide::Central, SyncRule::KeepNewest, true},   {SyncSide::Central, SyncRule::KeepOldest, false},
+        {SyncSide::Remote, SyncRule::KeepCentral, true},   {SyncSide::Remote, SyncRule::KeepRemote, false},
+        {SyncSide::Remote, SyncRule::KeepNewest, true},    {SyncSide::Remote, SyncRule::KeepOldest, false},
+    };
+    int round = 0;
+    for (const auto& [deleter, rule, survives] : cases) {
+        const QString name = QString("Round %1").arg(round++);
+        Clock::Set(PackedDateTime(2026, 2, round, 540));
+        AddEntry(central, EntryType::Note, name);
+        Synchronize();
+
+        // The deletion comes first, so that the change is the newer.
+        const auto erase = [&](OXDatabase& side) {
+            OXEntry entry(side);
+            ASSERT_OK(entry.ReadById(IdOf(side, name), ReadMode::ForChange));
+            ASSERT_OK(entry.DeleteEntry());
+        };
+        const auto change = [&](OXDatabase& side) {
+            EditEntry(side, IdOf(side, name), [&](EntryRecord& record) { record.text = name + " changed"; });
+        };
+        Clock::Set(PackedDateTime(2026, 2, round, 600));
+        deleter == SyncSide::Central ? erase(central) : InRemote(remotePath, erase);
+        Clock::Set(PackedDateTime(2026, 2, round, 660));
+        deleter == SyncSide::Central ? InRemote(remotePath, change) : change(central);
+
+        ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+        ASSERT_EQ(manager->CountInBoth(), 1) << name.toStdString();
+        manager->NextEntry();
+        EXPECT_EQ(deleter == SyncSide::Central ? listener.lines.front().first : listener.lines.front().second,
+                  "(deleted)");
+        ASSERT_OK(manager->Run(rule));
+        manager.reset();
+        EXPECT_EQ(CentralTexts().contains(name + " changed"), survives) << name.toStdString();
+        EXPECT_EQ(CentralTexts(), RemoteTexts()) << name.toStdString();
+
+        ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+        EXPECT_TRUE(NothingToDo(*manager)) << name.toStdString();
+        manager.reset();
+    }
+}
+
+TEST_F(Sync, TheSameChangeOnBothSidesIsNoConflictThenOrLater)
+{
+    EditEntry(central, shared, [](EntryRecord& record) { record.text = "Agreed"; });
+    InRemote(remotePath, [](OXDatabase& remote) {
+        EditEntry(remote, IdOf(remote, "Shared note"), [](EntryRecord& record) { record.text = "Agreed"; });
+    });
+    ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+    EXPECT_EQ(manager->CountInBoth(), 0);
+    ASSERT_OK(manager->Run(SyncRule::KeepNewest));
+    manager.reset();
+
+    // Only the central copy changes afterwards: that is no conflict, and no rule may undo it.
+    EditEntry(central, shared, [](EntryRecord& record) { record.text = "Changed afterwards"; });
+    ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+    EXPECT_EQ(manager->CountInBoth(), 0);
+    EXPECT_EQ(manager->CountChanged(SyncSide::Central), 1);
+    ASSERT_OK(manager->Run(SyncRule::KeepRemote));
+    manager.reset();
+    EXPECT_EQ(RemoteTexts(), (QStringList{"Changed afterwards", "Shared task"}));
+}
+
+TEST_F(Sync, ASeriesWhoseExceptionsChangedOnBothSidesIsReconciled)
+{
+    const EntryId series =
+        AddSeries(central, EntryType::Schedule, "Stand-up", {.kind = RecurrenceKind::Daily, .weekdaySet = 127},
+                  PackedDateTime(2026, 3, 2, 540), PackedDateTime(2026, 3, 9, 540));
+    Synchronize();
+    Clock::Set(PackedDateTime(2026, 3, 1, 600));
+    EditEntry(central, series, [](EntryRecord& record) { record.exceptions = {QDate(2026, 3, 4)}; });
+    Clock::Set(PackedDateTime(2026, 3, 1, 660));
+    InRemote(remotePath, [](OXDatabase& remote) {
+        EditEntry(remote, IdOf(remote, "Stand-up"),
+                  [](EntryRecord& record) { record.exceptions = {QDate(2026, 3, 5)}; });
+    });
+
+    ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+    ASSERT_EQ(manager->CountInBoth(), 1);
+    ASSERT_OK(manager->Run(SyncRule::KeepOldest));
+    manager.reset();
+    EXPECT_EQ(StoredRecord(central, "Stand-up").exceptions, std::vector{QDate(2026, 3, 4)});
+    {
+        TestDatabase remote(remotePath, "Supervisor");
+        EXPECT_EQ(StoredRecord(remote, "Stand-up").exceptions, std::vector{QDate(2026, 3, 4)});
+    }
+    ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+    EXPECT_TRUE(NothingToDo(*manager));
+}
+
+TEST_F(Sync, ALinkToAnEntryThatTheOtherSideDeletedGoesWithIt)
+{
+    ASSERT_OK(central.LinkEntries(shared, other));
+    InRemote(remotePath, [](OXDatabase& remote) {
+        OXEntry entry(remote);
+        ASSERT_OK(entry.ReadById(IdOf(remote, "Shared task"), ReadMode::ForChange));
+        ASSERT_OK(entry.DeleteEntry());
+    });
+    Synchronize();
+    EXPECT_EQ(CentralTexts(), QStringList{"Shared note"});
+    EXPECT_EQ(RemoteTexts(), QStringList{"Shared note"});
+    EXPECT_TRUE(central.LinkedEntries(shared).empty());
+    ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+    EXPECT_TRUE(NothingToDo(*manager));
+}
+
+TEST_F(Sync, AnEntryOfACategoryRenamedOnOneSideKeepsItsCategoryByName)
+{
+    const OXWhoCatItem sales = AddWhoCat(central, {SharedCategories, "Sales"});
+    EditEntry(central, shared, [&](EntryRecord& record) { record.categories = sales.AsSet(); });
+    Synchronize();
+
+    WhoCatEditRecord renamed = central.WhoCat().ReadItem(sales);
+    renamed.name = "Revenue";
+    ASSERT_OK(central.WhoCat().ModifyItem(sales, renamed));
+    InRemote(remotePath, [](OXDatabase& remote) {
+        EditEntry(remote, IdOf(remote, "Shared note"), [](EntryRecord& record) { record.text = "Quote"; });
+    });
+    Synchronize();
+    const EntryRecord copy = StoredRecord(central, "Quote");
+    EXPECT_EQ(central.WhoCat().FormatAssignment(copy, AssignmentText::Categories), "Sales");
+    ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+    EXPECT_TRUE(NothingToDo(*manager));
 }

@@ -267,6 +267,12 @@ Result KVDBSynchroMgr::Compare(KVTaskFeedbackProtocol& feedback)
         NameMapper(m_central, NameDirectory::Of(*m_remote)).Map(mapped, &mine.Record());
         conflict.settled = EntryDifferences(m_central, mine.Record(), mapped).isEmpty();
     }
+    // They still go across, so that both copies share a version: otherwise the next change on one side would look
+    // like a change on both, and a rule could undo it.
+    for (const SyncConflict& conflict : m_conflicts) {
+        if (conflict.settled)
+            m_changes.push_back({conflict.uuid, SyncSide::Central, conflict.central, conflict.remote});
+    }
     std::erase_if(m_conflicts, [](const SyncConflict& conflict) { return conflict.settled; });
 
     SideLinks centralLinks;
