@@ -36,6 +36,19 @@ QString ResultMessage(Result result)
     return {};
 }
 
+/// A damaged file gives up what it can, and the user hears what stayed behind in the old files.
+QString SuccessMessage(const KVDBRebuilder& rebuilder, const QString& backupName)
+{
+    QString message = "Database successfully rebuilt.";
+    if (rebuilder.LostEntries() > 0)
+        message += QString("\n\n%1 entries could not be read from the damaged file.").arg(rebuilder.LostEntries());
+    else if (rebuilder.LostRows())
+        message += "\n\nSome of the damaged file could not be read.";
+    if (rebuilder.LostEntries() > 0 || rebuilder.LostRows())
+        message += QString(" The old files stay whole under the name %1.").arg(backupName);
+    return message;
+}
+
 } // namespace
 
 OXRebuildDBDlg::OXRebuildDBDlg(const QString& databasePath, QWidget* parent)
@@ -95,7 +108,7 @@ bool OXRebuildDBDlg::RunRebuild(const QString& backupPath)
     const Result result = rebuilder.Rebuild(backupPath, m_databasePath, directory, *m_progress);
     if (result == Result::Ok) {
         m_progress->hide();
-        ShowMessage({"Database successfully rebuilt.", Caption, MessageKind::Information});
+        ShowMessage({SuccessMessage(rebuilder, QFileInfo(backupPath).fileName()), Caption, MessageKind::Information});
         return true;
     }
 

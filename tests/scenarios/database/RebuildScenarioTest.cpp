@@ -64,6 +64,34 @@ TEST_F(RebuildScenario, RefusesUnfitBackupNamesAndThenRebuildsAndReopens)
     EXPECT_EQ(StoredTexts(old), QStringList{"Keep me"});
 }
 
+TEST_F(RebuildScenario, ADamagedDatabaseIsRebuiltFromWhatCanBeReadAndSaysSo)
+{
+    const QString damaged = CreateDatabase("damaged");
+    {
+        TestDatabase filled(damaged, "Supervisor");
+        for (int index = 0; index < 400; ++index)
+            AddEntry(filled, EntryType::Note, QString("Filler %1 ").arg(index).repeated(40));
+    }
+    QByteArray main = *ReadFile(damaged + ".efl");
+    const int pageSize = 4096;
+    main.replace(main.size() / pageSize / 2 * pageSize, pageSize, QByteArray(pageSize, '\x5A'));
+    ASSERT_OK(WriteFile(damaged + ".efl", main));
+
+    script.ExpectDialog("Rebuild Database", [](QDialog& dialog) {
+        Type(dialog, "name", "damaged");
+        Click(dialog, "ok");
+    });
+    script.ExpectDialog("Database Rebuild", [&](QDialog& dialog) {
+        Type(dialog, "backup", "salvaged");
+        script.ExpectMessage("The old files stay whole under the name salvaged.");
+        Click(dialog, "ok");
+    });
+    Trigger(Command::RebuildDatabase);
+    ASSERT_TRUE(script.IsFinished());
+    EXPECT_EQ(Database().Name(), "damaged");
+    EXPECT_EQ(*ReadFile(InFiles("salvaged.efl")), main);
+}
+
 TEST_F(RebuildScenario, CancellingReopensTheDatabaseThatWasOpen)
 {
     const QString other = CreateDatabase("other");
