@@ -131,6 +131,8 @@ bool OXRebuildDBDlg::RunRebuild(const QString& backupPath)
     m_backupName->setEnabled(true);
     m_temporaryDirectory->setEnabled(true);
     m_backupName->setFocus();
+    // Back to the size it had before the gauge was shown.
+    adjustSize();
     return false;
 }
 

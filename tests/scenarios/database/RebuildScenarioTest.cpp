@@ -52,6 +52,7 @@ TEST_F(RebuildScenario, RefusesUnfitBackupNamesAndThenRebuildsAndReopens)
             ASSERT_TRUE(dialog.isVisible()) << name.toStdString();
             EXPECT_FALSE(Database().IsOpen());
         }
+        SavePicture(dialog, "rebuild-database-again");
         Type(dialog, "backup", "before");
         script.ExpectMessage("Database successfully rebuilt.");
         Click(dialog, "ok");
