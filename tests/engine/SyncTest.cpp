@@ -183,6 +183,24 @@ TEST_F(Sync, AChangeInBothIsSettledByTheRuleOrByTheUser)
     }
 }
 
+TEST_F(Sync, ShowsBothVersionsLineByLineWithTheTitleOnce)
+{
+    const auto edit = [](const QString& body) {
+        return [body](EntryRecord& record) {
+            record.title = "Budget";
+            record.text = body + "\nSecond line";
+        };
+    };
+    EditEntry(central, shared, edit("Central body"));
+    InRemote(remotePath,
+             [&](OXDatabase& remote) { EditEntry(remote, IdOf(remote, "Shared note"), edit("Remote body")); });
+    ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+    manager->NextEntry();
+    const std::vector<std::pair<QString, QString>> expected{
+        {"Budget", "Budget"}, {"Central body", "Remote body"}, {"Second line", "Second line"}};
+    EXPECT_EQ(listener.lines, expected);
+}
+
 TEST_F(Sync, CarriesSeriesExceptionsAndLinks)
 {
     const EntryId series =

@@ -107,12 +107,15 @@ std::optional<qint64> LastSynchronised(OXDatabase& database, const QString& part
 QStringList VersionLines(const EntryRecord& record)
 {
     QStringList lines{FormatEntrySummary(record)};
-    lines += FormatEntryDetails(record).split('\n', Qt::SkipEmptyParts);
-    // A note's summary is the start of its text.
-    for (const QString& line : PlainNoteText(record).split('\n')) {
+    // The summary is the title, or else the start of a note's text: either way it is shown once.
+    const auto addLine = [&lines](const QString& line) {
         if (line != lines.first())
             lines << line;
-    }
+    };
+    for (const QString& line : FormatEntryDetails(record).split('\n', Qt::SkipEmptyParts))
+        addLine(line);
+    for (const QString& line : PlainNoteText(record).split('\n'))
+        addLine(line);
     return lines;
 }
 
