@@ -136,8 +136,7 @@ bool KVDBSynchroDlg::Prepare(const QString& remotePath)
 
 void KVDBSynchroDlg::ShowSummary(SyncPreparation preparation)
 {
-    const QString central = m_manager->CentralName();
-    const QString remote = m_manager->RemoteName();
+    const auto [central, remote] = m_manager->GetNames();
     m_lastSync->setText(m_manager->GetLastSyncDate());
     m_centralName->setText(central);
     m_remoteName->setText(remote);

@@ -294,14 +294,9 @@ QString KVDBSynchroMgr::GetLastSyncDate() const
     return synced ? ModifiedText(*synced) : QString();
 }
 
-QString KVDBSynchroMgr::CentralName() const
+std::pair<QString, QString> KVDBSynchroMgr::GetNames() const
 {
-    return m_central.Name();
-}
-
-QString KVDBSynchroMgr::RemoteName() const
-{
-    return m_remote->Name();
+    return {m_central.Name(), m_remote->Name()};
 }
 
 int KVDBSynchroMgr::CountChanged(SyncSide side) const

@@ -83,8 +83,8 @@ public:
     Fallible<SyncPreparation> Prepare(const QString& remotePath, KVTaskFeedbackProtocol& feedback = NoFeedback());
     /// Empty before the first synchronisation of these two.
     QString GetLastSyncDate() const;
-    QString CentralName() const;
-    QString RemoteName() const;
+    /// The central database's name, and the remote one's.
+    std::pair<QString, QString> GetNames() const;
 
     /// The changes that go from that side to the other, counting those in both.
     int CountChanged(SyncSide side) const;
