@@ -1,3 +1,4 @@
+#include "engine/maintenance/KVDBRebuilder.h"
 #include "engine/maintenance/KVDBSynchroMgr.h"
 #include "os/Clock.h"
 #include "support/StoredEntries.h"
@@ -440,6 +441,27 @@ TEST_F(Sync, ALinkToAnEntryThatTheOtherSideDeletedGoesWithIt)
     EXPECT_TRUE(central.LinkedEntries(shared).empty());
     ASSERT_EQ(Prepare(), SyncPreparation::Ready);
     EXPECT_TRUE(NothingToDo(*manager));
+}
+
+TEST_F(Sync, ARebuiltCopyStillKnowsWhatWasSynchronised)
+{
+    ASSERT_OK(central.LinkEntries(shared, other));
+    Synchronize();
+    central.Close();
+    KVDBRebuilder rebuilder;
+    ASSERT_OK(rebuilder.Rebuild(TestPath("before-rebuild"), central.Path(), TestPath("")));
+    EXPECT_FALSE(rebuilder.LostRows());
+    ASSERT_OK(central.Open(central.Path()));
+
+    // Taken away on the other copy since the last run, the link must not come back.
+    InRemote(remotePath, [](OXDatabase& remote) {
+        ASSERT_OK(remote.LinkEntries(IdOf(remote, "Shared note"), IdOf(remote, "Shared task"), LinkKind::Unlink));
+    });
+    ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+    EXPECT_FALSE(manager->GetLastSyncDate().isEmpty());
+    ASSERT_OK(manager->Run(SyncRule::KeepNewest));
+    manager.reset();
+    EXPECT_TRUE(central.LinkedEntries(shared).empty());
 }
 
 TEST_F(Sync, AnEntryOfACategoryRenamedOnOneSideKeepsItsCategoryByName)

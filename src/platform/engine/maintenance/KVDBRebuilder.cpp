@@ -4,6 +4,7 @@
 #include "engine/entry/EntryRow.h"
 #include "engine/entry/EntryStore.h"
 #include "engine/locks/KVLogonRegistry.h"
+#include "engine/maintenance/KVDBSynchroMgr.h"
 #include "engine/sql/Schema.h"
 #include "engine/sql/Transaction.h"
 #include "engine/tables/DatabaseSettings.h"
@@ -17,6 +18,8 @@
 struct KeptTable {
     const char* name;
     const char* condition = "";
+    /// Made only when first needed, so an old file may lack it.
+    bool optional = false;
 };
 
 namespace {
@@ -36,6 +39,9 @@ constexpr KeptTable TablesAfterEntries[] = {
     {"tombstones"},
     // So that no new entry is given the id of one deleted before.
     {"sqlite_sequence"},
+    // Without them, the next synchronisation would take back what the other copy removed since the last one.
+    {SyncTables[0], "", true},
+    {SyncTables[1], "", true},
 };
 
 QStringList PresentFiles(const QString& path)
@@ -135,6 +141,7 @@ Result KVDBRebuilder::CopyDatabase(const QString& from, const QString& to, KVTas
     SqlConnection copy;
     KV_TRY(copy.Open(MainFile(to)));
     KV_TRY(CreateSchema(copy));
+    KV_TRY(CreateSyncTables(copy));
     KV_TRY(copy.Execute("ATTACH DATABASE ? AS old", MainFile(from)));
 
     feedback.Begin("Copying the settings");
@@ -179,6 +186,9 @@ void KVDBRebuilder::CopyTable(SqlConnection& sql, const KeptTable& table)
     const std::string name = table.name;
     const std::string rows = "SELECT * FROM old." + name + ' ' + table.condition;
     const std::string insert = "INSERT OR IGNORE INTO main." + name + ' ' + rows + " LIMIT ? OFFSET ?";
+    if (table.optional &&
+        !sql.QueryNumber("SELECT 1 FROM old.sqlite_master WHERE type = 'table' AND name = ?", QString(table.name)))
+        return;
     if (sql.Execute("DELETE FROM main." + name) != Result::Ok) {
         m_lostRows = true;
         return;

@@ -184,6 +184,12 @@ Result StoreSyncedLinks(OXDatabase& database, const QString& partner, const Link
 
 } // namespace
 
+Result CreateSyncTables(SqlConnection& sql)
+{
+    KV_TRY(sql.Execute(CreateHistory));
+    return sql.Execute(CreateSyncedLinks);
+}
+
 KVDBSynchroMgr::KVDBSynchroMgr(OXDatabase& central, KVDBSynchroMgrListener& listener)
     : m_central(central)
     , m_remoteListener(central.Listener())

@@ -30,6 +30,12 @@ public:
     virtual void ShowProgress(const QString& text) = 0;
 };
 
+class SqlConnection;
+
+/// The tables in which a database remembers its synchronisations. They are made by the first one.
+inline constexpr const char* SyncTables[] = {"sync_history", "sync_links"};
+Result CreateSyncTables(SqlConnection& sql);
+
 /// What the comparison found, when it could be made.
 enum class SyncPreparation {
     Ready,
