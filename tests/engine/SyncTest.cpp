@@ -443,6 +443,33 @@ TEST_F(Sync, ALinkToAnEntryThatTheOtherSideDeletedGoesWithIt)
     EXPECT_TRUE(NothingToDo(*manager));
 }
 
+TEST_F(Sync, AnEntryKeptAgainstItsDeletionKeepsItsLinks)
+{
+    ASSERT_OK(central.LinkEntries(shared, other));
+    Synchronize();
+    Clock::Set(PackedDateTime(2026, 4, 1, 600));
+    InRemote(remotePath, [](OXDatabase& remote) {
+        OXEntry entry(remote);
+        ASSERT_OK(entry.ReadById(IdOf(remote, "Shared task"), ReadMode::ForChange));
+        ASSERT_OK(entry.DeleteEntry());
+    });
+    Clock::Set(PackedDateTime(2026, 4, 1, 660));
+    EditEntry(central, other, [](EntryRecord& record) { record.text = "Shared task, still needed"; });
+
+    ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+    ASSERT_EQ(manager->CountInBoth(), 1);
+    ASSERT_OK(manager->Run(SyncRule::KeepNewest));
+    manager.reset();
+    EXPECT_EQ(central.LinkedEntries(shared), std::vector{other});
+    {
+        TestDatabase remote(remotePath, "Supervisor");
+        EXPECT_EQ(remote.LinkedEntries(IdOf(remote, "Shared note")),
+                  std::vector{IdOf(remote, "Shared task, still needed")});
+    }
+    ASSERT_EQ(Prepare(), SyncPreparation::Ready);
+    EXPECT_TRUE(NothingToDo(*manager));
+}
+
 TEST_F(Sync, ARebuiltCopyStillKnowsWhatWasSynchronised)
 {
     ASSERT_OK(central.LinkEntries(shared, other));

@@ -204,6 +204,7 @@ Fallible<SyncPreparation> KVDBSynchroMgr::Prepare(const QString& remotePath, KVT
 {
     m_changes.clear();
     m_conflicts.clear();
+    m_linksOfDeletedEntries.clear();
     m_index = -1;
     if (IsSameFile(MainFile(m_central), QFileInfo(remotePath + DatabaseFiles::MainExtension).absoluteFilePath()))
         return SyncPreparation::SameDatabase;
@@ -516,8 +517,9 @@ Result KVDBSynchroMgr::DeleteEntry(SyncSide side, int id)
     return entry.DeleteEntry();
 }
 
-/// A link made on one side since the last run is made on the other, and one taken away is taken away there too.
-Fallible<std::vector<KVDBSynchroMgr::LinkStep>> KVDBSynchroMgr::PlanLinks(SideLinks& central, SideLinks& remote) const
+/// A link made on one side since the last run is made on the other, and one taken away is taken away there too. A
+/// link that went with a deleted entry was not taken away: should the entry come back, so does the link.
+Fallible<std::vector<KVDBSynchroMgr::LinkStep>> KVDBSynchroMgr::PlanLinks(SideLinks& central, SideLinks& remote)
 {
     KV_TRY(ReadLinks(m_central, central));
     KV_TRY(ReadLinks(*m_remote, remote));
@@ -533,7 +535,10 @@ Fallible<std::vector<KVDBSynchroMgr::LinkStep>> KVDBSynchroMgr::PlanLinks(SideLi
             continue;
         const SyncSide has = inCentral ? SyncSide::Central : SyncSide::Remote;
         const SyncSide lacks = inCentral ? SyncSide::Remote : SyncSide::Central;
-        if (before->contains(link))
+        const SideLinks& lacking = inCentral ? remote : central;
+        if (!lacking.ids.contains(link.first) || !lacking.ids.contains(link.second))
+            m_linksOfDeletedEntries.insert({link, lacks});
+        if (before->contains(link) && !m_linksOfDeletedEntries.contains({link, lacks}))
             steps.push_back({link, has, LinkKind::Unlink});
         else
             steps.push_back({link, lacks, LinkKind::Link});

@@ -125,7 +125,7 @@ private:
         LinkKind kind;
     };
 
-    Fallible<std::vector<LinkStep>> PlanLinks(SideLinks& central, SideLinks& remote) const;
+    Fallible<std::vector<LinkStep>> PlanLinks(SideLinks& central, SideLinks& remote);
     Result Compare(KVTaskFeedbackProtocol& feedback);
     Result ApplyAll(SyncRule rule, KVTaskFeedbackProtocol& feedback);
     void ShowEntry();
@@ -147,5 +147,7 @@ private:
     int m_index = -1;
     /// To make or take away: in the remote database, and in the central one.
     std::pair<int, int> m_linkChanges{0, 0};
+    /// Links that a side lacked when the comparison was made because it lacked one of their entries.
+    std::set<std::pair<LinkPair, SyncSide>> m_linksOfDeletedEntries;
     int m_refused = 0;
 };
