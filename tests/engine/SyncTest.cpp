@@ -93,6 +93,8 @@ EntryId IdOf(OXDatabase& database, const QString& text)
     return StoredRecord(database, text).id;
 }
 
+constexpr WhoCatKind PersonalAssignees{WhoCatFamily::Assignees, WhoCatPart::PersonalNames};
+
 /// Whether the two copies have nothing left to bring across.
 bool NothingToDo(KVDBSynchroMgr& manager)
 {
@@ -304,6 +306,25 @@ TEST_F(Sync, CategoriesGoAcrossByName)
     });
     Synchronize();
     EXPECT_EQ(StoredRecord(central, "Quote").categories, sales.AsSet());
+}
+
+TEST_F(Sync, AssigneesGoAcrossByNameBothWays)
+{
+    AddWhoCat(central, {PersonalAssignees, "Chen Wei"});
+    const OXWhoCatItem dana = AddWhoCat(central, {PersonalAssignees, "Dana Fox"});
+    EditEntry(central, shared, [&](EntryRecord& record) { record.assignees = dana.AsSet(); });
+    InRemote(remotePath, [](OXDatabase& remote) {
+        const OXWhoCatItem emil = AddWhoCat(remote, {PersonalAssignees, "Emil Sorensen"});
+        EditEntry(remote, IdOf(remote, "Shared task"), [&](EntryRecord& record) { record.assignees = emil.AsSet(); });
+    });
+    Synchronize();
+
+    const auto assignees = [](OXDatabase& database, const QString& text) {
+        return database.WhoCat().FormatAssignment(StoredRecord(database, text), AssignmentText::Assignees);
+    };
+    EXPECT_EQ(assignees(central, "Shared task"), "Emil Sorensen");
+    TestDatabase remote(remotePath, "Supervisor");
+    EXPECT_EQ(assignees(remote, "Shared note"), "Dana Fox");
 }
 
 TEST(SyncRights, AnotherUsersPrivateEntryIsLeftAloneAndTheRestGoesAcross)
