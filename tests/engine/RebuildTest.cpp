@@ -94,6 +94,25 @@ TEST_F(Rebuild, KeepsIdsRevisionsLinksAndExceptionsAndMakesTheSearchWordsAnew)
     EXPECT_EQ(ReadEntry(old, note).Record().text, "Agenda, second draft");
 }
 
+TEST_F(Rebuild, KeepsTheTextIndexAsFarAsItWasBuilt)
+{
+    struct Indexer : KVTextIndexerFunctor {
+        bool ShouldStop() override { return false; }
+        void ReportState(State) override {}
+    } indexer;
+    ASSERT_OK(db.Open(db.Path()));
+    ASSERT_OK(OXTextIndex(db).Build(indexer));
+    db.Close();
+
+    ASSERT_OK(RunRebuild());
+    ASSERT_OK(db.Open(db.Path()));
+    const OXTextIndex index(db);
+    EXPECT_EQ(index.CountUnindexed().ValueOr(-1), 0);
+    OXKeyPhrase phrase;
+    ASSERT_TRUE(phrase.SetText("draft", true));
+    EXPECT_EQ(index.Search(phrase, NoFeedback()).ValueOr({}), OXEntrySet({note}));
+}
+
 TEST_F(Rebuild, RefusesAnExistingBackupNameAndADatabaseInUse)
 {
     ASSERT_OK(WriteFile(backup + ".bfl", "someone's file"));

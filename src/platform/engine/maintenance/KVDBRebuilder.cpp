@@ -5,6 +5,7 @@
 #include "engine/entry/EntryStore.h"
 #include "engine/locks/KVLogonRegistry.h"
 #include "engine/maintenance/KVDBSynchroMgr.h"
+#include "engine/query/OXTextIndex.h"
 #include "engine/sql/Schema.h"
 #include "engine/sql/Transaction.h"
 #include "engine/tables/DatabaseSettings.h"
@@ -137,6 +138,7 @@ Result KVDBRebuilder::CopyDatabase(const QString& from, const QString& to, KVTas
     SqlConnection old;
     KV_TRY(old.Open(MainFile(from)));
     const DatabaseKind kind = DatabaseSettings::StoredKind(old);
+    const qint64 indexedUpTo = OXTextIndex::IndexedUpTo(old);
     KV_TRY(DatabaseFiles::Create(to, kind));
     SqlConnection copy;
     KV_TRY(copy.Open(MainFile(to)));
@@ -151,7 +153,9 @@ Result KVDBRebuilder::CopyDatabase(const QString& from, const QString& to, KVTas
     feedback.Begin("Copying the links, alarms and messages");
     for (const KeptTable& table : TablesAfterEntries)
         CopyTable(copy, table);
-    return copy.Execute("DETACH DATABASE old");
+    KV_TRY(copy.Execute("DETACH DATABASE old"));
+    feedback.Begin("Making the text search index");
+    return OXTextIndex::Remake(copy, indexedUpTo);
 }
 
 Result KVDBRebuilder::CopyEntries(SqlConnection& from, SqlConnection& to, KVTaskFeedbackProtocol& feedback)

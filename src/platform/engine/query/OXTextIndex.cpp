@@ -145,6 +145,23 @@ void OXTextIndex::StoreText(Transaction& transaction, EntryId id, const QString&
         transaction.Execute("INSERT INTO text_index (rowid, words) VALUES (?, ?)", id, words);
 }
 
+qint64 OXTextIndex::IndexedUpTo(SqlConnection& sql)
+{
+    return LastIndexedEntry(sql);
+}
+
+Result OXTextIndex::Remake(SqlConnection& sql, qint64 indexedUpTo)
+{
+    if (indexedUpTo == 0)
+        return Result::Ok;
+    Transaction transaction(sql);
+    transaction.Execute(CreateIndex);
+    transaction.Execute("INSERT INTO text_index (rowid, words) SELECT entry, words FROM entry_words WHERE entry <= ?",
+                        indexedUpTo);
+    transaction.Execute("UPDATE text_index_state SET last_entry = ?", indexedUpTo);
+    return transaction.Commit();
+}
+
 void OXTextIndex::RemoveText(Transaction& transaction, EntryId id)
 {
     if (id <= LastIndexedEntry(transaction.Sql()))

@@ -41,6 +41,10 @@ public:
     static void StoreText(Transaction& transaction, EntryId id, const QString& text);
     /// Must precede the deletion of the entry.
     static void RemoveText(Transaction& transaction, EntryId id);
+    /// The last entry that the index covers: 0 for none, and the largest id once the index is complete.
+    static qint64 IndexedUpTo(SqlConnection& sql);
+    /// For a copy whose entries were written anew, without an index: indexes them as far as the original had come.
+    static Result Remake(SqlConnection& sql, qint64 indexedUpTo);
 
 private:
     Result SearchIndex(const OXKeyPhrase& phrase, OXEntrySet& matches) const;
