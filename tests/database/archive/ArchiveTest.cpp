@@ -204,8 +204,7 @@ TEST_F(Archive, AFailedOrCancelledRunLeavesTheOldFiles)
 TEST_F(Archive, IsReadBackByAnIndependentReader)
 {
     const QString python = QStandardPaths::findExecutable("python3");
-    if (python.isEmpty())
-        GTEST_SKIP() << "python3 is not installed";
+    ASSERT_FALSE(python.isEmpty()) << "python3 reads the archive apart from the program";
     ASSERT_OK(WriteFile(database.Path() + ".alr", QByteArray("alarm ").repeated(3000)));
     ASSERT_EQ(BackupObject(path, NoFeedback()).WriteDatabase(database, ArchiveKind::Backup).ValueOr(0), 10);
     const QString expanded = TestPath("expanded");
