@@ -25,7 +25,11 @@ MailingItem RecipientOf(const OXEntry& entry, const ReportParams& params)
 MailingItem CardOf(const OXEntry& entry, PrintedAddress choice)
 {
     const AddressFields& address = entry.Record().address;
-    const AddressPlace first = choice == PrintedAddress::Home ? AddressPlace::Home : AddressPlace::Work;
+    // A card asked for one address has the other one when that is all the entry has, like an envelope.
+    const AddressPlace first =
+        choice == PrintedAddress::Both
+            ? AddressPlace::Work
+            : PlaceWithAddress(address, choice == PrintedAddress::Home ? AddressPlace::Home : AddressPlace::Work);
     MailingItem card{.lines = BuildAddressLines(entry, first), .phones = JoinLabels(PhoneNumbers(address), " ")};
     if (choice == PrintedAddress::Both && !address.home.IsEmpty())
         card.lines << QString() << BuildAddressLines(entry, AddressPlace::Home, AddressNames::Omitted);

@@ -91,6 +91,11 @@ TEST_F(AddressReports, EnvelopesLabelsAndCardsChooseTheirAddress)
 
     params.labelCopies = 3;
     EXPECT_EQ(Print(PrintStyle::Labels).count("Elm Lane"), 3);
+    // A card, too, takes the address that the entry has.
+    EXPECT_TRUE(Print(PrintStyle::RotaryCards).contains("Elm Lane"));
+    SetLimits(SortChoice::Name, RangeLimits::Names, "Pyle", "Pyle");
+    params.address = PrintedAddress::Home;
+    EXPECT_TRUE(Print(PrintStyle::RotaryCards).contains("Dock Road"));
 
     SetLimits(SortChoice::Name, RangeLimits::Names, "Lang", "Lang");
     params.address = PrintedAddress::Both;
