@@ -156,6 +156,23 @@ TEST_F(AddressReports, TheWordProcessorMergeFillsOneLetterForEachAddressInTheRan
     EXPECT_FALSE(QFile::exists(MergeCommandFile()));
 }
 
+TEST_F(AddressReports, TheWordProcessorMergeKeepsToBothEndsOfADateRange)
+{
+    const PackedDateTime today = TestNow.StartOfDay();
+    for (const auto& [name, days] : {std::pair("Early", -3), {"Inside", 1}, {"Later", 10}}) {
+        AddDated(EntryType::Address, "", today.AddDays(days), [&](EntryRecord& record) {
+            record.address.lastName = name;
+            record.address.home = {.lines = {"Elm Lane"}, .zip = "10000"};
+        });
+    }
+    SetRange(today, today.AddDays(5));
+    params.sortBy = SortChoice::FollowUpDate;
+    params.style = PrintStyle::WordProcessorMerge;
+    params.wordProcessor = {.name = "OpenDocument Text", .path = "true"};
+    EXPECT_EQ(RunReport(params, ReportOutput::Print), ReportOutcome::Finished);
+    EXPECT_EQ(WordsIn(QString::fromUtf8(*ReadFile(MergeDataFile())), "Early Inside Later Lang Pyle"), "Inside");
+}
+
 TEST(WordProcessorMerge, FieldNamesMacrosAndTheCommandLine)
 {
     EXPECT_EQ(CleanFieldName("E-Mail Address"), "EMailAddress");
