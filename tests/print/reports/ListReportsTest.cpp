@@ -50,7 +50,7 @@ TEST_F(ListReports, OneEntryForEachPageEndsWithoutAnEmptyOne)
         testing::ElementsAre("Title Wed 3/11/2026 sheet 1 Page 1 Heading One", "Wed 3/11/2026 sheet 2 Page 2 Two"));
 }
 
-TEST_F(ListReports, ExpensesAreFilteredAndAddedUp)
+TEST_F(ListReports, ExpensesAndCallsFollowTheIncludeChoiceAndAmountsAddUp)
 {
     for (const qint64 amount : {1250, 399, 5000}) {
         AddDated(EntryType::Expense, "Taxi", Today, [=](EntryRecord& expense) {
@@ -61,6 +61,14 @@ TEST_F(ListReports, ExpensesAreFilteredAndAddedUp)
     params.columns = {FieldKind::Date, FieldKind::Amount};
     params.include = IncludeChoice::Unsubmitted;
     EXPECT_EQ(WordsIn(Print(PrintStyle::Expenses), "12.50 3.99 50.00 16.49"), "12.50 3.99 16.49");
+
+    AddDated(EntryType::PhoneCall, "Answered", Today, [](EntryRecord& call) { call.incoming = true; });
+    AddDated(EntryType::PhoneCall, "Dialled", Today);
+    params.columns = {FieldKind::Date};
+    params.include = IncludeChoice::Outgoing;
+    EXPECT_EQ(WordsIn(Print(PrintStyle::PhoneLog), "Answered Dialled"), "Dialled");
+    params.include = IncludeChoice::Incoming;
+    EXPECT_EQ(WordsIn(Print(PrintStyle::PhoneLog), "Answered Dialled"), "Answered");
 }
 
 TEST_F(ListReports, AnEndlessSeriesDoesNotMakeAnEndlessList)
