@@ -73,7 +73,8 @@ Record RecordOf(const OXDatabase& database, const EntryRecord& record, PrintedAd
 QByteArray Quoted(const QString& value)
 {
     QString text = value;
-    text.replace(u'"', "\"\"").replace(u'\n', u' ');
+    // A record takes one line.
+    text.replace(u'"', "\"\"").replace(u'\n', u' ').replace(u'\r', u' ');
     return '"' + text.toUtf8() + '"';
 }
 
@@ -119,6 +120,50 @@ QByteArray CommandFile(const std::vector<Record>& records, const WordProcessorCh
     file += QByteArray("Merge=") + (records.size() == 1 ? "0" : "1") + LineEnd;
     file += ("MergeFile=" + QDir::toNativeSeparators(MergeDataFile())).toUtf8() + LineEnd;
     return file;
+}
+
+/// The values of one line of the data file: each in double quotes, a quote inside doubled, separated by commas.
+QStringList SplitDataLine(const QString& line)
+{
+    QStringList values;
+    QString value;
+    bool quoted = false;
+    for (qsizetype index = 0; index < line.size(); ++index) {
+        const QChar character = line[index];
+        if (quoted && character == u'"' && index + 1 < line.size() && line[index + 1] == u'"') {
+            value += u'"';
+            ++index;
+        } else if (character == u'"') {
+            quoted = !quoted;
+        } else if (character == u',' && !quoted) {
+            values << std::exchange(value, {});
+        } else {
+            value += character;
+        }
+    }
+    return values << value;
+}
+
+/// The lines of a section of the command file, up to the next section.
+QStringList SectionLines(const QStringList& lines, const QString& section)
+{
+    const qsizetype start = lines.indexOf(section);
+    if (start < 0)
+        return {};
+    QStringList found;
+    for (qsizetype index = start + 1; index < lines.size() && !lines[index].startsWith(u'['); ++index)
+        found << lines[index];
+    return found;
+}
+
+/// What follows "key=" in the lines, or nothing.
+std::optional<QString> ValueOf(const QStringList& lines, const QString& key)
+{
+    for (const QString& line : lines) {
+        if (line.startsWith(key + u'='))
+            return line.mid(key.size() + 1);
+    }
+    return std::nullopt;
 }
 
 QString Escaped(const QString& text)
@@ -335,6 +380,39 @@ QString MergeIntoTemplate(const QString& flatDocument, const std::vector<Record>
     return flatDocument.left(contentStart) + merged + flatDocument.mid(contentEnd);
 }
 
+Fallible<std::vector<MergeRecord>> ReadMergeFiles(const QString& commandFile)
+{
+    const Fallible<QByteArray> command = ReadFile(commandFile);
+    KV_TRY(command.Status());
+    const QStringList commandLines = QString::fromUtf8(*command).split(LineEnd);
+    // The fields are numbered from 1; the count above them is not to be trusted.
+    const QStringList fieldLines = SectionLines(commandLines, "[Authoring Fields]");
+    QStringList names;
+    while (const std::optional<QString> name = ValueOf(fieldLines, QString::number(names.size() + 1)))
+        names << *name;
+    const std::optional<QString> dataFile = ValueOf(SectionLines(commandLines, "[Settings]"), "MergeFile");
+    if (names.isEmpty() || !dataFile)
+        return Result::Failed;
+
+    const Fallible<QByteArray> data = ReadFile(QDir::fromNativeSeparators(*dataFile));
+    KV_TRY(data.Status());
+    QStringList dataLines = QString::fromUtf8(*data).split(LineEnd, Qt::SkipEmptyParts);
+    // The first line names the fields.
+    if (dataLines.isEmpty())
+        return Result::Failed;
+    dataLines.removeFirst();
+    std::vector<MergeRecord> records;
+    for (const QString& line : dataLines) {
+        const QStringList values = SplitDataLine(line);
+        if (values.size() != names.size())
+            return Result::Failed;
+        MergeRecord& record = records.emplace_back();
+        for (qsizetype index = 0; index < names.size(); ++index)
+            record.emplace_back(names[index], values[index]);
+    }
+    return records;
+}
+
 Result RunWordProcessorMerge(const ReportParams& params, QWidget* parent)
 {
     const Fallible<std::vector<Record>> records = GatherRecords(params, parent);
@@ -351,9 +429,13 @@ Result RunWordProcessorMerge(const ReportParams& params, QWidget* parent)
     QString document = MergeTemplateFile();
     if (params.wordProcessor.throughDriver) {
         KV_TRY(EnsureTemplate(records->front()));
+        // The merge reads what was written, as another word processor's driver would.
+        const Fallible<std::vector<Record>> written = ReadMergeFiles(MergeCommandFile());
+        if (!Succeeded(written.Status(), "The merge files could not be read."))
+            return Result::Failed;
         const Fallible<QByteArray> letter = ReadFile(MergeTemplateFile());
         const QString merged =
-            letter.Status() == Result::Ok ? MergeIntoTemplate(QString::fromUtf8(*letter), *records) : QString();
+            letter.Status() == Result::Ok ? MergeIntoTemplate(QString::fromUtf8(*letter), *written) : QString();
         if (merged.isEmpty()) {
             ShowWarning("The letter " + MergeTemplateFile() + " is no OpenDocument text.");
             return Result::Failed;

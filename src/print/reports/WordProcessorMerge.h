@@ -52,3 +52,6 @@ Result RunWordProcessorMerge(const ReportParams& params, QWidget* parent);
 /// One address: the names of the merge fields with their values.
 using MergeRecord = std::vector<std::pair<QString, QString>>;
 QString MergeIntoTemplate(const QString& flatDocument, const std::vector<MergeRecord>& records);
+/// The records as a merge driver gets them: the field names from the command file, the values from the data file
+/// that it names.
+Fallible<std::vector<MergeRecord>> ReadMergeFiles(const QString& commandFile);

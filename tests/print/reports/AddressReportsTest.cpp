@@ -126,6 +126,10 @@ TEST_F(AddressReports, AFormLetterTakesOnePageForEachAddress)
 
 TEST_F(AddressReports, TheWordProcessorMergeFillsOneLetterForEachAddressInTheRange)
 {
+    AddEntry(db, EntryType::Address, "", [](EntryRecord& record) {
+        record.address.lastName = "Nash";
+        record.address.company = R"(Say "hi", Co)";
+    });
     SetLimits(SortChoice::Name, RangeLimits::Names, "m", "p");
     params.style = PrintStyle::WordProcessorMerge;
     // A program that starts and ends at once stands in for the word processor.
@@ -133,17 +137,19 @@ TEST_F(AddressReports, TheWordProcessorMergeFillsOneLetterForEachAddressInTheRan
     EXPECT_EQ(RunReport(params, ReportOutput::Print), ReportOutcome::Finished);
 
     const QStringList data = QString::fromUtf8(*ReadFile(MergeDataFile())).split("\r\n", Qt::SkipEmptyParts);
-    ASSERT_EQ(data.size(), 4);
+    ASSERT_EQ(data.size(), 5);
     EXPECT_TRUE(data[0].startsWith(R"("MrMrs","FirstName","Initial","LastName")")) << qPrintable(data[0]);
     EXPECT_EQ(WordsIn(data.mid(1).join(u' '), Names), "Marsh mott Pyle");
+    EXPECT_TRUE(data[3].contains(R"("Nash","","Say ""hi"", Co")")) << qPrintable(data[3]);
     const QString command = QString::fromUtf8(*ReadFile(MergeCommandFile()));
     EXPECT_TRUE(command.contains("\r\nMerge=1\r\n"));
     EXPECT_TRUE(command.contains("[Recipient]\r\nMrMrs=\r\nFirstName=Ann\r\n"));
     EXPECT_EQ(QFileInfo(MergeDirectory()).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
 
     const QString merged = QString::fromUtf8(*ReadFile(MergedDocumentFile()));
-    EXPECT_EQ(WordsIn(merged, Names), "Marsh mott Pyle");
-    EXPECT_EQ(merged.count("NextLetter\"/>"), 2);
+    EXPECT_EQ(WordsIn(merged, Names + QString(" Nash")), "Marsh mott Nash Pyle");
+    EXPECT_TRUE(merged.contains("Say &quot;hi&quot;, Co"));
+    EXPECT_EQ(merged.count("NextLetter\"/>"), 3);
     EXPECT_FALSE(merged.contains(u'\u00AB'));
 
     // Without the merge of its own the word processor reads the records, and there is no command file.
@@ -171,6 +177,27 @@ TEST_F(AddressReports, TheWordProcessorMergeKeepsToBothEndsOfADateRange)
     params.wordProcessor = {.name = "OpenDocument Text", .path = "true"};
     EXPECT_EQ(RunReport(params, ReportOutput::Print), ReportOutcome::Finished);
     EXPECT_EQ(WordsIn(QString::fromUtf8(*ReadFile(MergeDataFile())), "Early Inside Later Lang Pyle"), "Inside");
+}
+
+TEST(WordProcessorMerge, TheMergeReadsItsFieldsFromTheCommandFileAndItsValuesFromTheDataFile)
+{
+    const QString data = TestPath("records.dat");
+    const QString command = TestPath("merge.cmd");
+    ASSERT_OK(WriteFile(data, "\"First\",\"Last\"\r\n\"Ann\",\"Lee, \"\"Jr\"\"\"\r\n\"\",\"Bo\"\r\n"));
+    ASSERT_OK(WriteFile(command, ("[Authoring Fields]\r\nNumber of fields=21\r\n1=First\r\n2=Last\r\n"
+                                  "[Recipient]\r\nFirst=Ann\r\nLast=Lee\r\n[Settings]\r\nMerge=1\r\nMergeFile=" +
+                                  data + "\r\n")
+                                     .toUtf8()));
+    const Fallible<std::vector<MergeRecord>> records = ReadMergeFiles(command);
+    ASSERT_OK(records.Status());
+    EXPECT_THAT(*records, testing::ElementsAre(MergeRecord{{"First", "Ann"}, {"Last", R"(Lee, "Jr")"}},
+                                               MergeRecord{{"First", ""}, {"Last", "Bo"}}));
+
+    // A record that does not match the fields, or a file without its line of names, is no merge.
+    ASSERT_OK(WriteFile(data, "\"First\",\"Last\"\r\n\"Ann\"\r\n"));
+    EXPECT_EQ(ReadMergeFiles(command).Status(), Result::Failed);
+    ASSERT_OK(WriteFile(data, ""));
+    EXPECT_EQ(ReadMergeFiles(command).Status(), Result::Failed);
 }
 
 TEST(WordProcessorMerge, FieldNamesMacrosAndTheCommandLine)
