@@ -1,4 +1,5 @@
 #include "report/mailing/LabelSheets.h"
+#include "report/mailing/MailingItem.h"
 #include "report/mailing/Postnet.h"
 #include "report/output/PaperHandling.h"
 #include "report/output/PrintJob.h"
@@ -137,6 +138,20 @@ TEST(Postnet, EncodesTheDigitsAndTheirCheckDigitBetweenFrameBars)
     EXPECT_EQ(pattern("55555-1237").size(), 52);
     for (const char* noZip : {"", "1234", "123456", "SW1A 1AA"})
         EXPECT_EQ(pattern(noZip), "") << noZip;
+}
+
+TEST(Postnet, ALabelTooNarrowForTheWholeZipCodeHasTheCodeOfItsFiveDigits)
+{
+    const ReportFont font(QFont("Serif"), 8);
+    const auto barsIn = [&](qreal width) {
+        ReportPage page;
+        PrintMailingItem(page, {0, 0, width, 2000}, {.lines = {"Ann Lee"}, .zip = "62704-1234"}, font);
+        return std::ranges::count_if(
+            page.Items(), [](const ReportPage::Item& item) { return std::holds_alternative<ReportPage::Fill>(item); });
+    };
+    EXPECT_EQ(barsIn(3000), 52);
+    EXPECT_EQ(barsIn(2000), 32);
+    EXPECT_EQ(barsIn(1000), 0);
 }
 
 TEST(Labels, StartAtTheFirstPositionThatIsLeft)

@@ -30,6 +30,17 @@ ReportFont FittingFont(const MailingItem& item, ReportFont font, QSizeF room)
     return font;
 }
 
+/// The bar code of the whole zip code; where that is too long for the room, the one of its five digits.
+std::vector<bool> FittingBars(const QString& zip, qreal width)
+{
+    constexpr int ZipDigits = 5;
+    std::vector<bool> bars = PostnetBars(zip);
+    if (!bars.empty() && PostnetWidth(bars) > width)
+        bars = PostnetBars(zip.trimmed().left(ZipDigits));
+    // A bar code that is cut off would send the letter astray.
+    return PostnetWidth(bars) <= width ? bars : std::vector<bool>();
+}
+
 } // namespace
 
 qreal HeightOf(const MailingItem& item, const ReportFont& font)
@@ -47,7 +58,6 @@ void PrintMailingItem(ReportPage& page, QRectF box, const MailingItem& item, con
     for (const QString& phone : item.phones)
         page.AddText(TakeTop(phones, fitting.Height()), phone, fitting, Qt::AlignRight);
 
-    // A bar code that is cut off would send the letter astray.
-    if (const std::vector<bool> bars = PostnetBars(item.zip); PostnetWidth(bars) <= box.width())
+    if (const std::vector<bool> bars = FittingBars(item.zip, box.width()); !bars.empty())
         PrintPostnet(page, box.topLeft() + QPointF(0, GapAboveBars), bars);
 }
