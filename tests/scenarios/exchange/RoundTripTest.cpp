@@ -1,12 +1,15 @@
 #include "database/exchange/text/ImportMapping.h"
 #include "engine/exchange/EntryDifferences.h"
+#include "engine/sql/SqlConnection.h"
 #include "os/Clock.h"
 #include "os/Files.h"
 #include "scenarios/exchange/ExchangeScenario.h"
 #include "support/TestUsers.h"
 
+#include <QCryptographicHash>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTimer>
 
 using testing::IsEmpty;
 
@@ -64,6 +67,34 @@ void FillFields(EntryRecord& record)
     default:
         record.title = "Déjà vu";
     }
+}
+
+/// The file with `copies` new entries like each of its own, and a checksum that fits.
+QByteArray Multiplied(const QByteArray& file, int copies)
+{
+    QByteArrayList lines = file.trimmed().split('\n');
+    lines.removeLast();
+    const QByteArray names = lines.takeLast();
+    const QByteArrayList entries = lines.mid(1);
+    lines = {lines.first()};
+    for (int copy = 0; copy < copies; ++copy) {
+        for (QByteArray entry : entries) {
+            const qsizetype uuid = entry.indexOf("\"uuid\":\"") + 8;
+            const QByteArray fresh = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+            lines << entry.replace(uuid, fresh.size(), fresh);
+        }
+    }
+    lines << names;
+    QCryptographicHash checksum(QCryptographicHash::Sha256);
+    for (const QByteArray& line : std::as_const(lines))
+        checksum.addData(line);
+    lines << "SHA-256 " + checksum.result().toHex();
+    return lines.join('\n') + '\n';
+}
+
+qint64 CountEntries(OXDatabase& database)
+{
+    return database.Sql().QueryNumber("SELECT count(*) FROM entries").value_or(0);
 }
 
 class RoundTripTest : public ExchangeScenario {
@@ -153,6 +184,38 @@ TEST_F(RoundTripTest, ATextFileCarriesEveryOfferedField)
         EXPECT_THAT(EntryDifferences(Database(), original, StoredRecord(Database(), original.text)), IsEmpty())
             << original.text.toStdString();
     }
+}
+
+TEST_F(RoundTripTest, CancelDuringAnImportKeepsWhatCameInAndTheRestFollowsLater)
+{
+    Export("Kelvane/Win");
+    constexpr int Copies = 700;
+    ASSERT_OK(WriteFile(file, Multiplied(*ReadFile(file), Copies)));
+    const qint64 inFile = Copies * static_cast<qint64>(std::size(AllEntryTypes));
+
+    MoveToEmptyDatabase();
+    script.ExpectDialog("Import", [&](QDialog& dialog) {
+        Type(dialog, "file", file);
+        // The first entries are in: the user presses Cancel, which the import notices at its next step.
+        auto* user = new QTimer(&dialog);
+        QObject::connect(user, &QTimer::timeout, &dialog, [&dialog, user] {
+            if (CountEntries(Database()) == 0)
+                return;
+            user->stop();
+            SavePicture(dialog, "import-native-running");
+            EXPECT_FALSE(Find(dialog, "ok").isEnabled());
+            Click(dialog, "cancel");
+        });
+        user->start(0);
+        Click(dialog, "ok");
+    });
+    Trigger(Command::ImportNative);
+    const qint64 cameIn = CountEntries(Database());
+    EXPECT_GT(cameIn, 0);
+    EXPECT_LT(cameIn, inFile);
+
+    ImportNative();
+    EXPECT_EQ(CountEntries(Database()), inFile);
 }
 
 TEST_F(RoundTripTest, TheUserIsAskedAboutUnknownUsersAndDifferentVersions)
