@@ -23,6 +23,9 @@ TEST(DelimitedTextTest, GuessesTheDelimiterAndSplitsWhatOtherProgramsWrite)
         {"\xEF\xBB\xBF\"Zo\xC3\xAB\",b", {{"Zoë", "b"}}},
         {"\x80 5,Zo\xEB", {{"€ 5", "Zoë"}}},
         {QByteArray("a,\0b", 4), {}},
+        {"\xEF\xBB\xBF\r\r\n\n", {}},
+        {"a\rb,\"c\rd\"\r", {{"a"}, {"b", "c\rd"}}},
+        {"\"a\",\"b\nc,d\n", {{"damaged"}}},
     };
     for (const auto& [file, expected] : cases) {
         const QString text = DecodeTextFile(file);

@@ -5,6 +5,10 @@
 #include "support/StoredEntries.h"
 #include "support/TestUsers.h"
 
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryFile>
 
 using testing::ElementsAre;
@@ -45,6 +49,21 @@ QByteArray Exported(OXDatabase& database, const OXEntrySet& ids, ExportedNames n
     return Written([&](QFileDevice& file) {
         EXPECT_OK(KVDBNativeExport(database, file).WriteEntries(ids, names, NoFeedback()).Status());
     });
+}
+
+/// An export file around these lines, with the checksum that fits them, as a program that means harm can write.
+QByteArray Framed(const QByteArrayList& entries, const QByteArray& names)
+{
+    const QByteArrayList lines = QByteArrayList{"Kelvane Organizer export 1"} + entries + QByteArrayList{names};
+    QCryptographicHash checksum(QCryptographicHash::Sha256);
+    for (const QByteArray& line : lines)
+        checksum.addData(line);
+    return (lines + QByteArrayList{"SHA-256 " + checksum.result().toHex()}).join('\n');
+}
+
+QByteArray Json(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 class ImportEngineTest : public testing::Test {
@@ -204,6 +223,49 @@ TEST_F(ImportEngineTest, AFileThatIsCutChangedOrHoldsImpossibleValuesChangesNoth
         EXPECT_EQ(Import(target, Written(write)), Result::Damaged);
     }
     EXPECT_THAT(StoredTexts(target), IsEmpty());
+}
+
+TEST_F(ImportEngineTest, AHostileFileWithAFittingChecksumIsRefusedOrTamedButNeverTrusted)
+{
+    const OXWhoCatItem golf = AddWhoCat(source, {PersonalCategories, "Golf"});
+    const EntryId id = AddEntry(source, EntryType::Task, "Sound", [&](EntryRecord& r) { r.categories = golf.AsSet(); });
+    const QByteArrayList lines = Exported(source, {id}).split('\n');
+    const QJsonObject entry = QJsonDocument::fromJson(lines[1]).object();
+    const QJsonObject names = QJsonDocument::fromJson(lines[2]).object();
+    const auto changed = [](QJsonObject object, const QString& key, const QJsonValue& value) {
+        object[key] = value;
+        return object;
+    };
+    QJsonObject strangeItem = names["items"].toArray().first().toObject();
+    strangeItem["slot"] = -7;
+    strangeItem["members"] = "zz";
+    const QJsonObject strangeNames =
+        changed(names, "items", QJsonArray{strangeItem, changed(strangeItem, "slot", 1 << 30)});
+
+    const struct {
+        const char* fault;
+        QByteArrayList entries;
+        QByteArray names;
+        Result expected;
+    } cases[] = {
+        {"no entry at all", {"[1, 2]"}, Json(names), Result::Damaged},
+        {"names that are no object", {Json(entry)}, "\"names\"", Result::Damaged},
+        {"a priority out of range", {Json(changed(entry, "priority", 300))}, Json(names), Result::Damaged},
+        {"fields that are no object", {Json(changed(entry, "fields", "x"))}, Json(names), Result::Ok},
+        {"impossible days off, links and owner",
+         {Json(changed(changed(changed(entry, "exceptions", QJsonArray{"2026-02-31", 5}), "links",
+                               QJsonArray{"nonsense", entry["uuid"]}),
+                       "owner", -40))},
+         Json(names),
+         Result::Ok},
+        {"items in slots that no table has", {Json(entry)}, Json(strangeNames), Result::Ok},
+    };
+    int run = 0;
+    for (const auto& [fault, entries, directory, expected] : cases) {
+        TestDatabase fresh(DatabaseKind::Network, QString("fresh%1").arg(++run));
+        EXPECT_EQ(Import(fresh, Framed(entries, directory)), expected) << fault;
+        EXPECT_EQ(StoredTexts(fresh).size(), expected == Result::Ok ? 1 : 0) << fault;
+    }
 }
 
 TEST_F(ImportEngineTest, ArchivingSparesWhatChangedOrIsInUseSinceItWasWritten)
