@@ -45,8 +45,8 @@ OXMoverLists::OXMoverLists(QWidget* parent)
         button->setFixedWidth(ButtonWidth);
 
     setLayout(
-        Row({Column({CreateLabel("&Omit", m_available), m_available}), Column({Stretch, m_choose, m_giveBack, Stretch}),
-             Column({CreateLabel("&Include (in order)", m_chosen), m_chosen})}));
+        Row({Column({CreateLabel("Om&it", m_available), m_available}), Column({Stretch, m_choose, m_giveBack, Stretch}),
+             Column({CreateLabel("I&nclude (in order)", m_chosen), m_chosen})}));
     layout()->setContentsMargins({});
 
     connect(m_available, &QListWidget::itemDoubleClicked, this, &OXMoverLists::MoveToChosen);
