@@ -79,6 +79,9 @@ TEST_F(ExportTest, OldEntriesAreArchivedAndComeBackWithTheirLinks)
 {
     ASSERT_OK(Database().LinkEntries(past, today));
     Export("Archive", [](QDialog& dialog) {
+        // Under "All" the run ignores the dates, so no change of format may offer them.
+        Choose(dialog, "formats", "IntelliLink");
+        Choose(dialog, "formats", "Archive");
         EXPECT_FALSE(Find(dialog, "datedBefore").isEnabled());
         EXPECT_FALSE(Find(dialog, "selected").isEnabled());
         Click(dialog, "allInSearch");
