@@ -74,6 +74,15 @@ TEST_F(AsciiImportTest, ReadsTheFormsOfSpreadsheetsAndKeepsInTheNoteWhatItCannot
     EXPECT_EQ(records[3].EndMinute(), MinutesPerDay);
 }
 
+TEST_F(AsciiImportTest, ValuesBeyondWhatAFieldHoldsGoToTheNote)
+{
+    ASSERT_OK(Import(EntryType::Expense, {Text, Date, Amount, Mileage},
+                     "e,1/1/1700,99999999999999999999999,-4\n"
+                     "f,2026-13-01,1e308,99999999999\n"));
+    EXPECT_THAT(StoredTexts(database), ElementsAre("e\nDate: 1/1/1700\nAmount: 99999999999999999999999\nMileage: -4",
+                                                   "f\nDate: 2026-13-01\nAmount: 1e308\nMileage: 99999999999"));
+}
+
 TEST_F(AsciiImportTest, CountsWhatItLeavesOutAndTakesNothingFromAFileThatIsCutShort)
 {
     EXPECT_EQ(Import(EntryType::Note, {Text}, "\"whole\"\r\n\"cut sh"), Result::Damaged);
