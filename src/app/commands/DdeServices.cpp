@@ -13,5 +13,18 @@ std::unique_ptr<Server> Started(std::unique_ptr<Server> server)
 
 DdeServices::DdeServices()
     : m_privateServer(Started(std::make_unique<OXPrivateDdeServer>()))
+    , m_phoneServer(Started(std::make_unique<OXPCPhoneDdeServer>()))
 {
+    PhoneProgram::Install(&m_phoneProgram);
+}
+
+DdeServices::~DdeServices()
+{
+    PhoneProgram::Install(nullptr);
+}
+
+void DdeServices::Poll()
+{
+    if (m_phoneServer)
+        m_phoneServer->ProcessCommands();
 }

@@ -1,5 +1,6 @@
 #include "app/commands/TelephoneCommands.h"
 
+#include "comm/telephone/OXCallerIDDlg.h"
 #include "comm/telephone/OXDialDlg.h"
 #include "comm/telephone/OXSpeedDialAddModListDlg.h"
 #include "comm/telephone/SpeedDials.h"
@@ -12,6 +13,7 @@ TelephoneCommands::TelephoneCommands()
     CommandTable& commands = Commands();
     commands.Bind(Command::Dialer, [this] { CmDialer(); });
     commands.Bind(Command::SpeedDialList, [this] { CmSpeedDialList(); });
+    commands.Bind(Command::CallerId, [] { RunCallerIdDialog(MainWindow()); });
     connect(Menus().Menu(MenuId::SpeedDial), &QMenu::aboutToShow, this, &TelephoneCommands::FillSpeedDialMenu);
 }
 

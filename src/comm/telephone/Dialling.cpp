@@ -1,6 +1,7 @@
 #include "comm/telephone/Dialling.h"
 
 #include "comm/telephone/OXDialANumber.h"
+#include "comm/telephone/OXPCPhoneDialingDlg.h"
 #include "comm/telephone/components/TelephonyComponents.h"
 #include "os/Messages.h"
 #include "ui/KVPreferences.h"
@@ -21,9 +22,8 @@ bool DialNumber(const DialRequest& request, QWidget* parent)
     case DialMethod::Tsapi:
         return components && components->TsapiCreateDialingDialog(request, parent) == TelephonyComponent::Done;
     case DialMethod::Dde:
-        ShowInformation("This way of dialling is not available. Choose a modem port in Setup > Telephone.",
-                        text::ProductName);
-        return false;
+        return OXPCPhoneDialingDlg(request.dialString, request.entry, request.phone, parent).exec() !=
+               QDialog::Rejected;
     case DialMethod::Com1:
     case DialMethod::Com2:
     case DialMethod::Com3:

@@ -1,0 +1,69 @@
+#include "comm/telephone/OXPCPhoneDialingDlg.h"
+
+#include "comm/telephone/PhoneProgram.h"
+#include "engine/OXEntry.h"
+#include "ui/Controls.h"
+#include "ui/MessageBoxes.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr HelpContext DialingHelp{544};
+constexpr int StatusWidth = 320;
+
+namespace status {
+constexpr char Dialing[] = "Dialing...";
+constexpr char Succeeded[] = "Inter-Tel Axxessory Connect Dialing Successful.";
+constexpr char Failed[] = "Unable to execute Inter-Tel Axxessory Connect.";
+} // namespace status
+
+} // namespace
+
+OXPCPhoneDialingDlg::OXPCPhoneDialingDlg(QString number, const OXEntry* entry, const KVPhoneField* phone,
+                                         QWidget* parent)
+    : OXDialog(DialingHelp, parent, "Dialing via Inter-Tel Axxessory Connect ...", QDialogButtonBox::Cancel)
+    , m_number(std::move(number))
+    , m_name(entry ? CallerNameOf(entry->Record()) : QString())
+    , m_party(CallPartyOf(entry, phone, m_number))
+    , m_status(Named<QLabel>("status", status::Dialing))
+{
+    m_status->setWordWrap(true);
+    m_status->setMinimumWidth(StatusWidth);
+    Body()->addWidget(m_status);
+    AddButton("logCall", "&Log Call", [this] { CmLogCall(); });
+
+    PendingDialledCall& pending = PendingDialled();
+    pending.entry = entry && !entry->IsNew() ? entry->Id() : 0;
+    const bool address = entry && entry->Record().type == EntryType::Address;
+    pending.name = address ? m_party.name : QString();
+    pending.number = address ? m_party.number : QString();
+}
+
+void OXPCPhoneDialingDlg::showEvent(QShowEvent* event)
+{
+    OXDialog::showEvent(event);
+    if (!std::exchange(m_started, true))
+        QTimer::singleShot(0, this, &OXPCPhoneDialingDlg::Dial);
+}
+
+/// The telephone program dials and reports the call; this dialog has nothing more to do then.
+void OXPCPhoneDialingDlg::Dial()
+{
+    PhoneProgram* program = PhoneProgram::Get();
+    if (program && program->SendDialNumber({}, m_number, m_name, {})) {
+        m_status->setText(status::Succeeded);
+        done(Handed);
+        return;
+    }
+    ErrorBeep();
+    m_status->setText(status::Failed);
+}
+
+void OXPCPhoneDialingDlg::CmLogCall()
+{
+    StartPhoneLogEntry(m_party, false);
+    done(Logged);
+}

@@ -1,0 +1,80 @@
+#include "comm/telephone/OXPCPhoneRingingDlg.h"
+
+#include "comm/dde/OXPCPhoneDdeServer.h"
+#include "comm/telephone/CallerLookup.h"
+#include "engine/OXDatabase.h"
+#include "os/Product.h"
+#include "shell/Shell.h"
+#include "ui/Controls.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr char Caption[] = ": Inter-Tel Axxessory Connect CALL RINGING";
+constexpr int RingBeeps = 4;
+constexpr int ListWidth = 360;
+
+} // namespace
+
+OXPCPhoneRingingDlg::OXPCPhoneRingingDlg(OXPCPhoneCall& call, QWidget* parent)
+    : OXDialog(HelpContext{}, parent, QString(text::ProductTitle) + Caption, QDialogButtonBox::Cancel)
+    , m_call(call)
+    , m_name(Named<QLabel>("callerName", call.callerName))
+    , m_callers(Named<QListWidget>("callers"))
+{
+    auto* number = Named<QLabel>("callerNumber", call.callerNumber);
+    auto* callersLabel = new QLabel("&Possible Callers (From Database):");
+    callersLabel->setBuddy(m_callers);
+    m_callers->setMinimumWidth(ListWidth);
+    Body()->addLayout(Form({{"Number:", number}, {"Name:", m_name}}));
+    Body()->addWidget(callersLabel);
+    Body()->addWidget(m_callers);
+
+    const int matches = Database().IsOpen()
+                            ? FillCallerList(*m_callers, FindCallersByNumber(Database(), call.callerNumber), true)
+                            : FillCallerList(*m_callers, {}, true);
+    const int selected = matches == 1 ? 0 : m_callers->count() - 1;
+    m_callers->setCurrentRow(selected);
+
+    AddButton("answer", "&Answer", [this] { EndWith(Answer); })->setDefault(true);
+    AddButton("answerLog", "Answer, &Log", [this] { EndWith(AnswerAndLog); });
+    AddButton("voiceMail", "To &Voice Mail", [this] { EndWith(ToVoiceMail); });
+}
+
+OXPCPhoneRingingDlg::~OXPCPhoneRingingDlg()
+{
+    m_call.ringingDialog = nullptr;
+}
+
+void OXPCPhoneRingingDlg::ShowCallerName(const QString& name)
+{
+    m_name->setText(name);
+}
+
+void OXPCPhoneRingingDlg::showEvent(QShowEvent* event)
+{
+    OXDialog::showEvent(event);
+    if (!std::exchange(m_rung, true))
+        PlayRingSound();
+}
+
+/// The closing item, and no item at all, stand for no one.
+void OXPCPhoneRingingDlg::EndWith(Outcome outcome)
+{
+    const QListWidgetItem* item = m_callers->currentItem();
+    if (outcome != ToVoiceMail)
+        m_call.chosenEntry = item ? item->data(Qt::UserRole).toInt() : 0;
+    done(outcome);
+}
+
+/// There is no system sound here for a question, so the warning beeps ring instead.
+void OXPCPhoneRingingDlg::PlayRingSound()
+{
+    for (int beep = 0; beep < RingBeeps; ++beep)
+        QApplication::beep();
+}

@@ -1,0 +1,62 @@
+#include "comm/telephone/PhoneProgram.h"
+#include "comm/dde/OXPCPhoneDdeServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct EventCase {
+    const char* text;
+    OXPCPhoneCommand::Kind kind;
+    QStringList fields;
+};
+
+QStringList FieldsOf(const OXPCPhoneCommand& command)
+{
+    return {command.callId, command.callerNumber, command.callerName,
+            command.fourth, command.fifth,        command.accountCode};
+}
+
+} // namespace
+
+TEST(PhoneProgramEvents, AreReadQuotedOrNotWhateverTheirCaseAndCutToTheirFields)
+{
+    using Kind = OXPCPhoneCommand::Kind;
+    const QString longName(50, 'N');
+    const EventCase cases[] = {
+        {R"([CallRinging ("17","5035550100","CALLER","x")])",
+         Kind::CallRinging,
+         {"17", "5035550100", "CALLER", "x", "", ""}},
+        {"[callringing (17 5035550100, \"ANN LEE\")]", Kind::CallRinging, {"17", "5035550100", "ANN LEE", "", "", ""}},
+        {R"([NameReceived ("17","ANN")])", Kind::NameReceived, {"17", "", "ANN", "", "", ""}},
+        {R"([AcctCodeReceived (17,"4411")])", Kind::AcctCodeReceived, {"17", "", "", "", "", "4411"}},
+        {R"([LOGCALL (21,555,"EXT 204",a,b)])", Kind::LogCall, {"21", "555", "EXT 204", "a", "b", ""}},
+        {R"([CallCleared ()])", Kind::CallCleared, {"", "", "", "", "", ""}},
+        {qPrintable("[CallRinging (1, 2, \"" + longName + "\", 123456789012)]"),
+         Kind::CallRinging,
+         {"1", "2", longName.left(39), "123456789", "", ""}},
+    };
+    for (const EventCase& event : cases) {
+        const OXPCPhoneCommand command(QByteArray(event.text) + '\0');
+        EXPECT_EQ(command.kind, event.kind) << event.text;
+        EXPECT_EQ(FieldsOf(command), event.fields) << event.text;
+    }
+}
+
+TEST(PhoneProgramEvents, WithoutBracketsOrWithAnUnknownWordAreNotRecognised)
+{
+    for (const char* text : {"CallRinging (17)", "[CallRinging 17]", "[Ring (17)]", "[CallRinging (17)", "[]", ""})
+        EXPECT_EQ(OXPCPhoneCommand(text).kind, OXPCPhoneCommand::NotRecognised) << text;
+}
+
+TEST(PhoneProgramCommands, CarryNoQuotesOrControlsAndNumbersOnlyDialCharacters)
+{
+    EXPECT_EQ(PhoneCommandText("AnswerCall", {"17"}), QByteArray("[AnswerCall (\"17\")]") + '\0');
+    EXPECT_EQ(PhoneCommandText("ModifyCall", {"1\"", "a\rb\n", "x\ty"}),
+              QByteArray("[ModifyCall (\"1\",\"ab\",\"xy\")]") + '\0');
+    EXPECT_EQ(DialCharactersOnly("9,(503) 555-0100\"] x31;*#"), "9,(503) 555-0100 x31*#");
+    // A command fills at most the telephone program's buffer, its terminating zero included.
+    const QByteArray longCommand = PhoneCommandText("DialNumber", {QString(300, 'a')});
+    EXPECT_EQ(longCommand.size(), 200);
+    EXPECT_TRUE(longCommand.endsWith('\0'));
+}
