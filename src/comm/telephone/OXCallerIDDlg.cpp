@@ -88,7 +88,9 @@ void OXCallerIDDlg::Modify()
     static_cast<void>(StartModifyEntry(id));
 }
 
+/// Without an open database there is nothing to look in, and the dialog does not open.
 void RunCallerIdDialog(QWidget* parent)
 {
-    OXCallerIDDlg(parent).exec();
+    if (Database().IsOpen())
+        OXCallerIDDlg(parent).exec();
 }
