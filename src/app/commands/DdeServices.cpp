@@ -12,7 +12,8 @@ std::unique_ptr<Server> Started(std::unique_ptr<Server> server)
 } // namespace
 
 DdeServices::DdeServices()
-    : m_privateServer(Started(std::make_unique<OXPrivateDdeServer>()))
+    : m_faxServer(Started(std::make_unique<OXWinFaxDdeServer>()))
+    , m_privateServer(Started(std::make_unique<OXPrivateDdeServer>()))
     , m_phoneServer(Started(std::make_unique<OXPCPhoneDdeServer>()))
 {
     PhoneProgram::Install(&m_phoneProgram);

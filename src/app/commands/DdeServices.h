@@ -5,6 +5,7 @@
 #include "app/Feature.h"
 #include "comm/dde/OXPCPhoneDdeServer.h"
 #include "comm/dde/OXPrivateDdeServer.h"
+#include "comm/dde/OXWinFaxDdeServer.h"
 #include "comm/telephone/PhoneProgram.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ public:
 
 private:
     PhoneProgram m_phoneProgram;
+    std::unique_ptr<OXWinFaxDdeServer> m_faxServer;
     std::unique_ptr<OXPrivateDdeServer> m_privateServer;
     std::unique_ptr<OXPCPhoneDdeServer> m_phoneServer;
 };

@@ -1,19 +1,16 @@
 #include "comm/telephone/Dialling.h"
 
+#include "comm/telephone/FaxManager.h"
 #include "comm/telephone/OXDialANumber.h"
 #include "comm/telephone/OXPCPhoneDialingDlg.h"
 #include "comm/telephone/components/TelephonyComponents.h"
-#include "os/Messages.h"
 #include "ui/KVPreferences.h"
 
-bool DialNumber(const DialRequest& request, QWidget* parent)
+namespace {
+
+bool DialByMethod(const DialRequest& request, QWidget* parent)
 {
     KVPreferences& preferences = Preferences();
-    if (!request.typedNumber.isEmpty()) {
-        preferences.SetLastDialedNumber(request.typedNumber);
-        static_cast<void>(preferences.Save());
-    }
-
     const DialMethod method = preferences.GetDialMethod();
     TelephonyComponents* components = TelephonyComponents::Get();
     switch (method) {
@@ -33,4 +30,20 @@ bool DialNumber(const DialRequest& request, QWidget* parent)
     const CallParty party = CallPartyOf(request.entry, request.phone, request.dialString);
     OXDialANumber dialog(static_cast<int>(method), request.dialString, party, parent);
     return dialog.exec() == OXDialANumber::Done;
+}
+
+} // namespace
+
+/// The fax program lets go of the line while the number is dialled, whatever comes of it.
+bool DialNumber(const DialRequest& request, QWidget* parent)
+{
+    KVPreferences& preferences = Preferences();
+    if (!request.typedNumber.isEmpty()) {
+        preferences.SetLastDialedNumber(request.typedNumber);
+        static_cast<void>(preferences.Save());
+    }
+    SendFaxGoIdle();
+    const bool dialled = DialByMethod(request, parent);
+    SendFaxGoActive();
+    return dialled;
 }

@@ -23,6 +23,9 @@ public:
     bool SendDivertCall(const QString& callId, const QString& destination, const QString& out, const QString& fourth);
     bool SendModifyCall(const QString& callId, const QString& number, const QString& name, const QString& accountCode);
 
+    /// The organizer's client for commands to other programs, which the fax program's commands share.
+    OXDdeClient& Client() { return m_client; }
+
     /// The program's one instance, null before it is installed.
     static PhoneProgram* Get();
     static void Install(PhoneProgram* program);

@@ -1,7 +1,8 @@
 // A telephone program on a bus: phone-program ADDRESS SERVICE [RECORD].
-// It offers SERVICE with topic "System" and writes "got COMMAND" for each command that the organizer executes there.
-// Each line of its input is an event that it executes on the organizer's call-event service; it answers "sent" or
-// "refused". Given a RECORD file, it writes the first command that it gets there instead, and ends.
+// It offers SERVICE with the topics "System" and "CONTROL", as the fax program does, and writes "got COMMAND" for each
+// command that the organizer executes there. Each line of its input is an event that it executes on the organizer's
+// call-event service; it answers "sent" or "refused". Given a RECORD file, it writes the first command that it gets
+// there instead, and ends.
 #include "dde/OXDdeClient.h"
 #include "dde/OXDdeServer.h"
 
@@ -36,7 +37,7 @@ public:
 class TelephoneService : public OXDdeServer {
 public:
     TelephoneService(const QString& service, QDBusConnection bus)
-        : OXDdeServer(service, {{"System", 0}}, std::move(bus))
+        : OXDdeServer(service, {{"System", 0}, {"CONTROL", 1}}, std::move(bus))
     {
     }
 

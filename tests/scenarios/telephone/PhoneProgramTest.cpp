@@ -51,9 +51,9 @@ protected:
         ASSERT_OK(settings.Commit());
     }
 
-    void StartTelephone()
+    void StartTelephone(const QString& service = TelephoneService)
     {
-        telephone.start(PeerProgram("phone-program"), {bus.Address(), TelephoneService});
+        telephone.start(PeerProgram("phone-program"), {bus.Address(), service});
         ASSERT_EQ(NextLine(), "ready");
     }
 
@@ -205,4 +205,13 @@ TEST_F(PhoneProgramCalls, WithoutTheTelephoneProgramTheDialogSaysSoAndTheCallMay
     EXPECT_TRUE(DialNumber({.dialString = "5550100"}, MainWindow()));
     const EntryRecord logged = Stored(Save(TopDialog()));
     EXPECT_EQ(logged.call.phone.GetPart(PhonePart::Number), "(503) 555-0100");
+}
+
+TEST_F(PhoneProgramCalls, TheFaxProgramLetsGoOfTheLineWhileANumberIsDialled)
+{
+    StartTelephone("FAXMNG");
+    script.ExpectDialog("Dialing via", [](QDialog& dialing) { Click(dialing, "cancel"); });
+    EXPECT_FALSE(DialNumber({.dialString = "5550100"}, MainWindow()));
+    EXPECT_EQ(NextLine(), "got GoIdle");
+    EXPECT_EQ(NextLine(), "got GoActive");
 }
