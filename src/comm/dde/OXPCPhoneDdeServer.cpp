@@ -13,6 +13,7 @@
 namespace {
 
 enum Topic { SystemTopic };
+const QList<OXDdeServer::Topic> ServerTopics{{"System", SystemTopic}};
 
 constexpr char Section[] = "DDE Dialer";
 
@@ -130,8 +131,14 @@ bool OXPCPSystemConversation::OnExecute(const QByteArray& command)
     return true;
 }
 
+OXPCPhoneDdeServer::OXPCPhoneDdeServer()
+    : OXDdeServer(ServiceName, ServerTopics)
+{
+    PendingDialled() = {};
+}
+
 OXPCPhoneDdeServer::OXPCPhoneDdeServer(QDBusConnection bus)
-    : OXDdeServer(ServiceName, {{"System", SystemTopic}}, std::move(bus))
+    : OXDdeServer(ServiceName, ServerTopics, std::move(bus))
 {
     PendingDialled() = {};
 }

@@ -48,7 +48,9 @@ class OXPCPhoneDdeServer : public OXDdeServer {
 public:
     static constexpr char ServiceName[] = "KVO_AxxConnect";
 
-    explicit OXPCPhoneDdeServer(QDBusConnection bus = QDBusConnection::sessionBus());
+    /// On a session bus connection of its own.
+    OXPCPhoneDdeServer();
+    explicit OXPCPhoneDdeServer(QDBusConnection bus);
 
     /// The events come in while the program does other things, and wait here.
     void Queue(OXPCPhoneCommand command);

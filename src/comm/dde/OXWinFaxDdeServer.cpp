@@ -14,6 +14,7 @@
 namespace {
 
 enum Topic { SystemTopic, PhonebookTopic };
+const QList<OXDdeServer::Topic> ServerTopics{{"System", SystemTopic}, {"WinfaxPhonebook", PhonebookTopic}};
 
 enum SystemItem { PhonebookAvailableItem };
 const QList<OXConversation::Item> SystemItems{{"PhonebookAvailable", PhonebookAvailableItem}};
@@ -208,8 +209,13 @@ QByteArray WholeRecord(const EntryRecord& record)
 
 } // namespace
 
+OXWinFaxDdeServer::OXWinFaxDdeServer()
+    : OXDdeServer(ServiceName, ServerTopics)
+{
+}
+
 OXWinFaxDdeServer::OXWinFaxDdeServer(QDBusConnection bus)
-    : OXDdeServer(ServiceName, {{"System", SystemTopic}, {"WinfaxPhonebook", PhonebookTopic}}, std::move(bus))
+    : OXDdeServer(ServiceName, ServerTopics, std::move(bus))
 {
 }
 

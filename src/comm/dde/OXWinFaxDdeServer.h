@@ -12,7 +12,9 @@ class OXWinFaxDdeServer : public OXDdeServer {
 public:
     static constexpr char ServiceName[] = "KVO_WinFax";
 
-    explicit OXWinFaxDdeServer(QDBusConnection bus = QDBusConnection::sessionBus());
+    /// On a session bus connection of its own.
+    OXWinFaxDdeServer();
+    explicit OXWinFaxDdeServer(QDBusConnection bus);
 
 protected:
     std::unique_ptr<OXConversation> OnConnectConfirm(int topic) override;

@@ -29,10 +29,10 @@ OXCallerIDDlg::OXCallerIDDlg(QWidget* parent)
 {
     m_number->setMaxLength(MaxNumberLength);
     m_callers->setMinimumWidth(ListWidth);
+    // Enter in the number looks it up, rather than closing the dialog.
     auto* find = Named<QPushButton>("find", "&Find");
-    find->setAutoDefault(false);
+    find->setDefault(true);
     connect(find, &QPushButton::clicked, this, &OXCallerIDDlg::Find);
-    connect(m_number, &QLineEdit::returnPressed, this, &OXCallerIDDlg::Find);
     Body()->addLayout(Row({Form({{"Phone Number:", m_number}}), find}));
     Body()->addWidget(m_callers);
 

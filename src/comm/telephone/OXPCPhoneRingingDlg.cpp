@@ -17,7 +17,8 @@ namespace {
 
 constexpr char Caption[] = ": Inter-Tel Axxessory Connect CALL RINGING";
 constexpr int RingBeeps = 4;
-constexpr int ListWidth = 360;
+/// Wide enough for the whole caption.
+constexpr int ListWidth = 480;
 
 } // namespace
 

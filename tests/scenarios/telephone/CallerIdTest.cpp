@@ -2,6 +2,7 @@
 #include "ui/KVPreferences.h"
 
 #include <QListWidget>
+#include <QTest>
 
 namespace {
 
@@ -29,8 +30,9 @@ TEST_F(CallerId, FindsTheOwnerOfANumberTypedAnyWayAndOpensTheAddress)
         EXPECT_EQ(Find<QListWidget>(dialog, "callers").count(), 0);
         EXPECT_FALSE(Find(dialog, "modify").isEnabled());
 
+        // Enter looks the number up, and leaves the dialog open.
         Type(dialog, "number", "503.555.0100");
-        Click(dialog, "find");
+        QTest::keyClick(&Find(dialog, "number"), Qt::Key_Return);
         const auto& callers = Find<QListWidget>(dialog, "callers");
         ASSERT_EQ(callers.count(), 1);
         EXPECT_EQ(callers.item(0)->text(), "(503) 555-0100\tLee, Ann");
