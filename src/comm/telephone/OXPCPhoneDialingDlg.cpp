@@ -35,11 +35,11 @@ OXPCPhoneDialingDlg::OXPCPhoneDialingDlg(QString number, const OXEntry* entry, c
     Body()->addWidget(m_status);
     AddButton("logCall", "&Log Call", [this] { CmLogCall(); });
 
+    // The log that the telephone program asks for names the address or phone call that was dialled.
     PendingDialledCall& pending = PendingDialled();
-    pending.entry = entry && !entry->IsNew() ? entry->Id() : 0;
-    const bool address = entry && entry->Record().type == EntryType::Address;
-    pending.name = address ? m_party.name : QString();
-    pending.number = address ? m_party.number : QString();
+    pending.entry = m_party.entry;
+    pending.name = m_party.entry != 0 ? m_party.name : QString();
+    pending.number = m_party.entry != 0 ? m_party.number : QString();
 }
 
 void OXPCPhoneDialingDlg::showEvent(QShowEvent* event)
