@@ -9,12 +9,23 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
 constexpr int Gap = 3;
 constexpr int TrashPressedMs = 500;
 constexpr char NotSaved[] = "The launcher's settings could not be saved.";
+
+QString FailureCaption(Result result, const QString& program)
+{
+    if (result != Result::FileNotFound)
+        return "Error in WinExec";
+    const bool inMissingFolder = program.contains('/') && !QFileInfo(program).dir().exists();
+    return inMissingFolder ? "Path not found" : "File not found";
+}
+
 } // namespace
 
 KVLaunchWindow::KVLaunchWindow(QWidget* owner)
@@ -80,9 +91,10 @@ void KVLaunchWindow::ChangeOrientation()
 void KVLaunchWindow::StartApplication(int index)
 {
     const QString commandLine = m_applications.commandLines.value(index);
-    const Result result = StartProgram(CommandWords(commandLine));
+    const QStringList words = CommandWords(commandLine);
+    const Result result = StartProgram(words);
     if (result != Result::Ok)
-        ShowWarning("App:\n" + commandLine, result == Result::FileNotFound ? "File not found" : "Error in WinExec");
+        ShowWarning("App:\n" + commandLine, FailureCaption(result, words.value(0)));
 }
 
 void KVLaunchWindow::MoveOrDelete(int index, QPoint screenPoint)

@@ -11,12 +11,25 @@
 #include "ui/MessageBoxes.h"
 #include "ui/WaitCursor.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr char Section[] = "External Email";
 constexpr char NameKey[] = "Name";
 constexpr char PasswordKey[] = "PW";
 constexpr int MaxSubjectLength = 80;
+
+/// Without its leading blanks, up to the first carriage return or line feed.
+QString FirstLine(const QString& text)
+{
+    static const QRegularExpression lineBreak("[\r\n]");
+    const QString line = text.section(lineBreak, 0, 0);
+    qsizetype start = 0;
+    while (start < line.size() && line[start] == ' ')
+        ++start;
+    return line.mid(start);
+}
 
 QString SubjectFor(EntryType kind, const QString& text)
 {
@@ -28,7 +41,7 @@ QString SubjectFor(EntryType kind, const QString& text)
     case EntryType::Address:
         return "Mailing Address";
     default:
-        return text.section('\n', 0, 0).trimmed().left(MaxSubjectLength);
+        return FirstLine(text).left(MaxSubjectLength);
     }
 }
 

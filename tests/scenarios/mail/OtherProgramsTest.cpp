@@ -115,9 +115,11 @@ TEST_F(OtherPrograms, SendmailIsPreferredOnRequestAndGetsNoForgedHeaders)
     MailProgram& mail = *MailProgram::Get();
     for (const char* forged : {"a@b.org\nBcc: c@d.org", "-oQ/tmp", "|touch", "a@b.org\n"})
         EXPECT_EQ(mail.SendSilently(EntryType::Task, {forged}, "text"), Result::InvalidArgument) << forged;
+    // The subject is the first line, whether a carriage return or a line feed ends it.
     ASSERT_OK(mail.SendSilently(EntryType::Note, {"a@b.org"}, "Hello\rBcc: c@d.org"));
     EXPECT_EQ(sendmail.TakeArguments(), (QStringList{"-i", "--", "a@b.org"}));
-    EXPECT_THAT(sendmail.Input().toStdString(), HasSubstr("Subject: Hello Bcc: c@d.org\n"));
+    EXPECT_THAT(sendmail.Input().toStdString(), HasSubstr("Subject: Hello\n"));
+    EXPECT_THAT(sendmail.Input().toStdString(), Not(HasSubstr("Bcc: c@d.org\n")));
 }
 
 TEST_F(OtherPrograms, TheBrowserGetsAWholeUrl)
@@ -167,4 +169,22 @@ TEST_F(OtherPrograms, TheLauncherAddsStartsMovesAndRemovesPrograms)
 
     Trigger(Command::Launcher);
     EXPECT_FALSE(Commands().IsChecked(Command::Launcher));
+}
+
+TEST_F(OtherPrograms, TheLauncherKeepsALongPathWholeAndTellsAMissingFolder)
+{
+    const QString path = "/no-such-folder/" + QString(90, 'x') + "/tool";
+    Trigger(Command::Launcher);
+    auto& launcher = Find<KVLaunchWindow>(Frame());
+    script.ExpectDialog("New Application", [path](QDialog& dialog) {
+        Type(dialog, "path", "  " + path + "  ");
+        Click(dialog, "ok");
+    });
+    script.ExpectDialog("New Application", [](QDialog& dialog) { Click(dialog, "cancel"); });
+    launcher.actions().first()->trigger();
+    Settle();
+    EXPECT_EQ(KVAppMgr().commandLines, QStringList(path));
+
+    script.ExpectMessage("App:\n" + path, Answer::Ok, "Path not found");
+    Click(launcher, "application0");
 }
