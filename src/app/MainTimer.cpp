@@ -51,8 +51,22 @@ void MainTimer::FollowDate()
 void MainTimer::DeliverNotices()
 {
     for (const KVNetMessage& notice : m_database.Notices().Poll()) {
-        if (notice.kind == KVNetMessage::Kind::NewMessage || notice.kind == KVNetMessage::Kind::UrgentMessage)
+        switch (notice.kind) {
+        case KVNetMessage::Kind::NewMessage:
             m_database.Listener().NotifyNewMessage(true, notice.entry);
+            break;
+        case KVNetMessage::Kind::UrgentMessage:
+            m_database.Listener().NotifyNewMessage(true, notice.entry);
+            // An urgent message rings at once.
+            m_alarms.ReportDateTime(DateToday());
+            break;
+        case KVNetMessage::Kind::AlarmTime:
+            m_alarms.ReportDateTime(notice.dateTime);
+            break;
+        case KVNetMessage::Kind::EntryChanged:
+            // FollowChanges finds every changed entry through the database's change stamp.
+            break;
+        }
     }
 }
 
