@@ -51,7 +51,7 @@ std::optional<MailLogin> AskExternalMailLogin(const QString& name)
     return dialog.Execute() ? std::optional(dialog.Login()) : std::nullopt;
 }
 
-/// The stored login, or else the one that the user gives now, which is stored.
+/// The stored login, or else the one that the user gives now, which is stored. Nothing when it cannot be stored.
 std::optional<MailLogin> GetExternalMailLogin()
 {
     OXInitFile settings;
@@ -64,6 +64,10 @@ std::optional<MailLogin> GetExternalMailLogin()
         settings.CreateSection(Section);
         settings.WriteString(NameKey, login->name);
         settings.WriteString(PasswordKey, ScramblePassword(login->password));
+        if (settings.Commit() != Result::Ok) {
+            ErrorBeep();
+            return std::nullopt;
+        }
     }
     return login;
 }

@@ -6,6 +6,8 @@
 #include "support/RecordingProgram.h"
 #include "support/app/AppTest.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -104,6 +106,18 @@ TEST_F(OtherPrograms, SilentMailNeedsAVerifiedServerAndAsksAgainForARefusedLogin
     EXPECT_THAT(received.toStdString(), HasSubstr("Subject: Lunch moved\r\n"));
     EXPECT_THAT(received.toStdString(), HasSubstr(QByteArray("exported").toBase64().toStdString()));
     EXPECT_THAT(ReadFile(OXInitFile::SettingsFileName())->toStdString(), Not(HasSubstr("wrong-password")));
+}
+
+TEST_F(OtherPrograms, ALoginThatCannotBeStoredSendsNothing)
+{
+    RestartWithMailSettings({{"MAPI", "1"}, {"Server", "localhost:1"}, {"From", "a@b.org"}});
+    const QString settingsFile = OXInitFile::SettingsFileName();
+    ASSERT_TRUE(QFile::remove(settingsFile) || !QFile::exists(settingsFile));
+    ASSERT_TRUE(QDir().mkpath(settingsFile));
+    const auto restore = qScopeGuard([&] { QDir(settingsFile).removeRecursively(); });
+
+    ExpectLogin("secret");
+    EXPECT_EQ(MailProgram::Get()->SendSilently(EntryType::Note, {"bo@example.org"}, "text"), Result::Cancelled);
 }
 
 TEST_F(OtherPrograms, SendmailIsPreferredOnRequestAndGetsNoForgedHeaders)
