@@ -1,12 +1,15 @@
 #include "shell/Shell.h"
 #include "support/TestUsers.h"
 #include "support/app/ListTest.h"
+#include "ui/OXStatusBar.h"
 
 #include <QAction>
+#include <QLabel>
 
 namespace {
 
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 
 class MessagesTest : public ListTest {
 protected:
@@ -73,6 +76,33 @@ TEST_F(MessagesTest, AMessagePassesThroughAllThreeFolders)
     Trigger(Command::ShowOutgoingMessages);
     EXPECT_THAT(Listed(), ElementsAre(message));
     EXPECT_EQ(SearchItem(), "by Rec&ipient...\tCtrl+I");
+}
+
+TEST_F(MessagesTest, AnotherUsersMessageShowsWithinASecondAndAnUrgentOneRingsAtOnce)
+{
+    TestDatabase ann(Database().Path(), "Ann");
+    const auto send = [&ann](const QString& title, bool urgent) {
+        return AddEntry(ann, EntryType::Message, "At noon?", [&](EntryRecord& record) {
+            record.title = title;
+            record.urgent = urgent;
+            record.recipients.SetUser(SupervisorUser);
+            record.rights.view = Sharing::Everyone;
+        });
+    };
+    const QLabel& indicator = Find<QLabel>(Frame().StatusBar(), "newMessages");
+    ASSERT_FALSE(indicator.isVisibleTo(&Frame()));
+    const EntryId lunch = send("Lunch", false);
+    PassTime(1s);
+    EXPECT_THAT(Listed(), ElementsAre(lunch));
+    EXPECT_TRUE(indicator.isVisibleTo(&Frame()));
+
+    script.ExpectDialog("Kelvane Organizer Alarm", [](QDialog& alarm) {
+        SavePicture(alarm, "urgent-message");
+        Click(alarm, "ok");
+    });
+    send("Fire drill", true);
+    PassTime(1s);
+    EXPECT_TRUE(script.IsFinished());
 }
 
 TEST_F(MessagesTest, AReplyOpensANewMessage)
