@@ -185,6 +185,25 @@ TEST_F(OtherPrograms, TheLauncherAddsStartsMovesAndRemovesPrograms)
     EXPECT_FALSE(Commands().IsChecked(Command::Launcher));
 }
 
+TEST_F(OtherPrograms, TheLauncherTakesNoMoreThanTwentyPrograms)
+{
+    QStringList twenty;
+    for (int index = 0; index < KVAppMgr::MaxApplications; ++index) {
+        twenty << QString("tool%1").arg(index);
+        ASSERT_OK(WriteSettingString("APPLAUNCH", QString("LAPATH%1").arg(index), twenty.last()));
+    }
+    Trigger(Command::Launcher);
+    auto& launcher = Find<KVLaunchWindow>(Frame());
+    script.ExpectDialog("New Application", [](QDialog& dialog) {
+        Type(dialog, "path", "one-more");
+        Click(dialog, "ok");
+    });
+    script.ExpectMessage("The maximum number of apps have already been added", Answer::Ok, "Error");
+    launcher.actions().first()->trigger();
+    EXPECT_TRUE(script.IsFinished());
+    EXPECT_EQ(KVAppMgr().commandLines, twenty);
+}
+
 TEST_F(OtherPrograms, TheLauncherKeepsALongPathWholeAndTellsAMissingFolder)
 {
     const QString path = "/no-such-folder/" + QString(90, 'x') + "/tool";
