@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest-spi.h>
@@ -78,6 +79,30 @@ TEST(OXDialog, HelpOpensOverAModalDialogAndFindsTopicsByWord)
         Click(dialog, "cancel");
     });
     EXPECT_FALSE(NameDialog().Execute());
+}
+
+TEST(HelpViewer, IndexMarksTheTopicOnThePageSoThatTheArrowKeysGoOnFromIt)
+{
+    auto* viewer = new HelpViewer(nullptr);
+    auto& index = Find<QListWidget>(*viewer, "index");
+    viewer->ShowTopic(help::Contents);
+    ASSERT_NE(index.currentItem(), nullptr);
+    EXPECT_EQ(index.currentItem()->text(), "Contents");
+
+    QTest::keyClick(&index, Qt::Key_Down);
+    ASSERT_NE(index.currentItem(), nullptr);
+    const QString next = index.currentItem()->text();
+    EXPECT_NE(next, "Contents");
+    EXPECT_THAT(Find(*viewer, "topic").property("plainText").toString().toStdString(),
+                testing::StartsWith(next.toStdString()));
+
+    // A search that leaves the shown topic out marks nothing; clearing it marks the topic again.
+    Type(*viewer, "search", "no-such-word");
+    EXPECT_EQ(index.currentItem(), nullptr);
+    Type(*viewer, "search", "");
+    ASSERT_NE(index.currentItem(), nullptr);
+    EXPECT_EQ(index.currentItem()->text(), next);
+    delete viewer;
 }
 
 TEST(OXThermoDialogBase, AppearsDuringLongWorkAndPassesCancelOn)

@@ -43,6 +43,8 @@ void HelpViewer::ShowTopic(HelpContext context)
     m_back->setEnabled(m_history.size() > 1);
     const bool hasHeading = topic->html.contains("<h1");
     m_page->setHtml(hasHeading ? topic->html : "<h1>" + topic->title.toHtmlEscaped() + "</h1>" + topic->html);
+    m_shown = topic->contexts.value(0);
+    MarkShownTopic();
 }
 
 void HelpViewer::StartSearch()
@@ -95,6 +97,22 @@ void HelpViewer::FillIndex()
         auto* item = new QListWidgetItem(topic->title, m_index);
         item->setData(Qt::UserRole, static_cast<int>(topic->contexts.value(0)));
     }
+    MarkShownTopic();
+}
+
+/// The index shows where the page stands, so that the arrow keys go on from the topic on the page.
+void HelpViewer::MarkShownTopic()
+{
+    const QSignalBlocker blocker(m_index);
+    for (int row = 0; row < m_index->count(); ++row) {
+        QListWidgetItem* item = m_index->item(row);
+        if (item->data(Qt::UserRole).toInt() == static_cast<int>(m_shown)) {
+            m_index->setCurrentItem(item);
+            m_index->scrollToItem(item);
+            return;
+        }
+    }
+    m_index->setCurrentItem(nullptr);
 }
 
 void HelpViewer::GoBack()

@@ -24,6 +24,7 @@ private:
     QLayout* CreateIndex();
     QLayout* CreatePage();
     void FillIndex();
+    void MarkShownTopic();
     void GoBack();
 
     QLineEdit* m_search = nullptr;
@@ -31,4 +32,5 @@ private:
     QTextBrowser* m_page = nullptr;
     QPushButton* m_back = nullptr;
     QList<HelpContext> m_history;
+    HelpContext m_shown = help::None;
 };
