@@ -14,6 +14,8 @@ constexpr HelpContext DialingHelp{544};
 constexpr int SettleMilliseconds = 500;
 /// A modem that does not answer the hang-up does not keep the dialog open.
 constexpr int HangUpPatienceMilliseconds = 3000;
+/// A port with no modem behind it never answers the initialization: after this, the user is told.
+constexpr int InitializationPatienceMilliseconds = 5000;
 constexpr int StatusWidth = 320;
 
 namespace status {
@@ -49,6 +51,7 @@ OXDialANumber::OXDialANumber(int port, QString dialString, CallParty party, QWid
     , m_settings(Preferences().GetModemSettings())
     , m_status(Named<QLabel>("status", "Initializing port..."))
     , m_silence(new QTimer(this))
+    , m_unanswered(new QTimer(this))
 {
     m_status->setWordWrap(true);
     m_status->setMinimumWidth(StatusWidth);
@@ -59,6 +62,12 @@ OXDialANumber::OXDialANumber(int port, QString dialString, CallParty party, QWid
     m_silence->setSingleShot(true);
     m_silence->setInterval(HangUpPatienceMilliseconds);
     connect(m_silence, &QTimer::timeout, this, &OXDialANumber::Finish);
+    m_unanswered->setSingleShot(true);
+    m_unanswered->setInterval(InitializationPatienceMilliseconds);
+    connect(m_unanswered, &QTimer::timeout, this, [this] {
+        if (m_state == State::Initializing)
+            ShowFailure(status::PortFailed);
+    });
     connect(&m_line, &ModemLine::Answered, this, &OXDialANumber::OnAnswer);
 }
 
@@ -78,10 +87,12 @@ void OXDialANumber::Start()
     m_status->setText(status::Initializing);
     m_state = State::Initializing;
     m_line.SendCommand(InitializationCommand(m_settings));
+    m_unanswered->start();
 }
 
 void OXDialANumber::OnAnswer(ModemAnswer answer)
 {
+    m_unanswered->stop();
     if (m_state == State::Dialing) {
         if (answer == ModemAnswer::Ok) {
             ErrorBeep();

@@ -49,4 +49,5 @@ private:
     QLabel* m_status;
     QPushButton* m_logCall;
     QTimer* m_silence;
+    QTimer* m_unanswered;
 };

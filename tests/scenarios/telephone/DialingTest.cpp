@@ -28,7 +28,7 @@ protected:
 
     static bool ShowsSoon(QDialog& dialog, const QString& status)
     {
-        for (int wait = 0; wait < 200 && TextOf(dialog, "status") != status; ++wait)
+        for (int wait = 0; wait < 700 && TextOf(dialog, "status") != status; ++wait)
             QTest::qWait(10);
         return TextOf(dialog, "status") == status;
     }
@@ -160,6 +160,15 @@ TEST_F(Dialing, ABusyLineIsSaidAndCancelEndsEvenWhenTheModemFallsSilent)
     Settle();
     EXPECT_EQ(modem.commands.last(), "H0");
     EXPECT_EQ(Preferences().GetLastDialedNumber(), "555-0100");
+}
+
+TEST_F(Dialing, APortWithNoModemBehindItIsSaidInTheWindowAfterAWhile)
+{
+    modem.answer = [](const QByteArray&) { return QByteArray(); };
+    ExpectDialling([](QDialog& dialer) { Type(dialer, "number", "555-0100"); },
+                   "Unable to initialize port.  Check port setting or disable other applications that may be using "
+                   "the comm port.",
+                   "cancel");
 }
 
 TEST_F(Dialing, APortThatCannotBeOpenedIsSaidInTheWindow)
