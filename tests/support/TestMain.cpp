@@ -51,6 +51,7 @@ class Isolation : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
+    Clock::ReadZoneFileOnce();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     previousHandler = qInstallMessageHandler(DropOffscreenNotices);
     testing::InitGoogleMock(&argc, argv);

@@ -1,11 +1,13 @@
 // kelvane-bench [NAME...]: runs the benchmarks offscreen, in a temporary home.
 #include "harness/Bench.h"
+#include "os/Clock.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv)
 {
+    Clock::ReadZoneFileOnce();
     const QTemporaryDir home;
     Require(home.isValid(), "making a temporary directory");
     qputenv("KELVANE_HOME", QFile::encodeName(home.path()));

@@ -29,6 +29,12 @@ void Clock::Release()
     stoppedAt.reset();
 }
 
+void Clock::ReadZoneFileOnce()
+{
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}
+
 PackedDateTime DateToday()
 {
     return PackedDateTime::FromQDateTime(Clock::Now());

@@ -15,6 +15,10 @@ void Advance(std::chrono::milliseconds span);
 /// Follows the system's clock again.
 void Release();
 
+/// Names the system's zone file when TZ is unset. Without a name the C library looks at that file again before every
+/// conversion to local time, which makes a long run of them several times slower. Call it before anything else runs.
+void ReadZoneFileOnce();
+
 } // namespace Clock
 
 /// Today, with the current minute.
