@@ -2,6 +2,7 @@
 #include "engine/notices/ChangeNotifier.h"
 #include "engine/sql/Transaction.h"
 #include "os/Clock.h"
+#include "support/StoredEntries.h"
 #include "support/TestDatabase.h"
 
 using testing::ElementsAre;
@@ -137,6 +138,29 @@ TEST_F(EntryTest, ListenerHearsOnlyOfCommittedWork)
         AddEntry(db, EntryType::Note, "two");
     }
     EXPECT_THAT(db.listener.changes, ElementsAre(single, NoEntry));
+}
+
+TEST_F(EntryTest, AJoinedTransactionLeftAfterWritingUndoesTheWholeBatch)
+{
+    {
+        Transaction batch(db.Sql());
+        AddEntry(db, EntryType::Note, "kept");
+        {
+            const Transaction refused(db.Sql(), Nesting::Joined);
+        }
+        AddEntry(db, EntryType::Note, "also kept");
+        EXPECT_OK(batch.Commit());
+    }
+    {
+        Transaction batch(db.Sql());
+        AddEntry(db, EntryType::Note, "undone");
+        {
+            const Transaction halfDone(db.Sql(), Nesting::Joined);
+            EXPECT_OK(db.Sql().Execute("UPDATE entry_bodies SET note = 'half done'"));
+        }
+        EXPECT_NE(batch.Commit(), Result::Ok);
+    }
+    EXPECT_THAT(StoredTexts(db), ElementsAre("kept", "also kept"));
 }
 
 TEST_F(EntryTest, ImportKeepsDatesAndIdentityButACopyDoesNot)

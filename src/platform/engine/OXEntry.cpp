@@ -232,7 +232,8 @@ Result OXEntry::Store(WriteMode mode, WriteOrigin origin)
     KV_TRY(WhileLocked(wasNew ? WriteMode::ReleaseLock : mode, [&] {
         // On a copy, so that after a failure the caller can try again with the same record.
         EntryRecord record = m_record;
-        EntryWriter writer(*m_database);
+        // An import writes each entry inside the transaction of its batch.
+        EntryWriter writer(*m_database, origin == WriteOrigin::Import ? Nesting::Joined : Nesting::Savepoint);
         KV_TRY(m_splitFrom ? writer.WriteOccurrence(record, m_splitFrom->series, m_splitFrom->day)
                            : writer.Write(record, origin));
         // The listener runs inside Commit, and may look at this object.

@@ -155,6 +155,11 @@ bool DecodeEntryFields(QByteArrayView json, EntryRecord& record)
     if (json == QByteArrayView("{}"))
         return true;
     const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray());
-    Decode(document.object(), record);
+    DecodeEntryFields(document.object(), record);
     return document.isObject();
+}
+
+void DecodeEntryFields(const QJsonObject& json, EntryRecord& record)
+{
+    Decode(QJsonValue(json), record);
 }

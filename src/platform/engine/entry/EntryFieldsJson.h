@@ -3,6 +3,7 @@
 
 #include <QByteArrayView>
 
+class QJsonObject;
 class QString;
 struct EntryRecord;
 
@@ -10,3 +11,5 @@ struct EntryRecord;
 QString EncodeEntryFields(const EntryRecord& record);
 /// Fills an empty record. False when the text is not such an object.
 bool DecodeEntryFields(QByteArrayView json, EntryRecord& record);
+/// The same, from an object that has been read already.
+void DecodeEntryFields(const QJsonObject& json, EntryRecord& record);

@@ -19,9 +19,9 @@ qint64 MillisecondsSinceEpoch(PackedDateTime moment)
 
 } // namespace
 
-EntryWriter::EntryWriter(OXDatabase& database)
+EntryWriter::EntryWriter(OXDatabase& database, Nesting nesting)
     : m_database(database)
-    , m_transaction(database.Sql())
+    , m_transaction(database.Sql(), nesting)
     , m_access(database.Access())
 {
 }

@@ -13,10 +13,11 @@ enum class WriteOrigin {
     Import,
 };
 
-/// One writer is one transaction. Locks are the caller's concern.
+/// One writer is one transaction. Locks are the caller's concern. A run of many writes, such as an import, joins the
+/// transaction that holds them all rather than nesting one of its own for each entry.
 class EntryWriter {
 public:
-    explicit EntryWriter(OXDatabase& database);
+    explicit EntryWriter(OXDatabase& database, Nesting nesting = Nesting::Savepoint);
 
     Result Write(EntryRecord& record, WriteOrigin origin);
     /// Adds the record in place of one day of a series, linked to it and under its owner.

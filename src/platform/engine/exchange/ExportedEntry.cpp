@@ -112,8 +112,8 @@ std::optional<ExportedEntry> ExportedEntry::Decode(QByteArrayView line)
     for (const QJsonValue link : json["links"].toArray())
         entry.links.push_back(QUuid::fromString(link.toString()));
 
-    const QByteArray fields = QJsonDocument(json["fields"].toObject()).toJson(QJsonDocument::Compact);
-    const bool isSound = DecodeEntryFields(fields, record) && !record.uuid.isNull() && HasSoundTimes(record) &&
-                         HasSoundNumbers(record) && NormalizeRecord(record) == Result::Ok;
+    DecodeEntryFields(json["fields"].toObject(), record);
+    const bool isSound = !record.uuid.isNull() && HasSoundTimes(record) && HasSoundNumbers(record) &&
+                         NormalizeRecord(record) == Result::Ok;
     return isSound ? std::optional(std::move(entry)) : std::nullopt;
 }

@@ -139,9 +139,11 @@ Fallible<bool> OXTextIndex::Matches(const OXKeyPhrase& phrase, EntryId id) const
 void OXTextIndex::StoreText(Transaction& transaction, EntryId id, const QString& text)
 {
     const QString words = SearchWords(text);
-    RemoveText(transaction, id);
+    const bool isIndexed = id <= LastIndexedEntry(transaction.Sql());
+    if (isIndexed)
+        transaction.Execute("DELETE FROM text_index WHERE rowid = ?", id);
     transaction.Execute("INSERT OR REPLACE INTO entry_words (entry, words) VALUES (?, ?)", id, words);
-    if (id <= LastIndexedEntry(transaction.Sql()))
+    if (isIndexed)
         transaction.Execute("INSERT INTO text_index (rowid, words) VALUES (?, ?)", id, words);
 }
 

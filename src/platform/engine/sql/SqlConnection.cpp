@@ -146,6 +146,11 @@ int SqlConnection::ChangedRows() const
     return m_handle ? sqlite3_changes(m_handle) : 0;
 }
 
+qint64 SqlConnection::TotalChanges() const
+{
+    return m_handle ? sqlite3_total_changes64(m_handle) : 0;
+}
+
 qint64 SqlConnection::ForeignWriteCount()
 {
     return QueryNumber("PRAGMA data_version").value_or(0);

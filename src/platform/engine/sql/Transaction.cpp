@@ -2,12 +2,16 @@
 
 #include <sqlite3.h>
 
-Transaction::Transaction(SqlConnection& connection)
+Transaction::Transaction(SqlConnection& connection, Nesting nesting)
     : m_connection(connection)
     , m_earlierActions(connection.m_afterCommit.size())
     , m_outermost(!connection.InTransaction())
+    , m_joined(!m_outermost && nesting == Nesting::Joined)
+    , m_changesBefore(connection.TotalChanges())
 {
     ++m_connection.m_depth;
+    if (m_joined)
+        return;
     m_connection.m_failure = m_connection.Execute(m_outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
     m_begun = Status() == Result::Ok;
 }
@@ -26,6 +30,10 @@ void Transaction::AfterCommit(std::function<void()> action)
 Result Transaction::Commit()
 {
     Q_ASSERT(m_open);
+    if (m_joined) {
+        End();
+        return Status();
+    }
     const Result result = m_connection.Execute(m_outermost ? "COMMIT" : "RELEASE nested");
     if (result != Result::Ok) {
         RollBack();
@@ -41,6 +49,8 @@ Result Transaction::Commit()
 
 void Transaction::RollBack()
 {
+    if (m_joined && m_connection.TotalChanges() != m_changesBefore && m_connection.m_failure == Result::Ok)
+        m_connection.m_failure = Result::Failed;
     if (m_begun) {
         // Past the connection, which refuses every statement after a failure.
         const char* undo = m_outermost ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested";

@@ -3,12 +3,21 @@
 
 #include "engine/sql/SqlConnection.h"
 
+/// How a transaction inside another one stands apart from it.
+enum class Nesting {
+    /// A savepoint: rolling it back undoes its own writes and leaves the outer transaction going.
+    Savepoint,
+    /// Shares the outer transaction, which saves a savepoint's cost on each of many small writes. Rolling it back after
+    /// it has written makes the outer transaction fail, so that what it wrote is never committed half done.
+    Joined,
+};
+
 /// Takes the file's write lock at once, and rolls back unless committed. Transactions nest. The first statement that
 /// fails inside one, reading or writing, makes all later ones fail and is what Commit answers, so a run of writes
 /// needs no checks of its own.
 class Transaction {
 public:
-    explicit Transaction(SqlConnection& connection);
+    explicit Transaction(SqlConnection& connection, Nesting nesting = Nesting::Savepoint);
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
@@ -34,6 +43,8 @@ private:
     SqlConnection& m_connection;
     std::size_t m_earlierActions;
     bool m_outermost;
+    bool m_joined;
+    qint64 m_changesBefore;
     bool m_begun = false;
     bool m_open = true;
 };
