@@ -55,8 +55,20 @@ TEST(PhoneProgramCommands, CarryNoQuotesOrControlsAndNumbersOnlyDialCharacters)
     EXPECT_EQ(PhoneCommandText("ModifyCall", {"1\"", "a\rb\n", "x\ty"}),
               QByteArray("[ModifyCall (\"1\",\"ab\",\"xy\")]") + '\0');
     EXPECT_EQ(DialCharactersOnly("9,(503) 555-0100\"] x31;*#"), "9,(503) 555-0100 x31*#");
-    // A command fills at most the telephone program's buffer, its terminating zero included.
-    const QByteArray longCommand = PhoneCommandText("DialNumber", {QString(300, 'a')});
-    EXPECT_EQ(longCommand.size(), 200);
-    EXPECT_TRUE(longCommand.endsWith('\0'));
+}
+
+TEST(PhoneProgramCommands, TooLongGiveUpTheEndsOfTheirLongestArgumentsAndStayWhole)
+{
+    // Call id, number, name and account code at the widest that the organizer sends.
+    const QByteArray modify =
+        PhoneCommandText("ModifyCall", {QString(19, '1'), QString(29, '5'), QString(119, 'N'), QString(9, 'a')});
+    EXPECT_EQ(modify.size(), 200);
+    EXPECT_TRUE(modify.endsWith("\")]" + QByteArray(1, '\0'))) << modify.constData();
+    EXPECT_TRUE(modify.contains(QByteArray(29, '5')));
+    EXPECT_TRUE(modify.contains(QByteArray(9, 'a')));
+
+    const QByteArray dial = PhoneCommandText("DialNumber", {{}, QString(300, '5'), QString(300, 'N'), {}});
+    EXPECT_EQ(dial.size(), 200);
+    EXPECT_TRUE(dial.startsWith("[DialNumber (\"\",\"555"));
+    EXPECT_TRUE(dial.endsWith("NNN\",\"\")]" + QByteArray(1, '\0'))) << dial.constData();
 }

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char Section[] = "DDE Dialer";
@@ -41,15 +43,37 @@ QString WithoutQuotesOrControls(const QString& text)
     return kept;
 }
 
-} // namespace
-
-QByteArray PhoneCommandText(const QString& word, const QStringList& arguments)
+QByteArray CommandOf(const QString& word, const QStringList& arguments)
 {
     QStringList quoted;
     for (const QString& argument : arguments)
-        quoted << '"' + WithoutQuotesOrControls(argument) + '"';
-    const QString text = '[' + word + " (" + quoted.join(',') + ")]";
-    return text.toLatin1().left(CommandSize - 1) + '\0';
+        quoted << '"' + argument + '"';
+    return ('[' + word + " (" + quoted.join(',') + ")]").toLatin1();
+}
+
+/// Takes the last character from the longest argument; false when nothing is left to take.
+bool ShortenLongest(QStringList& arguments)
+{
+    const auto longest = std::ranges::max_element(arguments, {}, &QString::size);
+    if (longest == arguments.end() || longest->isEmpty())
+        return false;
+    longest->chop(1);
+    return true;
+}
+
+} // namespace
+
+/// A command too long for the program's buffer gives up the ends of its longest arguments, so that its quotes
+/// and brackets stay whole.
+QByteArray PhoneCommandText(const QString& word, const QStringList& arguments)
+{
+    QStringList kept;
+    for (const QString& argument : arguments)
+        kept << WithoutQuotesOrControls(argument);
+    QByteArray text = CommandOf(word, kept);
+    while (text.size() >= CommandSize && ShortenLongest(kept))
+        text = CommandOf(word, kept);
+    return text.left(CommandSize - 1) + '\0';
 }
 
 QString DialCharactersOnly(const QString& number)
