@@ -29,6 +29,9 @@ OXPCPhoneRingingDlg::OXPCPhoneRingingDlg(OXPCPhoneCall& call, QWidget* parent)
     , m_callers(Named<QListWidget>("callers"))
 {
     auto* number = Named<QLabel>("callerNumber", call.callerNumber);
+    // The telephone program's texts are shown as they come, never read as markup.
+    number->setTextFormat(Qt::PlainText);
+    m_name->setTextFormat(Qt::PlainText);
     auto* callersLabel = new QLabel("&Possible Callers (From Database):");
     callersLabel->setBuddy(m_callers);
     m_callers->setMinimumWidth(ListWidth);

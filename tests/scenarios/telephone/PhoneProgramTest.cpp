@@ -147,8 +147,11 @@ TEST_F(PhoneProgramCalls, ACallSentToVoiceMailIsDivertedToTheSetUpDestination)
 {
     WriteDialerSettings({{"VoiceMailDivertDest", "4400"}, {"VoiceMailDivertOut", "9"}});
     StartTelephone();
-    Report(R"([CallRinging ("5","5035550100","","")])");
-    script.ExpectDialog("CALL RINGING", [](QDialog& ringing) { Click(ringing, "voiceMail"); });
+    Report(R"([CallRinging ("5","5035550100","<img src=x>","")])");
+    script.ExpectDialog("CALL RINGING", [](QDialog& ringing) {
+        EXPECT_EQ(Find<QLabel>(ringing, "callerName").textFormat(), Qt::PlainText);
+        Click(ringing, "voiceMail");
+    });
     server.ProcessCommands();
     EXPECT_EQ(NextLine(), R"(got [DivertCall ("5","4400","9","")])");
     EXPECT_EQ(server.FindCall("5"), nullptr);
