@@ -8,6 +8,7 @@
 #include "ui/Controls.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -17,8 +18,16 @@ namespace {
 
 constexpr char Caption[] = ": Inter-Tel Axxessory Connect CALL RINGING";
 constexpr int RingBeeps = 4;
-/// Wide enough for the whole caption.
-constexpr int ListWidth = 480;
+/// Room in the title bar for the window's icon and buttons, besides the caption.
+constexpr int TitleBarRoom = 160;
+
+/// Wide enough that the title bar shows the whole caption, which says what is ringing.
+int ListWidthFor(const QString& caption)
+{
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(caption) + TitleBarRoom;
+}
 
 } // namespace
 
@@ -34,7 +43,7 @@ OXPCPhoneRingingDlg::OXPCPhoneRingingDlg(OXPCPhoneCall& call, QWidget* parent)
     m_name->setTextFormat(Qt::PlainText);
     auto* callersLabel = new QLabel("&Possible Callers (From Database):");
     callersLabel->setBuddy(m_callers);
-    m_callers->setMinimumWidth(ListWidth);
+    m_callers->setMinimumWidth(ListWidthFor(windowTitle()));
     Body()->addLayout(Form({{"Number:", number}, {"Name:", m_name}}));
     Body()->addWidget(callersLabel);
     Body()->addWidget(m_callers);
