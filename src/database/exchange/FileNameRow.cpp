@@ -29,6 +29,8 @@ FileNameRow::FileNameRow(const QString& label, Purpose purpose)
     setLayout(
         Row({CreateLabel(label, m_edit), m_edit, CreateButton("browse", "Brow&se...", this, [this] { CmBrowse(); })}));
     layout()->setContentsMargins({});
+    // A tab stop of its own, so that the dialog's first stop can be the edit.
+    setFocusPolicy(m_edit->focusPolicy());
     setFocusProxy(m_edit);
 }
 

@@ -1,3 +1,4 @@
+#include "database/exchange/ImportReport.h"
 #include "database/exchange/text/ImportMapping.h"
 #include "engine/exchange/EntryDifferences.h"
 #include "engine/sql/SqlConnection.h"
@@ -258,6 +259,22 @@ TEST_F(RoundTripTest, TheUserIsAskedAboutUnknownUsersAndDifferentVersions)
 
     ASSERT_OK(WriteFile(file, ReadFile(file)->chopped(200)));
     ImportNative([&] { script.ExpectMessage("Export file is corrupted or missing."); });
+}
+
+TEST_F(RoundTripTest, AnUnreadableImportNameIsCorrectedInPlace)
+{
+    script.ExpectDialog("Import", [&](QDialog& dialog) {
+        QWidget& field = Find(dialog, "file");
+        EXPECT_EQ(dialog.focusWidget(), &field);
+        Type(dialog, "file", TestPath("missing.exp"));
+        script.ExpectMessage(text::UnableToOpenImportFile);
+        Click(dialog, "ok");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.focusWidget(), &field);
+        Click(dialog, "cancel");
+    });
+    Trigger(Command::ImportNative);
+    EXPECT_TRUE(script.IsFinished());
 }
 
 } // namespace

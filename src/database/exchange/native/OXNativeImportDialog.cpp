@@ -44,10 +44,13 @@ bool OXNativeImportDialog::CanClose()
     if (m_progress->IsRunning())
         return false;
     const Fallible<QByteArray> file = ReadFile(m_file->FileName());
-    if (Succeeded(file.Status(), text::UnableToOpenImportFile)) {
-        ReportError(WriteSettingString(Section, FileKey, m_file->FileName()));
-        Import(*file);
+    if (!Succeeded(file.Status(), text::UnableToOpenImportFile)) {
+        // The user corrects the name in place, without opening the dialog again.
+        m_file->setFocus();
+        return false;
     }
+    ReportError(WriteSettingString(Section, FileKey, m_file->FileName()));
+    Import(*file);
     return true;
 }
 

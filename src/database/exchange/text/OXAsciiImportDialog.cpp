@@ -146,8 +146,9 @@ bool OXAsciiImportDialog::FindImportFile()
         if (fileName.isEmpty())
             return false;
         const Fallible<QByteArray> bytes = ReadFile(fileName);
+        // An unreadable file sends the user back to the choice, as does one that holds no text.
         if (!Succeeded(bytes.Status(), text::UnableToOpenImportFile))
-            return false;
+            continue;
         if (LoadImportFile(fileName, *bytes))
             return true;
         ShowInformation("Selected file does NOT appear to contain valid ascii data.");
