@@ -3,8 +3,26 @@
 #include "ui/MessageBoxes.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace {
+
+/// The columns of the dialog's detailed list of files.
+enum FileColumn { NameColumn, SizeColumn, TypeColumn, DateColumn, FileColumns };
+
+/// The size, type and date show whole; the names take the width that is left.
+void FitFileColumns(QFileDialog& dialog)
+{
+    auto* details = dialog.findChild<QTreeView*>();
+    if (!details)
+        return;
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    for (int column = SizeColumn; column < FileColumns; ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+}
 
 QString AskFile(QWidget* parent, const FileRequest& request, QFileDialog::AcceptMode mode)
 {
@@ -13,6 +31,7 @@ QString AskFile(QWidget* parent, const FileRequest& request, QFileDialog::Accept
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.defaultExtension);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    FitFileColumns(dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
