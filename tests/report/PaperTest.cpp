@@ -1,3 +1,4 @@
+#include "os/Paths.h"
 #include "report/mailing/LabelSheets.h"
 #include "report/mailing/MailingItem.h"
 #include "report/mailing/Postnet.h"
@@ -8,6 +9,10 @@
 #include "support/DialogScript.h"
 #include "support/PdfText.h"
 #include "support/Widgets.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 
 using testing::ElementsAre;
 
@@ -82,6 +87,28 @@ TEST(Paper, EachCopyOfADoubleSidedFileStartsOnAFreshSheet)
     CancellingFeedback cancelling;
     EXPECT_EQ(WritePdf(NumberedPages(PageFormat::Letter, false, 2), path, 1, cancelling), Result::Cancelled);
     EXPECT_EQ(PdfPages(path).size(), 7) << "the older file stays";
+}
+
+// The folder is remembered while the program runs, so this comes before the other tests that print to a file.
+TEST(Paper, PrintToFileStartsWhereTheDatabasesAreAndThenWhereTheLastFileWent)
+{
+    const QString elsewhere = TestPath("printed");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    DialogScript script;
+    std::vector<QString> startedIn;
+    const auto choose = [&](const QString& path) {
+        script.ExpectDialog("Print to File", [&startedIn, path](QDialog& dialog) {
+            startedIn.push_back(static_cast<QFileDialog&>(dialog).directory().absolutePath());
+            Find<QLineEdit>(dialog, "fileNameEdit").setText(path);
+            dialog.accept();
+        });
+        PrinterChoice printer{.name = PdfPrinterName};
+        EXPECT_TRUE(GetPrintToFile(nullptr, printer, "Daily"));
+        EXPECT_EQ(printer.outputFile, path);
+    };
+    choose(elsewhere + "/first.pdf");
+    choose(elsewhere + "/second.pdf");
+    EXPECT_THAT(startedIn, ElementsAre(QDir(Paths::FilesDirectory()).absolutePath(), QDir(elsewhere).absolutePath()));
 }
 
 TEST(Paper, AFileThatCannotBeWrittenIsReported)

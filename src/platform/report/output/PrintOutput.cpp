@@ -2,6 +2,7 @@
 
 #include "os/Files.h"
 #include "os/Messages.h"
+#include "os/Paths.h"
 #include "report/Lengths.h"
 #include "report/output/PaperHandling.h"
 #include "report/output/PrintJob.h"
@@ -9,6 +10,7 @@
 #include "ui/OXThermoDialogBase.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -120,11 +122,17 @@ bool GetPrintToFile(QWidget* parent, PrinterChoice& printer, const QString& docu
 {
     if (!printer.WritesFile() || !printer.outputFile.isEmpty())
         return true;
+    // The next file goes where the last one went, at first where the databases are.
+    static QString lastFolder;
+    const QString folder = lastFolder.isEmpty() ? Paths::FilesDirectory() : lastFolder;
     printer.outputFile = AskFileToSave(parent, {.title = "Print to File",
-                                                .path = QDir::home().filePath(documentName + ".pdf"),
+                                                .path = QDir(folder).filePath(documentName + ".pdf"),
                                                 .filter = "PDF files (*.pdf)",
                                                 .defaultExtension = "pdf"});
-    return !printer.outputFile.isEmpty();
+    if (printer.outputFile.isEmpty())
+        return false;
+    lastFolder = QFileInfo(printer.outputFile).absolutePath();
+    return true;
 }
 
 void DoPrintJob(QWidget* parent, const PrintJob& job, const PrinterChoice& printer)
