@@ -75,21 +75,8 @@ OldFile Dos41File()
 
 OldFile Dos31File()
 {
-    OldFile ann(614);
-    ann.Counted(4, "00007").Counted(10, "Lee__").Counted(31, "Ann_____").Counted(362, "C_").Counted(594, "123195");
-    ann.Counted(411, "206-555-0101").Put(540, QByteArray(26, '_')).Put(542, "B");
-    OldFile(16 + 645)
-        .Word(12, 16)
-        .Word(16, 2)
-        .Long(21, 1)
-        .Put(30, "0000704")
-        .Long(37, 2)
-        .Put(46, "0000701")
-        .Save("e.ntx");
-    OldFile(3 * 49).Put(49 + 14, "last__").Put(98 + 14, "first_").Save("e.nte");
-    OldFile(54).Put(32, "B").Counted(33, "Beeper").Save("prefixes.tbl");
-    OldFile(27).Save("suffixes.tbl");
-    OldFile(86).Put(48, "C ").Counted(50, "Clients").Save("category.tbl");
+    SaveDos31SideFiles("e", [](const QString& name) { return name.toLower(); });
+    const OldFile ann = Dos31Ann();
     return OldFile(614).Append(ann).Append(OldFile(ann).Counted(10, "Kay__"));
 }
 

@@ -158,24 +158,14 @@ TEST_F(OlderAddressFiles, Dos41BringsItsCategoriesAndNotesAndStopsAtAMissingNote
 
 TEST_F(OlderAddressFiles, Dos31NeedsItsNoteIndexAndOrdersTheLines)
 {
-    OldFile ann(614);
-    ann.Counted(4, "00007").Counted(10, "Lee__").Counted(31, "Ann_____").Counted(362, "C_").Counted(594, "123195");
-    ann.Counted(411, "206-555-0101").Counted(567, "214").Put(540, QByteArray(26, '_')).Put(542, "B");
+    OldFile ann = Dos31Ann();
+    ann.Counted(567, "214");
     const QString path = OldFile(614).Append(OldFile(614)).Append(ann).Save("a.kvd");
     EXPECT_TRUE(Translate(2, path, {}, "Unable to Open Kelvane Note Index File").empty());
 
-    OldFile(16 + 645)
-        .Word(12, 16)
-        .Word(16, 2)
-        .Long(21, 1)
-        .Put(30, "0000704")
-        .Long(37, 2)
-        .Put(46, "0000701")
-        .Save("a.ntx");
-    OldFile(3 * 49).Put(49 + 14, "last__").Put(98 + 14, "first_").Save("a.nte");
-    OldFile(54).Put(32, "B").Counted(33, "Beeper").Save("prefixes.tbl");
-    OldFile(27).Save("SUFFIXES.TBL");
-    OldFile(86).Put(48, "C ").Counted(50, "Clients").Save("CATEGORY.TBL");
+    // The tables are found whatever the case of their names.
+    SaveDos31SideFiles("a",
+                       [](const QString& name) { return name == "Prefixes.tbl" ? name.toLower() : name.toUpper(); });
     const auto records = Translate(2, path, {});
     ASSERT_EQ(records.size(), 1U);
     EXPECT_EQ(records[0].address.firstName, "Ann");
