@@ -53,6 +53,8 @@ int main(int argc, char** argv)
 {
     Clock::ReadZoneFileOnce();
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No test reaches the desktop of whoever runs it: a test that needs a bus starts one of its own.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     previousHandler = qInstallMessageHandler(DropOffscreenNotices);
     testing::InitGoogleMock(&argc, argv);
     QApplication application(argc, argv);

@@ -51,24 +51,43 @@ std::optional<MailLogin> AskExternalMailLogin(const QString& name)
     return dialog.Execute() ? std::optional(dialog.Login()) : std::nullopt;
 }
 
-/// The stored login, or else the one that the user gives now, which is stored. Nothing when it cannot be stored.
-std::optional<MailLogin> GetExternalMailLogin()
+std::optional<QString> StoredName()
 {
     OXInitFile settings;
     settings.SelectSection(Section);
-    if (const std::optional<QString> name = settings.ReadString(NameKey))
-        return MailLogin{*name, UnscramblePassword(settings.ReadString(PasswordKey).value_or(""))};
+    return settings.ReadString(NameKey);
+}
 
-    const std::optional<MailLogin> login = AskExternalMailLogin({});
-    if (login) {
-        settings.CreateSection(Section);
-        settings.WriteString(NameKey, login->name);
-        settings.WriteString(PasswordKey, ScramblePassword(login->password));
-        if (settings.Commit() != Result::Ok) {
-            ErrorBeep();
-            return std::nullopt;
-        }
-    }
+QString SecretKey(const QString& name)
+{
+    return QString("%1/%2").arg(Section, name);
+}
+
+QString SecretLabel(const QString& name)
+{
+    return QString("Kelvane Organizer: external mail login %1").arg(name);
+}
+
+/// Earlier versions kept the password in the settings file, scrambled. It is taken out of there for good, and
+/// goes to the secret store. The login is given back when that cannot keep it.
+std::optional<MailLogin> MoveOldPassword(SecretStore& secrets)
+{
+    OXInitFile settings;
+    if (!settings.SelectSection(Section))
+        return std::nullopt;
+    const std::optional<QString> scrambled = settings.ReadString(PasswordKey);
+    if (!scrambled)
+        return std::nullopt;
+    settings.DeleteKey(PasswordKey);
+    if (settings.Commit() != Result::Ok)
+        ErrorBeep();
+
+    const std::optional<QString> name = settings.ReadString(NameKey);
+    if (!name)
+        return std::nullopt;
+    const MailLogin login{*name, UnscramblePassword(*scrambled)};
+    if (secrets.Write(SecretKey(login.name), SecretLabel(login.name), login.password))
+        return std::nullopt;
     return login;
 }
 
@@ -107,12 +126,51 @@ std::unique_ptr<MailBridge> MailBridge::Load()
 {
     const bool preferSendmail = ReadSettingString(Section, "Pref").compare("VIM", Qt::CaseInsensitive) == 0;
     std::unique_ptr<MailDriver> driver = LoadExternalMailDriver(preferSendmail);
-    return driver ? std::make_unique<MailBridge>(std::move(driver)) : nullptr;
+    if (driver)
+        return std::make_unique<MailBridge>(std::move(driver));
+    // Without a mail system the old password is of no use in this run, but it still leaves the settings file.
+    SecretStore secrets;
+    MoveOldPassword(secrets);
+    return nullptr;
 }
 
-MailBridge::MailBridge(std::unique_ptr<MailDriver> driver)
+MailBridge::MailBridge(std::unique_ptr<MailDriver> driver, QDBusConnection bus)
     : m_driver(std::move(driver))
+    , m_secrets(std::move(bus))
+    , m_remembered(MoveOldPassword(m_secrets))
 {
+}
+
+std::optional<MailLogin> MailBridge::GetExternalMailLogin()
+{
+    const std::optional<QString> name = StoredName();
+    if (name && m_remembered && m_remembered->name == *name)
+        return m_remembered;
+    if (name) {
+        if (const std::optional<QString> password = m_secrets.Read(SecretKey(*name)))
+            return MailLogin{*name, *password};
+    }
+
+    const std::optional<MailLogin> login = AskExternalMailLogin(name.value_or(""));
+    if (!login)
+        return std::nullopt;
+    OXInitFile settings;
+    settings.CreateSection(Section);
+    settings.WriteString(NameKey, login->name);
+    if (settings.Commit() != Result::Ok) {
+        ErrorBeep();
+        return std::nullopt;
+    }
+    KeepPassword(*login);
+    return login;
+}
+
+void MailBridge::KeepPassword(const MailLogin& login)
+{
+    if (m_secrets.Write(SecretKey(login.name), SecretLabel(login.name), login.password))
+        m_remembered.reset();
+    else
+        m_remembered = login;
 }
 
 Result MailBridge::SendExternalMail(EntryType kind, const QStringList& addresses, const QString& text,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drivers/mail/MailDriver.h"
+#include "drivers/secrets/SecretStore.h"
 #include "shell/Services.h"
 
 class MailBridge : public MailProgram {
@@ -9,7 +10,8 @@ public:
     /// Null when no mail system is set up.
     static std::unique_ptr<MailBridge> Load();
 
-    explicit MailBridge(std::unique_ptr<MailDriver> driver);
+    /// The password of the login is kept in the secret store on the bus, or where there is none, for this run only.
+    explicit MailBridge(std::unique_ptr<MailDriver> driver, QDBusConnection bus = QDBusConnection::sessionBus());
 
     Result SendExternalMail(EntryType kind, const QStringList& addresses, const QString& text,
                             const QString& attachment) override;
@@ -17,7 +19,14 @@ public:
                         const QString& attachment) override;
 
 private:
+    /// The stored login, or else the one that the user gives now. Nothing when the name cannot be stored.
+    std::optional<MailLogin> GetExternalMailLogin();
+    void KeepPassword(const MailLogin& login);
+
     std::unique_ptr<MailDriver> m_driver;
+    SecretStore m_secrets;
+    /// The login whose password no secret store keeps.
+    std::optional<MailLogin> m_remembered;
     /// The user has refused to log in, and is not asked again in this run.
     bool m_gaveUp = false;
 };

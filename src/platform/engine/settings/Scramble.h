@@ -1,8 +1,7 @@
-// For a password that the program must give to another: the mail server's, the telephone server's.
+// Earlier versions kept the mail password in the settings file in this form. It is read only to move it to a safe
+// place: the scrambling never protected it.
 #pragma once
 
 #include <QString>
 
-/// This only keeps a password from being read at a glance. What protects it is that the settings file is private.
-QString ScramblePassword(const QString& password);
 QString UnscramblePassword(const QString& scrambled);
