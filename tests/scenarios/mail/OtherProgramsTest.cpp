@@ -2,13 +2,13 @@
 #include "engine/settings/OXInitFile.h"
 #include "os/Files.h"
 #include "os/ProfileFile.h"
+#include "scenarios/mail/LoopbackMailServer.h"
 #include "shell/Services.h"
 #include "support/RecordingProgram.h"
 #include "support/app/AppTest.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 using testing::HasSubstr;
@@ -72,21 +72,8 @@ TEST_F(OtherPrograms, SelectedAddressesGoToTheMailProgramAsOneArgument)
 
 TEST_F(OtherPrograms, SilentMailNeedsAVerifiedServerAndAsksAgainForARefusedLogin)
 {
-    const QString certificate = TestPath("server.pem");
-    const QString key = TestPath("server.key");
-    QProcess openssl;
-    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=localhost", "-keyout", key,
-                              "-out", certificate});
-    ASSERT_TRUE(openssl.waitForFinished());
-    QProcess server;
-    server.start(PeerProgram("smtp-server"), {certificate, key});
-    ASSERT_TRUE(server.waitForReadyRead());
-    const auto stopServer = qScopeGuard([&] {
-        server.kill();
-        server.waitForFinished();
-    });
-    RestartWithMailSettings(
-        {{"MAPI", "1"}, {"Server", "localhost:" + server.readLine().trimmed()}, {"From", "a@b.org"}});
+    LoopbackMailServer server;
+    RestartWithMailSettings({{"MAPI", "1"}, {"Server", server.Address()}, {"From", "a@b.org"}});
 
     ASSERT_OK(WriteFile(TestPath("week.exp"), "exported"));
     const auto send = [] {
@@ -96,12 +83,10 @@ TEST_F(OtherPrograms, SilentMailNeedsAVerifiedServerAndAsksAgainForARefusedLogin
     ExpectLogin("wrong-password");
     EXPECT_EQ(send(), Result::Failed);
 
-    ASSERT_OK(ProfileFile::System().WriteString("Mail", "CaFile", certificate));
+    ASSERT_OK(ProfileFile::System().WriteString("Mail", "CaFile", server.Certificate()));
     ExpectLogin("secret");
     ASSERT_OK(send());
-    QByteArray received;
-    while (!received.contains("--\r\n") && server.waitForReadyRead())
-        received += server.readAll();
+    const QByteArray received = server.ReceiveMessage();
     EXPECT_THAT(received.toStdString(), HasSubstr("RCPT TO:<bo@example.org>"));
     EXPECT_THAT(received.toStdString(), HasSubstr("Subject: Lunch moved\r\n"));
     EXPECT_THAT(received.toStdString(), HasSubstr(QByteArray("exported").toBase64().toStdString()));
