@@ -189,6 +189,8 @@ Result MailBridge::SendSilently(EntryType kind, const QStringList& addresses, co
     const WaitCursor wait;
     while (login) {
         const Result result = m_driver->Send({addresses, SubjectFor(kind, text), text, attachment}, *login);
+        // A mail system that cannot be reached is not tried again in this run: each try could keep the user waiting.
+        m_gaveUp = result == Result::Failed;
         if (result != Result::LoginRefused)
             return result;
         login = AskExternalMailLogin(login->name);

@@ -27,7 +27,7 @@ private:
     SecretStore m_secrets;
     /// The login whose password no secret store keeps.
     std::optional<MailLogin> m_remembered;
-    /// The user has refused to log in, and is not asked again in this run.
+    /// The user has refused to log in, or the mail system could not be reached: silent mail is off for this run.
     bool m_gaveUp = false;
 };
 

@@ -70,7 +70,7 @@ TEST_F(OtherPrograms, SelectedAddressesGoToTheMailProgramAsOneArgument)
               (QStringList{"--utf8", "mailto:ann@example.org,--attach%20%2Fetc%2Fpasswd%3Fbcc%3Dx"}));
 }
 
-TEST_F(OtherPrograms, SilentMailNeedsAVerifiedServerAndAsksAgainForARefusedLogin)
+TEST_F(OtherPrograms, SilentMailStopsForTheRunWithoutAVerifiedServerAndAsksAgainForARefusedLogin)
 {
     LoopbackMailServer server;
     RestartWithMailSettings({{"MAPI", "1"}, {"Server", server.Address()}, {"From", "a@b.org"}});
@@ -80,10 +80,14 @@ TEST_F(OtherPrograms, SilentMailNeedsAVerifiedServerAndAsksAgainForARefusedLogin
         return MailProgram::Get()->SendSilently(EntryType::Note, {"bo@example.org"}, "  Lunch moved\nto one",
                                                 TestPath("week.exp"));
     };
-    ExpectLogin("wrong-password");
+    ExpectLogin("secret");
     EXPECT_EQ(send(), Result::Failed);
+    // A server that could not be reached is not tried again in this run.
+    EXPECT_EQ(send(), Result::Cancelled);
 
     ASSERT_OK(ProfileFile::System().WriteString("Mail", "CaFile", server.Certificate()));
+    Restart();
+    ExpectLogin("wrong-password");
     ExpectLogin("secret");
     ASSERT_OK(send());
     const QByteArray received = server.ReceiveMessage();
