@@ -78,9 +78,9 @@ std::optional<MailLogin> MoveOldPassword(SecretStore& secrets)
     const std::optional<QString> scrambled = settings.ReadString(PasswordKey);
     if (!scrambled)
         return std::nullopt;
+    // Where the file cannot be written now, the password is moved again at the next start.
     settings.DeleteKey(PasswordKey);
-    if (settings.Commit() != Result::Ok)
-        ErrorBeep();
+    static_cast<void>(settings.Commit());
 
     const std::optional<QString> name = settings.ReadString(NameKey);
     if (!name)

@@ -12,7 +12,7 @@ namespace {
 
 constexpr char PlainAlgorithm[] = "plain";
 constexpr char DefaultCollection[] = "default";
-constexpr char TextContent[] = "text/plain; charset=utf8";
+constexpr char TextContent[] = "text/plain";
 /// Every item of the organizer carries these two attributes, by which it is found again.
 constexpr char ApplicationAttribute[] = "application";
 constexpr char ApplicationName[] = "org.kelvane.Organizer";
