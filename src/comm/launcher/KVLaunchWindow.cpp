@@ -67,15 +67,28 @@ void KVLaunchWindow::AddApplications()
 {
     while (true) {
         KVAddAppDialog dialog(this, m_applications.commandLines);
-        if (!dialog.Execute())
+        if (!dialog.Execute() || !AddApplication(dialog.Position(), dialog.CommandLine()))
             return;
-        if (m_applications.commandLines.size() >= KVAppMgr::MaxApplications) {
-            ShowWarning("The maximum number of apps have already been added", "Error");
-            return;
-        }
-        m_applications.commandLines.insert(dialog.Position(), dialog.CommandLine());
-        StoreAndShowApplications();
     }
+}
+
+bool KVLaunchWindow::AddApplication(int position, const QString& commandLine)
+{
+    if (m_applications.commandLines.size() >= KVAppMgr::MaxApplications) {
+        ShowWarning("The maximum number of apps have already been added", "Error");
+        return false;
+    }
+    m_applications.commandLines.insert(position, commandLine);
+    StoreAndShowApplications();
+    return true;
+}
+
+void KVLaunchWindow::RemoveApplication(int index)
+{
+    m_applications.commandLines.removeAt(index);
+    m_trash->setDown(true);
+    QTimer::singleShot(TrashPressedMs, m_trash, [this] { m_trash->setDown(false); });
+    StoreAndShowApplications();
 }
 
 void KVLaunchWindow::ChangeOrientation()
@@ -105,16 +118,13 @@ void KVLaunchWindow::MoveOrDelete(int index, QPoint screenPoint)
 
     QStringList& commandLines = m_applications.commandLines;
     if (childAt(point) == m_trash) {
-        if (!AskOkCancel(commandLines[index], "DELETING?"))
-            return;
-        commandLines.removeAt(index);
-        m_trash->setDown(true);
-        QTimer::singleShot(TrashPressedMs, m_trash, [this] { m_trash->setDown(false); });
-    } else {
-        const qsizetype target = m_buttons.indexOf(childAt(point));
-        const qsizetype before = target < 0 ? commandLines.size() : target;
-        commandLines.move(index, before > index ? before - 1 : before);
+        if (AskOkCancel(commandLines[index], "DELETING?"))
+            RemoveApplication(index);
+        return;
     }
+    const qsizetype target = m_buttons.indexOf(childAt(point));
+    const qsizetype before = target < 0 ? commandLines.size() : target;
+    commandLines.move(index, before > index ? before - 1 : before);
     StoreAndShowApplications();
 }
 

@@ -22,6 +22,9 @@ protected:
 private:
     void AddMenuItem(const QString& text, void (KVLaunchWindow::*action)());
     void AddApplications();
+    /// False when the launcher is full.
+    bool AddApplication(int position, const QString& commandLine);
+    void RemoveApplication(int index);
     void ChangeOrientation();
     void StartApplication(int index);
     void MoveOrDelete(int index, QPoint screenPoint);
