@@ -89,7 +89,6 @@ TEST(Paper, EachCopyOfADoubleSidedFileStartsOnAFreshSheet)
     EXPECT_EQ(PdfPages(path).size(), 7) << "the older file stays";
 }
 
-// The folder is remembered while the program runs, so this comes before the other tests that print to a file.
 TEST(Paper, PrintToFileStartsWhereTheDatabasesAreAndThenWhereTheLastFileWent)
 {
     const QString elsewhere = TestPath("printed");

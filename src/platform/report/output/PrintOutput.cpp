@@ -122,9 +122,10 @@ bool GetPrintToFile(QWidget* parent, PrinterChoice& printer, const QString& docu
 {
     if (!printer.WritesFile() || !printer.outputFile.isEmpty())
         return true;
-    // The next file goes where the last one went, at first where the databases are.
+    // The next file goes where the last one went, at first (or once that folder is gone) where the databases are.
     static QString lastFolder;
-    const QString folder = lastFolder.isEmpty() ? Paths::FilesDirectory() : lastFolder;
+    const bool lastFolderKept = !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir();
+    const QString folder = lastFolderKept ? lastFolder : Paths::FilesDirectory();
     printer.outputFile = AskFileToSave(parent, {.title = "Print to File",
                                                 .path = QDir(folder).filePath(documentName + ".pdf"),
                                                 .filter = "PDF files (*.pdf)",
