@@ -28,7 +28,7 @@ Features CreateFeatures(OXApp& application)
     features.push_back(std::make_unique<EntryFeature>());
     features.push_back(std::make_unique<OtherProgramCommands>());
     features.push_back(std::make_unique<SetupCommands>(application));
-    features.push_back(std::make_unique<TelephoneCommands>());
+    features.push_back(std::make_unique<TelephoneCommands>(application));
     features.push_back(std::make_unique<DdeServices>());
     features.push_back(std::make_unique<MaintenanceCommands>());
     return features;

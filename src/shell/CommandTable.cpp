@@ -53,6 +53,11 @@ void CommandTable::Post(Command command)
     QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
 }
 
+bool CommandTable::IsBound(Command command) const
+{
+    return bool(m_items.at(command).handler);
+}
+
 bool CommandTable::IsEnabled(Command command) const
 {
     return Action(command)->isEnabled();

@@ -28,6 +28,8 @@ public:
     /// Runs the command from the event loop: for callers that the command might destroy.
     void Post(Command command);
 
+    /// Whether anything has said what the command does, whatever its state of the moment.
+    bool IsBound(Command command) const;
     bool IsEnabled(Command command) const;
     bool IsChecked(Command command) const;
     void SetEnabled(Command command, bool enabled);

@@ -1,16 +1,21 @@
 #include "app/commands/TelephoneCommands.h"
 
+#include "app/OXApp.h"
+#include "app/frame/KVFrame.h"
+
 #include "comm/telephone/OXCallerIDDlg.h"
 #include "comm/telephone/OXDialDlg.h"
 #include "comm/telephone/OXSpeedDialAddModListDlg.h"
 #include "comm/telephone/SpeedDials.h"
 #include "shell/Shell.h"
+#include "viewkit/ribbon/OXMainRibbon.h"
 
 #include <QMenu>
 
-TelephoneCommands::TelephoneCommands()
+TelephoneCommands::TelephoneCommands(OXApp& application)
 {
     CommandTable& commands = Commands();
+    commands.Bind(Command::SpeedDial, [&application] { application.Frame().Ribbon().DropMenu(Command::SpeedDial); });
     commands.Bind(Command::Dialer, [this] { CmDialer(); });
     commands.Bind(Command::SpeedDialList, [this] { CmSpeedDialList(); });
     commands.Bind(Command::CallerId, [] { RunCallerIdDialog(MainWindow()); });

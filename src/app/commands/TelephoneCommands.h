@@ -8,11 +8,12 @@
 
 #include <QObject>
 
+class OXApp;
 class QAction;
 
 class TelephoneCommands : public QObject, public Feature {
 public:
-    TelephoneCommands();
+    explicit TelephoneCommands(OXApp& application);
 
     void Start() override;
     void Poll() override;
