@@ -140,9 +140,13 @@ void CmRestore()
     ExclusiveAccess alone;
     if (!TakeRestoreTarget(*target, registry, alone))
         return;
-    OXThermoDialogBase progress(MainWindow(), "Database Restoration");
+    OXThermoDialogBase progress(MainWindow(), text::DatabaseRestorationCaption);
     const Result result = restore.Restore(*target, progress);
-    if (result != Result::Ok && result != Result::Cancelled)
+    progress.End();
+    // The progress dialog closes with its last line, so that line is said again where it can be read.
+    if (result == Result::Ok && !DatabaseHost::Get()->IsPopupMode())
+        ShowInformation(QString(text::UncompressedFiles).arg(restore.FileCount()), text::DatabaseRestorationCaption);
+    else if (result != Result::Ok && result != Result::Cancelled)
         ShowRestoreFailure();
 }
 

@@ -90,7 +90,7 @@ Result RestoreObject::Restore(const QString& databasePath, KVTaskFeedbackProtoco
     if (const Result result = DatabaseFiles::Replace(stagedPath, databasePath); result != Result::Ok)
         return FailWithCause(result, "The restored files could not be put in place.");
 
-    feedback.Begin(QString("Uncompressed %1 file(s)").arg(m_header.memberCount));
+    feedback.Begin(QString(text::UncompressedFiles).arg(m_header.memberCount));
     return Result::Ok;
 }
 

@@ -7,6 +7,12 @@
 
 #include <QFile>
 
+namespace text {
+inline constexpr char DatabaseRestorationCaption[] = "Database Restoration";
+/// The last line of the progress, with the number of members.
+inline constexpr char UncompressedFiles[] = "Uncompressed %1 file(s)";
+} // namespace text
+
 /// Every failure but Cancelled is explained to the user.
 class RestoreObject {
 public:

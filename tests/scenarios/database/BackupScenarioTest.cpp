@@ -52,6 +52,7 @@ TEST_F(BackupScenario, ARestoreUnderANewNameHoldsWhatWasBackedUp)
     EXPECT_FALSE(QFileInfo::exists(TestPath("save.BAK")));
 
     StartRestore(Archive(), "copy");
+    script.ExpectMessage("Uncompressed 9 file(s)", Answer::Ok, "Database Restoration");
     Trigger(Command::Restore);
     ASSERT_TRUE(script.IsFinished());
     EXPECT_EQ(Database().Name(), "test");
@@ -116,6 +117,7 @@ TEST_F(BackupScenario, ARestoreOverAnExistingDatabaseAsksAndRefusesOneInUse)
 
     StartRestore(Archive(), "other");
     script.ExpectMessage("The database you have chosen exists! OVERWRITE?", Answer::Yes);
+    script.ExpectMessage("Uncompressed 9 file(s)");
     Trigger(Command::Restore);
     TestDatabase restored(InFiles("other"), "Supervisor");
     EXPECT_EQ(StoredTexts(restored), StoredTexts(Database()));
