@@ -139,7 +139,7 @@ TEST(AddressFormats, LayOutALabel)
 
     KVAddressLayout layout(AddressFields::StandardFormat, "Standard");
     EXPECT_THAT(layout.FormatAddress(address, AddressPlace::Work),
-                ElementsAre("Ann Lee", "Harbor Works", "1 Pier Rd", "Suite 2", "Tacoma, WA 98402"));
+                ElementsAre("Ann Lee", "Harbor Works", "1 Pier Rd", "Suite 2", "Tacoma, WA 98402", "USA"));
     EXPECT_THAT(layout.FormatAddress(address, AddressPlace::Home), ElementsAre("Ann Lee", "98101"));
     EXPECT_THAT(layout.FormatAddress(address, AddressPlace::Home, AddressNames::Omitted), ElementsAre("98101"));
 

@@ -95,7 +95,12 @@ QString AddressFieldName(AddressField field)
 KVAddressLayout::KVAddressLayout(int number, const QString& name)
     : m_number(number)
     , m_captions(StandardNames())
-    , m_lines{{Salutation, FirstName, Initial, LastName}, {JobTitle}, {Company}, {Street}, {City, Comma, State, Zip}}
+    , m_lines{{Salutation, FirstName, Initial, LastName},
+              {JobTitle},
+              {Company},
+              {Street},
+              {City, Comma, State, Zip},
+              {Country}}
 {
     SetName(name);
 }
