@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "engine/DatabaseFiles.h"
 #include "os/Paths.h"
 
 #include <QDir>
@@ -24,6 +25,15 @@ QString ResolveDatabasePath(const QString& given)
     return directory.filePath(file.completeBaseName());
 }
 
+/// A file manager or a shell hands over a file of the database itself, and its path may begin with a slash.
+bool NamesDatabaseFile(const QString& argument)
+{
+    const QFileInfo file(argument);
+    const QString extension = '.' + file.suffix().toLower();
+    return file.isFile() &&
+           std::ranges::find(DatabaseFiles::Extensions, extension) != std::end(DatabaseFiles::Extensions);
+}
+
 void TakeOption(CommandLine& commandLine, const QString& option)
 {
     if (option.startsWith(ExitOption))
@@ -38,7 +48,10 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 {
     CommandLine commandLine;
     for (const QString& argument : arguments) {
-        if (IsOption(argument))
+        if (NamesDatabaseFile(argument))
+            commandLine.databasePath =
+                QFileInfo(argument).absoluteDir().filePath(QFileInfo(argument).completeBaseName());
+        else if (IsOption(argument))
             TakeOption(commandLine, argument.mid(1));
         else if (commandLine.userName.isEmpty())
             commandLine.userName = argument.left(MaxUserNameLength);

@@ -39,6 +39,35 @@ TEST(CommandLineTest, ReadsDatabaseUserAndModes)
     }
 }
 
+TEST(CommandLineTest, TakesAFileOfTheDatabaseForItsPath)
+{
+    const QString database = TestPath("shared/Team");
+    ASSERT_TRUE(QDir().mkpath(TestPath("shared")));
+    ASSERT_OK(WriteFile(database + ".efl", ""));
+    ASSERT_OK(WriteFile(database + ".pvl", ""));
+    const struct {
+        QStringList arguments;
+        CommandLine expected;
+    } cases[] = {
+        {{database + ".efl", "Ann"}, {database, "Ann"}},
+        {{"Ann", database + ".pvl"}, {database, "Ann"}},
+        {{TestPath("shared/Missing.efl")}, {}},
+        {{TestPath("shared")}, {}},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CommandLine parsed = ParseCommandLine(arguments);
+        EXPECT_EQ(parsed.databasePath, expected.databasePath);
+        EXPECT_EQ(parsed.userName, expected.userName);
+    }
+}
+
+TEST_F(StartupTest, OpensTheDatabaseWhoseFileItIsGiven)
+{
+    ASSERT_TRUE(Start({CreateDatabase("elsewhere") + DatabaseFiles::MainExtension}));
+    EXPECT_EQ(Database().Name(), "elsewhere");
+}
+
 TEST_F(StartupTest, FirstStartCreatesADatabaseThatTheNextStartOpens)
 {
     script.ExpectDialog("No Databases Found", [this](QDialog& choice) {
