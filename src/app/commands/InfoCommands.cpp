@@ -6,8 +6,10 @@
 #include "app/tips/KVPopupTipDialog.h"
 #include "drivers/NameService.h"
 #include "os/Messages.h"
+#include "shell/EntryDialogList.h"
 
 #include <QAction>
+#include <QApplication>
 
 InfoCommands::InfoCommands(OXApp& application)
     : m_application(application)
@@ -23,8 +25,17 @@ InfoCommands::InfoCommands(OXApp& application)
 
 void InfoCommands::Start()
 {
-    if (!m_application.IsPopupMode() && PopupTipsWantedAtStartup())
-        Commands().Post(Command::DailyPopupHelp);
+    m_startupTipPending = !m_application.IsPopupMode() && PopupTipsWantedAtStartup();
+}
+
+void InfoCommands::Poll()
+{
+    const bool userBusy =
+        QApplication::activeModalWidget() || QApplication::activePopupWidget() || !EntryDialogs().IsEmpty();
+    if (!m_startupTipPending || userBusy)
+        return;
+    m_startupTipPending = false;
+    Commands().Run(Command::DailyPopupHelp);
 }
 
 void InfoCommands::CmDailyPopupHelp() const

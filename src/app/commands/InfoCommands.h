@@ -10,10 +10,13 @@ public:
     explicit InfoCommands(OXApp& application);
 
     void Start() override;
+    void Poll() override;
 
 private:
     void CmDailyPopupHelp() const;
 
     OXApp& m_application;
     QString m_tipsDirectory;
+    /// The tip of the start-up waits while the user is already busy in a dialog, such as that of a call that came in.
+    bool m_startupTipPending = false;
 };
