@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -41,15 +42,24 @@ void FileNameRow::SetFileName(const QString& name)
 
 QString FileNameRow::FileName() const
 {
-    return m_edit->text().trimmed();
+    const QString typed = m_edit->text().trimmed();
+    // A file to write gets the extension that Browse would give it, so that Browse and import find it again.
+    if (m_purpose == Purpose::Save && !typed.isEmpty() && QFileInfo(typed).suffix().isEmpty() && !typed.endsWith('/'))
+        return typed + '.' + DefaultExtension();
+    return typed;
+}
+
+QString FileNameRow::DefaultExtension() const
+{
+    return m_textFiles ? "asc" : "exp";
 }
 
 void FileNameRow::CmBrowse()
 {
     const FileRequest request{.title = "Browse for a File",
-                              .path = QDir(Database().Directory()).filePath(FileName()),
+                              .path = QDir(Database().Directory()).filePath(m_edit->text().trimmed()),
                               .filter = m_textFiles ? TextFiles : ExportFiles,
-                              .defaultExtension = m_textFiles ? "asc" : "exp",
+                              .defaultExtension = DefaultExtension(),
                               .confirmOverwrite = false};
     const QString name = m_purpose == Purpose::Open ? AskFileToOpen(this, request) : AskFileToSave(this, request);
     if (!name.isEmpty())

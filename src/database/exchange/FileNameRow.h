@@ -14,9 +14,11 @@ public:
     /// Until this is called, Browse shows export and archive files.
     void ShowTextFiles(bool textFiles) { m_textFiles = textFiles; }
     void SetFileName(const QString& name);
+    /// A name typed without an extension gets the one of the files shown, when the file is to be written.
     QString FileName() const;
 
 private:
+    QString DefaultExtension() const;
     void CmBrowse();
 
     OXEdit* m_edit;

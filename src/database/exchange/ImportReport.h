@@ -1,6 +1,8 @@
 // What the imports tell the user besides their questions.
 #pragma once
 
+#include <QtGlobal>
+
 struct ImportOmissions;
 
 namespace text {
@@ -8,5 +10,8 @@ inline constexpr char UnableToOpenImportFile[] = "Unable to open import file.";
 inline constexpr char UnableToImport[] = "Unable to import entries.";
 } // namespace text
 
-/// Says nothing when everything was imported.
-void ReportOmissions(const ImportOmissions& omissions);
+/// The entries that the user may see now, taken before an import so that its end can tell how many it added.
+qint64 CountVisibleEntries();
+
+/// Says how many entries were added, and what could not be imported.
+void ReportImport(qint64 entriesBefore, const ImportOmissions& omissions);

@@ -57,7 +57,7 @@ TEST_F(AsciiMappingTest, ColumnsOfASpreadsheetAreMappedByDraggingAndRemembered)
     ChooseFileWith(QByteArray(9, '\0'), "picture.asc");
     script.ExpectMessage("does NOT appear to contain valid ascii data");
     ChooseFileWith("Surname\tTown\tRemark\r\nLee\tZ\xFCrich\t" + QByteArray(60, 'x') + "\r\nRoy\t\t\r\n");
-    RunImport("tab", [](QDialog& dialog) {
+    RunImport("tab", [this](QDialog& dialog) {
         EXPECT_FALSE(Find(dialog, "previous").isEnabled());
         Drag(dialog, "fields", "Last Name", 0);
         Drag(dialog, "fields", "Title", 0);
@@ -73,6 +73,7 @@ TEST_F(AsciiMappingTest, ColumnsOfASpreadsheetAreMappedByDraggingAndRemembered)
         EXPECT_THAT(Values(dialog), ElementsAre("Last Name=Roy", "=Town", "=Remark"));
         Drag(dialog, "fields", "Home - City", 1);
         Click(dialog, "skipFirst");
+        script.ExpectMessage("2 entries were added.");
         Click(dialog, "ok");
     });
     const std::vector<EntryRecord> records = StoredRecords(Database());

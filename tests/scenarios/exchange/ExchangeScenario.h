@@ -6,8 +6,10 @@
 
 class ExchangeScenario : public AppTest {
 protected:
-    /// Exports all entries to `file`, unless `choose` makes other choices.
-    void Export(const QString& format, const DialogScript::Step& choose = {})
+    /// Exports all entries to `file`, unless `choose` makes other choices. The run ends with a message that holds
+    /// `outcome`; none is expected when that is empty.
+    void Export(const QString& format, const DialogScript::Step& choose = {},
+                const QString& outcome = "were exported to " + TestPath("entries.exp"))
     {
         script.ExpectDialog("Export", [&](QDialog& dialog) {
             Choose(dialog, "formats", format);
@@ -16,13 +18,16 @@ protected:
             SavePicture(dialog, "export-" + format.section(u'/', 0, 0).toLower());
             if (choose)
                 choose(dialog);
+            if (!outcome.isEmpty())
+                script.ExpectMessage(outcome);
             Click(dialog, "ok");
         });
         Trigger(Command::Export);
     }
 
-    /// `expect` says what will be asked on the way.
-    void ImportNative(const std::function<void()>& expect = {}, Command command = Command::ImportNative)
+    /// `expect` says what will be asked on the way, and `outcome` what the message at the end holds.
+    void ImportNative(const std::function<void()>& expect = {}, Command command = Command::ImportNative,
+                      const QString& outcome = "were added.")
     {
         script.ExpectDialog("Import", [&](QDialog& dialog) {
             script.ExpectFileDialog(file);
@@ -30,6 +35,8 @@ protected:
             SavePicture(dialog, "import-native");
             if (expect)
                 expect();
+            if (!outcome.isEmpty())
+                script.ExpectMessage(outcome);
             Click(dialog, "ok");
         });
         Trigger(command);

@@ -78,39 +78,48 @@ protected:
 TEST_F(ExportTest, OldEntriesAreArchivedAndComeBackWithTheirLinks)
 {
     ASSERT_OK(Database().LinkEntries(past, today));
-    Export("Archive", [](QDialog& dialog) {
-        // Under "All" the run ignores the dates, so no change of format may offer them.
-        Choose(dialog, "formats", "IntelliLink");
-        Choose(dialog, "formats", "Archive");
-        EXPECT_FALSE(Find(dialog, "datedBefore").isEnabled());
-        EXPECT_FALSE(Find(dialog, "selected").isEnabled());
-        Click(dialog, "allInSearch");
-        Type(dialog, "datedBeforeDate", "3/11/2026");
-        Click(dialog, "exportAndDelete");
-    });
+    Export(
+        "Archive",
+        [](QDialog& dialog) {
+            // Under "All" the run ignores the dates, so no change of format may offer them.
+            Choose(dialog, "formats", "IntelliLink");
+            Choose(dialog, "formats", "Archive");
+            EXPECT_FALSE(Find(dialog, "datedBefore").isEnabled());
+            EXPECT_FALSE(Find(dialog, "selected").isEnabled());
+            Click(dialog, "allInSearch");
+            Type(dialog, "datedBeforeDate", "3/11/2026");
+            Click(dialog, "exportAndDelete");
+        },
+        "2 entries were exported");
     EXPECT_THAT(ExportedTexts(), ElementsAre("Past", "Series"));
     EXPECT_THAT(StoredTexts(Database()), ElementsAre("Series", "Today", "Undated"));
 
-    ImportNative({}, Command::ImportArchive);
+    ImportNative({}, Command::ImportArchive, "1 entry was added.");
     EXPECT_THAT(StoredTexts(Database()), testing::UnorderedElementsAreArray(everything));
     EXPECT_THAT(Database().LinkedEntries(today), ElementsAre(StoredRecord(Database(), "Past").id));
 }
 
 TEST_F(ExportTest, TheSelectionOrTheDayOfModificationChoosesTheEntries)
 {
-    Export("ASCII", [](QDialog& dialog) {
-        Click(dialog, "allInSearch");
-        Click(dialog, "modifiedSince");
-    });
+    Export(
+        "ASCII",
+        [](QDialog& dialog) {
+            Click(dialog, "allInSearch");
+            Click(dialog, "modifiedSince");
+        },
+        "2 entries were exported");
     EXPECT_THAT(ExportedTexts(), ElementsAre("Today", "Undated"));
 
     ASSERT_TRUE(QFile::remove(file));
     Select({today});
-    Export("Archive", [](QDialog& dialog) {
-        Click(dialog, "selected");
-        Click(dialog, "deleteOnly");
-        EXPECT_FALSE(Find(dialog, "browse").isEnabled());
-    });
+    Export(
+        "Archive",
+        [](QDialog& dialog) {
+            Click(dialog, "selected");
+            Click(dialog, "deleteOnly");
+            EXPECT_FALSE(Find(dialog, "browse").isEnabled());
+        },
+        "");
     EXPECT_THAT(StoredTexts(Database()), ElementsAre("Past", "Series", "Undated"));
     EXPECT_FALSE(QFile::exists(file));
 }
@@ -134,27 +143,45 @@ TEST_F(ExportTest, NothingIsDeletedOrMailedUnlessTheFileWasFinished)
         },
     };
     for (const DialogScript::Step& mishap : mishaps) {
-        Export("Archive", [&](QDialog& dialog) {
-            Click(dialog, "exportAndDelete");
-            mishap(dialog);
-        });
+        Export(
+            "Archive",
+            [&](QDialog& dialog) {
+                Click(dialog, "exportAndDelete");
+                mishap(dialog);
+            },
+            "");
         fullDisk.reset();
-        Export("E-Mail", mishap);
+        Export("E-Mail", mishap, "");
         fullDisk.reset();
     }
     EXPECT_EQ(StoredTexts(Database()), everything);
     EXPECT_EQ(*ReadFile(file), "earlier");
     EXPECT_THAT(mail.attachments, testing::IsEmpty());
 
-    Export("Archive", [&](QDialog& dialog) {
-        Click(dialog, "deleteOnly");
-        Choose(dialog, "formats", "E-Mail");
-        EXPECT_EQ(TextOf(dialog, "ok"), "Next");
-        script.ExpectMessage("already exists", Answer::Yes);
-    });
+    Export(
+        "Archive",
+        [&](QDialog& dialog) {
+            Click(dialog, "deleteOnly");
+            Choose(dialog, "formats", "E-Mail");
+            EXPECT_EQ(TextOf(dialog, "ok"), "Next");
+            script.ExpectMessage("already exists", Answer::Yes);
+        },
+        "");
     EXPECT_THAT(mail.attachments, ElementsAre(file));
     EXPECT_EQ(ExportedTexts(), everything);
     EXPECT_EQ(StoredTexts(Database()), everything);
+}
+
+TEST_F(ExportTest, ANameTypedWithoutExtensionGetsTheOneOfItsFormat)
+{
+    const std::pair<QString, QString> cases[] = {{"Kelvane/Win", "plain.exp"}, {"ASCII", "plain.asc"}};
+    for (const auto& [format, written] : cases) {
+        Export(
+            format, [](QDialog& dialog) { Type(dialog, "file", TestPath("plain")); },
+            "were exported to " + TestPath(written));
+        EXPECT_TRUE(QFile::exists(TestPath(written))) << written.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(TestPath("plain")));
 }
 
 TEST_F(ExportTest, FieldOrdersAndTheFileNameSurviveExportsInOtherFormats)

@@ -145,8 +145,8 @@ TEST_F(RoundTripTest, AnExportFileCarriesEverythingAndImportsOnlyOnce)
 
     MoveToEmptyDatabase();
     Clock::Advance(std::chrono::hours(1));
-    ImportNative();
-    ImportNative();
+    ImportNative({}, Command::ImportNative, QString("%1 entries were added.").arg(originals.size()));
+    ImportNative({}, Command::ImportNative, "0 entries were added.");
     EXPECT_EQ(StoredRecords(Database()).size(), originals.size());
     for (const EntryRecord& original : originals) {
         EntryRecord imported = StoredRecord(Database(), original.text);
@@ -174,8 +174,9 @@ TEST_F(RoundTripTest, ATextFileCarriesEveryOfferedField)
     MoveToEmptyDatabase();
     ImportMapping{.type = std::nullopt, .columns = LoadFieldOrders(Database())}.Remember(file);
     script.ExpectDialog("Delimiter Type", [](QDialog& dialog) { Click(dialog, "ok"); });
-    script.ExpectDialog("Importing from ASCII", [](QDialog& dialog) {
+    script.ExpectDialog("Importing from ASCII", [&](QDialog& dialog) {
         EXPECT_TRUE(Find<QRadioButton>(dialog, "mixed").isChecked());
+        script.ExpectMessage(QString("%1 entries were added.").arg(originals.size()));
         Click(dialog, "ok");
     });
     Trigger(Command::ImportAscii);
@@ -243,22 +244,24 @@ TEST_F(RoundTripTest, TheUserIsAskedAboutUnknownUsersAndDifferentVersions)
             record.ClearDate();
         });
     }
-    ImportNative([&] {
-        script.ExpectDialog("Reconcile", [](QDialog& dialog) {
-            EXPECT_EQ(TextOf(dialog, "differences"), "Date, Text");
-            EXPECT_EQ(TextOf(dialog, "existingSummary"), "Task: Priority A2 (Supervisor)");
-            EXPECT_EQ(TextOf(dialog, "incomingSummary"), "Task: 4/2/2026 - Priority A2 (Supervisor)");
-            Click(dialog, "keepIncoming");
-        });
-        script.ExpectDialog("Reconcile", [](QDialog& dialog) {
-            SavePicture(dialog, "import-reconcile");
-            Click(dialog, "cancel");
-        });
-    });
+    ImportNative(
+        [&] {
+            script.ExpectDialog("Reconcile", [](QDialog& dialog) {
+                EXPECT_EQ(TextOf(dialog, "differences"), "Date, Text");
+                EXPECT_EQ(TextOf(dialog, "existingSummary"), "Task: Priority A2 (Supervisor)");
+                EXPECT_EQ(TextOf(dialog, "incomingSummary"), "Task: 4/2/2026 - Priority A2 (Supervisor)");
+                Click(dialog, "keepIncoming");
+            });
+            script.ExpectDialog("Reconcile", [](QDialog& dialog) {
+                SavePicture(dialog, "import-reconcile");
+                Click(dialog, "cancel");
+            });
+        },
+        Command::ImportNative, "");
     EXPECT_EQ(StoredRecord(Database(), "Changed").type, EntryType::Address);
 
     ASSERT_OK(WriteFile(file, ReadFile(file)->chopped(200)));
-    ImportNative([&] { script.ExpectMessage("Export file is corrupted or missing."); });
+    ImportNative([&] { script.ExpectMessage("Export file is corrupted or missing."); }, Command::ImportNative, "");
 }
 
 TEST_F(RoundTripTest, AnUnreadableImportNameIsCorrectedInPlace)

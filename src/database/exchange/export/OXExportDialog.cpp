@@ -54,6 +54,14 @@ QWidget* ChoicePage(const QString& title, std::span<const Choice> choices, QButt
     return Group(title, column);
 }
 
+QString ExportedEntries(qsizetype count, const QString& fileName)
+{
+    const QString file = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+    if (count == 1)
+        return QString("1 entry was exported to %1.").arg(file);
+    return QString("%1 entries were exported to %2.").arg(count).arg(file);
+}
+
 } // namespace
 
 OXExportDialog::OXExportDialog(QWidget* parent)
@@ -174,6 +182,10 @@ void OXExportDialog::Run(const ExportRequest& request)
     m_progress->Start({m_formats, m_whichEntries, m_file}, *Buttons());
     ShowPage(m_progress);
     const Fallible<OXEntrySet> ids = m_whichEntries->SelectEntries(*m_progress);
-    if (Succeeded(ids.Status(), text::UnableToExport))
-        RunExport(Database(), *ids, request, *m_progress);
+    if (!Succeeded(ids.Status(), text::UnableToExport))
+        return;
+    const std::optional<qsizetype> exported = RunExport(Database(), *ids, request, *m_progress);
+    // The mail program takes over from an e-mail export, and the views show what a deletion did.
+    if (exported && request.WritesFile() && request.format != ExportFormat::Email)
+        ShowInformation(ExportedEntries(*exported, request.fileName));
 }

@@ -78,15 +78,16 @@ bool ExportRequest::Deletes() const
     return format == ExportFormat::Archive && archiveMode != ArchiveMode::ExportOnly;
 }
 
-void RunExport(OXDatabase& database, const OXEntrySet& ids, const ExportRequest& request,
-               KVTaskFeedbackProtocol& feedback)
+std::optional<qsizetype> RunExport(OXDatabase& database, const OXEntrySet& ids, const ExportRequest& request,
+                                   KVTaskFeedbackProtocol& feedback)
 {
     const std::optional<EntryVersions> exported = Export(database, ids, request, feedback);
     // A Cancel that came with the last entries is noticed only here.
     if (!exported || !feedback.Step(ids.Count(), ids.Count()))
-        return;
+        return std::nullopt;
     if (request.Deletes())
         DeleteEntries(database, *exported, feedback);
     else if (request.format == ExportFormat::Email)
         MailFile(request.fileName);
+    return exported->size();
 }

@@ -22,9 +22,9 @@ struct ExportRequest {
 };
 
 /// Asks before overwriting, and reports its own failures. After a failure or Cancel an earlier file is still there,
-/// and nothing is deleted or mailed.
-void RunExport(OXDatabase& database, const OXEntrySet& ids, const ExportRequest& request,
-               KVTaskFeedbackProtocol& feedback);
+/// and nothing is deleted or mailed. Returns the number of entries exported, unless the run stopped short.
+std::optional<qsizetype> RunExport(OXDatabase& database, const OXEntrySet& ids, const ExportRequest& request,
+                                   KVTaskFeedbackProtocol& feedback);
 
 namespace text {
 inline constexpr char UnableToExport[] = "Unable to export entries.";

@@ -62,11 +62,12 @@ void OXNativeImportDialog::Import(const QByteArray& file)
 
     OXNativeImportUIFunctor questions(this);
     KVImportEngine importer(Database(), questions);
+    const qint64 entriesBefore = CountVisibleEntries();
     const Result result = importer.Import(file, *m_progress);
     if (result == Result::Damaged)
         ShowWarning("Unable to read from export file.\nExport file is corrupted or missing.");
     else if (result == Result::NewerVersion)
         ShowWarning("Unable to read from export file.\nIt was written by a newer version of the program.");
     else if (Succeeded(result, text::UnableToImport))
-        ReportOmissions(importer.Omissions());
+        ReportImport(entriesBefore, importer.Omissions());
 }

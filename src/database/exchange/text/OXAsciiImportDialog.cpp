@@ -292,6 +292,7 @@ void OXAsciiImportDialog::RunImport()
     KVDBAsciiImport importer(Database(), m_mapping);
     OXThermoDialogBase progress(this, "Ascii Import Progress");
     progress.Begin("Importing...");
+    const qint64 entriesBefore = CountVisibleEntries();
     const Result result = importer.Import(reader, progress);
     progress.End();
 
@@ -299,5 +300,5 @@ void OXAsciiImportDialog::RunImport()
         ShowWarning("The file ends in the middle of a quoted field, so nothing was imported.\n"
                     "It may have been cut short, or use another delimiter.");
     else if (Succeeded(result, text::UnableToImport))
-        ReportOmissions(importer.Omissions());
+        ReportImport(entriesBefore, importer.Omissions());
 }
