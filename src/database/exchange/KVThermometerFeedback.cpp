@@ -47,3 +47,8 @@ bool KVThermometerFeedback::Step(qint64 done, qint64 total)
     }
     return !m_cancelled;
 }
+
+void KVThermometerFeedback::End()
+{
+    m_gauge->setValue(m_gauge->maximum());
+}

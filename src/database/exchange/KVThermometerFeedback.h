@@ -21,6 +21,8 @@ public:
 
     void Begin(const QString& text) override;
     bool Step(qint64 done, qint64 total) override;
+    /// Fills the gauge, which the steps move only now and then.
+    void End() override;
 
 private:
     QLabel* m_text;

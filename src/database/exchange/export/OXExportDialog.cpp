@@ -186,6 +186,8 @@ void OXExportDialog::Run(const ExportRequest& request)
         return;
     const std::optional<qsizetype> exported = RunExport(Database(), *ids, request, *m_progress);
     // The mail program takes over from an e-mail export, and the views show what a deletion did.
-    if (exported && request.WritesFile() && request.format != ExportFormat::Email)
+    if (exported && request.WritesFile() && request.format != ExportFormat::Email) {
+        m_progress->End();
         ShowInformation(ExportedEntries(*exported, request.fileName));
+    }
 }

@@ -68,6 +68,8 @@ void OXNativeImportDialog::Import(const QByteArray& file)
         ShowWarning("Unable to read from export file.\nExport file is corrupted or missing.");
     else if (result == Result::NewerVersion)
         ShowWarning("Unable to read from export file.\nIt was written by a newer version of the program.");
-    else if (Succeeded(result, text::UnableToImport))
+    else if (Succeeded(result, text::UnableToImport)) {
+        m_progress->End();
         ReportImport(entriesBefore, importer.Omissions());
+    }
 }
