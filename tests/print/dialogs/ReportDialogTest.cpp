@@ -6,6 +6,7 @@
 #include "support/DialogScript.h"
 #include "support/TestDatabase.h"
 #include "support/Widgets.h"
+#include "ui/HelpViewer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,10 +14,24 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
 
 namespace {
 
 constexpr PackedDateTime ViewDay(2026, 3, 12, NoTime);
+
+/// Presses the dialog's Help button and reads the heading of the topic that the help viewer shows.
+QString HelpHeadingOf(QDialog& dialog)
+{
+    ::Find<QPushButton>(dialog, "help").click();
+    QString text;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* viewer = qobject_cast<HelpViewer*>(window); viewer && viewer->isVisible())
+            text = viewer->findChild<QTextBrowser*>()->toPlainText();
+    }
+    CloseHelp();
+    return text.section('\n', 0, 0);
+}
 
 class ReportDialog : public testing::Test {
 protected:
@@ -274,4 +289,41 @@ TEST_F(ReportDialog, AMergeRemembersItsWordProcessorWithoutSaveSettings)
     ASSERT_TRUE(LoadStyle(next));
     EXPECT_EQ(next.wordProcessor.name, "Writer");
     EXPECT_EQ(next.wordProcessor.path, "/opt/writer/bin/writer");
+}
+
+TEST_F(ReportDialog, HelpShowsTheTopicOfTheChosenStyle)
+{
+    const std::pair<OXReportDlg::Mode, std::vector<const char*>> modes[] = {
+        {OXReportDlg::Mode::Print,
+         {"Printing Daily, Weekly and Monthly Pages", "Printing Daily, Weekly and Monthly Pages",
+          "Printing Daily, Weekly and Monthly Pages", "Printing an Address Book or Phone Book",
+          "Printing an Address Book or Phone Book", "Printing Labels and Rotary Cards", "Printing Envelopes",
+          "Printing Labels and Rotary Cards", "Printing a List", "Printing a List", "Printing a List",
+          "Printing a List", "Printing a List", "Printing a List", "Printing a List", "Printing a List",
+          "Printing a List"}},
+        {OXReportDlg::Mode::MailMerge, {"Mail Merge Options", "Mail Merge Options"}},
+    };
+    for (const auto& [mode, titles] : modes) {
+        params.style = PrintStyle::Daily;
+        OXReportDlg dialog(nullptr, params, {ViewDay, {}}, mode);
+        auto& styles = Find<QListWidget>(dialog, "styles");
+        ASSERT_EQ(styles.count(), static_cast<int>(titles.size()));
+        for (int row = 0; row < styles.count(); ++row) {
+            styles.setCurrentRow(row);
+            EXPECT_EQ(HelpHeadingOf(dialog), titles[row]) << qPrintable(styles.item(row)->text());
+        }
+    }
+}
+
+TEST_F(ReportDialog, TheSmallDialogsShowTopicsOfTheirOwn)
+{
+    params.style = PrintStyle::Labels;
+    OXMarginsDlg margins(nullptr, params);
+    EXPECT_EQ(HelpHeadingOf(margins), "Print Margins");
+    OXSectionsDlg sections(nullptr, params);
+    EXPECT_EQ(HelpHeadingOf(sections), "Sections Selection");
+    OXCustomLabelsDlg label(nullptr, params);
+    EXPECT_EQ(HelpHeadingOf(label), "Custom Label Settings");
+    OXColumnsDlg columns(nullptr, params);
+    EXPECT_EQ(HelpHeadingOf(columns), "Columns Selection");
 }
