@@ -97,11 +97,6 @@ bool IsLabelStyle(PrintStyle style)
     return IsOneOf(style, {Labels, RotaryCards});
 }
 
-bool IsListStyle(PrintStyle style)
-{
-    return style >= ScheduleList && style <= GlobalList;
-}
-
 bool HasIncludeChoice(PrintStyle style)
 {
     return IsOneOf(style, {TaskList, MessagesList, PhoneLog, Expenses});

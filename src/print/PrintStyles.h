@@ -37,7 +37,5 @@ bool IsAddressBookStyle(PrintStyle style);
 /// Labels, envelopes and rotary cards.
 bool IsMailingStyle(PrintStyle style);
 bool IsLabelStyle(PrintStyle style);
-/// The schedule list up to the global list.
-bool IsListStyle(PrintStyle style);
 /// The task, messages, phone log and expense lists, whose choices say which entries they include.
 bool HasIncludeChoice(PrintStyle style);

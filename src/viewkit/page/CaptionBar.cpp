@@ -69,12 +69,6 @@ void CaptionBar::EnableDragging(Qt::CursorShape shape)
     setCursor(shape);
 }
 
-void CaptionBar::DisableDragging()
-{
-    m_draggable = false;
-    unsetCursor();
-}
-
 QSize CaptionBar::sizeHint() const
 {
     return {0, std::max(fontMetrics().height() + 2 * Padding, ButtonSide + 2)};

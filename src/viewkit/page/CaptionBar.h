@@ -24,7 +24,6 @@ public:
 
     /// Lets the user drag the bar, with this cursor over it. The owner does the moving.
     void EnableDragging(Qt::CursorShape shape = Qt::SizeVerCursor);
-    void DisableDragging();
 
     QSize sizeHint() const override;
 

@@ -204,7 +204,6 @@ protected:
     virtual QCursor CursorAt(QPoint point) const;
     /// The rows that one notch of the wheel scrolls.
     virtual int WheelStep() const;
-    bool IsDraggingEntry() const;
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

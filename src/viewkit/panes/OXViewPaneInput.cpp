@@ -201,11 +201,6 @@ DropTarget* OXViewPane::DropTargetFor(const EntryDrag& drag)
     return FindDropTarget(drag);
 }
 
-bool OXViewPane::IsDraggingEntry() const
-{
-    return m_drag->IsDragging();
-}
-
 void OXViewPane::mousePressEvent(QMouseEvent* event)
 {
     m_drag->Cancel();

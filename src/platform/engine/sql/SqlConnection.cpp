@@ -151,11 +151,6 @@ qint64 SqlConnection::TotalChanges() const
     return m_handle ? sqlite3_total_changes64(m_handle) : 0;
 }
 
-qint64 SqlConnection::ForeignWriteCount()
-{
-    return QueryNumber("PRAGMA data_version").value_or(0);
-}
-
 Result SqlConnection::Note(int sqliteCode)
 {
     const Result result = ResultFromSqlite(sqliteCode, m_handle);

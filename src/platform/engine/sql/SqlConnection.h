@@ -65,8 +65,6 @@ public:
     int ChangedRows() const;
     /// The rows written since the connection was opened.
     qint64 TotalChanges() const;
-    /// Moves when another connection has committed.
-    qint64 ForeignWriteCount();
     bool InTransaction() const { return m_depth > 0; }
 
 private:
