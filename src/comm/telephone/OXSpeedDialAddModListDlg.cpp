@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr HelpContext SpeedDialHelp{546};
+constexpr HelpContext SpeedDialHelp{961};
 constexpr int NameWidth = 260;
 constexpr int NumberWidth = 150;
 enum Column { NumberColumn, NameColumn, PhoneColumn };

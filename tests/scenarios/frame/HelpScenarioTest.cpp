@@ -1,0 +1,53 @@
+// F1 in the windows of the running program opens the topic that was written for each.
+#include "support/app/AppTest.h"
+#include "ui/HelpViewer.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+class HelpInWindows : public AppTest {
+protected:
+    /// Presses F1 where the focus is, and reads the heading of the topic that the help viewer shows.
+    static QString HeadingAfterF1(QDialog& dialog)
+    {
+        QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_F1);
+        QString text;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* viewer = qobject_cast<HelpViewer*>(window); viewer && viewer->isVisible())
+                text = viewer->findChild<QTextBrowser*>()->toPlainText();
+        }
+        CloseHelp();
+        return text.section('\n', 0, 0);
+    }
+};
+
+TEST_F(HelpInWindows, EachDialogOfTheMenusOpensItsOwnTopic)
+{
+    struct Case {
+        Command command;
+        const char* window;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {Command::SpeedDialList, "Speed Dial List", "Speed dial list"},
+        {Command::CallerId, "Caller ID", "Caller ID"},
+        {Command::SpeedupTextSearch, "Text Search Speedup", "Text Search Speedup"},
+        {Command::RebuildRecurring, "Rebuild Recurring & Multiday Entries", "Rebuilding a Database"},
+        {Command::Print, "Printing Options", "Printing Daily, Weekly and Monthly Pages"},
+    };
+    OpenView(ViewType::DailyPlanner);
+    for (const Case& test : cases) {
+        QString heading;
+        script.ExpectDialog(test.window, [&heading](QDialog& dialog) {
+            heading = HeadingAfterF1(dialog);
+            Click(dialog, "cancel");
+        });
+        Trigger(test.command);
+        EXPECT_EQ(heading, QString(test.heading)) << test.window;
+    }
+}
+
+} // namespace
