@@ -2,16 +2,11 @@
 // it to log a call that it dialled.
 #pragma once
 
+#include "comm/telephone/OXPCPhoneCall.h"
 #include "dde/OXDdeServer.h"
-#include "engine/entry/EntryType.h"
-
-#include <QPointer>
 
 #include <deque>
 #include <list>
-
-class OXEntryModify;
-class OXPCPhoneRingingDlg;
 
 /// One event of the telephone program, read from its command text "[Word (arguments)]".
 struct OXPCPhoneCommand {
@@ -28,20 +23,6 @@ struct OXPCPhoneCommand {
     QString fourth;
     QString fifth;
     QString accountCode;
-};
-
-/// A call in progress, from its ringing (or the program's request to log it) until it is answered or ends.
-struct OXPCPhoneCall {
-    QString callId;
-    QString callerNumber;
-    QString callerName;
-    QString fourth;
-    QString fifth;
-    QString accountCode;
-    QPointer<OXPCPhoneRingingDlg> ringingDialog;
-    QPointer<OXEntryModify> logDialog;
-    /// The address that the user picked as the caller; 0 for none.
-    EntryId chosenEntry = 0;
 };
 
 class OXPCPhoneDdeServer : public OXDdeServer {

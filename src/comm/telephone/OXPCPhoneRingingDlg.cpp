@@ -1,7 +1,7 @@
 #include "comm/telephone/OXPCPhoneRingingDlg.h"
 
-#include "comm/dde/OXPCPhoneDdeServer.h"
 #include "comm/telephone/CallerLookup.h"
+#include "comm/telephone/OXPCPhoneCall.h"
 #include "engine/OXDatabase.h"
 #include "os/Product.h"
 #include "shell/Shell.h"
