@@ -1,5 +1,7 @@
 #include "support/Widgets.h"
 
+#include "ui/HelpViewer.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -7,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -89,4 +92,15 @@ void SavePicture(QWidget& window, const QString& name)
         QCoreApplication::processEvents();
         EXPECT_TRUE(window.grab().save(directory + '/' + name + ".png"));
     }
+}
+
+QString CloseHelpAndTakeHeading()
+{
+    QString text;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* viewer = qobject_cast<HelpViewer*>(window); viewer && viewer->isVisible())
+            text = viewer->findChild<QTextBrowser*>()->toPlainText();
+    }
+    CloseHelp();
+    return text.section('\n', 0, 0);
 }

@@ -33,5 +33,8 @@ void DragMouse(QWidget& widget, QPoint from, QPoint to);
 /// What an edit, combo box, label or button shows.
 QString TextOf(const QWidget& parent, const QString& name);
 
+/// The heading of the topic in the open help viewer, which it then closes. Empty when no viewer is open.
+QString CloseHelpAndTakeHeading();
+
 /// Saves the window's picture as <name>.png in $KELVANE_PICTURES, when that is set.
 void SavePicture(QWidget& window, const QString& name);

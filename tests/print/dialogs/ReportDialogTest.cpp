@@ -6,7 +6,6 @@
 #include "support/DialogScript.h"
 #include "support/TestDatabase.h"
 #include "support/Widgets.h"
-#include "ui/HelpViewer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextBrowser>
 
 namespace {
 
@@ -24,13 +22,7 @@ constexpr PackedDateTime ViewDay(2026, 3, 12, NoTime);
 QString HelpHeadingOf(QDialog& dialog)
 {
     ::Find<QPushButton>(dialog, "help").click();
-    QString text;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* viewer = qobject_cast<HelpViewer*>(window); viewer && viewer->isVisible())
-            text = viewer->findChild<QTextBrowser*>()->toPlainText();
-    }
-    CloseHelp();
-    return text.section('\n', 0, 0);
+    return CloseHelpAndTakeHeading();
 }
 
 class ReportDialog : public testing::Test {

@@ -1,10 +1,7 @@
 // F1 in the windows of the running program opens the topic that was written for each.
 #include "support/app/AppTest.h"
-#include "ui/HelpViewer.h"
 
-#include <QApplication>
 #include <QTest>
-#include <QTextBrowser>
 
 namespace {
 
@@ -14,13 +11,7 @@ protected:
     static QString HeadingAfterF1(QDialog& dialog)
     {
         QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_F1);
-        QString text;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* viewer = qobject_cast<HelpViewer*>(window); viewer && viewer->isVisible())
-                text = viewer->findChild<QTextBrowser*>()->toPlainText();
-        }
-        CloseHelp();
-        return text.section('\n', 0, 0);
+        return CloseHelpAndTakeHeading();
     }
 };
 
