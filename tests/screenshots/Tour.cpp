@@ -1,0 +1,332 @@
+#include "screenshots/Tour.h"
+
+#include "screenshots/PictureTaker.h"
+
+#include "app/OXApp.h"
+#include "app/frame/KVFrame.h"
+#include "engine/OXDatabase.h"
+#include "engine/OXEntry.h"
+#include "os/Paths.h"
+#include "print/PrintStyles.h"
+#include "print/ReportParams.h"
+#include "print/ReportSettings.h"
+#include "print/RunReport.h"
+#include "report/PrinterChoice.h"
+#include "sample/SampleDatabase.h"
+#include "shell/CommandTable.h"
+#include "shell/Shell.h"
+#include "shell/ShownEntry.h"
+#include "shell/ViewList.h"
+#include "shell/ViewType.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTabWidget>
+
+using enum Command;
+
+namespace {
+
+/// Busy enough to fill every view, small enough to be made in a few seconds.
+constexpr int SampleEntries = 3000;
+constexpr char SampleName[] = "Sample";
+/// The supervisor may use every command.
+constexpr char SampleUser[] = "Supervisor";
+/// A desktop of the usual size, with room around the main window for the dialogs.
+constexpr QRect FrameGeometry{0, 0, 1100, 720};
+/// Narrow enough that the ribbon must give way.
+constexpr int NarrowFrameWidth = 520;
+/// The resolution of the print pictures, in dots per inch: a page on a screen.
+constexpr int PrintResolution = 72;
+
+struct CommandPicture {
+    Command command;
+    const char* name;
+};
+
+/// The dialogs that the menus open over the daily planner, with an entry of today selected.
+struct StylePicture {
+    PrintStyle style;
+    const char* name;
+};
+
+/// Every print style but the merge into a word processor, which hands its document to another program.
+constexpr StylePicture PrintPictures[] = {
+    {PrintStyle::Daily, "print-daily-planner"},        {PrintStyle::Weekly, "print-weekly-planner"},
+    {PrintStyle::Monthly, "print-monthly-planner"},    {PrintStyle::AddressBook, "print-address-book"},
+    {PrintStyle::PhoneBook, "print-phone-book"},       {PrintStyle::Labels, "print-labels"},
+    {PrintStyle::Envelopes, "print-envelopes"},        {PrintStyle::RotaryCards, "print-rotary-cards"},
+    {PrintStyle::ScheduleList, "print-schedule-list"}, {PrintStyle::TaskList, "print-task-list"},
+    {PrintStyle::NotesList, "print-notes-list"},       {PrintStyle::AddressList, "print-address-list"},
+    {PrintStyle::MessagesList, "print-messages-list"}, {PrintStyle::Timeline, "print-timeline"},
+    {PrintStyle::PhoneLog, "print-phone-log"},         {PrintStyle::Expenses, "print-expenses"},
+    {PrintStyle::GlobalList, "print-global-list"},     {PrintStyle::MailMerge, "print-mail-merge"},
+    {PrintStyle::AssigneeList, "print-assignee-list"}, {PrintStyle::CategoryList, "print-category-list"},
+};
+
+constexpr CommandPicture MenuDialogs[] = {
+    {NewDatabase, "dialog-new-database"},
+    {OpenDatabase, "dialog-open-database"},
+    {AddOnData, "dialog-add-on-data"},
+    {RenameDatabase, "dialog-rename-database"},
+    {DeleteDatabase, "dialog-delete-database"},
+    {Backup, "dialog-backup"},
+    {Restore, "dialog-restore"},
+    {ImportNative, "dialog-import-native"},
+    {ImportArchive, "dialog-import-archive"},
+    {ImportAscii, "dialog-import-ascii"},
+    {ImportIntellilink, "dialog-import-intellilink"},
+    {Export, "dialog-export"},
+    {Synchronize, "dialog-synchronize"},
+    {TranslateOrganizer10, "dialog-translate-organizer-1"},
+    {TranslateOrganizer20, "dialog-translate-organizer-2"},
+    {TranslateAddressBook, "dialog-translate-address-book"},
+    {TranslateOtherProducts, "dialog-translate-other-products"},
+    {RebuildDatabase, "dialog-rebuild-database"},
+    {RebuildRecurring, "dialog-rebuild-recurring"},
+    {PaperHandling, "dialog-paper-handling"},
+
+    {NewNote, "dialog-entry-note"},
+    {NewAddress, "dialog-entry-address"},
+    {NewSchedule, "dialog-entry-appointment"},
+    {NewTask, "dialog-entry-task"},
+    {NewPhoneCall, "dialog-entry-phone-call"},
+    {NewExpense, "dialog-entry-expense"},
+    {NewMessage, "dialog-entry-message"},
+    {ModifyEntry, "dialog-entry-modify"},
+    {DeleteEntry, "dialog-delete-entry"},
+    {LinkEntry, "dialog-link-entry"},
+    {ChangeToTask, "dialog-change-entry-type"},
+
+    {SearchByWord, "dialog-search-word"},
+    {SearchByAssignee, "dialog-search-assignee"},
+    {SearchByCategory, "dialog-search-category"},
+    {SearchByPriority, "dialog-search-priority"},
+    {SearchByCallStatus, "dialog-search-call-status"},
+    {CustomSearch, "dialog-search-custom"},
+    {SearchByExpenseType, "dialog-search-expense-type"},
+    {SearchByEntryType, "dialog-search-entry-type"},
+    {TimeScan, "dialog-time-scan"},
+    {Find, "dialog-find"},
+    {Replace, "dialog-replace"},
+
+    {Calendar, "dialog-calendar"},
+    {Dialer, "dialog-phone-dialer"},
+    {SpeedDialList, "dialog-speed-dial-list"},
+    {CallerId, "dialog-caller-id"},
+    {MailMerge, "dialog-mail-merge"},
+    {Proxy, "dialog-proxy"},
+    {SpeedupTextSearch, "dialog-speed-up-text-search"},
+    {SendExternalEmail, "dialog-send-email"},
+    {Totals, "dialog-totals"},
+    {Launcher, "dialog-launcher"},
+
+    {Preferences, "dialog-preferences"},
+    {SetupStartupScreen, "dialog-setup-startup-screen"},
+    {SetupTelephone, "dialog-setup-telephone"},
+    {SetupCategories, "dialog-setup-categories"},
+    {SetupAssignees, "dialog-setup-assignees"},
+    {SetupExpenseTypes, "dialog-setup-expense-types"},
+    {SetupCustomFields, "dialog-setup-custom-fields"},
+    {SetupHolidays, "dialog-setup-holidays"},
+    {SetupDatabase, "dialog-setup-database"},
+
+    {HelpIndex, "help-index"},
+    {HelpHowToAdd, "help-how-to-add"},
+    {DailyPopupHelp, "dialog-daily-tip"},
+    {About, "dialog-about"},
+};
+
+void MaximizeActiveView()
+{
+    if (View* view = ActiveView())
+        view->Window().showMaximized();
+    PictureTaker::Settle();
+}
+
+View& OpenView(ViewType type)
+{
+    Commands().Run(ViewOpenCommand(type));
+    MaximizeActiveView();
+    View* view = ActiveView();
+    if (!view || ActiveViewType() != type)
+        throw std::runtime_error("The view did not open: " + ViewTypeName(type).toStdString());
+    return *view;
+}
+
+/// Adds an entry of the picture day, for the commands that work on the selected entries.
+ShownEntry AddEntryOfTheDay(EntryType type, const QString& text)
+{
+    OXEntry entry(Database());
+    entry.InitNew(type);
+    entry.Record().text = text;
+    entry.Record().entryDate = PictureDay.WithMinute(11 * MinutesPerHour);
+    if (entry.Write() != Result::Ok)
+        throw std::runtime_error("Could not add an entry");
+    RefreshViews(true);
+    return {entry.Id(), type, PictureDay};
+}
+
+/// A dialog that reopens the database, such as the rebuild, leaves nothing selected.
+void Select(const ShownEntry& entry)
+{
+    Selection().Clear();
+    Selection().Add(entry);
+}
+
+/// Clicks the button in `parent` that opens a dialog, and pictures that.
+void ClickToOpen(PictureTaker& pictures, QWidget& parent, const QString& button, const QString& name,
+                 PictureTaker::Step step = {})
+{
+    auto* found = parent.findChild<QAbstractButton*>(button);
+    if (!found || !found->isEnabled()) {
+        pictures.Report("No usable button " + button + " for " + name);
+        return;
+    }
+    pictures.Expect(name, std::move(step));
+    pictures.Open([found] { found->click(); });
+}
+
+/// The frame as it comes, without a database: the splash with the dialog that offers to make one.
+void TakeFirstStart(PictureTaker& pictures)
+{
+    pictures.Expect("dialog-no-databases", [&](QWidget&) { pictures.SaveScreen("screen-no-databases"); });
+    pictures.Open([] {
+        OXApp application(ParseCommandLine({}));
+        (void)application.InitInstance();
+    });
+}
+
+std::unique_ptr<OXApp> StartOnSample(PictureTaker& pictures)
+{
+    const QString path = Paths::FilesDirectory() + '/' + SampleName;
+    if (CreateSampleDatabase(path, DatabaseKind::Network, SampleEntries) != Result::Ok)
+        throw std::runtime_error("Could not make the sample database");
+
+    auto application = std::make_unique<OXApp>(ParseCommandLine({"-x" + path}));
+    pictures.Expect("dialog-login", [&](QWidget& login) {
+        pictures.SaveScreen("screen-login");
+        login.findChild<QComboBox*>("userName")->setCurrentText(SampleUser);
+        static_cast<QDialog&>(login).accept();
+    });
+    bool started = false;
+    pictures.Open([&] { started = application->InitInstance(); });
+    if (!started)
+        throw std::runtime_error("The organizer did not start");
+    KVFrame& frame = application->Frame();
+    frame.showNormal();
+    frame.setGeometry(FrameGeometry);
+    Commands().Run(CloseAll);
+    PictureTaker::Settle();
+    return application;
+}
+
+void TakeViews(PictureTaker& pictures, KVFrame& frame)
+{
+    pictures.Save(frame, "frame-without-views");
+    for (const ViewTypeInfo& info : AllViewTypes()) {
+        OpenView(info.type);
+        pictures.Save(frame, "view-" + PictureName(info.name));
+        Commands().Run(CloseAll);
+    }
+
+    OpenView(ViewType::WeeklyPlanner);
+    const QRect wide = frame.geometry();
+    frame.resize(NarrowFrameWidth, wide.height());
+    pictures.Save(frame, "frame-narrow");
+    frame.setGeometry(wide);
+    Commands().Run(CloseAll);
+}
+
+void TakePrintDialog(PictureTaker& pictures)
+{
+    pictures.Expect("dialog-print", [&](QWidget& dialog) {
+        auto* styles = dialog.findChild<QListWidget*>("styles");
+        for (int row = 0; styles && row < styles->count(); ++row) {
+            styles->setCurrentRow(row);
+            pictures.Save(dialog, "dialog-print-" + PictureName(styles->item(row)->text()));
+        }
+        ClickToOpen(pictures, dialog, "printSetup", "dialog-print-setup");
+        ClickToOpen(pictures, dialog, "font", "dialog-print-font");
+        ClickToOpen(pictures, dialog, "paperHelp", "dialog-paper-help");
+    });
+    pictures.Run(Print);
+}
+
+void TakeDialogs(PictureTaker& pictures)
+{
+    OpenView(ViewType::DailyPlanner);
+    const ShownEntry meeting = AddEntryOfTheDay(EntryType::Schedule, "Review the quarterly figures");
+    for (const CommandPicture& dialog : MenuDialogs) {
+        Select(meeting);
+        pictures.Expect(dialog.name);
+        pictures.Run(dialog.command);
+    }
+    TakePrintDialog(pictures);
+    Select(AddEntryOfTheDay(EntryType::Task, "Call the printer about the brochure"));
+    pictures.Expect("dialog-finish-entry");
+    pictures.Run(FinishEntry);
+    Commands().Run(CloseAll);
+
+    OpenView(ViewType::Notebook);
+    Select(AddEntryOfTheDay(EntryType::Note, "Ideas for the spring fair"));
+    pictures.Expect("dialog-position-note");
+    pictures.Run(PositionNote);
+    Commands().Run(CloseAll);
+
+    OpenView(ViewType::TeamBoard);
+    pictures.Expect("dialog-free-time");
+    pictures.Run(FreeTime);
+    Commands().Run(CloseAll);
+}
+
+/// Prints the first page of each style to a file, as the Print command would, and turns it into a picture.
+void TakePrints(PictureTaker& pictures, const QString& directory)
+{
+    OXEntry letter(Database());
+    letter.InitNew(EntryType::Note);
+    letter.Record().text = "Moving\nDear [First Name] [Last Name],\n\nWe have moved to 12 Elm Lane.";
+    (void)letter.Write();
+
+    const QString pdf = directory + "/print.pdf";
+    for (const auto& [style, name] : PrintPictures) {
+        ReportParams params(Database());
+        SetStyleDefaults(params, style);
+        params.style = style;
+        params.printer = {.name = PdfPrinterName, .outputFile = pdf};
+        params.fromDate = params.toDate = PictureDay;
+        params.mergeNote = letter.Id();
+        // The planners' first page is then the day itself, not the list of overdue tasks before it.
+        params.printOverdueSection = false;
+        QFile::remove(pdf);
+        if (style == PrintStyle::AddressList) {
+            // Its columns are wider than a page; the user prints them as they are.
+            pictures.Expect("message-columns-do-not-fit",
+                            [](QWidget& box) { static_cast<QMessageBox&>(box).button(QMessageBox::No)->click(); });
+        }
+        pictures.Open([&] { (void)RunReport(params, ReportOutput::Print); });
+        const int status =
+            QProcess::execute("pdftoppm", {"-png", "-singlefile", "-f", "1", "-l", "1", "-r",
+                                           QString::number(PrintResolution), pdf, directory + '/' + QString(name)});
+        if (status != 0)
+            pictures.Report(QString("No first page for ") + name);
+    }
+    QFile::remove(pdf);
+}
+
+} // namespace
+
+void TakeAllPictures(PictureTaker& pictures, const QString& directory)
+{
+    TakeFirstStart(pictures);
+    const std::unique_ptr<OXApp> application = StartOnSample(pictures);
+    TakeViews(pictures, application->Frame());
+    TakeDialogs(pictures);
+    TakePrints(pictures, directory);
+    application->CloseDatabase();
+    pictures.Save(application->Frame(), "frame-without-database");
+}

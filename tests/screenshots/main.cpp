@@ -1,0 +1,34 @@
+// kelvane-screenshots DIR: runs the organizer over a sample database, and saves in DIR a picture of every view, of
+// every dialog that the menus open, and of the first page of every print style.
+#include "screenshots/PictureTaker.h"
+#include "screenshots/Tour.h"
+
+#include "os/Clock.h"
+#include "ui/Theme.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: kelvane-screenshots DIRECTORY" << Qt::endl;
+        return EXIT_FAILURE;
+    }
+    // The program keeps its settings and databases in a home of its own, which goes when it ends.
+    const QTemporaryDir home;
+    qputenv("KELVANE_HOME", home.path().toLocal8Bit());
+
+    Clock::ReadZoneFileOnce();
+    QApplication qt(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    Theme::Apply();
+    Clock::Set(PictureDay);
+
+    const QString directory = QApplication::arguments().at(1);
+    PictureTaker pictures(directory);
+    TakeAllPictures(pictures, directory);
+    QTextStream(stdout) << pictures.Problems().size() << " problems" << Qt::endl;
+    return pictures.Problems().isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
