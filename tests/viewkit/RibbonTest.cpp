@@ -95,28 +95,35 @@ TEST_F(RibbonTest, OnlyAnEnabledEntryButtonTakesADrop)
     EXPECT_EQ(deletions, 1);
 }
 
-TEST_F(RibbonTest, ANarrowRibbonNeverOverlapsItsParts)
+TEST_F(RibbonTest, ANarrowRibbonNeverOverlapsItsPartsNorRunsPastItsEdge)
 {
     OXViewRibbon ribbon({MonthBack, Today, MonthForward}, PlannerSearchItems(), nullptr);
     auto* box = new QLineEdit;
     ribbon.SetCentreWidget(box);
     Activate(ribbon);
-    for (const int width : {1000, 600, 200}) {
+    const QWidget& searchGroup = ::Find(ribbon, "Search");
+    const auto shownSearchButtons = [&] {
+        const QList<RibbonButton*> buttons = searchGroup.findChildren<RibbonButton*>();
+        return std::ranges::count_if(
+            buttons, [](const RibbonButton* button) { return button->isVisibleTo(button->parentWidget()); });
+    };
+    const auto allSearchButtons = searchGroup.findChildren<RibbonButton*>().size();
+    for (const int width : {1000, 600, 300}) {
         ribbon.resize(width, ribbon.height());
-        const QRect search = ::Find(ribbon, "Search").geometry();
+        const QRect search = searchGroup.geometry();
         EXPECT_LT(::Find(ribbon, "Display").geometry().right(), box->x()) << width;
         EXPECT_LT(box->geometry().right(), search.left()) << width;
-        EXPECT_EQ(search.right() < width, width > 200);
+        EXPECT_LT(search.right(), width) << width;
+        EXPECT_EQ(shownSearchButtons() == allSearchButtons, width > 300) << width;
     }
 
     bool narrowed = false;
     for (int width = 1000; width > 100; width -= 10) {
         ribbon.resize(width, ribbon.height());
-        const bool fits = ::Find(ribbon, "Search").geometry().right() < width;
-        EXPECT_TRUE(fits || box->width() == box->minimumSizeHint().width()) << width;
-        narrowed |= fits && box->width() < box->sizeHint().width();
+        EXPECT_LT(searchGroup.geometry().right(), width) << "The right group keeps to the ribbon at " << width;
+        narrowed |= shownSearchButtons() == allSearchButtons && box->width() < box->sizeHint().width();
     }
-    EXPECT_TRUE(narrowed) << "The box gives up room before the groups run off";
+    EXPECT_TRUE(narrowed) << "The box gives up room before the buttons go";
 }
 
 } // namespace

@@ -77,12 +77,15 @@ int OXRibbon::NeededWidth(bool withLabels, int centreWidth) const
 void OXRibbon::LayoutButtons()
 {
     const bool withLabels = NeededWidth(true, CentreWidth()) <= width();
-    const int rightEnd = std::max(width(), NeededWidth(withLabels, LeastCentreWidth())) - Margin;
-    const int rightWidth = m_right->CalcWidth(withLabels);
-
     m_left->ShowLabel(withLabels);
     m_right->ShowLabel(withLabels);
     m_left->setGeometry(Margin, Margin, m_left->CalcWidth(withLabels), GroupHeight);
+
+    // In a window too narrow for both groups, the right one keeps to the window and shows the buttons that fit.
+    const int rightEnd = width() - Margin;
+    const int centre = m_centre ? LeastCentreWidth() + Margin : 0;
+    const int room = rightEnd - (m_left->geometry().right() + 1 + Margin + centre);
+    const int rightWidth = m_right->FitInto(withLabels, std::max(room, 0));
     m_right->setGeometry(rightEnd - rightWidth, Margin, rightWidth, GroupHeight);
 
     if (m_centre) {

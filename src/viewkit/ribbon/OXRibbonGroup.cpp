@@ -31,11 +31,16 @@ OXRibbonGroup::OXRibbonGroup(const QString& label, const RibbonItems& items, QWi
     SetHighlighted(false);
 
     auto* buttons = new QHBoxLayout;
+    int gap = 0;
     for (const OXRibbonItem& item : items) {
-        if (item.command == Command::Separator)
+        if (item.command == Command::Separator) {
             buttons->addSpacing(Gap);
-        else
-            buttons->addWidget(new RibbonButton(item, this));
+            gap += Gap;
+        } else {
+            m_places.push_back({new RibbonButton(item, this), gap});
+            buttons->addWidget(m_places.back().button);
+            gap = 0;
+        }
     }
 
     auto* row = new QHBoxLayout(this);
@@ -49,6 +54,20 @@ OXRibbonGroup::OXRibbonGroup(const QString& label, const RibbonItems& items, QWi
 int OXRibbonGroup::CalcWidth(bool withLabel) const
 {
     return 2 * Padding + m_buttonsWidth + (withLabel ? m_label->sizeHint().width() : 0);
+}
+
+int OXRibbonGroup::FitInto(bool withLabel, int room)
+{
+    int used = CalcWidth(withLabel) - m_buttonsWidth;
+    bool fits = true;
+    for (const Place& place : m_places) {
+        const int end = used + place.gap + place.button->width();
+        fits = fits && end <= room;
+        place.button->setVisible(fits);
+        if (fits)
+            used = end;
+    }
+    return used;
 }
 
 void OXRibbonGroup::ShowLabel(bool shown)

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 
 class OXRibbonGroup : public QWidget {
@@ -14,6 +16,9 @@ public:
     /// The width that it needs with its label, or without.
     int CalcWidth(bool withLabel) const;
     void ShowLabel(bool shown);
+    /// Shows as many buttons as fit into `room`, from the first on, and returns the width that they take. All of
+    /// them fit when the room is at least CalcWidth.
+    int FitInto(bool withLabel, int room);
 
     bool IsHighlighted() const { return m_highlighted; }
     void SetHighlighted(bool highlighted);
@@ -22,7 +27,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Place {
+        QWidget* button;
+        /// The space before the button, between clusters.
+        int gap;
+    };
+
     QLabel* m_label;
+    std::vector<Place> m_places;
     int m_buttonsWidth = 0;
     bool m_highlighted = false;
 };
