@@ -235,6 +235,9 @@ void OXViewPane::Paint(QPainter& painter)
         painter.setClipRect(row.rect.translated(ScrollOffset(), 0));
         for (const OXEntryLoc& item : row.items) {
             PaintItemPaper(painter, item);
+            // A line cut off at the bottom shows its paper only: half a line of text cannot be read.
+            if (item.partial)
+                continue;
             DrawFocus(painter, item);
             item.texts.Replay(painter);
         }
