@@ -1,5 +1,6 @@
 #include "PaneFixture.h"
 #include "engine/format/Formatting.h"
+#include "viewkit/render/Fonts.h"
 #include "viewkit/render/OXOutputEntry.h"
 
 namespace {
@@ -273,3 +274,16 @@ TEST(Renderers, AnotherUsersAppointmentShowsOnlyAsBusyTime)
 }
 
 } // namespace
+
+TEST(Renderers, AFontChosenBoldStaysBoldInThePlainLines)
+{
+    QFont chosen("DejaVu Sans", 10);
+    for (const bool bold : {false, true}) {
+        chosen.setBold(bold);
+        EXPECT_EQ(CreateFontFromDC(chosen, false).bold(), bold);
+        EXPECT_TRUE(CreateFontFromDC(chosen, true).bold());
+        const QFont italic = CreateItalicFontFromDC(chosen, true);
+        EXPECT_TRUE(italic.italic());
+        EXPECT_EQ(italic.bold(), bold);
+    }
+}

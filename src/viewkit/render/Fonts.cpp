@@ -4,7 +4,9 @@
 
 QFont CreateFontFromDC(QFont font, bool bold)
 {
-    font.setBold(bold);
+    // A font that the user has chosen bold stays bold in the plain lines too.
+    if (bold)
+        font.setBold(true);
     return font;
 }
 
