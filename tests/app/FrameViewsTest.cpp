@@ -194,3 +194,15 @@ TEST_F(FrameViewsTest, TheMessagesViewNeedsASharedDatabaseAndOneOfItsMembers)
 }
 
 } // namespace
+
+TEST_F(FrameViewsTest, TheViewCommandsWaitForADatabase)
+{
+    const auto viewCommandsEnabled = [] {
+        return std::ranges::count_if(AllViewTypes(),
+                                     [](const ViewTypeInfo& info) { return Commands().IsEnabled(info.openCommand); });
+    };
+    // The messages need a shared database.
+    EXPECT_GE(viewCommandsEnabled(), std::ssize(AllViewTypes()) - 1);
+    App().CloseDatabase();
+    EXPECT_EQ(viewCommandsEnabled(), 0);
+}

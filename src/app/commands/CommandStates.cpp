@@ -8,6 +8,7 @@
 #include "engine/users/OXUsers.h"
 #include "shell/Permissions.h"
 #include "shell/Shell.h"
+#include "shell/ViewType.h"
 
 #include <QMenu>
 
@@ -37,6 +38,9 @@ void AdjustMenusToDatabase()
     Permit({NewNote, NewAddress, NewSchedule, NewTask, NewPhoneCall, NewExpense, NewMessage, AddEntry, ImportEntries},
            MayChangeEntries());
     Menus().Menu(MenuId::Import)->menuAction()->setEnabled(MayChangeEntries());
+    // A view shows the entries of the open database: without one, its command would do nothing.
+    for (const ViewTypeInfo& info : AllViewTypes())
+        Commands().SetPermitted(info.openCommand, open);
 }
 
 void UpdateAll()
