@@ -142,12 +142,10 @@ QLayout* StyleOptionsPage::CreateChoices(const QString& caption)
         if (onSortChanged && !HasIncludeChoice(m_style))
             onSortChanged(ChosenSort());
     });
-    auto* row = Row(buttons << Stretch);
+    // A style without choices shows no empty box for them.
     auto* box = new QVBoxLayout;
     if (!buttons.isEmpty())
-        box->addWidget(Group(caption, row));
-    else
-        delete row;
+        box->addWidget(Group(caption, Row(buttons << Stretch)));
     return box;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -318,4 +319,25 @@ TEST_F(ReportDialog, TheSmallDialogsShowTopicsOfTheirOwn)
     EXPECT_EQ(HelpHeadingOf(label), "Custom Label Settings");
     OXColumnsDlg columns(nullptr, params);
     EXPECT_EQ(HelpHeadingOf(columns), "Columns Selection");
+}
+
+TEST_F(ReportDialog, OnlyAStyleWithChoicesShowsTheirBox)
+{
+    struct Case {
+        PrintStyle style;
+        const char* caption;
+    };
+    for (const Case& row : {Case{PrintStyle::AddressList, "Sort &by"}, Case{PrintStyle::TaskList, "Include"},
+                            Case{PrintStyle::ScheduleList, nullptr}, Case{PrintStyle::GlobalList, nullptr},
+                            Case{PrintStyle::Timeline, nullptr}}) {
+        params.style = row.style;
+        OXReportDlg dialog(nullptr, params, {ViewDay, {}});
+        QStringList captions;
+        for (const QGroupBox* box : dialog.findChildren<QGroupBox*>())
+            captions << box->title();
+        EXPECT_EQ(captions.contains("Sort &by") || captions.contains("Include"), row.caption != nullptr)
+            << qPrintable(captions.join(", "));
+        if (row.caption)
+            EXPECT_TRUE(captions.contains(row.caption)) << row.caption;
+    }
 }
