@@ -49,9 +49,14 @@ QWidget* ChoicePage(const QString& title, std::span<const Choice> choices, QButt
         group.addButton(button, column->count());
         column->addWidget(button);
     }
-    column->addStretch();
     group.button(0)->setChecked(true);
-    return Group(title, column);
+    // The page area is as tall as the tallest page: the few choices keep to the top of it.
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins({});
+    layout->addWidget(Group(title, column));
+    layout->addStretch();
+    return page;
 }
 
 QString ExportedEntries(qsizetype count, const QString& fileName)
