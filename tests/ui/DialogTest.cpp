@@ -203,3 +203,23 @@ TEST(MessageBoxes, AYesOrNoQuestionIsNotAnsweredByEscapeOrClosingIt)
     script.ExpectMessageBox("Save now?", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
     EXPECT_EQ(AskYesNoCancel("Save now?"), Answer::Cancel);
 }
+
+TEST(OXDialog, ADialogOfOneRowIsNoTallerThanItsContents)
+{
+    struct OneRow : OXDialog {
+        OneRow()
+            : OXDialog(help::None, nullptr, "Date")
+        {
+            Body()->addLayout(Form({{"&Date:", new QLineEdit}}));
+        }
+    } small;
+    small.show();
+    QApplication::processEvents();
+    EXPECT_EQ(small.height(), small.sizeHint().height());
+
+    // One that was given a size keeps it.
+    NameDialog sized;
+    sized.resize(400, 300);
+    sized.show();
+    EXPECT_EQ(sized.size(), QSize(400, 300));
+}

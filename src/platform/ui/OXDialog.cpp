@@ -62,8 +62,20 @@ void OXDialog::setVisible(bool visible)
         SetTabOrderByLayout(layout());
         if (!focusWidget())
             FocusFirstControl(layout());
+        if (!testAttribute(Qt::WA_Resized))
+            FitHeightToContents();
     }
     QDialog::setVisible(visible);
+}
+
+void OXDialog::FitHeightToContents()
+{
+    // Qt gives a new window that may grow at least 100 pixels of height, which leaves a dialog of one or two rows
+    // with an empty strip above its buttons.
+    adjustSize();
+    const int natural = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+    if (natural > 0 && natural < height())
+        resize(width(), natural);
 }
 
 void OXDialog::SetHelpContext(HelpContext context)

@@ -52,6 +52,8 @@ protected:
 
 private:
     void NameStandardButtons();
+    /// Gives a dialog that nobody has sized the height that its contents need.
+    void FitHeightToContents();
     void ShowContextHelp();
 
     QBoxLayout* m_body;
