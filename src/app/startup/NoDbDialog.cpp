@@ -2,7 +2,6 @@
 
 #include "engine/OXDatabase.h"
 #include "shell/Shell.h"
-#include "shell/splash/OXSplash.h"
 #include "ui/Controls.h"
 
 #include <QBoxLayout>
@@ -26,8 +25,8 @@ QFrame* CreateRule()
 } // namespace
 
 NoDbDialog::NoDbDialog(bool selectMode, const DatabaseChoices& choices)
-    : OXDialog(help::None, OXSplash::Current(), selectMode ? "Select or Create New Database" : "No Databases Found ",
-               QDialogButtonBox::NoButton)
+    : OXSplashDialog(help::None, nullptr, selectMode ? "Select or Create New Database" : "No Databases Found ",
+                     QDialogButtonBox::NoButton)
 {
     const auto run = [this](const std::function<void(QWidget*)>& choice) {
         return [this, choice] {
@@ -44,18 +43,21 @@ NoDbDialog::NoDbDialog(bool selectMode, const DatabaseChoices& choices)
 
     auto* grid = new QGridLayout;
     grid->setSpacing(Spacing);
-    grid->setContentsMargins(Spacing, Spacing, Spacing * 4, 0);
+    grid->setContentsMargins(Spacing, Spacing, Spacing, Spacing);
     grid->setColumnStretch(1, 1);
     for (int row = 0; const auto& [button, label] : rows) {
         if (row > 0)
             grid->addWidget(CreateRule(), row++, 0, 1, 2);
         button->setAutoDefault(true);
         grid->addWidget(button, row, 0);
-        grid->addWidget(CreateLabel(label), row++, 1);
+        grid->addWidget(CreateWrappedLabel(label), row++, 1);
     }
+    // Beside the logo the dialog has no title bar: its heading says what it is about. The choices stand in the
+    // middle of the room that the splash leaves.
+    Body()->addWidget(CreateHeading(windowTitle().trimmed()));
+    Body()->addStretch();
     Body()->addLayout(grid);
-    // Four fixed choices: there is nothing to gain by making the dialog larger.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Body()->addStretch();
 
     QPushButton* open = findChild<QPushButton*>("open");
     open->setDefault(true);

@@ -1,7 +1,7 @@
 // Gets a database open when there is none: by creating, opening or translating one.
 #pragma once
 
-#include "ui/OXDialog.h"
+#include "shell/splash/OXSplashDialog.h"
 
 /// Each runs its database dialog over the given parent.
 struct DatabaseChoices {
@@ -10,7 +10,7 @@ struct DatabaseChoices {
 };
 
 /// Closes as soon as a database is open. Whether one is open afterwards is for the caller to ask.
-class NoDbDialog : public OXDialog {
+class NoDbDialog : public OXSplashDialog {
     Q_OBJECT
 
 public:

@@ -38,8 +38,9 @@ OXUserPasswordDialog::OXUserPasswordDialog(QWidget* parent, OXDatabase& database
     FillUsers(proposedUser);
 
     QLabel* userLabel = CreateLabel("&User Name", m_userName);
-    Body()->addLayout(Column(
-        {CreateHeading("Database " + database.Name()), userLabel, m_userName, m_passwordLabel, Password(), Stretch}));
+    // The fields stand in the middle of the tall room beside the logo, not at its top with a gap below.
+    Body()->addLayout(Column({CreateHeading("Database " + database.Name()), Stretch, userLabel, m_userName,
+                              m_passwordLabel, Password(), Stretch}));
     const QString firstUser = m_userName->itemText(0);
     if (m_userName->count() == 1 && (firstUser == text::Guest || firstUser == PublicUser)) {
         userLabel->hide();

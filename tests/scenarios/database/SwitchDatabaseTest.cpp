@@ -2,6 +2,7 @@
 #include "engine/DatabaseFiles.h"
 #include "os/Files.h"
 #include "os/Paths.h"
+#include "shell/splash/OXSplash.h"
 #include "support/app/ListTest.h"
 
 #include <QMenu>
@@ -108,7 +109,11 @@ TEST_F(NoDatabase, TheDialogStaysUntilADatabaseIsOpen)
 {
     script.ExpectDialog("No Databases Found", [this](QDialog& choice) {
         SavePicture(choice, "no-database");
-        EXPECT_EQ(choice.minimumSize(), choice.maximumSize());
+        // It fills the room beside the splash's logo, as the login does, and leaves none of it blank.
+        ASSERT_NE(OXSplash::Current(), nullptr);
+        const QRect room = OXSplash::Current()->DialogArea();
+        EXPECT_EQ(choice.geometry().topLeft(), room.topLeft());
+        EXPECT_EQ(choice.size().expandedTo(room.size()), choice.size());
         script.ExpectDialog("Open Database", [](QDialog& dialog) { Click(dialog, "cancel"); });
         Click(choice, "open");
         script.ExpectDialog("Translate From Kelvane Organizer 1.0", [](QDialog& dialog) { Click(dialog, "cancel"); });
