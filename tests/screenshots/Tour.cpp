@@ -20,6 +20,7 @@
 #include "shell/ViewType.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -92,7 +93,6 @@ constexpr CommandPicture MenuDialogs[] = {
 
     {NewNote, "dialog-entry-note"},
     {NewAddress, "dialog-entry-address"},
-    {NewSchedule, "dialog-entry-appointment"},
     {NewTask, "dialog-entry-task"},
     {NewPhoneCall, "dialog-entry-phone-call"},
     {NewExpense, "dialog-entry-expense"},
@@ -107,7 +107,6 @@ constexpr CommandPicture MenuDialogs[] = {
     {SearchByCategory, "dialog-search-category"},
     {SearchByPriority, "dialog-search-priority"},
     {SearchByCallStatus, "dialog-search-call-status"},
-    {CustomSearch, "dialog-search-custom"},
     {SearchByExpenseType, "dialog-search-expense-type"},
     {SearchByEntryType, "dialog-search-entry-type"},
     {TimeScan, "dialog-time-scan"},
@@ -118,12 +117,10 @@ constexpr CommandPicture MenuDialogs[] = {
     {Dialer, "dialog-phone-dialer"},
     {SpeedDialList, "dialog-speed-dial-list"},
     {CallerId, "dialog-caller-id"},
-    {MailMerge, "dialog-mail-merge"},
     {Proxy, "dialog-proxy"},
     {SpeedupTextSearch, "dialog-speed-up-text-search"},
     {SendExternalEmail, "dialog-send-email"},
     {Totals, "dialog-totals"},
-    {Launcher, "dialog-launcher"},
 
     {Preferences, "dialog-preferences"},
     {SetupStartupScreen, "dialog-setup-startup-screen"},
@@ -257,6 +254,42 @@ void TakePrintDialog(PictureTaker& pictures)
     pictures.Run(Print);
 }
 
+struct ButtonPicture {
+    const char* button;
+    const char* name;
+};
+
+/// The dialogs that the buttons of an appointment's entry dialog open.
+constexpr ButtonPicture AppointmentDialogs[] = {
+    {"recurrence", "dialog-entry-recurring"}, {"alarm", "dialog-entry-alarm"},
+    {"advanceNotice", "dialog-entry-notice"}, {"multiDay", "dialog-entry-multi-day"},
+    {"assignees", "dialog-entry-assignees"},  {"categories", "dialog-entry-categories"},
+    {"mailTo", "dialog-entry-notify"},        {"rights", "dialog-entry-rights"},
+};
+
+void TakeAppointmentDialogs(PictureTaker& pictures)
+{
+    pictures.Expect("dialog-entry-appointment", [&](QWidget& entry) {
+        for (const auto& [button, name] : AppointmentDialogs)
+            ClickToOpen(pictures, entry, button, name);
+    });
+    pictures.Run(NewSchedule);
+}
+
+/// The launcher is a bar of buttons; its dialogs are on its context menu.
+void TakeLauncher(PictureTaker& pictures)
+{
+    pictures.Expect("window-launcher", [&](QWidget& launcher) {
+        const QStringList names{"dialog-launcher-add-application", "dialog-launcher-orientation"};
+        const QList<QAction*> items = launcher.actions();
+        for (qsizetype index = 0; index < std::min(items.size(), names.size()); ++index) {
+            pictures.Expect(names[index]);
+            pictures.Open([item = items[index]] { item->trigger(); });
+        }
+    });
+    pictures.Run(Launcher);
+}
+
 void TakeDialogs(PictureTaker& pictures)
 {
     OpenView(ViewType::DailyPlanner);
@@ -266,6 +299,8 @@ void TakeDialogs(PictureTaker& pictures)
         pictures.Expect(dialog.name);
         pictures.Run(dialog.command);
     }
+    TakeAppointmentDialogs(pictures);
+    TakeLauncher(pictures);
     TakePrintDialog(pictures);
     Select(AddEntryOfTheDay(EntryType::Task, "Call the printer about the brochure"));
     pictures.Expect("dialog-finish-entry");
@@ -276,6 +311,14 @@ void TakeDialogs(PictureTaker& pictures)
     Select(AddEntryOfTheDay(EntryType::Note, "Ideas for the spring fair"));
     pictures.Expect("dialog-position-note");
     pictures.Run(PositionNote);
+    Commands().Run(CloseAll);
+
+    OpenView(ViewType::AddressList);
+    for (const auto& [command, name] :
+         {CommandPicture{CustomSearch, "dialog-search-custom"}, CommandPicture{MailMerge, "dialog-mail-merge"}}) {
+        pictures.Expect(name);
+        pictures.Run(command);
+    }
     Commands().Run(CloseAll);
 
     OpenView(ViewType::TeamBoard);
