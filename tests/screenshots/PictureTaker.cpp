@@ -74,13 +74,11 @@ void PictureTaker::Run(Command command)
 
 void PictureTaker::Open(const std::function<void()>& action)
 {
-    const std::size_t waiting = m_expected.size();
     // The windows of the steps that run around this one stay open until it is done.
     const qsizetype outerWindows = m_handling.size();
     action();
     // A modal window has come and gone inside the action; one without a loop of its own is handled now.
-    if (m_expected.size() >= waiting && waiting > 0)
-        WaitForExpected();
+    WaitForExpected();
     while (m_handling.size() > outerWindows)
         Wait(DrawingMilliseconds);
     Settle();
@@ -88,15 +86,13 @@ void PictureTaker::Open(const std::function<void()>& action)
 
 void PictureTaker::WaitForExpected()
 {
-    const QString name = m_expected.front().name;
     const QDeadlineTimer deadline(WindowTimeoutMilliseconds);
-    const std::size_t waiting = m_expected.size();
-    while (m_expected.size() >= waiting && !deadline.hasExpired())
+    while (!m_expected.empty() && !deadline.hasExpired())
         Wait(DrawingMilliseconds / 4);
-    if (m_expected.size() >= waiting) {
-        Report("No window came for " + name);
-        m_expected.pop_front();
-    }
+    // What did not come must not take the name of the next window.
+    for (const Expectation& missing : m_expected)
+        Report("No window came for " + missing.name);
+    m_expected.clear();
 }
 
 bool PictureTaker::IsCandidate(const QWidget& window)

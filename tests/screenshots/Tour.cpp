@@ -72,7 +72,6 @@ constexpr StylePicture PrintPictures[] = {
 constexpr CommandPicture MenuDialogs[] = {
     {NewDatabase, "dialog-new-database"},
     {OpenDatabase, "dialog-open-database"},
-    {AddOnData, "dialog-add-on-data"},
     {RenameDatabase, "dialog-rename-database"},
     {DeleteDatabase, "dialog-delete-database"},
     {Backup, "dialog-backup"},
@@ -111,7 +110,6 @@ constexpr CommandPicture MenuDialogs[] = {
     {SearchByEntryType, "dialog-search-entry-type"},
     {TimeScan, "dialog-time-scan"},
     {Find, "dialog-find"},
-    {Replace, "dialog-replace"},
 
     {Calendar, "dialog-calendar"},
     {Dialer, "dialog-phone-dialer"},
@@ -134,7 +132,6 @@ constexpr CommandPicture MenuDialogs[] = {
 
     {HelpIndex, "help-index"},
     {HelpHowToAdd, "help-how-to-add"},
-    {DailyPopupHelp, "dialog-daily-tip"},
     {About, "dialog-about"},
 };
 
@@ -210,6 +207,9 @@ std::unique_ptr<OXApp> StartOnSample(PictureTaker& pictures)
         login.findChild<QComboBox*>("userName")->setCurrentText(SampleUser);
         static_cast<QDialog&>(login).accept();
     });
+    pictures.Expect("dialog-view-chooser");
+    // The tip of the day follows, as it does at every start until the user turns it off.
+    pictures.Expect("dialog-daily-tip");
     bool started = false;
     pictures.Open([&] { started = application->InitInstance(); });
     if (!started)
