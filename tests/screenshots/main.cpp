@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <stdexcept>
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -28,7 +30,11 @@ int main(int argc, char** argv)
 
     const QString directory = QApplication::arguments().at(1);
     PictureTaker pictures(directory);
-    TakeAllPictures(pictures, directory);
+    try {
+        TakeAllPictures(pictures, directory);
+    } catch (const std::runtime_error& failure) {
+        pictures.Report(QString("The round stopped: ") + failure.what());
+    }
     QTextStream(stdout) << pictures.Problems().size() << " problems" << Qt::endl;
     return pictures.Problems().isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
