@@ -6,15 +6,18 @@
 #include "os/Result.h"
 #include "shell/SearchKind.h"
 #include "shell/Service.h"
+#include "shell/TapiSelection.h"
 #include "shell/ViewType.h"
 
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class KVViewQuery;
 class OXEntry;
+class QComboBox;
 class QWidget;
 class View;
 enum class WhoCatFamily;
@@ -112,6 +115,11 @@ public:
     virtual void DialExtension(const KVPhoneField& phone, QWidget* parent, const OXEntry* entry) = 0;
     /// Runs the Phone Dialer dialog, which offers `number`. That may be empty.
     virtual void RunDialer(const QString& number, QWidget* parent) = 0;
+    /// Fills the combo boxes, of which any may be null, with the lines, addresses and calling cards of the TAPI
+    /// component, `cardId` selected. The selection follows the user's choices until it is destroyed, which must happen
+    /// before the combo boxes go. Null while the component is missing.
+    virtual std::unique_ptr<TapiSelection> CreateTapiComboboxes(QComboBox* line, QComboBox* address, QComboBox* card,
+                                                                int cardId) = 0;
 };
 
 /// Exists while a mail program is set up.

@@ -12,6 +12,10 @@ struct RecordingTelephone : Telephone {
     }
     void DialExtension(const KVPhoneField& phone, QWidget*, const OXEntry*) override { dialled << phone.extension; }
     void RunDialer(const QString& number, QWidget*) override { offered = number; }
+    std::unique_ptr<TapiSelection> CreateTapiComboboxes(QComboBox*, QComboBox*, QComboBox*, int) override
+    {
+        return nullptr;
+    }
 
     QStringList dialled;
     QString offered;

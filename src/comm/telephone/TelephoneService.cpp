@@ -3,6 +3,7 @@
 #include "comm/telephone/DialString.h"
 #include "comm/telephone/Dialling.h"
 #include "comm/telephone/OXDialDlg.h"
+#include "comm/telephone/components/TelephonyComponents.h"
 #include "engine/entry/KVPhoneField.h"
 #include "shell/Shell.h"
 #include "ui/KVPreferences.h"
@@ -28,4 +29,13 @@ void TelephoneService::DialExtension(const KVPhoneField& phone, QWidget* parent,
 void TelephoneService::RunDialer(const QString& number, QWidget* parent)
 {
     OXDialDlg(parent, number).exec();
+}
+
+std::unique_ptr<TapiSelection> TelephoneService::CreateTapiComboboxes(QComboBox* line, QComboBox* address,
+                                                                      QComboBox* card, int cardId)
+{
+    TelephonyComponents* components = TelephonyComponents::Get();
+    if (!components)
+        return nullptr;
+    return components->CreateTapiComboboxes(line, address, card, cardId);
 }

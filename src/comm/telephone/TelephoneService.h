@@ -10,4 +10,6 @@ public:
     void DialPhoneField(const KVPhoneField& phone, QWidget* parent, const OXEntry* entry) override;
     void DialExtension(const KVPhoneField& phone, QWidget* parent, const OXEntry* entry) override;
     void RunDialer(const QString& number, QWidget* parent) override;
+    std::unique_ptr<TapiSelection> CreateTapiComboboxes(QComboBox* line, QComboBox* address, QComboBox* card,
+                                                        int cardId) override;
 };

@@ -2,7 +2,9 @@
 
 #include "engine/entry/KVPhoneField.h"
 #include "entry/questions/OXDialCodes.h"
+#include "shell/Services.h"
 #include "ui/Controls.h"
+#include "ui/KVPreferences.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,10 +14,20 @@ namespace {
 
 constexpr HelpContext DialCodeHelp{635};
 
+bool DialsThroughTapi()
+{
+    return Preferences().GetDialMethod() == DialMethod::Tapi;
+}
+
+QString Title()
+{
+    return DialsThroughTapi() ? "Dial Code And Calling Card" : "Dial Codes";
+}
+
 } // namespace
 
 OXDialCodeDlg::OXDialCodeDlg(KVPhoneField& phone, const QString& label, QWidget* parent)
-    : OXDialog(DialCodeHelp, parent, "Dial Codes")
+    : OXDialog(DialCodeHelp, parent, Title())
     , m_phone(phone)
     , m_codes(Named<QComboBox>("dialCode"))
 {
@@ -25,11 +37,33 @@ OXDialCodeDlg::OXDialCodeDlg(KVPhoneField& phone, const QString& label, QWidget*
     auto* number = Named<QLabel>("number", QString("%1: %2").arg(label, phone.GetPart(PhonePart::Number)));
     number->setTextFormat(Qt::PlainText);
     Body()->addWidget(number);
-    Body()->addLayout(Form({{"&Dial Code", m_codes}}));
+    QFormLayout* form = Form({{"&Dial Code", m_codes}});
+    if (DialsThroughTapi())
+        AddCallingCards(*form);
+    Body()->addLayout(form);
+}
+
+OXDialCodeDlg::~OXDialCodeDlg() = default;
+
+/// The card combo box alone, without the lines and their addresses. Without the component there is none.
+void OXDialCodeDlg::AddCallingCards(QFormLayout& form)
+{
+    Telephone* telephone = Telephone::Get();
+    if (!telephone)
+        return;
+    auto cards = std::make_unique<QComboBox>();
+    m_cards = telephone->CreateTapiComboboxes(nullptr, nullptr, cards.get(), m_phone.callingCard);
+    if (!m_cards)
+        return;
+    cards->setObjectName("tapiCard");
+    QComboBox* combo = cards.release();
+    form.addRow(CreateLabel("&TAPI Calling Card", combo), combo);
 }
 
 bool OXDialCodeDlg::CanClose()
 {
+    if (m_cards)
+        m_phone.callingCard = m_cards->GetSelectedCardID();
     m_phone.dialCode = OXDialCodes(m_codes).GetSelectedCode();
     return true;
 }

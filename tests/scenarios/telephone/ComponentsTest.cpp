@@ -6,6 +6,7 @@
 #include "support/app/RecordingUrlHandler.h"
 #include "ui/KVPreferences.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +32,35 @@ struct Line {
     QStringList listed;
     QPointer<OXEntryModify> call;
     bool callUp = false;
+
+    /// The calling cards offered, by id. Without any, the component offers no combo boxes.
+    QList<std::pair<QString, int>> cards;
+};
+
+/// Offers only the line's calling cards.
+class CardSelection : public TapiSelection {
+public:
+    CardSelection(QComboBox* card, const QList<std::pair<QString, int>>& cards, int cardId)
+        : m_card(card)
+    {
+        if (!m_card)
+            return;
+        for (const auto& [name, id] : cards)
+            m_card->addItem(name, id);
+        UpdateCardList(cardId);
+    }
+
+    int GetSelectedLineDevID() const override { return 0; }
+    int GetSelectedCardID() const override { return m_card ? m_card->currentData().toInt() : 0; }
+    void UpdateAddressList(int) override {}
+    void UpdateCardList(int card) override
+    {
+        if (m_card)
+            m_card->setCurrentIndex(m_card->findData(card));
+    }
+
+private:
+    QComboBox* m_card;
 };
 
 /// A telephone that rings: it looks the caller up and logs the call, as a real one reports an incoming call.
@@ -69,9 +99,11 @@ public:
     }
 
     bool CanShutDown() override { return !m_line->callUp; }
-    std::unique_ptr<TapiSelection> NewOXTapiComboboxes(QComboBox*, QComboBox*, QComboBox*, int) override
+    std::unique_ptr<TapiSelection> NewOXTapiComboboxes(QComboBox*, QComboBox*, QComboBox* card, int cardId) override
     {
-        return nullptr;
+        if (m_line->cards.isEmpty())
+            return nullptr;
+        return std::make_unique<CardSelection>(card, m_line->cards, cardId);
     }
     int CreateDialingDlg(const DialRequest&, QWidget*) override { return NotRun; }
 
@@ -350,4 +382,51 @@ TEST_F(Components, TheTsapiComponentAsksForItsServerAndUserAndDialsASipAddress)
     });
     PassTime(Tick);
     EXPECT_TRUE(script.IsFinished());
+}
+
+TEST_F(Components, TheDialCodeOfANumberComesWithItsCallingCardWhenDiallingThroughTapi)
+{
+    tapi->cards = {{"Home card", 1}, {"Office card", 2}, {"Prepaid", 3}};
+    const EntryId id = AddAddress(Database(), "Ann", "Lee", "");
+    EditEntry(Database(), id, [](EntryRecord& record) {
+        record.address.phones[0].SetNumber("(503) 555-0100", "206");
+        record.address.phones[0].callingCard = 2;
+    });
+    ChooseMethod(DialMethod::Tapi);
+
+    script.ExpectDialog("Dial Code And Calling Card", [](QDialog& shown) {
+        EXPECT_EQ(TextOf(shown, "tapiCard"), "Office card");
+        // The card alone: the line and its address are the Phone Dialer's.
+        EXPECT_EQ(shown.findChild<QComboBox*>("tapiLine"), nullptr);
+        SavePicture(shown, "entry-dial-code-card");
+        Perform(shown, {"tapiCard=Prepaid", "dialCode=No Dial Code", "ok"});
+    });
+    Perform(Modify(id), {"#Phone Numbers", "phone1DialCode"});
+    const KVPhoneField chosen = Stored(Save(TopDialog())).address.phones[0];
+    EXPECT_EQ(chosen.callingCard, 3);
+    EXPECT_EQ(chosen.dialCode, KVPhoneField::NoDialCode);
+
+    // Without the cards, or with another dial method, the number keeps its card.
+    const struct {
+        DialMethod method;
+        bool offersCards;
+        const char* title;
+    } cases[] = {
+        {DialMethod::Tapi, false, "Dial Code And Calling Card"},
+        {DialMethod::Com1, true, "Dial Codes"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.title);
+        if (!test.offersCards)
+            tapi->cards.clear();
+        ChooseMethod(test.method);
+        script.ExpectDialog(test.title, [](QDialog& shown) {
+            EXPECT_EQ(shown.findChild<QComboBox*>("tapiCard"), nullptr);
+            Perform(shown, {"dialCode=Default Dial Code", "ok"});
+        });
+        Perform(Modify(id), {"#Phone Numbers", "phone1DialCode"});
+        const KVPhoneField kept = Stored(Save(TopDialog())).address.phones[0];
+        EXPECT_EQ(kept.callingCard, 3);
+        EXPECT_EQ(kept.dialCode, KVPhoneField::DefaultDialCode);
+    }
 }

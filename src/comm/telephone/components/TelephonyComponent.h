@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/entry/EntryType.h"
+#include "shell/TapiSelection.h"
 
 #include <memory>
 
@@ -56,22 +57,6 @@ public:
     virtual void Poll() = 0;
     /// Runs the component's own dialling dialog, and gives its Outcome.
     virtual int CreateDialingDlg(const DialRequest& request, QWidget* parent) = 0;
-};
-
-/// The telephone line, its address and the calling card chosen in the combo boxes of one dialog.
-class TapiSelection {
-public:
-    /// A phone field that names no calling card of its own.
-    static constexpr int DefaultCard = 0xFFFF;
-
-    virtual ~TapiSelection() = default;
-
-    virtual int GetSelectedLineDevID() const = 0;
-    virtual int GetSelectedCardID() const = 0;
-    /// Offers the addresses of another line.
-    virtual void UpdateAddressList(int line) = 0;
-    /// Selects the calling card of another phone number.
-    virtual void UpdateCardList(int card) = 0;
 };
 
 /// A component of the kind that also offers its lines and calling cards to the program's dialogs.
