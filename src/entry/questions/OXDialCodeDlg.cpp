@@ -41,6 +41,7 @@ OXDialCodeDlg::OXDialCodeDlg(KVPhoneField& phone, const QString& label, QWidget*
     if (DialsThroughTapi())
         AddCallingCards(*form);
     Body()->addLayout(form);
+    setMinimumWidth(CaptionWidth(*this));
 }
 
 OXDialCodeDlg::~OXDialCodeDlg() = default;

@@ -10,6 +10,9 @@
 
 namespace {
 
+/// What a title bar needs beside its caption: the window's icon and its three buttons.
+constexpr int TitleBarControlsWidth = 120;
+
 QBoxLayout* Fill(QBoxLayout* layout, const QList<LayoutItem>& items)
 {
     for (const LayoutItem& item : items) {
@@ -118,4 +121,11 @@ void FocusFirstControl(QLayout* layout)
             return;
         }
     }
+}
+
+int CaptionWidth(const QWidget& window)
+{
+    QFont titleFont = window.font();
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(window.windowTitle()) + TitleBarControlsWidth;
 }

@@ -54,3 +54,7 @@ QFormLayout* Form(const QList<FormRow>& rows);
 void SetTabOrderByLayout(QLayout* layout);
 /// Gives the focus to the first control of `layout` that can take it.
 void FocusFirstControl(QLayout* layout);
+
+/// How wide a window must be for a window manager to show its whole caption, which it would otherwise cut short:
+/// "Kelv...izer".
+int CaptionWidth(const QWidget& window);

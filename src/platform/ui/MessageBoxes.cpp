@@ -1,6 +1,7 @@
 #include "ui/MessageBoxes.h"
 
 #include "os/KVErrorMgr.h"
+#include "ui/Controls.h"
 #include "ui/KVPreferences.h"
 #include "ui/WaitCursor.h"
 
@@ -35,16 +36,11 @@ QList<Answer> AnswersOf(MessageButtons buttons)
     return {Answer::Ok};
 }
 
-/// What a title bar needs beside its caption: the window's icon and its three buttons.
-constexpr int TitleBarControlsWidth = 120;
-
 /// A window manager cuts a caption that is wider than its window, so that a short message would show its caption as
 /// "Kelv...izer": the box is made wide enough for the whole caption.
 void MakeRoomForCaption(QMessageBox& box)
 {
-    QFont titleFont = box.font();
-    titleFont.setBold(true);
-    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarControlsWidth;
+    const int width = CaptionWidth(box);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         auto* strut = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
         // It shares the row of the buttons, so that it adds no height.

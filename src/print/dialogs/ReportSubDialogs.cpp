@@ -12,7 +12,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 
@@ -29,17 +28,6 @@ namespace {
 constexpr double CentimetresPerInch = 2.54;
 constexpr Section AllSections[] = {Section::Appointment, Section::ToDo, Section::Diary, Section::Expense,
                                    Section::Upcoming};
-
-/// Room for the title bar's icon and buttons beside the caption.
-constexpr int TitleBarControlsWidth = 120;
-
-/// These dialogs are narrow, and a window manager would cut their captions short.
-void MakeRoomForCaption(QWidget& dialog)
-{
-    QFont titleFont = dialog.font();
-    titleFont.setBold(true);
-    dialog.setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + TitleBarControlsWidth);
-}
 
 template <typename Edit, typename... Arguments>
 Edit* NamedEdit(const QString& name, Arguments... arguments)
@@ -65,7 +53,7 @@ OXMarginsDlg::OXMarginsDlg(QWidget* parent, ReportParams& params)
     m_right->SetLength(params.margins.right());
     Body()->addLayout(
         Form({{"&Top (inches):", m_top}, {"&Bottom:", m_bottom}, {"&Left:", m_left}, {"&Right:", m_right}}));
-    MakeRoomForCaption(*this);
+    setMinimumWidth(CaptionWidth(*this));
 }
 
 bool OXMarginsDlg::CanClose()
@@ -163,7 +151,7 @@ OXCustomLabelsDlg::OXCustomLabelsDlg(QWidget* parent, ReportParams& params)
                             {"Distance between &columns:", m_columnDistance},
                             {"Distance between &rows:", m_rowDistance}}));
     Body()->addWidget(m_laser);
-    MakeRoomForCaption(*this);
+    setMinimumWidth(CaptionWidth(*this));
 }
 
 bool OXCustomLabelsDlg::CanClose()
@@ -220,7 +208,7 @@ OXAddressPositionDlg::OXAddressPositionDlg(QWidget* parent, ReportParams& params
     Body()->addLayout(Form({{"Express distance &in:", m_unit},
                             {"From the &left edge:", Row({m_left, m_leftUnit})},
                             {"From the &top edge:", Row({m_top, m_topUnit})}}));
-    MakeRoomForCaption(*this);
+    setMinimumWidth(CaptionWidth(*this));
 }
 
 AddressPosition& OXAddressPositionDlg::Position() const

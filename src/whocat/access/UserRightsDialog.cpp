@@ -12,21 +12,6 @@
 #include <QLabel>
 #include <QTimer>
 
-namespace {
-
-/// Room for the title bar's icon and buttons beside the caption.
-constexpr int TitleBarControlsWidth = 120;
-
-/// These dialogs are narrow, and a window manager would cut their long captions.
-int CaptionWidth(const QWidget& dialog)
-{
-    QFont titleFont = dialog.font();
-    titleFont.setBold(true);
-    return QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + TitleBarControlsWidth;
-}
-
-} // namespace
-
 UserRightsDialog::UserRightsDialog(HelpContext context, QWidget* parent, const QString& title, const QString& prompt,
                                    const WhoCatBitSet& users)
     : OXDialog(context, parent, title)
