@@ -1,6 +1,7 @@
 #include "engine/entry/EntryFieldsJson.h"
 
 #include "engine/entry/EntryRecord.h"
+#include "engine/entry/JsonWriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -95,25 +96,31 @@ void ForEachField(const Struct& value, Visitor visit)
 }
 
 template <typename Value>
-QJsonValue Encode(const Value& value)
+void Encode(JsonWriter& json, const Value& value)
 {
     if constexpr (std::is_same_v<Value, PackedDateTime>) {
-        return qint64{value.Raw()};
-    } else if constexpr (std::is_arithmetic_v<Value> || std::is_same_v<Value, QString>) {
-        return value;
+        json.Value(qint64{value.Raw()});
+    } else if constexpr (std::is_same_v<Value, QString>) {
+        json.Value(QStringView(value));
+    } else if constexpr (std::is_same_v<Value, bool> || std::is_same_v<Value, double>) {
+        json.Value(value);
+    } else if constexpr (std::is_arithmetic_v<Value>) {
+        json.Value(qint64{value});
     } else if constexpr (std::ranges::range<Value>) {
-        QJsonArray array;
+        json.BeginArray();
         for (const auto& element : value)
-            array.append(Encode(element));
-        return array;
+            Encode(json, element);
+        json.EndArray();
     } else {
         static const Value empty{};
-        QJsonObject object;
+        json.BeginObject();
         ForEachField(value, [&](QLatin1StringView key, auto member) {
-            if (value.*member != empty.*member)
-                object.insert(key, Encode(value.*member));
+            if (value.*member != empty.*member) {
+                json.Key(key);
+                Encode(json, value.*member);
+            }
         });
-        return object;
+        json.EndObject();
     }
 }
 
@@ -144,9 +151,11 @@ void Decode(const QJsonValue& json, Value& value)
 
 } // namespace
 
-QString EncodeEntryFields(const EntryRecord& record)
+QByteArray EncodeEntryFields(const EntryRecord& record)
 {
-    return QString::fromUtf8(QJsonDocument(Encode(record).toObject()).toJson(QJsonDocument::Compact));
+    JsonWriter json;
+    Encode(json, record);
+    return json.Take();
 }
 
 bool DecodeEntryFields(QByteArrayView json, EntryRecord& record)

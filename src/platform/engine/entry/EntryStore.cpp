@@ -164,7 +164,7 @@ void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 paren
     const QByteArray uuid = record.uuid.toRfc4122();
     transaction.Execute("INSERT INTO entry_bodies VALUES (?1, ?2, ?3, ?4, ?5)"
                         " ON CONFLICT (entry) DO UPDATE SET uuid = ?2, revision = ?3, fields = ?4, note = ?5",
-                        record.id, uuid, record.revision, EncodeEntryFields(record), record.text);
+                        record.id, uuid, record.revision, Utf8Text{EncodeEntryFields(record)}, record.text);
     OXTextIndex::StoreText(transaction, record.id, FormatFullText(record));
     SaveExceptions(transaction, record, isNew);
     SavePhoneNumbers(transaction, record, isNew);

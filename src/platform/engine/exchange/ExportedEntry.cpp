@@ -2,6 +2,7 @@
 
 #include "engine/entry/EntryColumns.h"
 #include "engine/entry/EntryFieldsJson.h"
+#include "engine/entry/JsonWriter.h"
 #include "engine/entry/NormalizeRecord.h"
 #include "engine/tables/NameTable.h"
 #include "engine/tables/RecordJson.h"
@@ -13,16 +14,26 @@ namespace {
 constexpr int LargestDurationWord = 0xFFFF;
 
 template <typename Value>
-QJsonValue MemberToJson(const Value& value)
+void WriteMember(JsonWriter& json, const char* name, const Value& value)
 {
-    if constexpr (std::is_same_v<Value, WhoCatBitSet>)
-        return value.IsEmpty() ? QJsonValue(QJsonValue::Undefined) : SetToJson(value);
-    else if constexpr (std::is_same_v<Value, RecurrenceWords>)
-        return QJsonArray{value.word0, value.word1};
-    else if constexpr (requires { value.Raw(); })
-        return qint64{value.Raw()};
-    else
-        return static_cast<qint64>(value);
+    // An empty set is left out, and reads back as empty.
+    if constexpr (std::is_same_v<Value, WhoCatBitSet>) {
+        if (value.IsEmpty())
+            return;
+    }
+    json.Key(QLatin1StringView(name));
+    if constexpr (std::is_same_v<Value, WhoCatBitSet>) {
+        json.Value(SetToText(value));
+    } else if constexpr (std::is_same_v<Value, RecurrenceWords>) {
+        json.BeginArray();
+        json.Value(qint64{value.word0});
+        json.Value(qint64{value.word1});
+        json.EndArray();
+    } else if constexpr (requires { value.Raw(); }) {
+        json.Value(qint64{value.Raw()});
+    } else {
+        json.Value(static_cast<qint64>(value));
+    }
 }
 
 template <typename Value>
@@ -80,22 +91,30 @@ bool HasSoundNumbers(const EntryRecord& record)
 
 QByteArray ExportedEntry::Encode() const
 {
-    QJsonObject json;
-    ForEachColumn(record, [&](QString name, const auto& value) { json.insert(name, MemberToJson(value)); });
-    json["uuid"] = record.uuid.toString(QUuid::WithoutBraces);
-    json["revision"] = record.revision;
-    json["note"] = record.text;
-    json["fields"] = QJsonDocument::fromJson(EncodeEntryFields(record).toUtf8()).object();
+    JsonWriter json;
+    json.BeginObject();
+    ForEachColumn(record, [&](const char* name, const auto& value) { WriteMember(json, name, value); });
+    json.Key(QLatin1StringView("uuid"));
+    json.Value(record.uuid.toString(QUuid::WithoutBraces));
+    json.Key(QLatin1StringView("revision"));
+    json.Value(record.revision);
+    json.Key(QLatin1StringView("note"));
+    json.Value(QStringView(record.text));
+    json.Key(QLatin1StringView("fields"));
+    json.Encoded(EncodeEntryFields(record));
 
-    QJsonArray days;
+    json.Key(QLatin1StringView("exceptions"));
+    json.BeginArray();
     for (const QDate day : record.exceptions)
-        days.append(day.toString(Qt::ISODate));
-    json["exceptions"] = days;
-    QJsonArray others;
+        json.Value(day.toString(Qt::ISODate));
+    json.EndArray();
+    json.Key(QLatin1StringView("links"));
+    json.BeginArray();
     for (const QUuid& link : links)
-        others.append(link.toString(QUuid::WithoutBraces));
-    json["links"] = others;
-    return QJsonDocument(json).toJson(QJsonDocument::Compact);
+        json.Value(link.toString(QUuid::WithoutBraces));
+    json.EndArray();
+    json.EndObject();
+    return json.Take();
 }
 
 std::optional<ExportedEntry> ExportedEntry::Decode(QByteArrayView line)

@@ -63,6 +63,13 @@ void SqlStatement::Bind(const QByteArray& blob)
         sqlite3_bind_blob(Handle(), ++m_boundCount, blob.constData(), static_cast<int>(blob.size()), SQLITE_TRANSIENT));
 }
 
+void SqlStatement::Bind(const Utf8Text& text)
+{
+    const QByteArray& utf8 = text.bytes;
+    Check(
+        sqlite3_bind_text(Handle(), ++m_boundCount, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT));
+}
+
 void SqlStatement::Bind(const SqlCondition& condition)
 {
     for (const auto& value : condition.values)

@@ -25,6 +25,11 @@ struct SqlCondition {
     std::vector<std::variant<qint64, QByteArray>> values;
 };
 
+/// Text that is UTF-8 already; it is stored as text, as a QString is.
+struct Utf8Text {
+    QByteArray bytes;
+};
+
 /// Borrowed from SqlConnection::Prepare and given back when it goes out of scope. It holds a read lock on the file
 /// until then or until its last row, so it must not outlive the function that asked for it.
 class SqlStatement {
@@ -38,6 +43,7 @@ public:
     void Bind(double value);
     void Bind(const QString& text);
     void Bind(const QByteArray& blob);
+    void Bind(const Utf8Text& text);
     void Bind(PackedDateTime dateTime);
     void Bind(std::nullptr_t);
     /// Fills one parameter for each of the condition's values.

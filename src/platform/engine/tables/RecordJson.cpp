@@ -1,8 +1,13 @@
 #include "engine/tables/RecordJson.h"
 
-QJsonValue SetToJson(const WhoCatBitSet& set)
+QString SetToText(const WhoCatBitSet& set)
 {
     return QString::fromLatin1(set.ToBytes().toHex());
+}
+
+QJsonValue SetToJson(const WhoCatBitSet& set)
+{
+    return SetToText(set);
 }
 
 WhoCatBitSet SetFromJson(const QJsonValue& json)

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+/// The set's bytes in hexadecimal.
+QString SetToText(const WhoCatBitSet& set);
 QJsonValue SetToJson(const WhoCatBitSet& set);
 WhoCatBitSet SetFromJson(const QJsonValue& json);
 
