@@ -109,7 +109,17 @@ Result EntryWriter::Authorize(EntryRecord& record, const EntryRecord* before, Wr
 
 void EntryWriter::AssignIdentity(EntryRecord& record, const EntryRecord* before, WriteOrigin origin)
 {
-    const EntryRecord brought = origin == WriteOrigin::Import ? record : EntryRecord();
+    // An import keeps the identity and the dates that the entry brings along, where it has them.
+    struct Brought {
+        PackedDateTime created;
+        PackedDateTime modified;
+        qint64 modifiedMs = 0;
+        qint64 revision = 0;
+        QUuid uuid;
+    } brought;
+    if (origin == WriteOrigin::Import)
+        brought = {record.created, record.modified, record.modifiedMs, record.revision, record.uuid};
+
     StampRevision(record);
     if (brought.modified.HasDate()) {
         record.modified = brought.modified;

@@ -10,21 +10,63 @@
 #include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 
+#include <QThread>
+
+#include <future>
+
 namespace {
+
+/// So many lines are decoded together, on several threads, between two reports of progress.
+constexpr qsizetype LinesPerChunk = 1000;
+constexpr int MostDecodingThreads = 4;
+
+using DecodedEntries = std::vector<std::optional<ExportedEntry>>;
+
+/// Decoding is most of the work of reading a file and each line stands alone, so the lines of a chunk are shared
+/// out among a few threads. Nothing else runs meanwhile.
+DecodedEntries DecodeLines(const QByteArrayList& lines, qsizetype first, qsizetype count)
+{
+    DecodedEntries entries(count);
+    const auto decodeSlice = [&](qsizetype begin, qsizetype end) {
+        for (qsizetype index = begin; index < end; ++index)
+            entries[index] = ExportedEntry::Decode(lines[first + index]);
+    };
+    const qsizetype threads = std::clamp(QThread::idealThreadCount(), 1, MostDecodingThreads);
+    const qsizetype slice = (count + threads - 1) / threads;
+    std::vector<std::future<void>> helpers;
+    for (qsizetype begin = slice; begin < count; begin += slice)
+        helpers.push_back(std::async(std::launch::async, decodeSlice, begin, std::min(begin + slice, count)));
+    decodeSlice(0, std::min(slice, count));
+    for (std::future<void>& helper : helpers)
+        helper.get();
+    return entries;
+}
+
+/// Calls take(chunk, first) for the decoded lines of each chunk in turn, after reporting the progress.
+Result ForEachChunk(const QByteArrayList& lines, KVTaskFeedbackProtocol& feedback,
+                    const std::function<Result(DecodedEntries&, qsizetype)>& take)
+{
+    for (qsizetype first = 0; first < lines.size(); first += LinesPerChunk) {
+        if (!feedback.Step(first, lines.size()))
+            return Result::Cancelled;
+        DecodedEntries chunk = DecodeLines(lines, first, std::min(LinesPerChunk, lines.size() - first));
+        KV_TRY(take(chunk, first));
+    }
+    return Result::Ok;
+}
 
 /// Reads every entry, and so also makes sure that all of them can be read.
 Fallible<std::set<int>> FindOwners(const ExportFileContent& content, KVTaskFeedbackProtocol& feedback)
 {
     std::set<int> owners;
-    qint64 done = 0;
-    for (const QByteArray& line : content.entries) {
-        if (!feedback.Step(done++, content.entries.size()))
-            return Result::Cancelled;
-        const std::optional<ExportedEntry> entry = ExportedEntry::Decode(line);
-        if (!entry)
-            return Result::Damaged;
-        owners.insert(entry->record.rights.owner);
-    }
+    KV_TRY(ForEachChunk(content.entries, feedback, [&](const DecodedEntries& chunk, qsizetype) {
+        for (const std::optional<ExportedEntry>& entry : chunk) {
+            if (!entry)
+                return Result::Damaged;
+            owners.insert(entry->record.rights.owner);
+        }
+        return Result::Ok;
+    }));
     return owners;
 }
 
@@ -99,17 +141,20 @@ Result KVImportEngine::SettleUsers(const std::set<int>& owners)
 Result KVImportEngine::MergeAll(const QByteArrayList& lines, KVTaskFeedbackProtocol& feedback)
 {
     WriteBatches batches(m_database, feedback);
-    qint64 done = 0;
-    KV_TRY(batches.Step(done, lines.size()));
+    KV_TRY(batches.Step(0, lines.size()));
     m_names->AddAllNames();
-    for (const QByteArray& line : lines) {
-        KV_TRY(batches.Step(done++, lines.size()));
-        const Result result = Merge(*ExportedEntry::Decode(line), batches);
-        if (IsRefusal(result))
-            ++m_refused;
-        else
-            KV_TRY(result);
-    }
+    // The batches report the progress of the writing.
+    KV_TRY(ForEachChunk(lines, NoFeedback(), [&](const DecodedEntries& chunk, qsizetype first) {
+        for (qsizetype index = 0; index < std::ssize(chunk); ++index) {
+            KV_TRY(batches.Step(first + index, lines.size()));
+            const Result result = Merge(*chunk[index], batches);
+            if (IsRefusal(result))
+                ++m_refused;
+            else
+                KV_TRY(result);
+        }
+        return Result::Ok;
+    }));
     return batches.Commit();
 }
 
