@@ -1,3 +1,4 @@
+#include "engine/entry/EntryStore.h"
 #include "engine/entry/KVFieldHistory.h"
 #include "engine/notices/ChangeNotifier.h"
 #include "engine/sql/Transaction.h"
@@ -285,6 +286,19 @@ TEST_F(EntryTest, FieldHistoryCompletesAndStepsIgnoringCase)
     EXPECT_EQ(history.PreviousEntry(), "Acme");
     EXPECT_EQ(history.PreviousEntry(), std::nullopt);
     EXPECT_EQ(history.NextEntry(), "Spokane Mills");
+}
+
+TEST(EntryUuid, NewOnesAreStandardRandomUuidsThatDoNotRepeat)
+{
+    constexpr int Count = 10000;
+    std::set<QUuid> seen;
+    for (int made = 0; made < Count; ++made) {
+        const QUuid uuid = NewEntryUuid();
+        ASSERT_EQ(uuid.version(), QUuid::Random) << uuid.toString().toStdString();
+        ASSERT_EQ(uuid.variant(), QUuid::DCE) << uuid.toString().toStdString();
+        seen.insert(uuid);
+    }
+    EXPECT_EQ(seen.size(), std::size_t{Count});
 }
 
 TEST(PhoneField, ReadsNumbersAndReadsBackWhatItShows)

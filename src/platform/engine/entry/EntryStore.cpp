@@ -157,6 +157,22 @@ void StampRevision(EntryRecord& record)
     record.revision = QRandomGenerator::global()->bounded(qint64{1}, std::numeric_limits<qint64>::max());
 }
 
+// From the shared generator, which the system's randomness seeds: on some processors asking the system for every
+// UUID costs an import a good part of its time.
+QUuid NewEntryUuid()
+{
+    constexpr quint16 VersionMask = 0x0FFF;
+    constexpr quint16 RandomVersion = 0x4000;
+    constexpr uchar VariantMask = 0x3F;
+    constexpr uchar StandardVariant = 0x80;
+    std::array<quint32, 4> bits{};
+    QRandomGenerator::global()->fillRange(bits.data(), bits.size());
+    QUuid uuid = QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char*>(bits.data()), sizeof(bits)));
+    uuid.data3 = (uuid.data3 & VersionMask) | RandomVersion;
+    uuid.data4[0] = (uuid.data4[0] & VariantMask) | StandardVariant;
+    return uuid;
+}
+
 void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 parentRevision)
 {
     const bool isNew = record.id == NoEntry;

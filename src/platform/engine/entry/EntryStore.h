@@ -19,6 +19,8 @@ std::vector<QDate> LoadExceptions(SqlConnection& sql, EntryId id);
 
 /// Marks the record as a new version, modified now.
 void StampRevision(EntryRecord& record);
+/// A random (version 4) UUID for an entry that has none yet.
+QUuid NewEntryUuid();
 /// Adds or replaces the entry with its search words and phone numbers. The parent is the revision that it replaces.
 void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 parentRevision);
 /// Removes the entry with its links and alarms, and leaves a tombstone.

@@ -141,7 +141,7 @@ void EntryWriter::AssignIdentity(EntryRecord& record, const EntryRecord* before,
     if (before)
         record.uuid = before->uuid;
     else
-        record.uuid = brought.uuid.isNull() || isTaken(brought.uuid) ? QUuid::createUuid() : brought.uuid;
+        record.uuid = brought.uuid.isNull() || isTaken(brought.uuid) ? NewEntryUuid() : brought.uuid;
 }
 
 void EntryWriter::AssignNumbers(EntryRecord& record, const EntryRecord* before)

@@ -2,6 +2,7 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
+#include "engine/entry/EntryStore.h"
 #include "engine/entry/EntrySummary.h"
 #include "engine/exchange/EntryDifferences.h"
 #include "engine/exchange/NameMapper.h"
@@ -479,7 +480,7 @@ Result KVDBSynchroMgr::CopyEntry(SyncSide from, int source, std::optional<int> t
         return Result::AccessDenied;
     EntryRecord record = original.Record();
     if (asNew) {
-        record.uuid = QUuid::createUuid();
+        record.uuid = NewEntryUuid();
         record.revision = 0;
     } else {
         // The copy brings its history, so that both databases know what it was made from.
