@@ -4,6 +4,7 @@
 #include "ui/HelpViewer.h"
 #include "ui/OXThermoDialogBase.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -103,6 +104,28 @@ TEST(HelpViewer, IndexMarksTheTopicOnThePageSoThatTheArrowKeysGoOnFromIt)
     ASSERT_NE(index.currentItem(), nullptr);
     EXPECT_EQ(index.currentItem()->text(), next);
     delete viewer;
+}
+
+TEST(HelpViewer, IndexWrapsALongTopicNameInsteadOfCuttingItsEnd)
+{
+    HelpViewer viewer(nullptr);
+    viewer.show();
+    auto& index = Find<QListWidget>(viewer, "index");
+    QApplication::processEvents();
+
+    const auto rowNamed = [&index](const QString& title) {
+        const QList<QListWidgetItem*> items = index.findItems(title, Qt::MatchExactly);
+        return items.isEmpty() ? nullptr : items.first();
+    };
+    const QListWidgetItem* shortName = rowNamed("Contents");
+    const QListWidgetItem* longName = rowNamed("Search by Entry Type, Call Status or Expense Type");
+    ASSERT_NE(shortName, nullptr);
+    ASSERT_NE(longName, nullptr);
+    const int nameWidth = index.fontMetrics().horizontalAdvance(longName->text());
+    ASSERT_GT(nameWidth, index.viewport()->width()) << "the index is wide enough for every name";
+
+    EXPECT_GT(index.visualItemRect(longName).height(), index.visualItemRect(shortName).height());
+    SavePicture(viewer, "help-index");
 }
 
 TEST(OXThermoDialogBase, AppearsDuringLongWorkAndPassesCancelOn)

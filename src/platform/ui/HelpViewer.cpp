@@ -62,6 +62,11 @@ QLayout* HelpViewer::CreateIndex()
     m_search->setClearButtonEnabled(true);
     m_index = Named<QListWidget>("index");
     m_index->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A long topic name goes on over a second line rather than losing its end; the shaded rows tell where each
+    // name ends.
+    m_index->setWordWrap(true);
+    m_index->setTextElideMode(Qt::ElideNone);
+    m_index->setAlternatingRowColors(true);
 
     connect(m_search, &QLineEdit::textChanged, this, &HelpViewer::FillIndex);
     connect(m_search, &QLineEdit::returnPressed, this, [this] { m_index->setCurrentRow(0); });
