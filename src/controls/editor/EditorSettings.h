@@ -10,7 +10,8 @@
 
 namespace help {
 inline constexpr HelpContext NoteEditor{161};
-}
+inline constexpr HelpContext GrowShrinkText{932};
+} // namespace help
 
 inline constexpr int HundredthsPerInch = 100;
 inline constexpr int DefaultTabWidth = 25;

@@ -59,6 +59,7 @@ OXTextEditor::OXTextEditor(QWidget* parent, MenuButton menuButton)
 
     auto* growButton = new OXSmartButton("editor/grow", InfoOf(EditorCommand::GrowShrink).statusHelp);
     growButton->setObjectName("editorGrowButton");
+    SetHelpContext(growButton, help::GrowShrinkText);
     m_growButton = AddCornerButton(*this, growButton);
     m_growButton->hide();
     connect(m_growButton, &QAbstractButton::clicked, this, &OXTextEditor::GrowShrinkPressed);

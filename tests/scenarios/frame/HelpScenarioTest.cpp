@@ -1,4 +1,5 @@
 // F1 in the windows of the running program opens the topic that was written for each.
+#include "shell/EntryDialogList.h"
 #include "support/app/AppTest.h"
 
 #include <QTest>
@@ -39,6 +40,29 @@ TEST_F(HelpInWindows, EachDialogOfTheMenusOpensItsOwnTopic)
         Trigger(test.command);
         EXPECT_EQ(heading, QString(test.heading)) << test.window;
     }
+}
+
+TEST_F(HelpInWindows, TheTextOfAnEntryAndItsGrowButtonEachOpenTheirOwnTopic)
+{
+    Trigger(Command::NewNote);
+    const std::vector<EntryDialog*> dialogs = EntryDialogs().All();
+    ASSERT_EQ(dialogs.size(), 1U);
+    QWidget& entry = dialogs.front()->Window();
+    const struct {
+        const char* control;
+        const char* heading;
+    } cases[] = {
+        {"note", "Editing the Text of an Entry"},
+        {"editorGrowButton", "Grow/Shrink Text"},
+    };
+    for (const auto& test : cases) {
+        QWidget& control = Find(entry, test.control);
+        ASSERT_TRUE(control.isVisible()) << test.control;
+        control.setFocus();
+        QTest::keyClick(&control, Qt::Key_F1);
+        EXPECT_EQ(CloseHelpAndTakeHeading(), QString(test.heading)) << test.control;
+    }
+    Click(entry, "cancel");
 }
 
 } // namespace
