@@ -162,6 +162,23 @@ TEST(OXDialog, RefusesWithTheSignThatTheCheckAsksFor)
     }
 }
 
+TEST(OXDialog, EveryButtonOfAMessageButCancelHasAnAccessKey)
+{
+    const std::tuple<MessageButtons, QMessageBox::StandardButton, QKeySequence> keys[] = {
+        {MessageButtons::RetryCancel, QMessageBox::Retry, QKeySequence(Qt::ALT | Qt::Key_R)},
+        {MessageButtons::YesNo, QMessageBox::Yes, QKeySequence(Qt::ALT | Qt::Key_Y)},
+        {MessageButtons::YesNo, QMessageBox::No, QKeySequence(Qt::ALT | Qt::Key_N)},
+    };
+    for (const auto& [buttons, button, key] : keys) {
+        DialogScript script;
+        script.ExpectMessageBox("Try once more?", [button, key](QMessageBox& box) {
+            EXPECT_EQ(box.button(button)->shortcut(), key) << box.button(button)->text().toStdString();
+            box.button(button)->click();
+        });
+        static_cast<void>(ShowMessage({"Try once more?", "Kelvane Organizer 2.1", MessageKind::Warning, buttons}));
+    }
+}
+
 TEST(DialogScript, AnUnexpectedBoxFailsTheTestInsteadOfHangingIt)
 {
     DialogScript script;

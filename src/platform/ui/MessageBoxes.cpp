@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 namespace {
 
@@ -35,6 +36,8 @@ QList<Answer> AnswersOf(MessageButtons buttons)
     }
     return {Answer::Ok};
 }
+
+constexpr char RetryText[] = "&Retry";
 
 /// A window manager cuts a caption that is wider than its window, so that a short message would show its caption as
 /// "Kelv...izer": the box is made wide enough for the whole caption.
@@ -90,6 +93,9 @@ Answer ShowBox(const ErrorReport& report)
     for (const auto& [answer, button] : AnswerButtons) {
         if (answers.contains(answer))
             box.addButton(button);
+        // Yes and No come with their access keys; Retry needs its own.
+        if (answer == Answer::Retry && box.button(button))
+            box.button(button)->setText(RetryText);
         if (answer == report.defaultAnswer.value_or(answers.first()))
             box.setDefaultButton(button);
     }
