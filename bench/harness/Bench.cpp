@@ -38,8 +38,7 @@ double MedianMilliseconds(clockid_t clock, const std::function<void()>& work, in
         if (afterEach)
             afterEach();
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return Median(std::move(times));
 }
 
 std::unique_ptr<OXDatabase> OpenDatabase(const QString& path)
@@ -86,6 +85,23 @@ double CpuMilliseconds(const std::function<void()>& work, int runs, const std::f
 double WallMilliseconds(const std::function<void()>& work, int runs)
 {
     return MedianMilliseconds(CLOCK_MONOTONIC, work, runs);
+}
+
+double CpuClockMilliseconds()
+{
+    return Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double WallClockMilliseconds()
+{
+    return Milliseconds(CLOCK_MONOTONIC);
+}
+
+double Median(std::vector<double> values)
+{
+    Require(!values.empty(), "measuring at least once");
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 void Require(bool condition, const char* what)

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 inline constexpr int SmallSample = 1'000;
 inline constexpr int LargeSample = 100'000;
@@ -28,6 +29,10 @@ void Report(const QString& name, double value, const QString& unit);
 /// `afterEach`, when given, runs after every run, untimed: it puts things back for the next one.
 double CpuMilliseconds(const std::function<void()>& work, int runs = 9, const std::function<void()>& afterEach = {});
 double WallMilliseconds(const std::function<void()>& work, int runs = 9);
+/// The processor time of this process so far, and the wall clock, for a benchmark that times across events.
+double CpuClockMilliseconds();
+double WallClockMilliseconds();
+double Median(std::vector<double> values);
 
 /// Ends the program: a figure for work that failed would mean nothing.
 void Require(bool condition, const char* what);

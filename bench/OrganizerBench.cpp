@@ -1,0 +1,265 @@
+// The figures of the whole program, with its main window and all twelve views: how long the slowest view takes to
+// open and to step a page or jump with its thumb, how long an entry takes to save, and how long a word search takes
+// from its OK to the repainted list, without the text index and with it. The steps are measured again over the small
+// sample, to see how they grow with the database.
+#include "app/OXApp.h"
+#include "app/frame/KVFrame.h"
+#include "desk/Desk.h"
+#include "engine/query/OXTextIndex.h"
+#include "engine/users/OXUsers.h"
+#include "harness/Bench.h"
+#include "shell/CommandTable.h"
+#include "shell/Shell.h"
+#include "shell/ViewList.h"
+#include "viewkit/OXListView.h"
+#include "viewkit/panes/OXScrollBar.h"
+#include "viewkit/panes/OXViewPane.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QTimer>
+
+namespace {
+
+constexpr QSize ScreenSize{1920, 1080};
+constexpr int OpenRuns = 5;
+constexpr int StepRuns = 21;
+constexpr int SaveRuns = 15;
+/// How far a thumb jump takes a planner, back and forth around today.
+constexpr int JumpDays = 90;
+
+// Each search looks for other words, so that none finds the answer of an earlier one kept by the database.
+const QStringList UnindexedWords = {"budget", "Abbott",   "catalog", "Garcia", "invoice",
+                                    "Novak",  "warranty", "Tanaka",  "Quinn"};
+const QStringList IndexedWords = {"contract", "Baker",    "lease", "Jensen", "proposal",
+                                  "Rossi",    "shipment", "Walsh", "Vance"};
+
+/// "Task List" becomes "task_list".
+QString FigureName(const char* viewName)
+{
+    return QString(viewName).toLower().replace(' ', '_');
+}
+
+std::unique_ptr<OXApp> StartProgram(int entries)
+{
+    auto application = std::make_unique<OXApp>(
+        ParseCommandLine({"-x" + SampleCopyPath(entries, DatabaseKind::Network), QString(text::Supervisor)}));
+    Require(application->InitInstance(), "starting the program");
+    application->Frame().resize(ScreenSize);
+    Settle();
+    return application;
+}
+
+/// Through its command, with the main window in front, as it is for a user who has just closed a dialog.
+View& OpenView(ViewType type)
+{
+    QApplication::setActiveWindow(MainWindow());
+    Require(Commands().Run(ViewOpenCommand(type)), "opening a view");
+    Settle();
+    View* view = Views().FirstOfType(type);
+    Require(view != nullptr && ActiveView() == view, "finding the view in front");
+    return *view;
+}
+
+void CloseView(ViewType type)
+{
+    if (View* view = Views().FirstOfType(type)) {
+        view->Window().close();
+        Settle();
+    }
+}
+
+/// From the command to the painted view, over an empty desk.
+double MeasureOpening()
+{
+    double slowest = 0;
+    for (const ViewTypeInfo& info : AllViewTypes()) {
+        CloseView(info.type);
+        const PaintCounter paints(*MainWindow());
+        const auto openAndPaint = [&] {
+            const int paintsBefore = paints.Count();
+            OpenView(info.type);
+            Require(paints.Count() > paintsBefore, "painting the view");
+        };
+        const double median = CpuMilliseconds(openAndPaint, OpenRuns, [&] { CloseView(info.type); });
+        Report(QString("organizer.open.%1").arg(FigureName(info.name)), median, "ms");
+        slowest = std::max(slowest, median);
+    }
+    return slowest;
+}
+
+/// What shows that a view moved: the top row of a list, or the date of a planner.
+struct Place {
+    std::optional<OXKey> top;
+    PackedDateTime date;
+    bool operator==(const Place&) const = default;
+};
+
+/// Where a view can be moved: a list by its scroll bar, a planner by its dates.
+struct Steps {
+    std::function<void()> page;
+    std::function<void()> jump;
+    std::function<Place()> place;
+};
+
+Steps ListSteps(OXListView& view)
+{
+    OXViewPane& pane = view.Pane();
+    OXScrollBar& bar = pane.VerticalScrollBar();
+    // From the end of the list, the next page is its start.
+    const auto page = [&pane, &bar] {
+        if (!pane.HasRowsBelow())
+            bar.triggerAction(QAbstractSlider::SliderToMinimum);
+        else
+            bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+    };
+    const auto jump = [&bar] { bar.setSliderPosition((bar.value() + bar.maximum() / 7 + 1) % (bar.maximum() + 1)); };
+    const auto place = [&view] { return Place{.top = view.Pane().TopKey(), .date = {}}; };
+    return {page, jump, place};
+}
+
+PackedDateTime NextPage(ViewType type, PackedDateTime date)
+{
+    switch (type) {
+    case ViewType::DailyPlanner:
+        return date.AddDays(1);
+    case ViewType::MonthlyPlanner:
+        return date.AddMonths(1);
+    default:
+        return date.AddDays(DaysPerWeek);
+    }
+}
+
+Steps PlannerSteps(View& view)
+{
+    const auto page = [&view] { view.ShowDate(NextPage(view.GetViewType(), view.ViewDate())); };
+    const auto jump = [&view, forward = true]() mutable {
+        view.ShowDate(view.ViewDate().AddDays(forward ? JumpDays : -JumpDays));
+        forward = !forward;
+    };
+    const auto place = [&view] { return Place{.top = std::nullopt, .date = view.ViewDate()}; };
+    return {page, jump, place};
+}
+
+/// The median of the moves, each with the repaint of the view; null where the view has nowhere to go.
+std::optional<double> MeasureMove(View& view, const std::function<void()>& move, const std::function<Place()>& place)
+{
+    const Place start = place();
+    move();
+    Settle();
+    if (place() == start)
+        return std::nullopt;
+
+    const PaintCounter paints(view.Window());
+    const auto moveAndPaint = [&] {
+        const Place before = place();
+        const int paintsBefore = paints.Count();
+        move();
+        Settle();
+        Require(place() != before, "moving the view");
+        Require(paints.Count() > paintsBefore, "repainting the view");
+    };
+    return CpuMilliseconds(moveAndPaint, StepRuns);
+}
+
+/// The slowest view's median step, a page or a thumb jump.
+double MeasureSteps(const QString& prefix)
+{
+    double slowest = 0;
+    for (const ViewTypeInfo& info : AllViewTypes()) {
+        View& view = OpenView(info.type);
+        auto* list = dynamic_cast<OXListView*>(&view);
+        const Steps steps = list ? ListSteps(*list) : PlannerSteps(view);
+        for (const auto& [what, move] : {std::pair{"page", steps.page}, std::pair{"jump", steps.jump}}) {
+            if (const std::optional<double> median = MeasureMove(view, move, steps.place)) {
+                Report(QString("%1.%2.%3").arg(prefix, FigureName(info.name), what), *median, "ms");
+                slowest = std::max(slowest, *median);
+            }
+        }
+    }
+    return slowest;
+}
+
+/// Answers the word dialog with the words and its OK, and notes the time of the OK.
+class WordAnswerer : public QObject {
+public:
+    explicit WordAnswerer(const QString& words)
+        : m_words(words)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->findChild<QComboBox*>("words"))
+            QTimer::singleShot(0, dialog, [this, dialog] { Answer(*dialog); });
+        return false;
+    }
+
+    double OkTime() const { return m_okTime; }
+
+private:
+    void Answer(QDialog& dialog)
+    {
+        dialog.findChild<QComboBox*>("words")->setEditText(m_words);
+        m_okTime = CpuClockMilliseconds();
+        dialog.findChild<QAbstractButton*>("ok")->click();
+    }
+
+    QString m_words;
+    double m_okTime = -1;
+};
+
+/// From OK in the word dialog to the global list painted with what was found.
+double MeasureWordSearch(const QStringList& words)
+{
+    auto& view = dynamic_cast<OXListView&>(OpenView(ViewType::GlobalList));
+    std::vector<double> times;
+    for (const QString& word : words) {
+        const PaintCounter paints(view.Window());
+        const WordAnswerer answerer(word);
+        Require(Commands().Run(Command::SearchByWord), "searching by word");
+        Settle();
+        Require(answerer.OkTime() >= 0 && paints.Count() > 0, "showing what was found");
+        Require(view.Query().Search().words.IsSet(), "searching for the words");
+        Require(view.Pane().TopKey().has_value(), "finding the words");
+        times.push_back(CpuClockMilliseconds() - answerer.OkTime());
+        Require(Commands().Run(Command::ClearSearch), "clearing the search");
+        Settle();
+    }
+    return Median(times);
+}
+
+struct PatientIndexer : KVTextIndexerFunctor {
+    bool ShouldStop() override { return false; }
+    void ReportState(State) override {}
+};
+
+void MeasureOrganizer()
+{
+    const StartAnswerer answerer;
+    double largeStep = 0;
+    {
+        const std::unique_ptr<OXApp> application = StartProgram(LargeSample);
+        Report("open_view_ms", MeasureOpening(), "ms");
+        OpenEveryView();
+        largeStep = MeasureSteps("organizer.step");
+        Report("step_ms", largeStep, "ms");
+        Report("save_ms", MeasureSave(SaveRuns), "ms");
+        Report("word_search_ms", MeasureWordSearch(UnindexedWords), "ms");
+        PatientIndexer indexer;
+        Require(OXTextIndex(Database()).Build(indexer));
+        Report("word_search_indexed_ms", MeasureWordSearch(IndexedWords), "ms");
+    }
+    const std::unique_ptr<OXApp> application = StartProgram(SmallSample);
+    OpenEveryView();
+    const double smallStep = MeasureSteps("organizer.small_step");
+    Report("growth_ratio", largeStep / smallStep, "x");
+}
+
+const Benchmark registration("organizer", MeasureOrganizer);
+
+} // namespace

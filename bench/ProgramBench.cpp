@@ -1,0 +1,135 @@
+// The figures that need the program as a process of its own: how long it takes from its start to a painted daily
+// planner, against a bare Qt program with an empty desk; how much memory it holds with all twelve views open; and how
+// much processor time it takes while nothing happens.
+#include "app/OXApp.h"
+#include "desk/Desk.h"
+#include "engine/users/OXUsers.h"
+#include "harness/Bench.h"
+#include "shell/CommandTable.h"
+#include "shell/Services.h"
+#include "shell/ViewList.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QThread>
+
+namespace {
+
+constexpr int StartRuns = 9;
+constexpr int WaitMs = 120'000;
+constexpr int SettleMs = 1'000;
+constexpr int IdleMs = 5'000;
+constexpr double NanosecondsPerMillisecond = 1e6;
+constexpr double Percent = 100;
+
+/// The copy of the program that reports its progress, and the bare Qt program; both are built beside this one.
+QString Program(const char* name)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+/// The program opens the sample with the daily planner, the one view that its user left open.
+QStringList PrepareProgram()
+{
+    const QStringList arguments = {"-x" + SampleCopyPath(LargeSample, DatabaseKind::Network),
+                                   QString(text::Supervisor)};
+    const StartAnswerer answerer;
+    OXApp application(ParseCommandLine(arguments));
+    Require(application.InitInstance(), "starting the program");
+    Require(Commands().Run(ViewOpenCommand(ViewType::DailyPlanner)), "opening the daily planner");
+    Settle();
+    Require(Views().All().size() == 1, "leaving only the daily planner open");
+    Require(ViewHost::Get()->SaveStartupViews());
+    return arguments;
+}
+
+void StartProcess(QProcess& process, const QString& program, const QStringList& arguments, const QByteArray& probe)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("KELVANE_PROBE", probe);
+    process.setProcessEnvironment(environment);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    Require(process.waitForStarted(WaitMs), "starting a process");
+}
+
+/// Waits for the line that begins with `what`, and returns the number on it.
+double WaitForLine(QProcess& process, const QByteArray& what)
+{
+    while (process.canReadLine() || process.waitForReadyRead(WaitMs)) {
+        while (process.canReadLine()) {
+            const QList<QByteArray> words = process.readLine().trimmed().split(' ');
+            if (words.size() == 2 && words[0] == what)
+                return words[1].toDouble();
+        }
+    }
+    Require(false, what.constData());
+    return 0;
+}
+
+/// From the start of the process to the moment that it reports its window painted.
+double StartToPaint(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    const double start = WallClockMilliseconds();
+    StartProcess(process, program, arguments, "start");
+    const double painted = WaitForLine(process, "painted");
+    Require(process.waitForFinished(WaitMs) && process.exitCode() == EXIT_SUCCESS, "ending after the paint");
+    return painted - start;
+}
+
+void MeasureStart(const QStringList& arguments)
+{
+    std::vector<double> floor;
+    std::vector<double> program;
+    // Taken in turns, so that a change in the load of the machine falls on both alike.
+    for (int run = 0; run < StartRuns; ++run) {
+        floor.push_back(StartToPaint(Program("kelvane-bench-floor"), {}));
+        program.push_back(StartToPaint(Program("kelvane-bench-program"), arguments));
+    }
+    Report("start.floor_ms", Median(floor), "ms");
+    Report("start.program_ms", Median(program), "ms");
+    Report("start_ratio", Median(program) / Median(floor), "x");
+}
+
+/// The processor time of all the threads of a process, from the scheduler's account.
+double CpuMillisecondsOf(qint64 pid)
+{
+    double nanoseconds = 0;
+    const QDir tasks(QString("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedule(tasks.filePath(task + "/schedstat"));
+        if (schedule.open(QIODevice::ReadOnly))
+            nanoseconds += schedule.readAll().split(' ').front().toDouble();
+    }
+    return nanoseconds / NanosecondsPerMillisecond;
+}
+
+void MeasureDesk(const QStringList& arguments)
+{
+    QProcess process;
+    StartProcess(process, Program("kelvane-bench-program"), arguments, "desk");
+    Report("memory_mib", WaitForLine(process, "ready"), "MiB");
+
+    QThread::msleep(SettleMs);
+    const double before = CpuMillisecondsOf(process.processId());
+    QThread::msleep(IdleMs);
+    const double used = CpuMillisecondsOf(process.processId()) - before;
+    Require(process.state() == QProcess::Running, "staying open");
+    Report("idle_cpu_percent", Percent * used / IdleMs, "%");
+
+    process.kill();
+    process.waitForFinished(WaitMs);
+}
+
+void MeasureProgram()
+{
+    const QStringList arguments = PrepareProgram();
+    MeasureStart(arguments);
+    MeasureDesk(arguments);
+}
+
+const Benchmark registration("program", MeasureProgram);
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "desk/Desk.h"
+
+#include "app/startup/OXViewDialog.h"
+#include "app/tips/KVPopupTipDialog.h"
+#include "controls/editor/OXTextEditor.h"
+#include "engine/OXEntry.h"
+#include "entry/OXEntryModify.h"
+#include "entry/StartEntryDialog.h"
+#include "harness/Bench.h"
+#include "shell/CommandTable.h"
+#include "shell/EntryDialogList.h"
+#include "shell/Services.h"
+#include "shell/Shell.h"
+#include "shell/ViewList.h"
+#include "whocat/login/OXUserPasswordDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+
+constexpr double KibPerMib = 1024;
+
+OXEntry Read(EntryId id)
+{
+    OXEntry entry(Database());
+    Require(entry.ReadById(id));
+    return entry;
+}
+
+/// Types a letter at the end of the note, as a user who adds a word before pressing OK.
+void ChangeNote(OXEntryModify& dialog)
+{
+    auto* editor = dialog.findChild<OXTextEditor*>();
+    Require(editor != nullptr, "finding the note");
+    editor->setFocus();
+    QKeyEvent toEnd(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(editor, &toEnd);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::sendEvent(editor, &letter);
+}
+
+} // namespace
+
+StartAnswerer::StartAnswerer()
+{
+    qApp->installEventFilter(this);
+}
+
+bool StartAnswerer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Show)
+        return false;
+    if (auto* login = qobject_cast<OXUserPasswordDialog*>(watched))
+        QTimer::singleShot(0, login, &QDialog::accept);
+    else if (qobject_cast<OXViewDialog*>(watched) || qobject_cast<KVPopupTipDialog*>(watched))
+        QTimer::singleShot(0, static_cast<QDialog*>(watched), &QDialog::reject);
+    return false;
+}
+
+PaintCounter::PaintCounter(QWidget& window)
+    : m_window(window)
+{
+    qApp->installEventFilter(this);
+}
+
+bool PaintCounter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget == &m_window || m_window.isAncestorOf(widget))
+            ++m_count;
+    }
+    return false;
+}
+
+void Settle()
+{
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+void OpenEveryView()
+{
+    for (const ViewTypeInfo& view : AllViewTypes()) {
+        if (!Views().FirstOfType(view.type))
+            Require(Commands().Run(view.openCommand), view.name);
+    }
+    Settle();
+    Require(Views().All().size() == AllViewTypes().size(), "opening every view");
+}
+
+double PeakResidentMebibytes()
+{
+    QFile status("/proc/self/status");
+    Require(status.open(QIODevice::ReadOnly), "reading the process status");
+    constexpr QByteArrayView PeakKey = "VmHWM:";
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith(PeakKey))
+            return line.mid(PeakKey.size()).trimmed().split(' ').front().toDouble() / KibPerMib;
+    }
+    Require(false, "finding the peak resident size");
+    return 0;
+}
+
+EntryId FindAppointment()
+{
+    for (EntryId id = 1;; ++id) {
+        const OXEntry entry = Read(id);
+        if (entry.Type() == EntryType::Schedule && !entry.Record().IsSeries())
+            return id;
+    }
+}
+
+OXEntryModify& TopEntryDialog()
+{
+    Require(!EntryDialogs().IsEmpty(), "opening the entry dialog");
+    return dynamic_cast<OXEntryModify&>(EntryDialogs().All().back()->Window());
+}
+
+OXEntryModify& OpenEntryDialog(EntryId id)
+{
+    Require(StartModifyEntry(id));
+    Settle();
+    return TopEntryDialog();
+}
+
+void Press(QWidget& dialog, const char* button)
+{
+    auto* found = dialog.findChild<QAbstractButton*>(button);
+    Require(found != nullptr, button);
+    found->click();
+    Settle();
+}
+
+double MeasureSave(int runs)
+{
+    const EntryId id = FindAppointment();
+    OXEntryModify* dialog = &OpenEntryDialog(id);
+    const qsizetype length = Read(id).Record().text.size();
+    const auto saveAndRepaint = [&] {
+        ChangeNote(*dialog);
+        Press(*dialog, "ok");
+        Require(EntryDialogs().IsEmpty(), "saving the entry");
+    };
+    const double median = CpuMilliseconds(saveAndRepaint, runs, [&] { dialog = &OpenEntryDialog(id); });
+    Press(*dialog, "cancel");
+    Require(Read(id).Record().text.size() == length + runs, "storing every change");
+    return median;
+}

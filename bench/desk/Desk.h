@@ -1,0 +1,51 @@
+// Drives the whole program as its user would, for the benchmarks that measure it with its main window: answers the
+// questions of the start, opens the views, and stores an entry through its dialog.
+#pragma once
+
+#include "engine/entry/EntryType.h"
+
+#include <QObject>
+
+class OXEntryModify;
+class QWidget;
+
+/// Logs in as the supervisor, and declines the view chooser and the tip of the day: the benchmark opens the views
+/// itself.
+class StartAnswerer : public QObject {
+public:
+    StartAnswerer();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+/// Counts the paint events of a window and of the widgets in it.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& window);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    int Count() const { return m_count; }
+
+private:
+    QWidget& m_window;
+    int m_count = 0;
+};
+
+/// Handles what is posted, paints and deletions included.
+void Settle();
+
+/// Opens, through its command, one view of each kind that is not open yet.
+void OpenEveryView();
+
+/// The largest resident size of this process so far.
+double PeakResidentMebibytes();
+
+/// A stored appointment of one day, so that opening it asks nothing.
+EntryId FindAppointment();
+OXEntryModify& OpenEntryDialog(EntryId id);
+/// The entry dialog opened last.
+OXEntryModify& TopEntryDialog();
+/// Clicks the button of that name and lets the program carry out what follows.
+void Press(QWidget& dialog, const char* button);
+
+/// The median time from OK in the entry dialog of an appointment, with a letter added to its note, to the repainted
+/// views behind it.
+double MeasureSave(int runs);

@@ -1,0 +1,76 @@
+// Built into a copy of the program, this tells its parent benchmark when the program has painted its daily planner,
+// by printing the moment. With KELVANE_PROBE=start it then ends at once; with KELVANE_PROBE=desk it opens all twelve
+// views, prints its peak resident size, and stays open, idle, for the parent to watch.
+#include "desk/Desk.h"
+#include "harness/Bench.h"
+#include "viewkit/panes/OXViewPane.h"
+#include "views/daily/OXDailyView.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool IsInDailyPlanner(QObject* object)
+{
+    if (!dynamic_cast<OXViewPane*>(object))
+        return false;
+    for (QObject* parent = object; parent; parent = parent->parent()) {
+        if (dynamic_cast<OXDailyView*>(parent))
+            return true;
+    }
+    return false;
+}
+
+void Print(const char* what, double value)
+{
+    std::printf("%s %.3f\n", what, value);
+    std::fflush(stdout);
+}
+
+class Probe : public QObject {
+public:
+    explicit Probe(QByteArray mode)
+        : m_mode(std::move(mode))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_painted && IsInDailyPlanner(watched)) {
+            m_painted = true;
+            // Once the whole window has been painted, not only this pane.
+            QTimer::singleShot(0, this, &Probe::Painted);
+        }
+        return false;
+    }
+
+private:
+    void Painted()
+    {
+        Print("painted", WallClockMilliseconds());
+        if (m_mode != "desk")
+            std::_Exit(EXIT_SUCCESS);
+        OpenEveryView();
+        Print("ready", PeakResidentMebibytes());
+    }
+
+    QByteArray m_mode;
+    StartAnswerer m_answerer;
+    bool m_painted = false;
+};
+
+void StartProbe()
+{
+    const QByteArray mode = qgetenv("KELVANE_PROBE");
+    if (!mode.isEmpty())
+        new Probe(mode);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartProbe)
