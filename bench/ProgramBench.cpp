@@ -29,11 +29,11 @@ QString Program(const char* name)
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
-/// The program opens the sample with the daily planner, the one view that its user left open.
-QStringList PrepareProgram()
+/// The program opens the sample with the daily planner, the one view that its user left open. A network database
+/// would first ask for a login, and the figure would be the dialog's.
+QStringList PrepareProgram(DatabaseKind kind)
 {
-    const QStringList arguments = {"-x" + SampleCopyPath(LargeSample, DatabaseKind::Network),
-                                   QString(text::Supervisor)};
+    const QStringList arguments = {"-x" + SampleCopyPath(LargeSample, kind), QString(text::Supervisor)};
     const StartAnswerer answerer;
     OXApp application(ParseCommandLine(arguments));
     Require(application.InitInstance(), "starting the program");
@@ -125,9 +125,9 @@ void MeasureDesk(const QStringList& arguments)
 
 void MeasureProgram()
 {
-    const QStringList arguments = PrepareProgram();
-    MeasureStart(arguments);
-    MeasureDesk(arguments);
+    MeasureStart(PrepareProgram(DatabaseKind::SingleUser));
+    // Messages are only sent in a network database, and without one the desk has eleven views.
+    MeasureDesk(PrepareProgram(DatabaseKind::Network));
 }
 
 const Benchmark registration("program", MeasureProgram);
