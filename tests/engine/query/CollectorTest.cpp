@@ -1,6 +1,7 @@
 #include "engine/entry/EntryTraits.h"
 #include "engine/query/Listing.h"
 #include "engine/sql/SqlConnection.h"
+#include "engine/sql/Transaction.h"
 #include "os/Clock.h"
 #include "support/TestUsers.h"
 
@@ -125,6 +126,28 @@ TEST_F(Collector, ToDoCarriesOverdueEntriesForwardUpToToday)
     EXPECT_EQ(tomorrow.Count(), 1);
     Clock::Set(March(14, 0));
     EXPECT_EQ(Listing(tomorrow), "someday follow chore@3/11 urgent chore@3/14");
+}
+
+TEST_F(Collector, AFewEntriesFoundByWordsListAsTheyWouldAmongAllEntries)
+{
+    // So many others that the few found ones are read by their ids.
+    constexpr int Others = 100;
+    Transaction others(db.Sql());
+    for (int number = 0; number < Others; ++number)
+        Add(EntryType::Note, "other", undated);
+    ASSERT_OK(others.Commit());
+    Add(EntryType::Task, "plan someday", undated);
+    Add(EntryType::Note, "plan follow", March(1));
+    Add(EntryType::Schedule, "plan timed", March(13, Noon));
+    Add(EntryType::Task, "urgent", March(13));
+    AddSeries(db, EntryType::Task, "plan chore", Daily, March(10));
+    OXKeyPhrase words;
+    ASSERT_TRUE(words.SetText("plan", false));
+    query.Search().words = words;
+
+    EXPECT_EQ(OnDay(ToDo, March(13)), "plan someday plan follow plan chore@3/10 plan chore@3/13");
+    EXPECT_EQ(OnDay(TimedSchedule, March(13)), "plan timed");
+    EXPECT_EQ(Listing(query), "plan someday plan follow plan timed plan chore");
 }
 
 TEST_F(Collector, UpcomingBeginsWithTheNoticeAndEndsOnTheDayBefore)

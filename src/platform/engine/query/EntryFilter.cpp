@@ -117,6 +117,14 @@ bool EntryFilter::IsInFolder(const EntryHeader& entry) const
     return true;
 }
 
+const OXEntrySet* EntryFilter::Candidates() const
+{
+    const auto smallest =
+        std::min_element(m_requiredSets.begin(), m_requiredSets.end(),
+                         [](const auto& one, const auto& other) { return one->Count() < other->Count(); });
+    return smallest == m_requiredSets.end() ? nullptr : smallest->get();
+}
+
 bool EntryFilter::IsInSets(EntryId id) const
 {
     return std::all_of(m_requiredSets.begin(), m_requiredSets.end(),

@@ -34,6 +34,9 @@ public:
     QStringList Columns() const;
     /// For a row of a query that has the condition.
     Admission Admit(const EntryHeader& entry) const;
+    /// The smallest of the sets that an admitted entry must belong to, such as the answer of a word search; null
+    /// when there is none. No entry outside it is admitted.
+    const OXEntrySet* Candidates() const;
 
     /// Without the personal members of another user's entry, which mean that user's tables.
     WhoCatBitSet KnownMembers(const EntryHeader& entry, const WhoCatBitSet& members) const;

@@ -5,12 +5,15 @@
 #include "engine/sql/SqlConnection.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
 // A finished task files under the day on which it was finished, whatever rule it still carries.
 constexpr char IsLiveSeries[] = "series_number <> -1 AND NOT finished";
 constexpr DayRange AnyDate{PackedDateTime(), PackedDateTime::FromRaw(0xFFFFFFFF)};
+/// Looking up an entry by its id costs about as much as passing over this many rows of the table.
+constexpr qint64 RowsPerLookup = 16;
 
 std::string KeyColumns(const SortOrder& order)
 {
@@ -64,12 +67,12 @@ Result ListReader::ReadRows(const ListPeriod& period, EntryId only, std::vector<
     };
     // A list of all entries takes a row for each. Making room for them at once spares copying the rows again and
     // again as they come.
-    if (only == NoEntry && !period.HasRange() && m_terms.list->condition == "TRUE")
+    if (only == NoEntry && !period.HasRange() && m_terms.list->condition == "TRUE" && !FewCandidates())
         rows.reserve(rows.size() + m_sql.QueryNumber("SELECT max(id) FROM entries").value_or(0));
     for (Scan& scan : ScansOf(period)) {
         if (m_terms.list->series != SeriesListing::AsOneEntry)
             scan.condition.append(" AND NOT (").append(IsLiveSeries).append(")");
-        KV_TRY(Run(scan, only, add));
+        KV_TRY(RunOverCandidates(scan, only, add));
     }
     return Result::Ok;
 }
@@ -88,7 +91,7 @@ Result ListReader::ReadSeries(EntryId only, std::vector<ListedSeries>& series) c
                           entry.IsMultiDay()});
     };
     const QStringList columns{"duration_word", "advance_notice", "recurrence", "range_begin", "range_end"};
-    KV_TRY(Run({"entries_in_series", IsLiveSeries, AnyDate, columns}, only, add));
+    KV_TRY(RunOverCandidates({"entries_in_series", IsLiveSeries, AnyDate, columns}, only, add));
     return exceptionsResult;
 }
 
@@ -142,7 +145,28 @@ std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const 
     return oneEntry ? sql + " AND id = ?" : sql;
 }
 
-Result ListReader::Run(const Scan& scan, EntryId only, const RowHandler& handle) const
+const OXEntrySet* ListReader::FewCandidates() const
+{
+    const OXEntrySet* candidates = m_terms.filter.Candidates();
+    if (!candidates)
+        return nullptr;
+    // The largest id stands for the number of entries, which counting would take a pass to find.
+    const qint64 entries = m_sql.QueryNumber("SELECT max(id) FROM entries").value_or(0);
+    return candidates->Count() * RowsPerLookup < entries ? candidates : nullptr;
+}
+
+Result ListReader::RunOverCandidates(const Scan& scan, EntryId only, const RowHandler& handle) const
+{
+    if (only != NoEntry)
+        return Run(scan, std::span(&only, 1), handle);
+    const OXEntrySet* candidates = FewCandidates();
+    if (!candidates)
+        return Run(scan, {}, handle);
+    const std::vector<EntryId> ids(candidates->begin(), candidates->end());
+    return Run(scan, ids, handle);
+}
+
+Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const RowHandler& handle) const
 {
     const Grouping grouping = m_terms.groups.GetGrouping();
     QStringList names = m_terms.filter.Columns() + scan.columns;
@@ -151,33 +175,41 @@ Result ListReader::Run(const Scan& scan, EntryId only, const RowHandler& handle)
     const HeaderColumnSubset columns(names);
 
     const SqlCondition rights = m_terms.filter.Condition();
-    // One entry is found by its id, through no other index.
-    const bool oneEntry = only != NoEntry;
+    // An entry is found by its id, through no other index.
+    const bool byId = !ids.empty();
     const std::string sql =
-        ScanSql(scan, oneEntry ? std::string_view() : IndexFor(scan, names), columns.Sql(), rights, oneEntry);
-    SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last, rights);
-    if (oneEntry)
-        row.Bind(only);
+        ScanSql(scan, byId ? std::string_view() : IndexFor(scan, names), columns.Sql(), rights, byId);
 
     EntryHeader entry;
     std::vector<int> groups;
-    while (row.Next()) {
-        const int keyColumn = columns.Read(row, entry);
-        const Admission admission = m_terms.filter.Admit(entry);
-        if (admission == Admission::Refused)
-            continue;
-        OXKey key = ReadKey(row, keyColumn, m_terms.list->order, entry);
-        if (grouping == Grouping::None) {
-            handle(key, entry);
-            continue;
+    const auto handleRows = [&](SqlStatement& row) {
+        while (row.Next()) {
+            const int keyColumn = columns.Read(row, entry);
+            const Admission admission = m_terms.filter.Admit(entry);
+            if (admission == Admission::Refused)
+                continue;
+            OXKey key = ReadKey(row, keyColumn, m_terms.list->order, entry);
+            if (grouping == Grouping::None) {
+                handle(key, entry);
+                continue;
+            }
+            m_terms.groups.GroupsOf(GroupedMembers(entry, admission), groups);
+            for (const int group : groups) {
+                key.group = group;
+                handle(key, entry);
+            }
         }
-        m_terms.groups.GroupsOf(GroupedMembers(entry, admission), groups);
-        for (const int group : groups) {
-            key.group = group;
-            handle(key, entry);
-        }
+        return row.Status();
+    };
+    if (!byId) {
+        SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last, rights);
+        return handleRows(row);
     }
-    return row.Status();
+    for (const EntryId id : ids) {
+        SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last, rights, id);
+        KV_TRY(handleRows(row));
+    }
+    return Result::Ok;
 }
 
 WhoCatBitSet ListReader::GroupedMembers(const EntryHeader& entry, Admission admission) const

@@ -6,6 +6,7 @@
 #include "engine/query/ListPeriod.h"
 
 #include <functional>
+#include <span>
 
 class SqlConnection;
 
@@ -43,7 +44,12 @@ private:
     std::string_view IndexFor(const Scan& scan, const QStringList& columns) const;
     std::string ScanSql(const Scan& scan, std::string_view index, const std::string& columns,
                         const SqlCondition& rights, bool oneEntry) const;
-    Result Run(const Scan& scan, EntryId only, const RowHandler& handle) const;
+    /// The entries that a search has found, when they are few enough to be looked up one by one.
+    const OXEntrySet* FewCandidates() const;
+    /// Reads each candidate by its id where there are few, and otherwise passes over the scan's rows.
+    Result RunOverCandidates(const Scan& scan, EntryId only, const RowHandler& handle) const;
+    /// Reads those entries by their ids, or with none given, all rows of the scan.
+    Result Run(const Scan& scan, std::span<const EntryId> ids, const RowHandler& handle) const;
     WhoCatBitSet GroupedMembers(const EntryHeader& entry, Admission admission) const;
 
     SqlConnection& m_sql;
