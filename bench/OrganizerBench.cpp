@@ -24,11 +24,12 @@
 namespace {
 
 constexpr QSize ScreenSize{1920, 1080};
-constexpr int OpenRuns = 5;
+constexpr int OpenRuns = 7;
 constexpr int StepRuns = 21;
 constexpr int SaveRuns = 15;
-/// How far a thumb jump takes a planner, back and forth around today.
-constexpr int JumpDays = 90;
+/// How far a thumb jump takes a planner, back and forth around today. The small sample's entries lie within five weeks
+/// of today, and its planners would otherwise step through empty pages, which cost less to paint.
+constexpr int JumpDays = 28;
 
 // Each search looks for other words, so that none finds the answer of an earlier one kept by the database.
 const QStringList UnindexedWords = {"budget", "Abbott",   "catalog", "Garcia", "invoice",
@@ -120,21 +121,25 @@ Steps ListSteps(OXListView& view)
     return {page, jump, place};
 }
 
-PackedDateTime NextPage(ViewType type, PackedDateTime date)
+PackedDateTime NextPage(ViewType type, PackedDateTime date, int direction)
 {
     switch (type) {
     case ViewType::DailyPlanner:
-        return date.AddDays(1);
+        return date.AddDays(direction);
     case ViewType::MonthlyPlanner:
-        return date.AddMonths(1);
+        return date.AddMonths(direction);
     default:
-        return date.AddDays(DaysPerWeek);
+        return date.AddDays(direction * DaysPerWeek);
     }
 }
 
+/// A planner pages forward and back, and stays where the entries are.
 Steps PlannerSteps(View& view)
 {
-    const auto page = [&view] { view.ShowDate(NextPage(view.GetViewType(), view.ViewDate())); };
+    const auto page = [&view, direction = 1]() mutable {
+        view.ShowDate(NextPage(view.GetViewType(), view.ViewDate(), direction));
+        direction = -direction;
+    };
     const auto jump = [&view, forward = true]() mutable {
         view.ShowDate(view.ViewDate().AddDays(forward ? JumpDays : -JumpDays));
         forward = !forward;
