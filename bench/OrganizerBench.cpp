@@ -30,6 +30,8 @@ constexpr int SaveRuns = 15;
 /// How far a thumb jump takes a planner, back and forth around today. The small sample's entries lie within five weeks
 /// of today, and its planners would otherwise step through empty pages, which cost less to paint.
 constexpr int JumpDays = 28;
+/// A list's thumb jumps by this part of its scroll bar.
+constexpr int JumpFraction = 7;
 
 // Each search looks for other words, so that none finds the answer of an earlier one kept by the database.
 const QStringList UnindexedWords = {"budget", "Abbott",   "catalog", "Garcia", "invoice",
@@ -116,7 +118,9 @@ Steps ListSteps(OXListView& view)
         else
             bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
     };
-    const auto jump = [&bar] { bar.setSliderPosition((bar.value() + bar.maximum() / 7 + 1) % (bar.maximum() + 1)); };
+    const auto jump = [&bar] {
+        bar.setSliderPosition((bar.value() + bar.maximum() / JumpFraction + 1) % (bar.maximum() + 1));
+    };
     const auto place = [&view] { return Place{.top = view.Pane().TopKey(), .date = {}}; };
     return {page, jump, place};
 }
