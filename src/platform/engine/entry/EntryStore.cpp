@@ -73,7 +73,8 @@ bool ReadRecordRow(const SqlStatement& row, EntryRecord& read)
     return DecodeEntryFields(row.Bytes(column), read);
 }
 
-/// Text, since the JSON functions take no blob.
+} // namespace
+
 QString IdArray(std::span<const EntryId> ids)
 {
     QString array = "[";
@@ -84,8 +85,6 @@ QString IdArray(std::span<const EntryId> ids)
     }
     return array + ']';
 }
-
-} // namespace
 
 Result LoadEntryHeader(SqlConnection& sql, EntryId id, EntryHeader& header)
 {

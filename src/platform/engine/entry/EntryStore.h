@@ -16,6 +16,9 @@ Result LoadEntryRecord(SqlConnection& sql, EntryId id, EntryRecord& record);
 /// Adds the records of those ids to the map, in one read. An id that is not stored is left out.
 Result LoadEntryRecords(SqlConnection& sql, std::span<const EntryId> ids, std::map<EntryId, EntryRecord>& records);
 std::vector<QDate> LoadExceptions(SqlConnection& sql, EntryId id);
+/// The ids as one JSON array, for a statement that reads them with "IN (SELECT value FROM json_each(?))". It is text,
+/// since the JSON functions take no blob.
+QString IdArray(std::span<const EntryId> ids);
 
 /// Marks the record as a new version, modified now.
 void StampRevision(EntryRecord& record);

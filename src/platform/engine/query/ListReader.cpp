@@ -1,6 +1,7 @@
 #include "engine/query/ListReader.h"
 
 #include "engine/entry/EntryRow.h"
+#include "engine/entry/EntryStore.h"
 #include "engine/query/QuerySchema.h"
 #include "engine/sql/SqlConnection.h"
 
@@ -132,7 +133,7 @@ std::string_view ListReader::IndexFor(const Scan& scan, const QStringList& colum
 }
 
 std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const std::string& columns,
-                                const SqlCondition& rights, bool oneEntry) const
+                                const SqlCondition& rights, IdMatch ids) const
 {
     // The index is named because the file holds no statistics, and a wrong guess costs a pass over all entries.
     const ListDefinition& list = *m_terms.list;
@@ -142,7 +143,15 @@ std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const 
     sql += " WHERE (" + list.condition + ") AND " + scan.condition;
     sql.append(" AND ").append(list.order.date).append(" BETWEEN ? AND ?");
     sql += " AND " + rights.text;
-    return oneEntry ? sql + " AND id = ?" : sql;
+    switch (ids) {
+    case IdMatch::One:
+        return sql + " AND id = ?";
+    case IdMatch::Listed:
+        return sql + " AND id IN (SELECT value FROM json_each(?))";
+    case IdMatch::Any:
+        break;
+    }
+    return sql;
 }
 
 const OXEntrySet* ListReader::FewCandidates() const
@@ -175,41 +184,35 @@ Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const Row
     const HeaderColumnSubset columns(names);
 
     const SqlCondition rights = m_terms.filter.Condition();
-    // An entry is found by its id, through no other index.
-    const bool byId = !ids.empty();
+    // Entries are found by their ids, through no other index.
+    const IdMatch match = ids.empty() ? IdMatch::Any : ids.size() == 1 ? IdMatch::One : IdMatch::Listed;
     const std::string sql =
-        ScanSql(scan, byId ? std::string_view() : IndexFor(scan, names), columns.Sql(), rights, byId);
+        ScanSql(scan, match == IdMatch::Any ? IndexFor(scan, names) : std::string_view(), columns.Sql(), rights, match);
+    SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last, rights);
+    if (match == IdMatch::One)
+        row.Bind(ids.front());
+    else if (match == IdMatch::Listed)
+        row.Bind(IdArray(ids));
 
     EntryHeader entry;
     std::vector<int> groups;
-    const auto handleRows = [&](SqlStatement& row) {
-        while (row.Next()) {
-            const int keyColumn = columns.Read(row, entry);
-            const Admission admission = m_terms.filter.Admit(entry);
-            if (admission == Admission::Refused)
-                continue;
-            OXKey key = ReadKey(row, keyColumn, m_terms.list->order, entry);
-            if (grouping == Grouping::None) {
-                handle(key, entry);
-                continue;
-            }
-            m_terms.groups.GroupsOf(GroupedMembers(entry, admission), groups);
-            for (const int group : groups) {
-                key.group = group;
-                handle(key, entry);
-            }
+    while (row.Next()) {
+        const int keyColumn = columns.Read(row, entry);
+        const Admission admission = m_terms.filter.Admit(entry);
+        if (admission == Admission::Refused)
+            continue;
+        OXKey key = ReadKey(row, keyColumn, m_terms.list->order, entry);
+        if (grouping == Grouping::None) {
+            handle(key, entry);
+            continue;
         }
-        return row.Status();
-    };
-    if (!byId) {
-        SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last, rights);
-        return handleRows(row);
+        m_terms.groups.GroupsOf(GroupedMembers(entry, admission), groups);
+        for (const int group : groups) {
+            key.group = group;
+            handle(key, entry);
+        }
     }
-    for (const EntryId id : ids) {
-        SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last, rights, id);
-        KV_TRY(handleRows(row));
-    }
-    return Result::Ok;
+    return row.Status();
 }
 
 WhoCatBitSet ListReader::GroupedMembers(const EntryHeader& entry, Admission admission) const

@@ -37,13 +37,15 @@ private:
         QStringList columns; ///< Beyond those that the filter and the grouping need.
     };
     using RowHandler = std::function<void(const OXKey& key, const EntryHeader& entry)>;
+    /// Which entries a scan reads: all, or those of the ids bound after its other values.
+    enum class IdMatch { Any, One, Listed };
 
     std::vector<Scan> ScansOf(const ListPeriod& period) const;
     PackedDateTime LastAnnouncedDay(PackedDateTime day) const;
     /// The scan's own index, or one that holds all the columns that it reads. Empty for a pass over the table.
     std::string_view IndexFor(const Scan& scan, const QStringList& columns) const;
     std::string ScanSql(const Scan& scan, std::string_view index, const std::string& columns,
-                        const SqlCondition& rights, bool oneEntry) const;
+                        const SqlCondition& rights, IdMatch ids) const;
     /// The entries that a search has found, when they are few enough to be looked up one by one.
     const OXEntrySet* FewCandidates() const;
     /// Reads each candidate by its id where there are few, and otherwise passes over the scan's rows.
