@@ -3,7 +3,7 @@
 #include "controls/edits/OXDateEdit.h"
 #include "controls/edits/OXPriorityEdit.h"
 #include "controls/edits/OXSpinEditCtrl.h"
-#include "controls/edits/OXTimeEdit.h"
+#include "controls/time/OXTimeEdit.h"
 #include "support/DialogScript.h"
 #include "support/TestDatabase.h"
 #include "support/Widgets.h"

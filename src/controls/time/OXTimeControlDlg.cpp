@@ -1,8 +1,8 @@
 #include "controls/time/OXTimeControlDlg.h"
 
 #include "controls/ControlsHelp.h"
-#include "controls/edits/OXTimeEdit.h"
 #include "controls/time/OXTimeControl.h"
+#include "controls/time/OXTimeEdit.h"
 #include "ui/Controls.h"
 
 #include <QBoxLayout>

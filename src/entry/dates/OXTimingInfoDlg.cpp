@@ -1,7 +1,7 @@
 #include "entry/dates/OXTimingInfoDlg.h"
 
 #include "controls/edits/OXDateEdit.h"
-#include "controls/edits/OXTimeEdit.h"
+#include "controls/time/OXTimeEdit.h"
 #include "engine/OXEntry.h"
 #include "entry/dates/DateFields.h"
 #include "entry/form/Fields.h"

@@ -1,7 +1,7 @@
 #include "entry/form/TimeFields.h"
 
 #include "controls/Placement.h"
-#include "controls/edits/OXTimeEdit.h"
+#include "controls/time/OXTimeEdit.h"
 #include "controls/time/TimePicking.h"
 #include "engine/format/Formatting.h"
 #include "entry/EntryDraft.h"

@@ -1,7 +1,7 @@
 #include "setup/preferences/PreferencePages.h"
 
 #include "controls/edits/NumberEdits.h"
-#include "controls/edits/OXTimeEdit.h"
+#include "controls/time/OXTimeEdit.h"
 #include "engine/users/UserRecord.h"
 #include "setup/PagedSetupDialog.h"
 #include "setup/SetupControls.h"

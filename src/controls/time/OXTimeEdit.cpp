@@ -1,4 +1,4 @@
-#include "controls/edits/OXTimeEdit.h"
+#include "controls/time/OXTimeEdit.h"
 
 #include "controls/Placement.h"
 #include "controls/time/TimePicking.h"
