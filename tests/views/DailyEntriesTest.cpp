@@ -4,7 +4,7 @@
 #include "engine/query/OXEntryCollector.h"
 #include "support/TestDatabase.h"
 #include "ui/KVPreferences.h"
-#include "viewkit/panes/OXEntryLoc.h"
+#include "viewkit/render/OXEntryLoc.h"
 #include "views/planner/DaySlices.h"
 #include "views/planner/TimeColumn.h"
 

@@ -1,7 +1,7 @@
 // An area of a pane that holds items from top to bottom: a whole list, or one day of a month.
 #pragma once
 
-#include "viewkit/panes/OXEntryLoc.h"
+#include "viewkit/render/OXEntryLoc.h"
 
 struct OXCellLoc {
     QRect rect;

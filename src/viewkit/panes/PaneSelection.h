@@ -1,7 +1,7 @@
 // Puts the rows of one pane into the program's selection, and remembers where a range begins.
 #pragma once
 
-#include "viewkit/panes/OXEntryLoc.h"
+#include "viewkit/render/OXEntryLoc.h"
 
 class OXEntry;
 class OXViewPane;

@@ -1,7 +1,7 @@
 // Sets texts and icons into the boxes of one item, and records them in its text buffer.
 #pragma once
 
-#include "viewkit/panes/OXEntryLoc.h"
+#include "viewkit/render/OXEntryLoc.h"
 
 #include <QFontMetrics>
 

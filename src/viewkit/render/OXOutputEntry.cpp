@@ -4,7 +4,7 @@
 #include "engine/entry/EntrySummary.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 #include "os/Clock.h"
-#include "viewkit/panes/OXEntryLoc.h"
+#include "viewkit/render/OXEntryLoc.h"
 #include "viewkit/render/OXOutputEMail.h"
 #include "viewkit/render/OXOutputExpense.h"
 #include "viewkit/render/OXOutputPeople.h"

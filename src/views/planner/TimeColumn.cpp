@@ -2,8 +2,8 @@
 
 #include "ui/KVPreferences.h"
 #include "ui/Theme.h"
-#include "viewkit/panes/OXEntryLoc.h"
 #include "viewkit/render/Fonts.h"
+#include "viewkit/render/OXEntryLoc.h"
 
 #include <QPainter>
 
