@@ -1,7 +1,7 @@
 // Chooses the categories or the assignees of an entry, and is the base of the dialogs for its other sets.
 #pragma once
 
-#include "whocat/lists/WhocatDialog.h"
+#include "whocat/items/WhocatDialog.h"
 
 class WhocatAssignmentDialog : public WhocatDialog {
 public:

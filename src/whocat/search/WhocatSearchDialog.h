@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/query/SearchCriteria.h"
-#include "whocat/lists/WhocatDialog.h"
+#include "whocat/items/WhocatDialog.h"
 
 /// It opens with nothing marked, for a new search; "Show search" brings up the one in force.
 class WhocatSearchDialog : public WhocatDialog {

@@ -1,7 +1,7 @@
 // Setup of assignees and of categories: adding, changing and deleting them, and the user's defaults.
 #pragma once
 
-#include "whocat/lists/WhocatDialog.h"
+#include "whocat/items/WhocatDialog.h"
 
 class WhocatSetupDialog : public WhocatDialog {
 public:

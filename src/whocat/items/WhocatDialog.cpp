@@ -1,4 +1,4 @@
-#include "whocat/lists/WhocatDialog.h"
+#include "whocat/items/WhocatDialog.h"
 
 #include "engine/OXDatabase.h"
 #include "engine/whocat/KVWhoCatMgr.h"
