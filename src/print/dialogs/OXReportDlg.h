@@ -2,7 +2,7 @@
 #pragma once
 
 #include "print/ReportParams.h"
-#include "print/RunReport.h"
+#include "print/reports/RunReport.h"
 #include "shell/SearchKind.h"
 #include "ui/OXDialog.h"
 

@@ -5,8 +5,8 @@
 #include "engine/format/FieldNames.h"
 #include "os/Messages.h"
 #include "print/PrintStyles.h"
-#include "print/ReportSettings.h"
 #include "print/dialogs/LengthEdits.h"
+#include "print/reports/ReportSettings.h"
 #include "ui/Controls.h"
 
 #include <QBoxLayout>

@@ -1,8 +1,8 @@
 // The Printing Options dialog, driven through its controls as a user would.
 #include "controls/edits/OXDateEdit.h"
-#include "print/ReportSettings.h"
 #include "print/dialogs/OXReportDlg.h"
 #include "print/dialogs/ReportSubDialogs.h"
+#include "print/reports/ReportSettings.h"
 #include "support/DialogScript.h"
 #include "support/TestDatabase.h"
 #include "support/Widgets.h"

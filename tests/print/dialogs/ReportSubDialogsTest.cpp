@@ -2,7 +2,7 @@
 #include "print/dialogs/ReportSubDialogs.h"
 #include "engine/settings/OXInitFile.h"
 #include "print/PrintStyles.h"
-#include "print/ReportSettings.h"
+#include "print/reports/ReportSettings.h"
 #include "support/DialogScript.h"
 #include "support/TestDatabase.h"
 

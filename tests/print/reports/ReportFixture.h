@@ -2,7 +2,7 @@
 #pragma once
 
 #include "print/ReportParams.h"
-#include "print/RunReport.h"
+#include "print/reports/RunReport.h"
 #include "support/DialogScript.h"
 #include "support/PdfText.h"
 #include "support/TestDatabase.h"

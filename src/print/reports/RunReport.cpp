@@ -1,4 +1,4 @@
-#include "print/RunReport.h"
+#include "print/reports/RunReport.h"
 
 #include "os/Messages.h"
 #include "print/reports/OXReport.h"

@@ -1,5 +1,5 @@
 // The options of each style, saved and read back, and the forms of labels and cards beside them.
-#include "print/ReportSettings.h"
+#include "print/reports/ReportSettings.h"
 #include "engine/settings/OXInitFile.h"
 #include "print/PrintStyles.h"
 #include "support/TestDatabase.h"

@@ -1,4 +1,4 @@
-#include "print/ReportSettings.h"
+#include "print/reports/ReportSettings.h"
 
 #include "engine/format/FieldNames.h"
 #include "engine/settings/OXInitFile.h"
