@@ -8,3 +8,9 @@ enum class EditMode {
     /// OK closes the sub-dialog and stores nothing.
     ReadOnly,
 };
+
+namespace text {
+/// What a field of a multiple modify shows while every entry keeps its own value, and once the user has changed it.
+inline constexpr char Unchanged[] = "Unchanged";
+inline constexpr char Changed[] = "Changed";
+} // namespace text

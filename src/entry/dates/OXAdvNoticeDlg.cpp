@@ -5,7 +5,6 @@
 #include "engine/OXEntry.h"
 #include "engine/format/EntryFormatting.h"
 #include "entry/dates/DateFields.h"
-#include "entry/form/Fields.h"
 #include "os/Messages.h"
 #include "ui/Controls.h"
 

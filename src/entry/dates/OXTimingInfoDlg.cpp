@@ -4,7 +4,6 @@
 #include "controls/time/OXTimeEdit.h"
 #include "engine/OXEntry.h"
 #include "entry/dates/DateFields.h"
-#include "entry/form/Fields.h"
 #include "os/Clock.h"
 #include "os/Product.h"
 #include "ui/Controls.h"

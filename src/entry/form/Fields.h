@@ -3,6 +3,7 @@
 
 #include "engine/entry/EntryChanges.h"
 #include "engine/tables/KVAddressLayout.h"
+#include "entry/dates/EditMode.h"
 #include "os/PackedDateTime.h"
 
 #include <functional>
@@ -18,8 +19,6 @@ class QObject;
 class QWidget;
 
 namespace text {
-inline constexpr char Unchanged[] = "Unchanged";
-inline constexpr char Changed[] = "Changed";
 inline constexpr char IsInPast[] = "Please note that %1 is in past.";
 inline constexpr char PurgeAfter60Days[] = "&Purge After 60 Days";
 inline constexpr char DialPhone[] = "Dial the phone";

@@ -3,7 +3,6 @@
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
 #include "engine/entry/UserAccess.h"
-#include "entry/form/Fields.h"
 #include "ui/Controls.h"
 #include "whocat/assign/OpenAssignmentDialog.h"
 
