@@ -1,7 +1,7 @@
 #include "entry/EntryCaptions.h"
 
 #include "engine/OXDatabase.h"
-#include "entry/EntryDraft.h"
+#include "entry/form/EntryDraft.h"
 #include "shell/Command.h"
 
 #include <algorithm>

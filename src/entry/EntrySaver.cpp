@@ -2,8 +2,8 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/users/OXUsers.h"
-#include "entry/EntryDraft.h"
 #include "entry/EntrySheet.h"
+#include "entry/form/EntryDraft.h"
 #include "entry/form/EntryForm.h"
 #include "entry/messages/OXRespondToEmail.h"
 #include "entry/pages/EntryPages.h"

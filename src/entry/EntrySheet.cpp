@@ -2,9 +2,9 @@
 
 #include "controls/editor/OXTextEditor.h"
 #include "entry/EntryCaptions.h"
-#include "entry/EntryDraft.h"
 #include "entry/addressformat/KVAddressCustomizationDlg.h"
 #include "entry/form/AssignmentPanel.h"
+#include "entry/form/EntryDraft.h"
 #include "entry/form/EntryForm.h"
 #include "entry/pages/EntryPages.h"
 #include "os/Messages.h"

@@ -1,7 +1,7 @@
 // The dialog in which an entry of any type is added or changed. StartEntryDialog.h has the ways to open it.
 #pragma once
 
-#include "entry/EntryDraft.h"
+#include "entry/form/EntryDraft.h"
 #include "entry/links/PendingLinks.h"
 #include "shell/EntryDialogList.h"
 #include "ui/OXDialog.h"

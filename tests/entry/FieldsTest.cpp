@@ -1,6 +1,6 @@
 #include "PartsFixture.h"
 
-#include "entry/EntryDraft.h"
+#include "entry/form/EntryDraft.h"
 #include "entry/form/Fields.h"
 #include "entry/messages/OXAddTaskFromEmail.h"
 #include "support/TestUsers.h"

@@ -2,7 +2,7 @@
 
 #include "engine/sql/SqlConnection.h"
 #include "entry/EntryCaptions.h"
-#include "entry/EntryDraft.h"
+#include "entry/form/EntryDraft.h"
 #include "entry/links/PendingLinks.h"
 #include "entry/pages/EntryPages.h"
 #include "ui/HelpTopics.h"

@@ -4,7 +4,7 @@
 #include "engine/entry/EntryTraits.h"
 #include "engine/entry/UserAccess.h"
 #include "engine/whocat/KVWhoCatMgr.h"
-#include "entry/EntryDraft.h"
+#include "entry/form/EntryDraft.h"
 #include "entry/form/Fields.h"
 #include "entry/rights/OXRightsDialog.h"
 #include "os/Messages.h"

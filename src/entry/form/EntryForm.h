@@ -1,7 +1,7 @@
 // The fields at the head of the entry dialog. Each type of entry has a form of its own.
 #pragma once
 
-#include "entry/EntryDraft.h"
+#include "entry/form/EntryDraft.h"
 #include "shell/Services.h"
 
 #include <QWidget>

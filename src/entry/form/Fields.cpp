@@ -5,7 +5,7 @@
 #include "controls/edits/OXDateEdit.h"
 #include "engine/OXDatabase.h"
 #include "engine/tables/KVAddressCustomization.h"
-#include "entry/EntryDraft.h"
+#include "entry/form/EntryDraft.h"
 #include "ui/Controls.h"
 #include "ui/OXSmartButton.h"
 

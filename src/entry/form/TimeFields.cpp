@@ -4,7 +4,7 @@
 #include "controls/time/OXTimeEdit.h"
 #include "controls/time/TimePicking.h"
 #include "engine/format/Formatting.h"
-#include "entry/EntryDraft.h"
+#include "entry/form/EntryDraft.h"
 #include "entry/form/Fields.h"
 #include "os/Messages.h"
 #include "ui/Controls.h"

@@ -1,7 +1,7 @@
 // The base of the pages whose edits stand for fields of the record. Each passes the focus on to its first field.
 #pragma once
 
-#include "entry/EntryDraft.h"
+#include "entry/form/EntryDraft.h"
 #include "entry/form/TextFields.h"
 
 #include <QWidget>

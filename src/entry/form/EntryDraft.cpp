@@ -1,4 +1,4 @@
-#include "entry/EntryDraft.h"
+#include "entry/form/EntryDraft.h"
 
 #include "engine/OXDatabase.h"
 #include "engine/entry/UserAccess.h"
