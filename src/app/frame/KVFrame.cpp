@@ -1,9 +1,9 @@
 #include "app/frame/KVFrame.h"
 
-#include "app/commands/ViewCommands.h"
 #include "app/frame/FrameHelp.h"
 #include "app/frame/FrameSettings.h"
 #include "app/frame/OXClient.h"
+#include "app/frame/ViewCommands.h"
 #include "app/frame/WindowListMenu.h"
 #include "engine/OXDatabase.h"
 #include "engine/format/Formatting.h"

@@ -1,4 +1,4 @@
-#include "app/commands/ViewCommands.h"
+#include "app/frame/ViewCommands.h"
 
 #include "app/frame/ViewFactory.h"
 #include "controls/calendar/FloatingCalendar.h"
