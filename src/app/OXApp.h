@@ -2,10 +2,10 @@
 #pragma once
 
 #include "app/CommandLine.h"
-#include "app/Feature.h"
 #include "app/KVAPPListener.h"
 #include "app/MainTimer.h"
 #include "app/alarms/AlarmClock.h"
+#include "app/commands/Feature.h"
 #include "engine/OXDatabase.h"
 #include "shell/Services.h"
 #include "shell/Shell.h"

@@ -1,7 +1,7 @@
 // New, Open, Rename and Delete Database, and the recent databases at the end of the File menu.
 #pragma once
 
-#include "app/Feature.h"
+#include "app/commands/Feature.h"
 #include "database/DbOpnDlg.h"
 
 #include <QObject>

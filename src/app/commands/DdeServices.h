@@ -2,7 +2,7 @@
 // commands to, for as long as the program runs.
 #pragma once
 
-#include "app/Feature.h"
+#include "app/commands/Feature.h"
 #include "comm/dde/OXPCPhoneDdeServer.h"
 #include "comm/dde/OXPrivateDdeServer.h"
 #include "comm/dde/OXWinFaxDdeServer.h"

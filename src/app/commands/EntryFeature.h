@@ -1,7 +1,7 @@
 // Provides the entry dialog and its companions to the running program.
 #pragma once
 
-#include "app/Feature.h"
+#include "app/commands/Feature.h"
 #include "shell/Services.h"
 
 class EntryFeature : public Feature, public EntryEditing {

@@ -1,7 +1,7 @@
 // The commands that import and export entries.
 #pragma once
 
-#include "app/Feature.h"
+#include "app/commands/Feature.h"
 
 class ExchangeCommands : public Feature {
 public:

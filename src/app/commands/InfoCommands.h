@@ -1,7 +1,7 @@
 // The commands that only tell the user something: About and the daily tips.
 #pragma once
 
-#include "app/Feature.h"
+#include "app/commands/Feature.h"
 
 #include <QString>
 

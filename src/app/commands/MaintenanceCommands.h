@@ -2,7 +2,7 @@
 // data and the text index.
 #pragma once
 
-#include "app/Feature.h"
+#include "app/commands/Feature.h"
 
 class MaintenanceCommands : public Feature {
 public:

@@ -1,7 +1,7 @@
 // The commands that hand over to other programs: mail, the web browser and the launcher.
 #pragma once
 
-#include "app/Feature.h"
+#include "app/commands/Feature.h"
 #include "comm/WebLaunch.h"
 #include "comm/mail/MailBridge.h"
 

@@ -1,7 +1,7 @@
 // Print, Print Envelopes and Print Labels, Mail Merge, Paper Handling, and the lists of assignees and categories.
 #pragma once
 
-#include "app/Feature.h"
+#include "app/commands/Feature.h"
 #include "engine/entry/EntryType.h"
 #include "print/PrintStyle.h"
 #include "shell/Services.h"

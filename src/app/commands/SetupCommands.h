@@ -1,7 +1,7 @@
 // The commands of the Setup menu, but for assignees and categories, and a view's Save Settings.
 #pragma once
 
-#include "app/Feature.h"
+#include "app/commands/Feature.h"
 
 class SetupCommands : public Feature {
 public:

@@ -2,7 +2,7 @@
 // the telephony components behind it.
 #pragma once
 
-#include "app/Feature.h"
+#include "app/commands/Feature.h"
 #include "comm/telephone/TelephoneService.h"
 #include "comm/telephone/components/TelephonyComponents.h"
 

@@ -1,7 +1,7 @@
 // The Total Time & Expenses command.
 #pragma once
 
-#include "app/Feature.h"
+#include "app/commands/Feature.h"
 
 class TotalsCommands : public Feature {
 public:

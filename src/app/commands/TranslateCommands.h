@@ -1,7 +1,7 @@
 // The commands of File > Translate.
 #pragma once
 
-#include "app/Feature.h"
+#include "app/commands/Feature.h"
 
 class TranslateCommands : public Feature {
 public:
