@@ -1,3 +1,4 @@
+#include "app/OXApp.h"
 #include "app/commands/DatabaseCommands.h"
 #include "app/commands/DdeServices.h"
 #include "app/commands/EntryFeature.h"
@@ -13,9 +14,11 @@
 #include "app/commands/TotalsCommands.h"
 #include "app/commands/TranslateCommands.h"
 #include "app/commands/WhoCatCommands.h"
+#include "app/frame/KVFrame.h"
 
 Features CreateFeatures(OXApp& application)
 {
+    OXMainRibbon& ribbon = application.Frame().Ribbon();
     Features features;
     features.push_back(std::make_unique<DatabaseCommands>(application));
     features.push_back(std::make_unique<InfoCommands>(application));
@@ -23,12 +26,12 @@ Features CreateFeatures(OXApp& application)
     features.push_back(std::make_unique<TotalsCommands>());
     features.push_back(std::make_unique<PrintCommands>());
     features.push_back(std::make_unique<WhoCatCommands>());
-    features.push_back(std::make_unique<ExchangeCommands>(application));
+    features.push_back(std::make_unique<ExchangeCommands>(ribbon));
     features.push_back(std::make_unique<TranslateCommands>());
     features.push_back(std::make_unique<EntryFeature>());
     features.push_back(std::make_unique<OtherProgramCommands>());
-    features.push_back(std::make_unique<SetupCommands>(application));
-    features.push_back(std::make_unique<TelephoneCommands>(application));
+    features.push_back(std::make_unique<SetupCommands>(ribbon));
+    features.push_back(std::make_unique<TelephoneCommands>(ribbon));
     features.push_back(std::make_unique<DdeServices>());
     features.push_back(std::make_unique<MaintenanceCommands>());
     return features;

@@ -1,9 +1,11 @@
 #include "app/commands/DatabaseCommands.h"
 
-#include "app/OXApp.h"
 #include "database/KVLastPath.h"
 #include "database/SwitchDatabase.h"
+#include "engine/OXDatabase.h"
 #include "os/Messages.h"
+#include "shell/Services.h"
+#include "shell/Shell.h"
 
 #include <QMenu>
 
@@ -14,8 +16,8 @@ constexpr int MaxRecentItems = 7;
 
 } // namespace
 
-DatabaseCommands::DatabaseCommands(OXApp& application)
-    : m_application(application)
+DatabaseCommands::DatabaseCommands(DatabaseHost& host)
+    : m_host(host)
 {
     CommandTable& commands = Commands();
     commands.Bind(Command::NewDatabase,
@@ -60,7 +62,7 @@ void DatabaseCommands::CmDeleteDatabase()
         before.Reopen();
         return;
     }
-    m_application.CloseDatabase();
+    m_host.CloseDatabase();
     ShowDatabase();
 }
 
@@ -72,7 +74,7 @@ void DatabaseCommands::CmOpenRecentDatabase(const QString& path)
     if (!CloseViewsForDatabaseChange())
         return;
     const QString previous = OpenDatabasePath();
-    if (const Result result = m_application.OpenDatabase(path); result != Result::Ok) {
+    if (const Result result = m_host.OpenDatabase(path); result != Result::Ok) {
         if (result != Result::AccessDenied)
             ShowWarning("Unable to open recent database, please check if database is valid.");
         if (ReopenDatabase(previous)) {
@@ -85,7 +87,7 @@ void DatabaseCommands::CmOpenRecentDatabase(const QString& path)
 
 void DatabaseCommands::ShowDatabase()
 {
-    if (m_application.RequireDatabase())
+    if (m_host.RequireDatabase())
         ViewHost::Get()->OpenStartupViews();
 }
 

@@ -6,9 +6,11 @@
 
 #include <QObject>
 
+class DatabaseHost;
+
 class DatabaseCommands : public QObject, public Feature {
 public:
-    explicit DatabaseCommands(OXApp& application);
+    explicit DatabaseCommands(DatabaseHost& host);
 
 private:
     void SwitchDatabase(DatabaseDialogKind kind, const QString& action);
@@ -18,6 +20,6 @@ private:
     void FillRecentDatabases();
     void ShowDatabase();
 
-    OXApp& m_application;
+    DatabaseHost& m_host;
     QList<QAction*> m_recentItems;
 };

@@ -1,7 +1,5 @@
 #include "app/commands/ExchangeCommands.h"
 
-#include "app/OXApp.h"
-#include "app/frame/KVFrame.h"
 #include "database/exchange/export/OXExportDialog.h"
 #include "database/exchange/intellilink/OXIntellilinkImportDialog.h"
 #include "database/exchange/native/OXNativeImportDialog.h"
@@ -30,14 +28,13 @@ void CmExport()
 
 } // namespace
 
-ExchangeCommands::ExchangeCommands(OXApp& application)
+ExchangeCommands::ExchangeCommands(OXMainRibbon& ribbon)
 {
     for (const Command command : {Command::ImportNative, Command::ImportArchive})
         BindImport(command, [] { OXNativeImportDialog(MainWindow()).Execute(); });
     BindImport(Command::ImportAscii, [] { OXAsciiImportDialog(MainWindow()).Run(); });
     BindImport(Command::ImportIntellilink, [] { OXIntellilinkImportDialog(MainWindow()).Execute(); });
 
-    Commands().Bind(Command::ImportEntries,
-                    [&application] { application.Frame().Ribbon().DropMenu(Command::ImportEntries); });
+    Commands().Bind(Command::ImportEntries, [&ribbon] { ribbon.DropMenu(Command::ImportEntries); });
     Commands().Bind(Command::Export, CmExport);
 }

@@ -3,7 +3,9 @@
 
 #include "app/commands/Feature.h"
 
+class OXMainRibbon;
+
 class ExchangeCommands : public Feature {
 public:
-    explicit ExchangeCommands(OXApp& application);
+    explicit ExchangeCommands(OXMainRibbon& ribbon);
 };

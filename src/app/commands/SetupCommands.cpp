@@ -1,7 +1,5 @@
 #include "app/commands/SetupCommands.h"
 
-#include "app/OXApp.h"
-#include "app/frame/KVFrame.h"
 #include "engine/tables/KVCustomLabels.h"
 #include "engine/tables/NameTable.h"
 #include "engine/tables/OXHolidayList.h"
@@ -15,6 +13,7 @@
 #include "setup/preferences/OXPreferencesDlg.h"
 #include "setup/security/OXDatabaseSettingDlg.h"
 #include "shell/Shell.h"
+#include "viewkit/ribbon/OXMainRibbon.h"
 
 namespace {
 
@@ -36,10 +35,10 @@ void SaveViewSettings()
 
 } // namespace
 
-SetupCommands::SetupCommands(OXApp& application)
+SetupCommands::SetupCommands(OXMainRibbon& ribbon)
 {
     CommandTable& commands = Commands();
-    commands.Bind(Command::Preferences, [&] { OXPreferencesDlg::Run(MainWindow(), application.Frame().Ribbon()); });
+    commands.Bind(Command::Preferences, [&] { OXPreferencesDlg::Run(MainWindow(), ribbon); });
     commands.Bind(Command::SetupStartupScreen, [] { OXStartUpDlg(MainWindow()).Execute(); });
     commands.Bind(Command::SetupTelephone, [] { OXDialerSettingDlg::Run(MainWindow()); });
     commands.Bind(Command::SetupDatabase, [] { OXDatabaseSettingDlg::Run(MainWindow()); });

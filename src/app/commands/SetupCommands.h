@@ -3,7 +3,9 @@
 
 #include "app/commands/Feature.h"
 
+class OXMainRibbon;
+
 class SetupCommands : public Feature {
 public:
-    explicit SetupCommands(OXApp& application);
+    explicit SetupCommands(OXMainRibbon& ribbon);
 };

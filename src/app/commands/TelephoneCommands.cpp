@@ -1,8 +1,5 @@
 #include "app/commands/TelephoneCommands.h"
 
-#include "app/OXApp.h"
-#include "app/frame/KVFrame.h"
-
 #include "comm/telephone/OXCallerIDDlg.h"
 #include "comm/telephone/OXDialDlg.h"
 #include "comm/telephone/OXSpeedDialAddModListDlg.h"
@@ -12,10 +9,10 @@
 
 #include <QMenu>
 
-TelephoneCommands::TelephoneCommands(OXApp& application)
+TelephoneCommands::TelephoneCommands(OXMainRibbon& ribbon)
 {
     CommandTable& commands = Commands();
-    commands.Bind(Command::SpeedDial, [&application] { application.Frame().Ribbon().DropMenu(Command::SpeedDial); });
+    commands.Bind(Command::SpeedDial, [&ribbon] { ribbon.DropMenu(Command::SpeedDial); });
     commands.Bind(Command::Dialer, [this] { CmDialer(); });
     commands.Bind(Command::SpeedDialList, [this] { CmSpeedDialList(); });
     commands.Bind(Command::CallerId, [] { RunCallerIdDialog(MainWindow()); });

@@ -8,12 +8,12 @@
 
 #include <QObject>
 
-class OXApp;
+class OXMainRibbon;
 class QAction;
 
 class TelephoneCommands : public QObject, public Feature {
 public:
-    explicit TelephoneCommands(OXApp& application);
+    explicit TelephoneCommands(OXMainRibbon& ribbon);
 
     void Start() override;
     void Poll() override;
