@@ -1,6 +1,5 @@
 #include "app/OXApp.h"
 
-#include "app/Installation.h"
 #include "app/SingleInstance.h"
 #include "app/commands/CommandStates.h"
 #include "app/commands/EntryCommands.h"
@@ -9,6 +8,7 @@
 #include "app/startup/StartupDialogs.h"
 #include "database/DbOpnDlg.h"
 #include "database/KVLastPath.h"
+#include "os/Installation.h"
 #include "os/Messages.h"
 #include "shell/splash/OXSplash.h"
 #include "ui/Help.h"

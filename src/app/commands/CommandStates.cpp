@@ -1,11 +1,11 @@
 #include "app/commands/CommandStates.h"
 
-#include "app/Installation.h"
 #include "app/commands/EntryCommands.h"
 #include "app/commands/SearchCommands.h"
 #include "engine/OXDatabase.h"
 #include "engine/entry/UserAccess.h"
 #include "engine/users/OXUsers.h"
+#include "os/Installation.h"
 #include "shell/Permissions.h"
 #include "shell/Shell.h"
 #include "shell/ViewType.h"

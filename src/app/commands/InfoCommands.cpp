@@ -1,10 +1,10 @@
 #include "app/commands/InfoCommands.h"
 
-#include "app/Installation.h"
 #include "app/OXApp.h"
 #include "app/startup/StartupDialogs.h"
 #include "app/tips/KVPopupTipDialog.h"
 #include "drivers/NameService.h"
+#include "os/Installation.h"
 #include "os/Messages.h"
 #include "shell/EntryDialogList.h"
 

@@ -1,12 +1,12 @@
 #include "app/commands/MaintenanceCommands.h"
 
-#include "app/Installation.h"
 #include "database/SwitchDatabase.h"
 #include "database/archive/ArchiveCommands.h"
 #include "database/maintenance/KVDBSynchroDlg.h"
 #include "database/maintenance/KVMergeDBDLG.h"
 #include "database/maintenance/OXIndexTextDlg.h"
 #include "database/maintenance/OXRebuildDBDlg.h"
+#include "os/Installation.h"
 #include "shell/EntryDialogList.h"
 #include "shell/Services.h"
 #include "shell/Shell.h"

@@ -1,7 +1,7 @@
 #include "app/frame/OXClient.h"
 
-#include "app/Installation.h"
 #include "os/Files.h"
+#include "os/Installation.h"
 #include "ui/Theme.h"
 
 #include <QMdiSubWindow>

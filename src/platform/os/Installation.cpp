@@ -1,4 +1,4 @@
-#include "app/Installation.h"
+#include "os/Installation.h"
 
 #include "os/Messages.h"
 #include "os/Paths.h"
