@@ -36,7 +36,7 @@ void MainTimer::Tick()
     DeliverNotices();
     FollowChanges();
     RunHousekeeping();
-    m_alarms.Tick();
+    m_alarms.Tick(Interval);
 }
 
 void MainTimer::FollowDate()

@@ -47,11 +47,11 @@ void AlarmClock::Reschedule()
         TellAlarmProgram(next);
 }
 
-void AlarmClock::Tick()
+void AlarmClock::Tick(std::chrono::milliseconds elapsed)
 {
     const PackedDateTime now = DateToday();
     if (m_dialog)
-        m_dialog->Tick();
+        m_dialog->Tick(elapsed);
     else if (!m_scanning && now >= m_nextAlarm && now != m_quietMinute)
         ScanAlarmFile();
 }

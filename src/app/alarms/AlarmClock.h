@@ -3,6 +3,8 @@
 
 #include "engine/alarms/KVAlarmFile.h"
 
+#include <chrono>
+
 class OXAlarmDlg;
 
 class AlarmClock {
@@ -17,7 +19,7 @@ public:
     void Reset() { m_nextAlarm = PackedDateTime::Latest(); }
 
     /// Deals with at most one alarm. While that one's dialog is up, a tick only counts its waiting time.
-    void Tick();
+    void Tick(std::chrono::milliseconds elapsed);
 
     bool IsRinging() const { return m_dialog != nullptr; }
     void BringUpAlarm() const;

@@ -1,6 +1,5 @@
 #include "app/alarms/OXAlarmDlg.h"
 
-#include "app/MainTimer.h"
 #include "app/alarms/AlarmSignals.h"
 #include "engine/OXDatabase.h"
 #include "engine/format/Formatting.h"
@@ -21,7 +20,6 @@ constexpr HelpContext Alarm{517};
 
 namespace {
 
-constexpr qint64 TicksPerMinute = std::chrono::minutes(1) / MainTimer::Interval;
 constexpr int PictureSize = 48;
 constexpr int TextWidth = 320;
 
@@ -71,9 +69,9 @@ OXAlarmDlg::OXAlarmDlg(const AlarmRecord& alarm)
     AddButton("view", "&View", [this] { CmView(); })->setEnabled(EntryEditing::Get() != nullptr);
 }
 
-void OXAlarmDlg::Tick()
+void OXAlarmDlg::Tick(std::chrono::milliseconds elapsed)
 {
-    ++m_ticks;
+    m_waited += elapsed;
     // An urgent message offers no snooze to the user, but one left unanswered still comes back later.
     if (HasWaited(Preferences().GetAutoSnoozeInterval())) {
         SnoozeNow();
@@ -85,7 +83,7 @@ void OXAlarmDlg::Tick()
 
 bool OXAlarmDlg::HasWaited(int minutes) const
 {
-    return minutes > 0 && m_ticks % (minutes * TicksPerMinute) == 0;
+    return minutes > 0 && m_waited % std::chrono::minutes(minutes) == std::chrono::milliseconds::zero();
 }
 
 bool OXAlarmDlg::IsSnoozed() const

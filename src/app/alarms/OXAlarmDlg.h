@@ -4,6 +4,8 @@
 #include "engine/alarms/KVAlarmFile.h"
 #include "ui/OXDialog.h"
 
+#include <chrono>
+
 class QCheckBox;
 class QRadioButton;
 
@@ -13,8 +15,9 @@ class OXAlarmDlg : public OXDialog {
 public:
     explicit OXAlarmDlg(const AlarmRecord& alarm);
 
-    /// Counts one tick of the main timer: an unanswered alarm sounds again, and in the end snoozes itself.
-    void Tick();
+    /// Counts the time since the last tick of the main timer: an unanswered alarm sounds again, and in the end
+    /// snoozes itself.
+    void Tick(std::chrono::milliseconds elapsed);
 
     bool IsSnoozed() const;
     bool IsDisabled() const;
@@ -27,6 +30,6 @@ private:
 
     QRadioButton* m_snooze;
     QCheckBox* m_disable;
-    qint64 m_ticks = 0;
+    std::chrono::milliseconds m_waited{0};
     bool m_wantsView = false;
 };
