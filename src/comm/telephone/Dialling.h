@@ -1,24 +1,9 @@
 // Where every request to dial ends: the user's dial method decides how.
 #pragma once
 
-#include <QString>
+#include "comm/telephone/components/DialRequest.h"
 
-class OXEntry;
 class QWidget;
-class TapiSelection;
-struct KVPhoneField;
-
-struct DialRequest {
-    /// What the line dials, with the dial code's digits.
-    QString dialString;
-    /// The number as the user typed or stored it. "Last" in the Phone Dialer offers it again.
-    QString typedNumber;
-    /// What the call concerns, for the phone log. Either may be null.
-    const OXEntry* entry = nullptr;
-    const KVPhoneField* phone = nullptr;
-    /// The line and calling card chosen in the asking dialog, for a dial through the TAPI component. May be null.
-    TapiSelection* tapiLines = nullptr;
-};
 
 /// Dials by the user's dial method, and returns whether the number was dialled or the call logged.
 bool DialNumber(const DialRequest& request, QWidget* parent);

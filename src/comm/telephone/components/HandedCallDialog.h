@@ -2,7 +2,7 @@
 // desktop took it, and offers to log the call.
 #pragma once
 
-#include "comm/telephone/Dialling.h"
+#include "comm/telephone/components/DialRequest.h"
 #include "comm/telephone/components/TelephonyComponent.h"
 #include "ui/OXDialog.h"
 
