@@ -4,7 +4,7 @@
 
 #include "app/commands/Feature.h"
 #include "comm/telephone/TelephoneService.h"
-#include "comm/telephone/components/TelephonyComponents.h"
+#include "comm/telephone/TelephonyComponents.h"
 
 #include <QObject>
 

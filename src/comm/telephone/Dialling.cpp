@@ -3,7 +3,7 @@
 #include "comm/telephone/FaxManager.h"
 #include "comm/telephone/OXDialANumber.h"
 #include "comm/telephone/OXPCPhoneDialingDlg.h"
-#include "comm/telephone/components/TelephonyComponents.h"
+#include "comm/telephone/TelephonyComponents.h"
 #include "ui/KVPreferences.h"
 
 namespace {

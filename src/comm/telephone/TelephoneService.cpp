@@ -3,7 +3,7 @@
 #include "comm/telephone/DialString.h"
 #include "comm/telephone/Dialling.h"
 #include "comm/telephone/OXDialDlg.h"
-#include "comm/telephone/components/TelephonyComponents.h"
+#include "comm/telephone/TelephonyComponents.h"
 #include "engine/entry/KVPhoneField.h"
 #include "shell/Shell.h"
 #include "ui/KVPreferences.h"

@@ -1,7 +1,7 @@
 // What the program does for its telephony components when they call it.
 #include "comm/telephone/CallerLookup.h"
 #include "comm/telephone/PhoneLog.h"
-#include "comm/telephone/components/TelephonyComponents.h"
+#include "comm/telephone/TelephonyComponents.h"
 #include "engine/OXDatabase.h"
 #include "entry/OXEntryModify.h"
 #include "os/Product.h"

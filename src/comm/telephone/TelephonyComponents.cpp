@@ -1,4 +1,4 @@
-#include "comm/telephone/components/TelephonyComponents.h"
+#include "comm/telephone/TelephonyComponents.h"
 
 #include "comm/telephone/OXDialDlg.h"
 #include "comm/telephone/components/ComponentRegistry.h"
