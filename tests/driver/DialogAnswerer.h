@@ -1,0 +1,46 @@
+// Answers every modal dialog, message box and pop-up menu of a random run at random, so that none waits for a user.
+#pragma once
+
+#include "shell/Command.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class ActionLog;
+class Dice;
+class QDialog;
+class QFileDialog;
+class QMenu;
+class QMessageBox;
+class Sandbox;
+
+class DialogAnswerer : public QObject {
+public:
+    /// `skipped` says which commands a menu must not choose.
+    DialogAnswerer(Dice& dice, ActionLog& log, const Sandbox& sandbox, std::function<bool(Command)> skipped);
+    ~DialogAnswerer() override;
+
+    int Answered() const { return m_answered; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Answer(QPointer<QDialog> dialog, int attempt);
+    void AnswerFileDialog(QFileDialog& dialog);
+    void AnswerMessageBox(QMessageBox& box);
+    void AnswerDialog(QDialog& dialog, int attempt);
+    void Fiddle(QDialog& dialog);
+    void Finish(QDialog& dialog);
+    void AnswerMenu(QPointer<QMenu> menu);
+    bool MayChoose(const QMenu& menu) const;
+
+    Dice& m_dice;
+    ActionLog& m_log;
+    const Sandbox& m_sandbox;
+    std::function<bool(Command)> m_skipped;
+    int m_depth = 0;
+    int m_answered = 0;
+};

@@ -1,0 +1,165 @@
+#include "RandomRun.h"
+
+#include "DialogAnswerer.h"
+#include "RandomUser.h"
+#include "Sandbox.h"
+#include "Soundness.h"
+#include "Watchdog.h"
+#include "app/OXApp.h"
+#include "app/frame/KVFrame.h"
+#include "os/Clock.h"
+#include "os/Paths.h"
+#include "sample/SampleDatabase.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+/// The clock stands still at this moment when the run begins; only the run's own actions move it.
+constexpr PackedDateTime StartMoment{2026, 3, 11, 9 * MinutesPerHour};
+constexpr char SampleName[] = "sample";
+/// A program that will not start again this many times running has failed.
+constexpr int MostFailedStarts = 5;
+/// Exit may be held up by a dialog that the answerer cancels; it is asked this often.
+constexpr int ExitAttempts = 20;
+
+void Print(const QString& line)
+{
+    std::fprintf(stderr, "kelvane-driver: %s\n", qPrintable(line));
+    std::fflush(stderr);
+}
+
+void Settle()
+{
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+RandomRun::RandomRun(RunOptions options, Sandbox& sandbox)
+    : m_options(std::move(options))
+    , m_sandbox(sandbox)
+    , m_dice(m_options.seed)
+    , m_log(m_options.seed, m_options.keptActions)
+{
+}
+
+RandomRun::~RandomRun() = default;
+
+bool RandomRun::Prepare()
+{
+    Clock::Set(StartMoment);
+    const QString path = Paths::FilesDirectory() + '/' + SampleName;
+    const DatabaseKind kind = m_options.network ? DatabaseKind::Network : DatabaseKind::SingleUser;
+    if (const Result result = CreateSampleDatabase(path, kind, m_options.sampleEntries); result != Result::Ok) {
+        Print("cannot make the sample database: " + DescribeResult(result));
+        return false;
+    }
+    QStringList arguments{"-x" + path};
+    if (!m_options.userName.isEmpty())
+        arguments << m_options.userName;
+    m_commandLine = ParseCommandLine(arguments);
+
+    m_log.PrintWhenDying();
+    m_answerer = std::make_unique<DialogAnswerer>(m_dice, m_log, m_sandbox, RandomUser::IsSkipped);
+    m_user = std::make_unique<RandomUser>(m_dice, m_log, [this] { m_application->Timer().Tick(); });
+    m_watchdog = std::make_unique<Watchdog>(m_log, m_options.patience, m_options.actionPatience);
+    return StartProgram();
+}
+
+int RandomRun::Run()
+{
+    QTimer::singleShot(0, this, &RandomRun::Step);
+    QApplication::exec();
+    return m_exitCode;
+}
+
+bool RandomRun::StartProgram()
+{
+    for (int attempt = 0; attempt < MostFailedStarts; ++attempt) {
+        ++m_starts;
+        m_log.Add(QString("starts the program (start %1)").arg(m_starts));
+        m_application.reset();
+        Settle();
+        m_application = std::make_unique<OXApp>(m_commandLine);
+        const bool started = m_application->InitInstance();
+        Settle();
+        if (started && !m_application->HasExited()) {
+            QApplication::setActiveWindow(&m_application->Frame());
+            return true;
+        }
+    }
+    m_log.Print("the program does not start");
+    return false;
+}
+
+void RandomRun::Step()
+{
+    if (m_done == m_options.actions) {
+        Finish();
+        return;
+    }
+    ++m_done;
+    m_watchdog->ActionStarted();
+    m_user->Act(m_done);
+    if (m_options.verbose)
+        m_log.Print("action done");
+    StartAgainIfEnded();
+    if (m_exitCode != 0) {
+        QApplication::exit(m_exitCode);
+        return;
+    }
+    QTimer::singleShot(0, this, &RandomRun::Step);
+}
+
+void RandomRun::StartAgainIfEnded()
+{
+    if (!m_application->HasExited())
+        return;
+    m_log.Add("the program has ended");
+    if (!StartProgram())
+        m_exitCode = EXIT_FAILURE;
+}
+
+void RandomRun::Finish()
+{
+    m_watchdog->ActionStarted();
+    m_log.Begin(m_done + 1, "ends the program");
+    if (!EndProgram()) {
+        m_log.Print("the program does not end");
+        m_exitCode = EXIT_FAILURE;
+    }
+    m_application.reset();
+    Settle();
+
+    QStringList checked;
+    const QStringList faults = CheckDatabasesBelow(m_sandbox.Root(), &checked);
+    for (const QString& fault : faults)
+        Print(fault);
+    if (!faults.isEmpty()) {
+        m_log.Print("a database is not sound");
+        m_exitCode = EXIT_FAILURE;
+    }
+    Print(QString("seed %1: %2 actions, %3 starts, %4 dialogs and menus answered, %5 databases checked%6")
+              .arg(m_options.seed)
+              .arg(m_done)
+              .arg(m_starts)
+              .arg(m_answerer->Answered())
+              .arg(checked.size())
+              .arg(m_exitCode == 0 ? ", all sound" : ", FAILED"));
+    QApplication::exit(m_exitCode);
+}
+
+bool RandomRun::EndProgram()
+{
+    for (int attempt = 0; attempt < ExitAttempts && !m_application->HasExited(); ++attempt) {
+        m_application->Exit();
+        Settle();
+    }
+    return m_application->HasExited();
+}

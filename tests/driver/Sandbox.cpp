@@ -1,0 +1,107 @@
+#include "Sandbox.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+namespace {
+
+/// Serial ports that the program might open; each names a file that is never made.
+constexpr int SerialPorts = 4;
+
+/// Schemes that would hand an address to another program: a browser, a mail program, a telephone.
+const QStringList DesktopSchemes = {"http", "https", "ftp", "mailto", "file", "tel", "callto", "sip", "fax"};
+
+void SetVariable(const char* name, const QString& value)
+{
+    qputenv(name, value.toLocal8Bit());
+}
+
+} // namespace
+
+Sandbox::Sandbox()
+    : m_root(QDir::tempPath() + "/kelvane-driver-XXXXXX")
+{
+    if (!IsValid())
+        return;
+    QDir(Root()).mkpath("home");
+    QDir(Root()).mkpath("out");
+    QDir(Root()).mkpath("no-programs");
+    ConfineEnvironment();
+    WriteProfile();
+}
+
+Sandbox::~Sandbox()
+{
+    if (m_tookAddresses) {
+        for (const QString& scheme : DesktopSchemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+}
+
+QString Sandbox::Home() const
+{
+    return Root() + "/home";
+}
+
+QString Sandbox::Output() const
+{
+    return Root() + "/out";
+}
+
+QStringList Sandbox::Files() const
+{
+    QStringList files;
+    QDirIterator found(Root(), QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        files << found.next();
+    files.sort();
+    return files;
+}
+
+void Sandbox::Open(const QUrl&)
+{
+    ++m_openedAddresses;
+}
+
+void Sandbox::ConfineEnvironment() const
+{
+    SetVariable("KELVANE_HOME", Home());
+    SetVariable("HOME", Home());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        SetVariable(name, Home() + "/xdg");
+    SetVariable("XDG_RUNTIME_DIR", Root() + "/run");
+    QDir(Root()).mkpath("run");
+    QFile::setPermissions(Root() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    SetVariable("TMPDIR", Root() + "/out");
+    // The sanitizers look for their symbolizer on the path when they report; it is the one program let through.
+    if (const QString symbolizer = QStandardPaths::findExecutable("llvm-symbolizer"); !symbolizer.isEmpty())
+        QFile::link(symbolizer, Root() + "/no-programs/llvm-symbolizer");
+    SetVariable("PATH", Root() + "/no-programs");
+    SetVariable("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + Root() + "/no-bus");
+    // Qt's own file dialog, whose fields can be filled in, rather than one of the desktop's.
+    SetVariable("QT_QPA_PLATFORMTHEME", "");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        SetVariable("QT_QPA_PLATFORM", "offscreen");
+    static_cast<void>(chdir(QFile::encodeName(Home()).constData()));
+}
+
+void Sandbox::WriteProfile() const
+{
+    QFile profile(Home() + "/profile.ini");
+    if (!profile.open(QIODevice::WriteOnly))
+        return;
+    profile.write("[Serial Ports]\n");
+    for (int port = 1; port <= SerialPorts; ++port)
+        profile.write(QString("Com%1=%2/no-modem-%1\n").arg(port).arg(Root()).toLocal8Bit());
+}
+
+void Sandbox::TakeAddresses()
+{
+    for (const QString& scheme : DesktopSchemes)
+        QDesktopServices::setUrlHandler(scheme, this, "Open");
+    m_tookAddresses = true;
+}

@@ -1,0 +1,21 @@
+#include "Typing.h"
+
+#include <QPointer>
+#include <QTest>
+
+void TypeText(QWidget* widget, const QString& text)
+{
+    const QPointer target(widget);
+    for (const QChar character : text) {
+        if (!target)
+            return;
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(target, character.toLatin1());
+            continue;
+        }
+        const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, target, key, QString(character), Qt::NoModifier);
+        if (target)
+            QTest::sendKeyEvent(QTest::Release, target, key, QString(character), Qt::NoModifier);
+    }
+}
