@@ -60,13 +60,14 @@ OXDialDlg::OXDialDlg(QWidget* parent, const QString& number, std::optional<OXEnt
     m_number->setMaxLength(TypedNumberLength);
     OXDialCodes(m_codes).FillList(KVPhoneField::DefaultDialCode);
 
-    QBoxLayout* fields = Column({m_name});
-    if (m_entry) {
-        fields->addWidget(CreateLabel("&Phone Numbers", m_phones));
-        fields->addWidget(m_phones);
-    } else {
-        m_name->hide();
-        m_phones->hide();
+    // Without an address the name and its numbers stay hidden, but the layout takes them all the same, so that the
+    // dialog owns them.
+    QLabel* phonesLabel = CreateLabel("&Phone Numbers", m_phones);
+    QBoxLayout* fields = Column({m_name, phonesLabel, m_phones});
+    if (!m_entry) {
+        const std::array<QWidget*, 3> unused{m_name, phonesLabel, m_phones};
+        for (QWidget* widget : unused)
+            widget->hide();
     }
     QFormLayout* form = Form({{"&Number To Dial", m_number}, {"Dial &Codes", m_codes}});
     fields->addLayout(form);

@@ -137,6 +137,17 @@ TEST_F(Dialing, LastOffersTheNumberAsTypedSoTheDialCodeIsDialledOnce)
     EXPECT_EQ(modem.commands.filter("DT"), QStringList({"DT9,5550100;", "DT9,5550100;"}));
 }
 
+TEST_F(Dialing, WithoutAnAddressTheDialerHidesThePhoneListItOwns)
+{
+    script.ExpectDialog("Phone Dialer", [](QDialog& dialer) {
+        auto* phones = dialer.findChild<QListWidget*>("phones");
+        ASSERT_TRUE(phones) << "The list belongs to no window, and is never deleted";
+        EXPECT_FALSE(phones->isVisible());
+        Click(dialer, "cancel");
+    });
+    Trigger(Command::Dialer);
+}
+
 TEST_F(Dialing, ABusyLineIsSaidAndCancelEndsEvenWhenTheModemFallsSilent)
 {
     modem.answer = [](const QByteArray& command) {
