@@ -202,6 +202,8 @@ void StyleOptionsPage::BuildOrganizerPage()
         });
         Column()->addLayout(Row({m_customSections, sections, Stretch}));
     } else {
+        // Only a daily page has sections. The check stays in the layout, hidden, so that the page owns it.
+        Column()->addWidget(m_customSections);
         m_customSections->hide();
         m_banner = Named<QCheckBox>("banner", "&Banner Multi-Day Events");
         Column()->addWidget(m_banner);

@@ -162,6 +162,19 @@ TEST_F(ReportDialog, PreviewEndsTheDialogWithItsChoice)
     EXPECT_EQ(params.fromDate, ViewDay);
 }
 
+TEST_F(ReportDialog, OnlyTheDailyPageShowsCustomSectionsAndEveryPageOwnsTheCheck)
+{
+    for (const PrintStyle style : {PrintStyle::Daily, PrintStyle::Weekly, PrintStyle::Monthly}) {
+        params.style = style;
+        OXReportDlg dialog(nullptr, params, {ViewDay, {}});
+        dialog.show();
+        // Without a parent the check would be no child of the dialog, and never deleted.
+        const auto* sections = dialog.findChild<QCheckBox*>("customSections");
+        ASSERT_NE(sections, nullptr) << static_cast<int>(style);
+        EXPECT_EQ(sections->isVisible(), style == PrintStyle::Daily) << static_cast<int>(style);
+    }
+}
+
 TEST_F(ReportDialog, PrintSetupKeepsWhatTheUserChangedOnThePage)
 {
     params.style = PrintStyle::TaskList;
