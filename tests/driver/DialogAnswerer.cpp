@@ -189,6 +189,13 @@ void DialogAnswerer::AnswerMessageBox(QMessageBox& box)
 void DialogAnswerer::AnswerDialog(QDialog& dialog, int attempt)
 {
     m_log.Add("in the dialog " + PlainText(dialog.windowTitle()));
+    if (m_plain && attempt == 1) {
+        if (QAbstractButton* accept = AcceptButton(dialog)) {
+            m_log.Add("presses " + PlainText(accept->text()));
+            accept->click();
+            return;
+        }
+    }
     const QPointer alive(&dialog);
     const int fiddles = attempt == 1 ? m_dice.Between(0, MostFiddles) : m_dice.Between(0, 1);
     for (int fiddle = 0; fiddle < fiddles && alive && alive->isVisible(); ++fiddle)

@@ -24,6 +24,10 @@ public:
 
     int Answered() const { return m_answered; }
 
+    /// While plain, dialogs are accepted as they come, untouched: a user who starts the program and logs in, or who
+    /// wants to end it. Message boxes are still answered at random.
+    void SetPlain(bool plain) { m_plain = plain; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -42,5 +46,6 @@ private:
     const Sandbox& m_sandbox;
     std::function<bool(Command)> m_skipped;
     int m_depth = 0;
+    bool m_plain = false;
     int m_answered = 0;
 };

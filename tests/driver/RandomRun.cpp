@@ -23,8 +23,8 @@ constexpr PackedDateTime StartMoment{2026, 3, 11, 9 * MinutesPerHour};
 constexpr char SampleName[] = "sample";
 /// A program that will not start again this many times running has failed.
 constexpr int MostFailedStarts = 5;
-/// Exit may be held up by a dialog that the answerer cancels; it is asked this often.
-constexpr int ExitAttempts = 20;
+/// Exit may be held up by questions about unsaved entries, answered at random; it is asked this often.
+constexpr int ExitAttempts = 200;
 
 void Print(const QString& line)
 {
@@ -80,6 +80,14 @@ int RandomRun::Run()
 }
 
 bool RandomRun::StartProgram()
+{
+    m_answerer->SetPlain(true);
+    const bool started = TryToStart();
+    m_answerer->SetPlain(false);
+    return started;
+}
+
+bool RandomRun::TryToStart()
 {
     for (int attempt = 0; attempt < MostFailedStarts; ++attempt) {
         ++m_starts;
@@ -157,6 +165,7 @@ void RandomRun::Finish()
 
 bool RandomRun::EndProgram()
 {
+    m_answerer->SetPlain(true);
     for (int attempt = 0; attempt < ExitAttempts && !m_application->HasExited(); ++attempt) {
         m_application->Exit();
         Settle();

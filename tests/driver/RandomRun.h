@@ -42,6 +42,7 @@ public:
 
 private:
     bool StartProgram();
+    bool TryToStart();
     void Step();
     void StartAgainIfEnded();
     void Finish();

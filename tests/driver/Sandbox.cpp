@@ -3,7 +3,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
-#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -77,9 +76,6 @@ void Sandbox::ConfineEnvironment() const
     QDir(Root()).mkpath("run");
     QFile::setPermissions(Root() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     SetVariable("TMPDIR", Root() + "/out");
-    // The sanitizers look for their symbolizer on the path when they report; it is the one program let through.
-    if (const QString symbolizer = QStandardPaths::findExecutable("llvm-symbolizer"); !symbolizer.isEmpty())
-        QFile::link(symbolizer, Root() + "/no-programs/llvm-symbolizer");
     SetVariable("PATH", Root() + "/no-programs");
     SetVariable("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + Root() + "/no-bus");
     // Qt's own file dialog, whose fields can be filled in, rather than one of the desktop's.

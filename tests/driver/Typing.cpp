@@ -1,5 +1,6 @@
 #include "Typing.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -7,6 +8,8 @@ void TypeText(QWidget* widget, const QString& text)
 {
     const QPointer target(widget);
     for (const QChar character : text) {
+        // A person's keys come one at a time: the program gets back to its event loop between them.
+        QCoreApplication::processEvents();
         if (!target)
             return;
         if (character.unicode() < 0x80) {
