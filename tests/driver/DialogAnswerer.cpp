@@ -4,6 +4,7 @@
 #include "Dice.h"
 #include "Sandbox.h"
 #include "Typing.h"
+#include "database/DatabaseBrowser.h"
 #include "ui/OXThermoDialogBase.h"
 
 #include <QAbstractItemView>
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -41,8 +43,7 @@ bool IsAnswered(const QDialog* dialog)
 
 QString Describe(const QWidget& widget)
 {
-    const QString name = widget.objectName().isEmpty() ? widget.metaObject()->className() : widget.objectName();
-    return name;
+    return widget.objectName().isEmpty() ? widget.metaObject()->className() : widget.objectName();
 }
 
 QString PlainText(const QString& text)
@@ -204,8 +205,20 @@ void DialogAnswerer::AnswerDialog(QDialog& dialog, int attempt)
         Finish(dialog);
 }
 
+void DialogAnswerer::KeepInSandbox(QDialog& dialog)
+{
+    const QString inside = QDir(m_sandbox.Root()).canonicalPath() + '/';
+    for (DatabaseBrowser* browser : dialog.findChildren<DatabaseBrowser*>()) {
+        if (!(QDir(browser->Directory()).canonicalPath() + '/').startsWith(inside)) {
+            m_log.Add("brings the browser back from " + browser->Directory());
+            static_cast<void>(browser->SetDirectory(m_sandbox.Home() + "/files"));
+        }
+    }
+}
+
 void DialogAnswerer::Fiddle(QDialog& dialog)
 {
+    KeepInSandbox(dialog);
     switch (m_dice.Between(0, 7)) {
     case 0:
     case 1:
@@ -282,6 +295,7 @@ void DialogAnswerer::Fiddle(QDialog& dialog)
 
 void DialogAnswerer::Finish(QDialog& dialog)
 {
+    KeepInSandbox(dialog);
     switch (m_dice.Weighted(std::array{50, 30, 8, 6, 6})) {
     case 0:
         if (QAbstractButton* accept = AcceptButton(dialog)) {

@@ -36,6 +36,8 @@ private:
     void AnswerFileDialog(QFileDialog& dialog);
     void AnswerMessageBox(QMessageBox& box);
     void AnswerDialog(QDialog& dialog, int attempt);
+    /// The database dialogs have a directory browser of their own, which could lead out of the temporary folder.
+    void KeepInSandbox(QDialog& dialog);
     void Fiddle(QDialog& dialog);
     void Finish(QDialog& dialog);
     void AnswerMenu(QPointer<QMenu> menu);
