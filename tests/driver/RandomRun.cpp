@@ -25,6 +25,7 @@ constexpr char SampleName[] = "sample";
 constexpr int MostFailedStarts = 5;
 /// Exit may be held up by questions about unsaved entries, answered at random; it is asked this often.
 constexpr int ExitAttempts = 200;
+constexpr std::chrono::milliseconds WaitForAnswer{10};
 
 void Print(const QString& line)
 {
@@ -108,6 +109,12 @@ bool RandomRun::TryToStart()
 
 void RandomRun::Step()
 {
+    // A dialog or menu that came up of itself, from a timer, is being answered in an event loop of its own: the
+    // program must not be ended or started again under it.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        QTimer::singleShot(WaitForAnswer, this, &RandomRun::Step);
+        return;
+    }
     if (m_done == m_options.actions) {
         Finish();
         return;
