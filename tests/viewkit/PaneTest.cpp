@@ -346,6 +346,20 @@ TEST(Pane, HeaderSizesMovesRemovesAndRestoresColumns)
     EXPECT_GT(box(FieldCode::Date).left(), box(FieldCode::Category).left());
 }
 
+TEST(Pane, TheColumnMenuOfAViewWithFixedColumnsOffersNothing)
+{
+    // Laid out with columns, and then without any: the button may still be reached.
+    struct FixedColumns : PaneFixture {
+        using PaneFixture::PaneFixture;
+        KVColumnSet* ColumnSet() override { return nullptr; }
+    };
+    TestDatabase database;
+    FixedColumns view(database, ViewType::Notebook, CollectorKind::NotesByTitle);
+    QMenu* menu = Find<QToolButton>(Find<PaneHeader>(*view.pane), "columnButton").menu();
+    emit menu->aboutToShow();
+    EXPECT_TRUE(menu->actions().isEmpty());
+}
+
 TEST(Pane, ContextMenuSuitsTheSelection)
 {
     TestDatabase database;

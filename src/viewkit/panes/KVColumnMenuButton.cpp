@@ -63,7 +63,11 @@ void KVColumnMenuButton::BuildMenu()
 {
     menu()->clear();
     m_customFields->clear();
-    for (const KVColumnSet::Column& column : m_host.ColumnSet()->Columns()) {
+    // A view whose columns are fixed hides the button, but keys can still reach it before the pane is first laid out.
+    const KVColumnSet* columns = m_host.ColumnSet();
+    if (!columns)
+        return;
+    for (const KVColumnSet::Column& column : columns->Columns()) {
         QString caption = m_host.GetSortCaption(column.code);
         if (column.shown || caption.isEmpty() || column.code == FieldCode::Links)
             continue;
@@ -77,6 +81,7 @@ void KVColumnMenuButton::BuildMenu()
 
 void KVColumnMenuButton::CmAddColumn(FieldCode code)
 {
-    if (m_host.ColumnSet()->AppendColumn(code))
+    KVColumnSet* columns = m_host.ColumnSet();
+    if (columns && columns->AppendColumn(code))
         emit ColumnAdded();
 }

@@ -32,6 +32,8 @@ PaneHeader::PaneHeader(OXViewPane& pane)
     setObjectName("header");
     setMouseTracking(true);
     m_guide->hide();
+    // Shown once the columns are, and only where the user may change them.
+    m_button->hide();
     m_button->setIconSize({SmallIconSize, SmallIconSize});
     connect(m_button, &KVColumnMenuButton::ColumnAdded, this, &PaneHeader::ApplyColumnSet);
     connect(&pane.HorizontalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
