@@ -26,6 +26,7 @@ constexpr int MostFailedStarts = 5;
 /// Exit may be held up by questions about unsaved entries, answered at random; it is asked this often.
 constexpr int ExitAttempts = 200;
 constexpr std::chrono::milliseconds WaitForAnswer{10};
+constexpr int MostPopupWaits = 50;
 
 void Print(const QString& line)
 {
@@ -109,12 +110,15 @@ bool RandomRun::TryToStart()
 
 void RandomRun::Step()
 {
-    // A dialog or menu that came up of itself, from a timer, is being answered in an event loop of its own: the
-    // program must not be ended or started again under it.
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+    // A dialog that came up of itself, from a timer, is being answered in an event loop of its own: nothing may run
+    // under it, least of all the end of the program. A menu is answered too; another pop-up, a combo box's list, stays
+    // until a click elsewhere closes it.
+    const bool menuUp = QApplication::activePopupWidget() && m_popupWaits++ < MostPopupWaits;
+    if (QApplication::activeModalWidget() || menuUp) {
         QTimer::singleShot(WaitForAnswer, this, &RandomRun::Step);
         return;
     }
+    m_popupWaits = 0;
     if (m_done == m_options.actions) {
         Finish();
         return;

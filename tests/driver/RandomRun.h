@@ -59,5 +59,6 @@ private:
     std::unique_ptr<Watchdog> m_watchdog;
     int m_done = 0;
     int m_starts = 0;
+    int m_popupWaits = 0;
     int m_exitCode = 0;
 };
