@@ -125,6 +125,9 @@ void DbOpnDlg::RefuseExtension(const QString& text)
 QString DbOpnDlg::SplitTypedName()
 {
     const QString typed = m_name->text().trimmed();
+    // Without a name the path would be the directory's own, naming a database after it one level up.
+    if (typed.isEmpty())
+        return {};
     const QFileInfo file(QDir(m_browser->Directory()), typed);
     if (file.fileName().isEmpty() || file.fileName() == "..") {
         if (m_kind != Kind::Rename && m_browser->SetDirectory(file.absoluteFilePath()))

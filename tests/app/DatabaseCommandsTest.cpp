@@ -60,6 +60,20 @@ TEST_F(DatabaseCommandsTest, ADirectoryAndNameOfMoreThanSeventyFourCharactersAre
     EXPECT_EQ(Database().Name(), "test");
 }
 
+TEST_F(DatabaseCommandsTest, AnEmptyNameCreatesNoDatabaseNamedAfterTheDirectory)
+{
+    const QString files = Paths::FilesDirectory();
+    script.ExpectDialog("Create New Database", [](QDialog& dialog) {
+        Find<QLineEdit>(dialog, "name").clear();
+        Click(dialog, "ok");
+        EXPECT_TRUE(dialog.isVisible());
+        Click(dialog, "cancel");
+    });
+    Trigger(Command::NewDatabase);
+    EXPECT_FALSE(DatabaseFiles::Exists(files));
+    EXPECT_EQ(Database().Name(), "test");
+}
+
 TEST_F(DatabaseCommandsTest, AFailedOpenReturnsToThePreviousDatabase)
 {
     ASSERT_OK(WriteFile(CreateDatabase("foreign") + DatabaseFiles::MainExtension, "Something else altogether."));
