@@ -129,6 +129,7 @@ void RandomRun::Step()
     if (m_options.verbose)
         m_log.Print("action done");
     StartAgainIfEnded();
+    CheckForStrays();
     if (m_exitCode != 0) {
         QApplication::exit(m_exitCode);
         return;
@@ -145,6 +146,14 @@ void RandomRun::StartAgainIfEnded()
         m_exitCode = EXIT_FAILURE;
 }
 
+void RandomRun::CheckForStrays()
+{
+    if (const QStringList strays = m_sandbox.Strays(); !strays.isEmpty()) {
+        m_log.Print(qPrintable("the program wrote beside its temporary folder: " + strays.join(", ")));
+        m_exitCode = EXIT_FAILURE;
+    }
+}
+
 void RandomRun::Finish()
 {
     m_watchdog->ActionStarted();
@@ -155,6 +164,7 @@ void RandomRun::Finish()
     }
     m_application.reset();
     Settle();
+    CheckForStrays();
 
     QStringList checked;
     const QStringList faults = CheckDatabasesBelow(m_sandbox.Root(), &checked);

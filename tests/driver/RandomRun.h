@@ -45,6 +45,8 @@ private:
     bool TryToStart();
     void Step();
     void StartAgainIfEnded();
+    /// Fails the run when the program wrote beside the temporary folder, where it must not.
+    void CheckForStrays();
     void Finish();
     bool EndProgram();
 

@@ -14,6 +14,12 @@ constexpr int SerialPorts = 4;
 /// Schemes that would hand an address to another program: a browser, a mail program, a telephone.
 const QStringList DesktopSchemes = {"http", "https", "ftp", "mailto", "file", "tel", "callto", "sip", "fax"};
 
+/// Everything beside the root in its own temporary folder is a stray.
+bool IsStray(const QString& name)
+{
+    return name != "run";
+}
+
 void SetVariable(const char* name, const QString& value)
 {
     qputenv(name, value.toLocal8Bit());
@@ -59,6 +65,16 @@ QStringList Sandbox::Files() const
         files << found.next();
     files.sort();
     return files;
+}
+
+QStringList Sandbox::Strays() const
+{
+    QStringList strays;
+    for (const QString& name : QDir(m_root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (IsStray(name))
+            strays << name;
+    }
+    return strays;
 }
 
 void Sandbox::Open(const QUrl&)

@@ -17,7 +17,7 @@ public:
     ~Sandbox() override;
 
     bool IsValid() const { return m_root.isValid(); }
-    QString Root() const { return m_root.path(); }
+    QString Root() const { return m_root.path() + "/run"; }
     /// The program's home: settings, and the databases in files/.
     QString Home() const;
     /// Where file dialogs save what the program writes.
@@ -25,6 +25,10 @@ public:
 
     /// A file below the folder, for a dialog that opens one; empty when there is none.
     QStringList Files() const;
+
+    /// What has appeared beside the folder, in the temporary folder that holds it and nothing else: the program wrote
+    /// where it should not have.
+    QStringList Strays() const;
 
     /// Keeps the folder after the run, for a look at what went wrong.
     void Keep() { m_root.setAutoRemove(false); }
@@ -42,6 +46,7 @@ private:
     void ConfineEnvironment() const;
     void WriteProfile() const;
 
+    /// Holds the root alone.
     QTemporaryDir m_root;
     int m_openedAddresses = 0;
     bool m_tookAddresses = false;
