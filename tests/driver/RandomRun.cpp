@@ -174,11 +174,13 @@ void RandomRun::Finish()
         m_log.Print("a database is not sound");
         m_exitCode = EXIT_FAILURE;
     }
-    Print(QString("seed %1: %2 actions, %3 starts, %4 dialogs and menus answered, %5 databases checked%6")
+    Print(QString("seed %1: %2 actions, %3 starts, %4 dialogs and menus answered, %5 addresses held back, %6 "
+                  "databases checked%7")
               .arg(m_options.seed)
               .arg(m_done)
               .arg(m_starts)
               .arg(m_answerer->Answered())
+              .arg(m_sandbox.OpenedAddresses())
               .arg(checked.size())
               .arg(m_exitCode == 0 ? ", all sound" : ", FAILED"));
     QApplication::exit(m_exitCode);

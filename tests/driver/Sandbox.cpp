@@ -14,11 +14,8 @@ constexpr int SerialPorts = 4;
 /// Schemes that would hand an address to another program: a browser, a mail program, a telephone.
 const QStringList DesktopSchemes = {"http", "https", "ftp", "mailto", "file", "tel", "callto", "sip", "fax"};
 
-/// Everything beside the root in its own temporary folder is a stray.
-bool IsStray(const QString& name)
-{
-    return name != "run";
-}
+/// The root's name in the temporary folder that holds it; everything else there is a stray.
+constexpr char RootName[] = "run";
 
 void SetVariable(const char* name, const QString& value)
 {
@@ -47,6 +44,11 @@ Sandbox::~Sandbox()
     }
 }
 
+QString Sandbox::Root() const
+{
+    return m_root.path() + '/' + RootName;
+}
+
 QString Sandbox::Home() const
 {
     return Root() + "/home";
@@ -71,7 +73,7 @@ QStringList Sandbox::Strays() const
 {
     QStringList strays;
     for (const QString& name : QDir(m_root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (IsStray(name))
+        if (name != RootName)
             strays << name;
     }
     return strays;

@@ -17,7 +17,7 @@ public:
     ~Sandbox() override;
 
     bool IsValid() const { return m_root.isValid(); }
-    QString Root() const { return m_root.path() + "/run"; }
+    QString Root() const;
     /// The program's home: settings, and the databases in files/.
     QString Home() const;
     /// Where file dialogs save what the program writes.
