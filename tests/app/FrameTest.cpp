@@ -1,4 +1,5 @@
 #include "app/frame/FrameSettings.h"
+#include "controls/editor/OXTextEditor.h"
 #include "engine/settings/OXInitFile.h"
 #include "os/Files.h"
 #include "support/app/AppTest.h"
@@ -7,6 +8,8 @@
 #include "viewkit/ribbon/OXMainRibbon.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QMdiArea>
 #include <QMenu>
@@ -200,6 +203,18 @@ TEST_F(FrameTest, AboutNamesTheUserAsTheNetworkKnowsThem)
     });
     Trigger(Command::About);
     EXPECT_TRUE(script.IsFinished());
+}
+
+TEST_F(FrameTest, ADialogWhoseEditorStandsInTheFrameGoesWhileTheFrameIsWhole)
+{
+    // Such as an entry dialog that was closed and waits to be deleted when the program ends.
+    auto* dialog = new QDialog(&Frame());
+    auto* editor = new OXTextEditor(dialog);
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QApplication::sendEvent(editor, &focusIn);
+
+    // On leaving, the editor gives the frame's status bar back; taking the frame apart first crashed here.
+    Restart();
 }
 
 } // namespace

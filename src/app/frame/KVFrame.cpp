@@ -20,6 +20,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 
 KVFrame::KVFrame()
@@ -59,6 +60,19 @@ KVFrame::KVFrame()
     connect(&Shell::Instance(), &Shell::Tick, this, &KVFrame::ShowClock);
     connect(&Selection(), &OXSelectionMgr::Changed, m_statusBar,
             [this] { m_statusBar->SetSelectionCount(Selection().Count()); });
+}
+
+KVFrame::~KVFrame()
+{
+    // A dialog of the frame may reach into it as it goes, as an editor gives back the status bar. Taking the frame
+    // apart would delete the dialogs only once the frame's children are half gone, so they go first.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            windows.append(child);
+    }
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
 }
 
 /// Keys must also work for the commands that stand in no menu.

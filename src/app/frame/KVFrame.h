@@ -15,6 +15,7 @@ class KVFrame : public QMainWindow {
 
 public:
     KVFrame();
+    ~KVFrame() override;
 
     void ShowAtStartup();
     /// Stores the window's place and bars and, when the user wants that, the open views.
