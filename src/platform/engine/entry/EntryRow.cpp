@@ -42,6 +42,10 @@ QStringList HeaderColumnNames()
     return names;
 }
 
+// Every write of a row runs inside a transaction that is undone as a whole when a statement fails, so these fail
+// rather than abort: undoing a single statement would make SQLite journal each page that the row, its indexes and the
+// change log's trigger touch, which cost an import about a quarter of the row's time.
+//
 // The statements below take the header's columns, the filing date, the sort keys if they have them, and last the id.
 QStringList WrittenColumns(bool withSortKeys)
 {
@@ -55,12 +59,14 @@ std::string InsertSql()
 {
     const QStringList names = WrittenColumns(true);
     const QString marks = QStringList(names.size(), "?").join(", ");
-    return QString("INSERT INTO entries (%1, id) VALUES (%2, nullif(?, 0))").arg(names.join(", "), marks).toStdString();
+    return QString("INSERT OR FAIL INTO entries (%1, id) VALUES (%2, nullif(?, 0))")
+        .arg(names.join(", "), marks)
+        .toStdString();
 }
 
 std::string UpdateSql(bool withSortKeys)
 {
-    return QString("UPDATE entries SET %1 = ? WHERE id = ?")
+    return QString("UPDATE OR FAIL entries SET %1 = ? WHERE id = ?")
         .arg(WrittenColumns(withSortKeys).join(" = ?, "))
         .toStdString();
 }

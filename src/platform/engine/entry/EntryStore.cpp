@@ -177,10 +177,16 @@ void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 paren
     const bool isNew = record.id == NoEntry;
     WriteEntryRow(transaction, record);
     const QByteArray uuid = record.uuid.toRfc4122();
-    transaction.Execute("INSERT INTO entry_bodies VALUES (?1, ?2, ?3, ?4, ?5)"
-                        " ON CONFLICT (entry) DO UPDATE SET uuid = ?2, revision = ?3, fields = ?4, note = ?5",
-                        record.id, uuid, record.revision, Utf8Text{EncodeEntryFields(record)}, record.text);
-    OXTextIndex::StoreText(transaction, record.id, FormatFullText(record));
+    const Utf8Text fields{EncodeEntryFields(record)};
+    // A new entry's row cannot be there yet, and the plain insert is the cheaper statement.
+    if (isNew)
+        transaction.Execute("INSERT INTO entry_bodies VALUES (?, ?, ?, ?, ?)", record.id, uuid, record.revision, fields,
+                            record.text);
+    else
+        transaction.Execute("INSERT INTO entry_bodies VALUES (?1, ?2, ?3, ?4, ?5)"
+                            " ON CONFLICT (entry) DO UPDATE SET uuid = ?2, revision = ?3, fields = ?4, note = ?5",
+                            record.id, uuid, record.revision, fields, record.text);
+    OXTextIndex::StoreText(transaction, record.id, FormatFullText(record), isNew);
     SaveExceptions(transaction, record, isNew);
     SavePhoneNumbers(transaction, record, isNew);
     transaction.Execute("INSERT OR IGNORE INTO revisions VALUES (?, ?, ?)", uuid, record.revision, parentRevision);

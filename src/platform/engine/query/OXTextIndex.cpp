@@ -136,13 +136,17 @@ Fallible<bool> OXTextIndex::Matches(const OXKeyPhrase& phrase, EntryId id) const
     return matches;
 }
 
-void OXTextIndex::StoreText(Transaction& transaction, EntryId id, const QString& text)
+void OXTextIndex::StoreText(Transaction& transaction, EntryId id, const QString& text, bool isNew)
 {
     const QString words = SearchWords(text);
     const bool isIndexed = id <= LastIndexedEntry(transaction.Sql());
-    if (isIndexed)
+    if (isIndexed && !isNew)
         transaction.Execute("DELETE FROM text_index WHERE rowid = ?", id);
-    transaction.Execute("INSERT OR REPLACE INTO entry_words (entry, words) VALUES (?, ?)", id, words);
+    // A replacing insert deletes first, which costs an import a good part of the row's time.
+    if (isNew)
+        transaction.Execute("INSERT INTO entry_words (entry, words) VALUES (?, ?)", id, words);
+    else
+        transaction.Execute("INSERT OR REPLACE INTO entry_words (entry, words) VALUES (?, ?)", id, words);
     if (isIndexed)
         transaction.Execute("INSERT INTO text_index (rowid, words) VALUES (?, ?)", id, words);
 }

@@ -38,7 +38,8 @@ public:
 
     Fallible<OXEntrySet> Search(const OXKeyPhrase& phrase, KVTaskFeedbackProtocol& feedback) const;
     Fallible<bool> Matches(const OXKeyPhrase& phrase, EntryId id) const;
-    static void StoreText(Transaction& transaction, EntryId id, const QString& text);
+    /// A new entry has no words to replace yet.
+    static void StoreText(Transaction& transaction, EntryId id, const QString& text, bool isNew);
     /// Must precede the deletion of the entry.
     static void RemoveText(Transaction& transaction, EntryId id);
     /// The last entry that the index covers: 0 for none, and the largest id once the index is complete.
