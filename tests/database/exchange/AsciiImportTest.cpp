@@ -1,4 +1,5 @@
 #include "database/exchange/text/KVDBAsciiImport.h"
+#include "engine/exchange/WriteBatches.h"
 #include "engine/settings/OXInitFile.h"
 #include "support/StoredEntries.h"
 #include "support/TestUsers.h"
@@ -100,7 +101,7 @@ TEST_F(AsciiImportTest, CancelKeepsTheEntriesSoFarAndTellsTheViewsOnce)
     struct CancelOnceBegun : KVTaskFeedbackProtocol {
         bool Step(qint64 done, qint64) override { return done == 0; }
     } feedback;
-    constexpr int Records = 6000;
+    constexpr int Records = WriteBatches::RecordsPerBatch * 3 / 2;
     EXPECT_EQ(Import(EntryType::Note, {Text}, QString("line\n").repeated(Records), feedback), Result::Cancelled);
     EXPECT_THAT(StoredTexts(database).size(), testing::AllOf(testing::Gt(0), testing::Lt(Records)));
     EXPECT_THAT(database.listener.changes, ElementsAre(NoEntry));

@@ -1,6 +1,7 @@
 #include "database/exchange/ImportReport.h"
 #include "database/exchange/text/ImportMapping.h"
 #include "engine/exchange/EntryDifferences.h"
+#include "engine/exchange/WriteBatches.h"
 #include "engine/sql/SqlConnection.h"
 #include "os/Clock.h"
 #include "os/Files.h"
@@ -191,7 +192,8 @@ TEST_F(RoundTripTest, ATextFileCarriesEveryOfferedField)
 TEST_F(RoundTripTest, CancelDuringAnImportKeepsWhatCameInAndTheRestFollowsLater)
 {
     Export("Kelvane/Win");
-    constexpr int Copies = 700;
+    // A batch and a half, so that the import stops between two of them.
+    constexpr int Copies = WriteBatches::RecordsPerBatch * 3 / 2 / static_cast<int>(std::size(AllEntryTypes));
     ASSERT_OK(WriteFile(file, Multiplied(*ReadFile(file), Copies)));
     const qint64 inFile = Copies * static_cast<qint64>(std::size(AllEntryTypes));
 

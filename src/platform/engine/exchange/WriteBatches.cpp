@@ -2,13 +2,6 @@
 
 #include "engine/OXDatabase.h"
 
-namespace {
-
-/// About a tenth of a second's work.
-constexpr int RecordsPerBatch = 2500;
-
-} // namespace
-
 WriteBatches::WriteBatches(OXDatabase& database, KVTaskFeedbackProtocol& feedback)
     : m_database(database)
     , m_feedback(feedback)

@@ -9,6 +9,10 @@
 /// hear of it once, at the end. What was not committed by then is rolled back.
 class WriteBatches {
 public:
+    /// A quarter to half a second's work. Each commit writes again every page that the random UUID keys of the
+    /// batch touched, all over the file, so smaller batches make a large import spend much of its time committing.
+    static constexpr int RecordsPerBatch = 5000;
+
     WriteBatches(OXDatabase& database, KVTaskFeedbackProtocol& feedback);
 
     /// Call before each record. After Result::Cancelled the earlier ones are stored.
