@@ -7,14 +7,24 @@
 
 namespace {
 
-Result CheckToEnd(DelimitedReader reader, KVTaskFeedbackProtocol& feedback)
+struct TextRecord {
+    qsizetype position = 0;
+    QStringList fields;
+};
+
+/// The whole text is read before anything is written, so that one that is cut short changes nothing.
+Fallible<std::vector<TextRecord>> ReadToEnd(DelimitedReader& reader, KVTaskFeedbackProtocol& feedback)
 {
+    std::vector<TextRecord> records;
     while (!reader.AtEnd()) {
-        KV_TRY(reader.ReadRecord().Status());
+        const qsizetype position = reader.Position();
+        Fallible<QStringList> fields = reader.ReadRecord();
+        KV_TRY(fields.Status());
+        records.push_back({position, std::move(*fields)});
         if (!feedback.Step(0, reader.Size()))
             return Result::Cancelled;
     }
-    return Result::Ok;
+    return records;
 }
 
 bool HasData(const TextFieldReader::Values& values)
@@ -36,12 +46,13 @@ Result KVDBAsciiImport::Import(DelimitedReader reader, KVTaskFeedbackProtocol& f
 {
     if (!m_database.Access().CanAdd())
         return Result::AccessDenied;
-    KV_TRY(CheckToEnd(reader, feedback));
+    const Fallible<std::vector<TextRecord>> records = ReadToEnd(reader, feedback);
+    KV_TRY(records.Status());
 
     WriteBatches batches(m_database, feedback);
-    while (!reader.AtEnd()) {
-        KV_TRY(batches.Step(reader.Position(), reader.Size()));
-        const Result result = ImportRecord(*reader.ReadRecord());
+    for (const TextRecord& record : *records) {
+        KV_TRY(batches.Step(record.position, reader.Size()));
+        const Result result = ImportRecord(record.fields);
         if (IsRefusal(result))
             ++m_omissions.refused;
         else
