@@ -12,6 +12,7 @@
 namespace {
 
 constexpr double MillisecondsPerSecond = 1000;
+constexpr double MicrosecondsPerMillisecond = 1000;
 
 struct NoQuestions : OXImportUIFunctor {
     ReconcileAnswer Reconcile(const OXEntry&, const OXEntry&, const QStringList&) override
@@ -28,9 +29,13 @@ OXEntrySet AllIds(OXDatabase& database)
     return query.CollectSearchIds().ValueOr({});
 }
 
+/// Processor time beside the rate, since it depends less on what else the machine is doing.
 void ReportRate(const QString& name, int records, const std::function<void()>& work)
 {
-    Report(name, records * MillisecondsPerSecond / WallMilliseconds(work, 1), "records/s");
+    double cpuMilliseconds = 0;
+    const double wallMilliseconds = WallMilliseconds([&] { cpuMilliseconds = CpuMilliseconds(work, 1); }, 1);
+    Report(name, records * MillisecondsPerSecond / wallMilliseconds, "records/s");
+    Report(name + "_cpu", cpuMilliseconds * MicrosecondsPerMillisecond / records, "us/record");
 }
 
 void MeasureExchange()
