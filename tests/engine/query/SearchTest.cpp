@@ -42,6 +42,18 @@ protected:
     Indexer indexer;
 };
 
+TEST(SearchWordsTest, AreFoldedComposedAndSeparatedBySingleSpaces)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"", " "},
+        {"Déjà-Vu, 42!", " déjà vu 42 "},
+        {"  Tea\u2615time \U0001F600x  ", " tea time x "},
+        {"A\u0301b\nC", " \u00E1b c "},
+    };
+    for (const auto& [text, words] : cases)
+        EXPECT_EQ(SearchWords(text), words) << text.toStdString();
+}
+
 TEST_F(Search, WordsMatchTheSameWithAndWithoutTheIndex)
 {
     const EntryId plan = AddEntry(db, EntryType::Note, "Budget \x7Fplan, Q3: party🥳");

@@ -68,13 +68,16 @@ Fallible<QStringList> DelimitedReader::ReadRecord()
     if (AtEnd())
         return Result::NotFound;
     QStringList fields;
+    // The records of a file mostly have as many fields as the one before.
+    fields.reserve(m_lastFieldCount);
     do {
-        const std::optional<QString> field = ReadField();
+        std::optional<QString> field = ReadField();
         if (!field)
             return Result::Damaged;
-        fields.append(*field);
+        fields.append(std::move(*field));
     } while (Take(m_separator));
     SkipLineEnds();
+    m_lastFieldCount = fields.size();
     return fields;
 }
 

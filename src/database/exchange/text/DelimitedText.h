@@ -44,4 +44,5 @@ private:
     Delimiter m_delimiter;
     QChar m_separator;
     qsizetype m_position = 0;
+    qsizetype m_lastFieldCount = 0;
 };

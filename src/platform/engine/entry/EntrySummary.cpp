@@ -108,13 +108,24 @@ QString FormatEntryDetails(const EntryRecord& record)
 
 QString FormatFullText(const EntryRecord& record)
 {
-    QStringList texts{record.title, PlainNoteText(record), record.call.phone.GetPart(PhonePart::Complete)};
+    // Every write of an entry makes it, so it is put together in place rather than joined from a list.
+    QString lines;
+    const auto addLine = [&lines](const QString& line) {
+        if (line.isEmpty())
+            return;
+        if (!lines.isEmpty())
+            lines += u'\n';
+        lines += line;
+    };
+    addLine(record.title);
+    addLine(PlainNoteText(record));
+    addLine(record.call.phone.GetPart(PhonePart::Complete));
     for (int code = 0; code < static_cast<int>(FieldKind::EmptySlot); ++code) {
         const QString* field = record.TextField(static_cast<FieldKind>(code));
-        if (field && !field->isEmpty() && field != &record.title && field != &record.text)
-            texts << *field;
+        if (field && field != &record.title && field != &record.text)
+            addLine(*field);
     }
     for (const KVPhoneField& phone : record.address.phones)
-        texts << phone.GetPart(PhonePart::Complete);
-    return JoinLines(texts);
+        addLine(phone.GetPart(PhonePart::Complete));
+    return lines;
 }

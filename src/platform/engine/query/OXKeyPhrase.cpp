@@ -5,14 +5,20 @@
 
 QString SearchWords(const QString& text)
 {
-    QString words = " ";
-    for (const char32_t character : text.toCaseFolded().normalized(QString::NormalizationForm_C).toUcs4()) {
+    const QString folded = text.toCaseFolded().normalized(QString::NormalizationForm_C);
+    // Every write of an entry makes its words, so they go into room made once.
+    QString words;
+    words.reserve(folded.size() + 2);
+    words += u' ';
+    for (const char32_t character : folded.toUcs4()) {
         if (QChar::isLetterOrNumber(character) || QChar::isMark(character))
             words += QStringView(QChar::fromUcs4(character));
         else if (!words.endsWith(u' '))
             words += u' ';
     }
-    return words.endsWith(u' ') ? words : words + u' ';
+    if (!words.endsWith(u' '))
+        words += u' ';
+    return words;
 }
 
 bool OXKeyPhrase::SetText(const QString& text, bool wholeWords)
