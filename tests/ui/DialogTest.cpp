@@ -9,7 +9,9 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest-spi.h>
 
@@ -262,4 +264,28 @@ TEST(OXDialog, ADialogOfOneRowIsNoTallerThanItsContents)
     sized.resize(400, 300);
     sized.show();
     EXPECT_EQ(sized.size(), QSize(400, 300));
+}
+
+TEST(OXDialog, ALongButtonTextKeepsRoomBetweenItAndTheFrame)
+{
+    struct SideButtons : OXDialog {
+        SideButtons()
+            : OXDialog(help::None, nullptr, "Assignees")
+        {
+            auto* add = Named<QPushButton>("add", "A&dd");
+            add->setMenu(new QMenu(add));
+            Body()->addLayout(
+                Row({new QListWidget, Column({CreateButton("all", "&All", this, [] {}),
+                                              CreateButton("show", "Show select&ion", this, [] {}), add, Stretch})}));
+        }
+    } dialog;
+    dialog.show();
+    QApplication::processEvents();
+
+    const QFontMetrics metrics = dialog.fontMetrics();
+    for (const char* name : {"all", "show"}) {
+        const auto& button = Find<QPushButton>(dialog, name);
+        const int textWidth = metrics.size(Qt::TextShowMnemonic, button.text()).width();
+        EXPECT_GE((button.width() - textWidth) / 2, metrics.averageCharWidth()) << name;
+    }
 }

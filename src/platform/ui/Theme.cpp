@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QProxyStyle>
+#include <QStyleOptionButton>
 #include <QToolTip>
 
 namespace {
@@ -28,6 +29,23 @@ public:
         default:
             return QProxyStyle::styleHint(hint, option, widget, data);
         }
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (type == CT_PushButton && button && !button->text.isEmpty())
+            size.setWidth(std::max(size.width(), contents.width() + 2 * TextPadding(*option, widget)));
+        return size;
+    }
+
+private:
+    /// Fusion sets a long text almost against the frame; this leaves it a character's width of room on each side.
+    int TextPadding(const QStyleOption& option, const QWidget* widget) const
+    {
+        return option.fontMetrics.averageCharWidth() + pixelMetric(PM_DefaultFrameWidth, &option, widget);
     }
 };
 
