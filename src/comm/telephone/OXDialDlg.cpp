@@ -12,7 +12,6 @@
 #include "ui/KVPreferences.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +25,8 @@ constexpr HelpContext DialerHelp{545};
 constexpr int TypedNumberLength = 35;
 constexpr int OfferedNumberLength = 40;
 constexpr int KeypadColumns = 3;
-constexpr int KeySize = 34;
+constexpr int KeySize = 30;
+constexpr int KeyGap = 3;
 constexpr QStringView KeypadKeys = u"123456789*0#";
 
 QString NameOf(const AddressFields& address)
@@ -46,6 +46,12 @@ QString DisplayedText(const KVPhoneField& phone)
     return JoinNonEmpty({phone.GetPart(PhonePart::Complete), phone.label}, "  ");
 }
 
+void AddField(QBoxLayout* fields, const QString& label, QWidget* field)
+{
+    fields->addWidget(CreateLabel(label, field));
+    fields->addWidget(field);
+}
+
 } // namespace
 
 OXDialDlg::OXDialDlg(QWidget* parent, const QString& number, std::optional<OXEntry> entry)
@@ -60,8 +66,9 @@ OXDialDlg::OXDialDlg(QWidget* parent, const QString& number, std::optional<OXEnt
     m_number->setMaxLength(TypedNumberLength);
     OXDialCodes(m_codes).FillList(KVPhoneField::DefaultDialCode);
 
-    // Without an address the name and its numbers stay hidden, but the layout takes them all the same, so that the
-    // dialog owns them.
+    // Each label stands above its field, and the fields spread over the height of the keypad beside them, so
+    // that a dialer without an address has no empty band under its two fields. Without an address the name and
+    // its numbers stay hidden, but the layout takes them all the same, so that the dialog owns them.
     QLabel* phonesLabel = CreateLabel("&Phone Numbers", m_phones);
     QBoxLayout* fields = Column({m_name, phonesLabel, m_phones});
     if (!m_entry) {
@@ -69,11 +76,12 @@ OXDialDlg::OXDialDlg(QWidget* parent, const QString& number, std::optional<OXEnt
         for (QWidget* widget : unused)
             widget->hide();
     }
-    QFormLayout* form = Form({{"&Number To Dial", m_number}, {"Dial &Codes", m_codes}});
-    fields->addLayout(form);
+    AddField(fields, "&Number To Dial", m_number);
+    fields->addStretch();
+    AddField(fields, "Dial &Codes", m_codes);
     const DialMethod method = Preferences().GetDialMethod();
     if (method == DialMethod::Tapi)
-        AddTapiLines(form);
+        AddTapiLines(fields);
     Body()->addLayout(Row({fields, CreateKeypad()}));
 
     m_dial = AddButton("dial", "&Dial", [this] {
@@ -106,6 +114,7 @@ OXDialDlg::~OXDialDlg() = default;
 QLayout* OXDialDlg::CreateKeypad()
 {
     auto* keypad = new QGridLayout;
+    keypad->setSpacing(KeyGap);
     for (int position = 0; position < KeypadKeys.size(); ++position) {
         const QString key = KeypadKeys.mid(position, 1).toString();
         auto* button = Named<QToolButton>("key" + key);
@@ -119,7 +128,7 @@ QLayout* OXDialDlg::CreateKeypad()
     return keypad;
 }
 
-void OXDialDlg::AddTapiLines(QFormLayout* form)
+void OXDialDlg::AddTapiLines(QBoxLayout* fields)
 {
     TelephonyComponents* components = TelephonyComponents::Get();
     auto line = std::make_unique<QComboBox>();
@@ -142,7 +151,7 @@ void OXDialDlg::AddTapiLines(QFormLayout* form)
         {"&TAPI Calling Card", card.release()},
     };
     for (const auto& [label, combo] : rows)
-        form->addRow(CreateLabel(label, combo), combo);
+        AddField(fields, label, combo);
 }
 
 /// The component starts again at the next tick, and asks for its server and user.

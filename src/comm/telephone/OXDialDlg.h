@@ -6,8 +6,8 @@
 
 #include <optional>
 
+class QBoxLayout;
 class QComboBox;
-class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -26,7 +26,7 @@ private:
 
     QLayout* CreateKeypad();
     /// The line, address and calling card of the TAPI component, when it is there.
-    void AddTapiLines(QFormLayout* form);
+    void AddTapiLines(QBoxLayout* fields);
     void CmChangeTsapiUser();
     void ListPhoneFields();
     void FitListToPhoneFields();

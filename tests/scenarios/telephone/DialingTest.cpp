@@ -6,10 +6,12 @@
 #include "support/TestUsers.h"
 #include "ui/KVPreferences.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -191,6 +193,19 @@ TEST_F(Dialing, APortThatCannotBeOpenedIsSaidInTheWindow)
                    "the comm port.",
                    "cancel");
     EXPECT_TRUE(modem.commands.isEmpty());
+}
+
+TEST_F(Dialing, WithoutAnAddressTheFieldsReachDownBesideTheKeypad)
+{
+    script.ExpectDialog("Phone Dialer", [](QDialog& dialer) {
+        const auto& codes = Find<QComboBox>(dialer, "dialCodes");
+        const auto& lowestKey = Find<QToolButton>(dialer, "key#");
+        const int fieldsEnd = codes.mapTo(&dialer, codes.rect().bottomLeft()).y();
+        const int keypadEnd = lowestKey.mapTo(&dialer, lowestKey.rect().bottomLeft()).y();
+        EXPECT_LT(std::abs(keypadEnd - fieldsEnd), lowestKey.height() / 2);
+        Click(dialer, "cancel");
+    });
+    Trigger(Command::Dialer);
 }
 
 TEST_F(Dialing, TheSpeedDialListNeedsWholeRowsAndItsNumbersAreDialledAsStored)
