@@ -23,6 +23,7 @@ TEST(PhoneProgramEvents, AreReadQuotedOrNotWhateverTheirCaseAndCutToTheirFields)
 {
     using Kind = OXPCPhoneCommand::Kind;
     const QString longName(50, 'N');
+    const QByteArray longEvent = ("[CallRinging (1, 2, \"" + longName + "\", 123456789012)]").toUtf8();
     const EventCase cases[] = {
         {R"([CallRinging ("17","5035550100","CALLER","x")])",
          Kind::CallRinging,
@@ -32,9 +33,7 @@ TEST(PhoneProgramEvents, AreReadQuotedOrNotWhateverTheirCaseAndCutToTheirFields)
         {R"([AcctCodeReceived (17,"4411")])", Kind::AcctCodeReceived, {"17", "", "", "", "", "4411"}},
         {R"([LOGCALL (21,555,"EXT 204",a,b)])", Kind::LogCall, {"21", "555", "EXT 204", "a", "b", ""}},
         {R"([CallCleared ()])", Kind::CallCleared, {"", "", "", "", "", ""}},
-        {qPrintable("[CallRinging (1, 2, \"" + longName + "\", 123456789012)]"),
-         Kind::CallRinging,
-         {"1", "2", longName.left(39), "123456789", "", ""}},
+        {longEvent.constData(), Kind::CallRinging, {"1", "2", longName.left(39), "123456789", "", ""}},
     };
     for (const EventCase& event : cases) {
         const OXPCPhoneCommand command(QByteArray(event.text) + '\0');
