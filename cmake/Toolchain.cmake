@@ -21,6 +21,15 @@ if(KELVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzzers need clang. Everything is built with the sanitizers and the coverage that guides the fuzzing engine.
+option(KELVANE_FUZZ "Build the fuzzers of the readers of outside data, in fuzz/" OFF)
+if(KELVANE_FUZZ)
+    # Optimised, for the speed of a million runs, but with the checks of a debug build.
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # The sloppiness and the missing time stamp let ccache work together with precompiled headers. Paths relative to
