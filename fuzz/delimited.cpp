@@ -2,6 +2,7 @@
 // file, through the readers of every field.
 #include "database/exchange/text/DelimitedText.h"
 #include "database/exchange/text/KVDBAsciiImport.h"
+#include "engine/OXDatabase.h"
 #include "support/Fuzzer.h"
 
 namespace {
@@ -60,6 +61,12 @@ void FuzzOne(const QByteArray& input)
     for (const Delimiter delimiter : {Delimiter::Comma, Delimiter::Tab, Delimiter::CommaAndQuotes})
         ReadAll(text, delimiter);
 
-    KVDBAsciiImport importer(FuzzDatabase(), MappingOf(input));
-    (void)importer.Import({text, GuessDelimiter(text).value_or(Delimiter::CommaAndQuotes)}, NoFeedback());
+    OXDatabase& database = FuzzDatabase();
+    const qint64 before = database.ChangeStamp();
+    KVDBAsciiImport importer(database, MappingOf(input));
+    const Result result =
+        importer.Import({text, GuessDelimiter(text).value_or(Delimiter::CommaAndQuotes)}, NoFeedback());
+    // The whole text is read before the first entry is written.
+    if (result == Result::Damaged && database.ChangeStamp() != before)
+        FuzzFailure("a text that was cut short changed the database");
 }

@@ -73,8 +73,13 @@ void FuzzOne(const QByteArray& input)
 {
     (void)ExportFileContent::Parse(input);
 
+    OXDatabase& database = FuzzDatabase();
+    const qint64 before = database.ChangeStamp();
     FuzzQuestions questions;
-    KVImportEngine importer(FuzzDatabase(), questions);
-    (void)importer.Import(WithChecksum(input), NoFeedback());
+    KVImportEngine importer(database, questions);
+    const Result result = importer.Import(WithChecksum(input), NoFeedback());
     (void)importer.Omissions();
+    // The whole file is checked before the first entry is written.
+    if ((result == Result::Damaged || result == Result::NewerVersion) && database.ChangeStamp() != before)
+        FuzzFailure("a file that was refused changed the database");
 }

@@ -153,11 +153,22 @@ QByteArray JoinParts(const QByteArrayList& parts)
     return parts.join(PartSeparator);
 }
 
+namespace {
+
+/// The engine ends the process without returning, so the environment is never destroyed, but its files go.
+void RemoveHome()
+{
+    QDir(FuzzPath({})).removeRecursively();
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     Clock::ReadZoneFileOnce();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     environment = new Environment(*argc, *argv);
+    std::atexit(RemoveHome);
     // scripts/fuzz asks for the seeds in this way before the first run.
     if (const QByteArray seeds = qgetenv("KELVANE_FUZZ_SEEDS"); !seeds.isEmpty()) {
         WriteSeeds(QString::fromLocal8Bit(seeds));
