@@ -1,6 +1,11 @@
 #include "shell/ViewList.h"
 
+#include "engine/OXDatabase.h"
+#include "engine/ReadPass.h"
+#include "engine/query/KVViewQuery.h"
 #include "shell/EntryDialogList.h"
+
+#include <optional>
 
 void ViewList::Add(View& view)
 {
@@ -44,6 +49,14 @@ void BroadcastEntryChange(const OXEntry* entry)
 
 void RefreshViews(bool force)
 {
+    // Each pane checks whether its list is still fresh and reads the entries in sight. Under one lock on the file
+    // those reads cost a fraction of what they cost one lock each, and every view shows the same state of the file.
+    std::optional<ReadPass> reading;
+    if (!Views().All().empty()) {
+        OXDatabase& database = Views().All().front()->Query().Database();
+        if (database.IsOpen())
+            reading.emplace(database);
+    }
     if (!force && ActiveView())
         ActiveView()->UpdateIfDirty(false);
     for (View* view : Views().All())
