@@ -1,5 +1,6 @@
 #include "engine/entry/EntryTraits.h"
 #include "engine/query/Listing.h"
+#include "engine/query/QuerySchema.h"
 #include "engine/sql/SqlConnection.h"
 #include "engine/sql/Transaction.h"
 #include "os/Clock.h"
@@ -262,6 +263,16 @@ TEST_F(Collector, TheListByModificationReadsTheSameWithOrWithoutItsIndex)
     ASSERT_OK(db.Sql().Execute("DROP INDEX entries_by_modification"));
     EXPECT_EQ(Listing(query), byModification);
     ASSERT_OK(db.Open(db.Path()));
+    EXPECT_EQ(indexes(), 1);
+    EXPECT_EQ(Listing(query), byModification);
+
+    // An earlier release's index holds fewer columns, and gives way to the present one.
+    ASSERT_OK(db.Sql().Execute("DROP INDEX entries_by_modification"));
+    ASSERT_OK(db.Sql().Execute("CREATE INDEX entries_by_modification ON entries (modified, modified_ms, id, type)"));
+    EXPECT_FALSE(HasModificationIndex(db.Sql()));
+    EXPECT_EQ(Listing(query), byModification);
+    ASSERT_OK(db.Open(db.Path()));
+    EXPECT_TRUE(HasModificationIndex(db.Sql()));
     EXPECT_EQ(indexes(), 1);
     EXPECT_EQ(Listing(query), byModification);
 }

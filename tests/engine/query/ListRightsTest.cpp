@@ -56,14 +56,17 @@ protected:
         record.delivery = delivery;
         ASSERT_OK(entry.WriteImported());
         ids.push_back(entry.Id());
+        if (type == EntryType::Schedule)
+            schedules.insert(entry.Id());
     }
 
     /// What a list of all entries shows to the user of that login.
-    static std::set<EntryId> Listed(OXDatabase& viewer, Grouping grouping)
+    static std::set<EntryId> Listed(OXDatabase& viewer, Grouping grouping, bool showsBusyTime = false)
     {
         const KVViewQuery query(viewer);
         OXEntryCollector collector(CollectorKind::AllByModification, query);
         collector.SetGrouping(grouping);
+        collector.SetShowsBusyTime(showsBusyTime);
         std::set<EntryId> listed;
         for (const OXKey& row : collector.AllRows())
             listed.insert(row.id);
@@ -88,6 +91,11 @@ protected:
         EXPECT_EQ(Listed(viewer, Grouping::None), viewable);
         EXPECT_EQ(Listed(viewer, Grouping::ByAssignee), viewable);
         EXPECT_EQ(Listed(viewer, Grouping::ByCategory), viewable);
+
+        // A pane tests the rights itself, entry by entry, and lists the hidden schedule items as busy time.
+        std::set<EntryId> withBusyTime = viewable;
+        withBusyTime.insert(schedules.begin(), schedules.end());
+        EXPECT_EQ(Listed(viewer, Grouping::None, true), withBusyTime);
     }
 
     TestDatabase supervisor{DatabaseKind::Network};
@@ -95,6 +103,7 @@ protected:
     const int bobSlot = AddUser(supervisor, "Bob");
     const int cySlot = AddUser(supervisor, "Cy");
     std::vector<EntryId> ids;
+    std::set<EntryId> schedules;
 };
 
 } // namespace

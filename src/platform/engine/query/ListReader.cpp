@@ -127,9 +127,7 @@ std::string_view ListReader::IndexFor(const Scan& scan, const QStringList& colum
     static const QStringList indexed = QString(ModificationIndexColumns).split(", ");
     const bool covers =
         std::all_of(columns.begin(), columns.end(), [](const QString& name) { return indexed.contains(name); });
-    const auto present =
-        m_sql.QueryNumber("SELECT count(*) FROM sqlite_schema WHERE name = ?", QString(ModificationIndex));
-    return covers && present.value_or(0) > 0 ? ModificationIndex : scan.index;
+    return covers && HasModificationIndex(m_sql) ? ModificationIndex : scan.index;
 }
 
 std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const std::string& columns,

@@ -1,6 +1,7 @@
 #include "engine/query/QuerySchema.h"
 
 #include "engine/sql/SqlConnection.h"
+#include "engine/sql/Transaction.h"
 
 #include <QString>
 
@@ -31,8 +32,23 @@ INSERT INTO text_index_state VALUES (0);
     return text.constData();
 }
 
+bool HasModificationIndex(SqlConnection& sql)
+{
+    // The file keeps the statement that made the index, without its closing semicolon.
+    static const QString made = ModificationIndexSql("CREATE INDEX").chopped(1);
+    const auto found = sql.QueryNumber("SELECT count(*) FROM sqlite_schema WHERE name = ? AND sql = ?",
+                                       QString(ModificationIndex), made);
+    return found.value_or(0) > 0;
+}
+
 void AddModificationIndex(SqlConnection& sql)
 {
-    static const QByteArray text = ModificationIndexSql("CREATE INDEX IF NOT EXISTS").toUtf8();
-    static_cast<void>(sql.ExecuteScript(text.constData()));
+    if (HasModificationIndex(sql))
+        return;
+    static const std::string drop = std::string("DROP INDEX IF EXISTS ") + ModificationIndex;
+    static const std::string create = ModificationIndexSql("CREATE INDEX").toStdString();
+    Transaction transaction(sql);
+    transaction.Execute(drop);
+    transaction.Execute(create);
+    static_cast<void>(transaction.Commit());
 }

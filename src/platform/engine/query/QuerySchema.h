@@ -6,11 +6,15 @@ class SqlConnection;
 const char* QuerySchema();
 
 /// The list of all entries by modification reads nothing but this index, in its order, unless it needs more columns.
-/// Files of earlier releases get it when they are opened.
+/// It holds what a pane needs to tell for itself which entries the user may view. Files of earlier releases get it
+/// when they are opened.
 inline constexpr char ModificationIndex[] = "entries_by_modification";
 inline constexpr char ModificationIndexColumns[] =
-    "modified, modified_ms, id, type, owner, view_sharing, modify_sharing, assignees, categories";
-/// Adds the index to a file that lacks it. A file that cannot be written goes without.
+    "modified, modified_ms, id, type, owner, view_sharing, modify_sharing, "
+    "assignees, categories, view_users, modify_users, in_basket, in_history";
+/// Whether the file has the index with all of these columns. One made by an earlier release may hold fewer.
+bool HasModificationIndex(SqlConnection& sql);
+/// Adds the index to a file that lacks it, in place of an earlier one. A file that cannot be written goes without.
 void AddModificationIndex(SqlConnection& sql);
 
 // SQLite uses a partial index only for a query that repeats its condition, so both take the text from here.
