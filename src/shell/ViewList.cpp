@@ -47,20 +47,35 @@ void BroadcastEntryChange(const OXEntry* entry)
         view->OnEntryChanged(entry);
 }
 
-void RefreshViews(bool force)
+namespace {
+
+/// The database that the views show, if it is open.
+OXDatabase* DatabaseOfViews()
 {
-    // Each pane checks whether its list is still fresh and reads the entries in sight. Under one lock on the file
-    // those reads cost a fraction of what they cost one lock each, and every view shows the same state of the file.
+    const std::vector<View*> views = Views().All();
+    if (views.empty() || !views.front()->Query().Database().IsOpen())
+        return nullptr;
+    return &views.front()->Query().Database();
+}
+
+void UpdateViewsIfDirty(bool force)
+{
+    // Each view checks whether its lists are still fresh and reads the entries in sight. Under one lock on the file
+    // those reads cost a fraction of what they cost with a lock each, and all views show one state of it.
     std::optional<ReadPass> reading;
-    if (!Views().All().empty()) {
-        OXDatabase& database = Views().All().front()->Query().Database();
-        if (database.IsOpen())
-            reading.emplace(database);
-    }
+    if (OXDatabase* database = DatabaseOfViews())
+        reading.emplace(*database);
     if (!force && ActiveView())
         ActiveView()->UpdateIfDirty(false);
     for (View* view : Views().All())
         view->UpdateIfDirty(force);
+}
+
+} // namespace
+
+void RefreshViews(bool force)
+{
+    UpdateViewsIfDirty(force);
     for (EntryDialog* dialog : EntryDialogs().All())
         dialog->RefreshLinkedPage();
 }
