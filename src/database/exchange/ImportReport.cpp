@@ -9,9 +9,21 @@ namespace {
 
 constexpr int MostNamesShown = 10;
 
-QString AddedEntries(qint64 count)
+QString Counted(qint64 count, const char* one, const char* many)
 {
-    return count == 1 ? "1 entry was added." : QString("%1 entries were added.").arg(count);
+    return count == 1 ? QString(one) : QString(many).arg(count);
+}
+
+/// How many entries were added, then what became of those that were there already.
+QString AddedEntries(qint64 count, const ImportMatches& matches)
+{
+    QStringList parts{Counted(count, "1 entry was added", "%1 entries were added")};
+    // Whether the user kept an entry by the answer to a question or it had not changed, it is as it was.
+    if (const int alreadyThere = matches.unchanged + matches.kept; alreadyThere > 0)
+        parts << Counted(alreadyThere, "1 was already there", "%1 were already there");
+    if (matches.replaced > 0)
+        parts << Counted(matches.replaced, "1 replaced the entry there", "%1 replaced the entries there");
+    return parts.join("; ") + '.';
 }
 
 QStringList OmissionLines(const ImportOmissions& omissions)
@@ -43,13 +55,14 @@ qint64 CountVisibleEntries()
     return ids ? ids->Count() : 0;
 }
 
-void ReportImport(qint64 entriesBefore, const ImportOmissions& omissions)
+void ReportImport(qint64 entriesBefore, const ImportOmissions& omissions, const ImportMatches& matches)
 {
     // Entries that replace the ones they came from add nothing, and entries for others may be out of sight.
-    const QString added = AddedEntries(std::max<qint64>(CountVisibleEntries() - entriesBefore, 0));
+    const qint64 added = std::max<qint64>(CountVisibleEntries() - entriesBefore, 0);
+    const QString result = AddedEntries(added, matches);
     const QStringList omitted = OmissionLines(omissions);
     if (omitted.isEmpty())
-        ShowInformation(added);
+        ShowInformation(result);
     else
-        ShowInformation(added + "\n\nNot everything could be imported.\n\n" + omitted.join(u'\n'));
+        ShowInformation(result + "\n\nNot everything could be imported.\n\n" + omitted.join(u'\n'));
 }

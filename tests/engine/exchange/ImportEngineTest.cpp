@@ -73,6 +73,7 @@ protected:
         KVImportEngine importer(database, answers);
         const Result result = importer.Import(file, NoFeedback());
         omissions = importer.Omissions();
+        matches = importer.Matches();
         return result;
     }
 
@@ -85,6 +86,7 @@ protected:
     TestDatabase target{DatabaseKind::Network, "target"};
     Answers answers;
     ImportOmissions omissions;
+    ImportMatches matches;
 };
 
 TEST_F(ImportEngineTest, NamesAreMatchedByNameAndOnlyThoseAskedForTravel)
@@ -162,17 +164,20 @@ TEST_F(ImportEngineTest, EachAnswerToADifferenceIsCarriedOut)
     answers.reconcile = ReconcileAnswer::Cancel;
     EXPECT_EQ(Import(target, file), Result::Cancelled);
     EXPECT_THAT(answers.asked, ElementsAre("Date, Category, Text"));
-    const std::pair<ReconcileAnswer, QStringList> cases[] = {{ReconcileAnswer::Existing, {"Old"}},
-                                                             {ReconcileAnswer::Both, {"Old", "New"}},
-                                                             {ReconcileAnswer::Incoming, {"New", "New"}}};
-    for (const auto& [answer, texts] : cases) {
+    const std::tuple<ReconcileAnswer, QStringList, ImportMatches> cases[] = {
+        {ReconcileAnswer::Existing, {"Old"}, {.kept = 1}},
+        {ReconcileAnswer::Both, {"Old", "New"}, {}},
+        {ReconcileAnswer::Incoming, {"New", "New"}, {.replaced = 1}}};
+    for (const auto& [answer, texts, matched] : cases) {
         answers.reconcile = answer;
         ASSERT_OK(Import(target, file));
         EXPECT_EQ(StoredTexts(target), texts);
+        EXPECT_TRUE(matches == matched) << "kept " << matches.kept << ", replaced " << matches.replaced;
     }
     answers.asked.clear();
     ASSERT_OK(Import(target, file));
     EXPECT_THAT(answers.asked, IsEmpty());
+    EXPECT_TRUE(matches == ImportMatches{.unchanged = 1});
 }
 
 TEST_F(ImportEngineTest, WhatAUserMayNotViewIsNeitherExportedNorShownNorReplaced)

@@ -27,7 +27,7 @@ protected:
 
     /// `expect` says what will be asked on the way, and `outcome` what the message at the end holds.
     void ImportNative(const std::function<void()>& expect = {}, Command command = Command::ImportNative,
-                      const QString& outcome = "were added.")
+                      const QString& outcome = "were added")
     {
         script.ExpectDialog("Import", [&](QDialog& dialog) {
             script.ExpectFileDialog(file);

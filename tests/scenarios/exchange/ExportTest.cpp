@@ -94,7 +94,7 @@ TEST_F(ExportTest, OldEntriesAreArchivedAndComeBackWithTheirLinks)
     EXPECT_THAT(ExportedTexts(), ElementsAre("Past", "Series"));
     EXPECT_THAT(StoredTexts(Database()), ElementsAre("Series", "Today", "Undated"));
 
-    ImportNative({}, Command::ImportArchive, "1 entry was added.");
+    ImportNative({}, Command::ImportArchive, "1 entry was added; 1 was already there.");
     EXPECT_THAT(StoredTexts(Database()), testing::UnorderedElementsAreArray(everything));
     EXPECT_THAT(Database().LinkedEntries(today), ElementsAre(StoredRecord(Database(), "Past").id));
 }

@@ -147,7 +147,8 @@ TEST_F(RoundTripTest, AnExportFileCarriesEverythingAndImportsOnlyOnce)
     MoveToEmptyDatabase();
     Clock::Advance(std::chrono::hours(1));
     ImportNative({}, Command::ImportNative, QString("%1 entries were added.").arg(originals.size()));
-    ImportNative({}, Command::ImportNative, "0 entries were added.");
+    ImportNative({}, Command::ImportNative,
+                 QString("0 entries were added; %1 were already there.").arg(originals.size()));
     EXPECT_EQ(StoredRecords(Database()).size(), originals.size());
     for (const EntryRecord& original : originals) {
         EntryRecord imported = StoredRecord(Database(), original.text);
@@ -218,7 +219,8 @@ TEST_F(RoundTripTest, CancelDuringAnImportKeepsWhatCameInAndTheRestFollowsLater)
     EXPECT_GT(cameIn, 0);
     EXPECT_LT(cameIn, inFile);
 
-    ImportNative();
+    ImportNative({}, Command::ImportNative,
+                 QString("%1 entries were added; %2 were already there.").arg(inFile - cameIn).arg(cameIn));
     EXPECT_EQ(CountEntries(Database()), inFile);
 }
 

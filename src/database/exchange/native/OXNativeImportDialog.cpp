@@ -70,6 +70,6 @@ void OXNativeImportDialog::Import(const QByteArray& file)
         ShowWarning("Unable to read from export file.\nIt was written by a newer version of the program.");
     else if (Succeeded(result, text::UnableToImport)) {
         m_progress->End();
-        ReportImport(entriesBefore, importer.Omissions());
+        ReportImport(entriesBefore, importer.Omissions(), importer.Matches());
     }
 }

@@ -181,20 +181,26 @@ Result KVImportEngine::Merge(const ExportedEntry& exported, WriteBatches& batche
 Result KVImportEngine::Reconcile(const OXEntry& existing, const ExportedEntry& exported, WriteBatches& batches)
 {
     const EntryRecord& stored = existing.Record();
-    if (stored.revision == exported.record.revision)
+    if (stored.revision == exported.record.revision) {
+        ++m_matches.unchanged;
         return Result::Ok;
+    }
     OXEntry incoming(m_database);
     EntryRecord& record = incoming.Record() = exported.record;
     m_names->Map(record, &stored);
     const QStringList differences = EntryDifferences(m_database, stored, record);
-    if (differences.isEmpty())
+    if (differences.isEmpty()) {
+        ++m_matches.unchanged;
         return Result::Ok;
+    }
 
     KV_TRY(batches.Commit());
-    switch (m_questions.Reconcile(existing, incoming, differences)) {
+    const ReconcileAnswer answer = m_questions.Reconcile(existing, incoming, differences);
+    switch (answer) {
     case ReconcileAnswer::Cancel:
         return Result::Cancelled;
     case ReconcileAnswer::Existing:
+        ++m_matches.kept;
         return Result::Ok;
     case ReconcileAnswer::Incoming:
         record.id = stored.id;
@@ -207,7 +213,11 @@ Result KVImportEngine::Reconcile(const OXEntry& existing, const ExportedEntry& e
     }
     // The choice is a change of this database's own, however old the version that was chosen.
     record.revision = 0;
-    return Store(incoming, exported.links);
+    KV_TRY(Store(incoming, exported.links));
+    // Both entries are kept, so the incoming one counts among the added.
+    if (answer == ReconcileAnswer::Incoming)
+        ++m_matches.replaced;
+    return Result::Ok;
 }
 
 Result KVImportEngine::Store(OXEntry& entry, const std::vector<QUuid>& links)

@@ -22,6 +22,7 @@ public:
     /// imported until then stay.
     Result Import(const QByteArray& file, KVTaskFeedbackProtocol& feedback);
     ImportOmissions Omissions() const;
+    ImportMatches Matches() const { return m_matches; }
 
 private:
     Result SettleUsers(const std::set<int>& owners);
@@ -39,4 +40,5 @@ private:
     std::vector<std::pair<EntryId, QUuid>> m_links;
     std::set<EntryId> m_linkedImports;
     int m_refused = 0;
+    ImportMatches m_matches;
 };

@@ -27,3 +27,15 @@ struct ImportOmissions {
     int shortenedNotes = 0;
     QStringList lostNames;
 };
+
+/// The entries of a file that the database held already.
+struct ImportMatches {
+    /// The same as the entry there, or different only in what the user does not see.
+    int unchanged = 0;
+    /// Different, and left as they were there by the user's answer.
+    int kept = 0;
+    /// Different, and put in place of the entry there by the user's answer.
+    int replaced = 0;
+
+    bool operator==(const ImportMatches&) const = default;
+};
