@@ -13,8 +13,9 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QtMath>
 
-#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -226,7 +227,10 @@ void OXTextEditor::UpdateScrollBars()
     verticalScrollBar()->setValue(caret.TopLine());
     verticalScrollBar()->setEnabled(caret.MaxTopLine() > 0);
 
-    const int scrollableWidth = std::ceil(m_document.Store().Wrapper().wrapWidth) - TextWidth();
+    // Until the text is first laid out the wrapper knows no width, and nothing scrolls sideways.
+    const qreal wrapWidth = m_document.Store().Wrapper().wrapWidth;
+    const bool laidOut = wrapWidth < std::numeric_limits<qreal>::max();
+    const int scrollableWidth = laidOut ? qCeil(wrapWidth) - TextWidth() : 0;
     horizontalScrollBar()->setRange(0, std::max(scrollableWidth, 0));
     horizontalScrollBar()->setPageStep(TextWidth());
 }
