@@ -144,8 +144,8 @@ OXReportDlg::OXReportDlg(QWidget* parent, ReportParams& params, PrintContext con
     , m_context(std::move(context))
     , m_mode(mode)
     , m_styles(Named<QListWidget>("styles"))
-    , m_allApplicable(Named<QRadioButton>("allApplicable", "&All applicable entries"))
-    , m_highlighted(Named<QRadioButton>("highlighted", "Hi&ghlighted entries"))
+    , m_allApplicable(Named<QRadioButton>("allApplicable", "All applica&ble entries"))
+    , m_highlighted(Named<QRadioButton>("highlighted", "Highlighte&d entries"))
     , m_range(Named<QCheckBox>("range", "Date Range"))
     , m_fromDate(Named<OXDateEdit>("fromDate"))
     , m_toDate(Named<OXDateEdit>("toDate"))
@@ -252,7 +252,7 @@ void OXReportDlg::CreateButtons()
     });
     AddButton("saveSettings", "&Save Settings", [this] { SaveSettings(); });
     m_printSetup = AddButton("printSetup", "Print Set&up...", [this] { PrintSetup(); });
-    m_paperHelp = AddButton("paperHelp", "Paper &Help...", [this] { PaperHelp(); });
+    m_paperHelp = AddButton("paperHelp", "Paper He&lp...", [this] { PaperHelp(); });
 }
 
 void OXReportDlg::OnStyleChosen()

@@ -48,11 +48,11 @@ std::vector<Choice> ChoicesOf(PrintStyle style)
     case MailMerge:
     case WordProcessorMerge:
         return {{sort(SortChoice::Name), "&Name"},
-                {sort(SortChoice::Organization), "&Organization"},
-                {sort(SortChoice::ZipCode), "&Zip Code"},
-                {sort(SortChoice::FollowUpDate), "&Follow Up Date"}};
+                {sort(SortChoice::Organization), "O&rganization"},
+                {sort(SortChoice::ZipCode), "Zip &Code"},
+                {sort(SortChoice::FollowUpDate), "Follo&w Up Date"}};
     case NotesList:
-        return {{sort(SortChoice::Name), "&Position"}, {sort(SortChoice::FollowUpDate), "&Follow Up Date"}};
+        return {{sort(SortChoice::Name), "&Position"}, {sort(SortChoice::FollowUpDate), "Follo&w Up Date"}};
     case TaskList:
         return {{include(IncludeChoice::UnfinishedByDate), "Unfinished by &Date"},
                 {include(IncludeChoice::UnfinishedByPriority), "Unfinished by &Priority"},
@@ -153,7 +153,7 @@ QLayout* StyleOptionsPage::CreateAddressChoice(bool withBoth)
 {
     m_address = new QButtonGroup(this);
     QList<LayoutItem> buttons{
-        AddRadio(m_address, "workAddress", "&Work Address", static_cast<int>(PrintedAddress::Work)),
+        AddRadio(m_address, "workAddress", "Wor&k Address", static_cast<int>(PrintedAddress::Work)),
         AddRadio(m_address, "homeAddress", "&Home Address", static_cast<int>(PrintedAddress::Home))};
     if (withBoth)
         buttons << AddRadio(m_address, "bothAddresses", "B&oth", static_cast<int>(PrintedAddress::Both));
@@ -177,12 +177,12 @@ void StyleOptionsPage::BuildOrganizerPage()
     m_pages = new QButtonGroup(this);
     auto* one = AddRadio(m_pages, "onePage", "&1 Page", 1);
     auto* two = AddRadio(m_pages, "twoPages", "&2 Pages", 2);
-    m_customSections = Named<QCheckBox>("customSections", "Use Custom &Sections");
+    m_customSections = Named<QCheckBox>("customSections", "Use &Custom Sections");
     m_overdue = Named<QCheckBox>("overdue", "Print Overdue Tas&ks");
     m_excludeAssignees = Named<QCheckBox>("excludeAssignees", "E&xclude Assignee Names");
     const QString per = m_style == PrintStyle::Monthly ? "Pages per month:" : "Pages per day:";
 
-    auto* form = Form({{"Amount of &text:", CreateAmountOfText(false)}, {per, Row({one, two, Stretch})}});
+    auto* form = Form({{"A&mount of text:", CreateAmountOfText(false)}, {per, Row({one, two, Stretch})}});
     if (m_style == PrintStyle::Daily) {
         m_increments = Named<QComboBox>("increments");
         m_increments->addItem("One Hour", 60);
@@ -205,7 +205,7 @@ void StyleOptionsPage::BuildOrganizerPage()
         // Only a daily page has sections. The check stays in the layout, hidden, so that the page owns it.
         Column()->addWidget(m_customSections);
         m_customSections->hide();
-        m_banner = Named<QCheckBox>("banner", "&Banner Multi-Day Events");
+        m_banner = Named<QCheckBox>("banner", "Banner Multi-Day &Events");
         Column()->addWidget(m_banner);
     }
     Column()->addWidget(m_overdue);
@@ -221,17 +221,17 @@ void StyleOptionsPage::BuildOrganizerPage()
 
 void StyleOptionsPage::BuildBookPage()
 {
-    Column()->addLayout(CreateChoices("Sort &by"));
-    m_pageBreak = Named<QCheckBox>("pageBreak", "Page Break by &Letter");
+    Column()->addLayout(CreateChoices("Sort b&y"));
+    m_pageBreak = Named<QCheckBox>("pageBreak", "Pag&e Break by Letter");
     m_lastNameFirst = Named<QCheckBox>("lastNameFirst", "Last &Name First");
     m_drawBox = Named<QCheckBox>("drawBox", "Draw Bo&x");
-    m_letterHeadings = Named<QCheckBox>("letterHeadings", "Letter &Headings");
+    m_letterHeadings = Named<QCheckBox>("letterHeadings", "Letter Head&ings");
     Column()->addLayout(Row({m_pageBreak, m_lastNameFirst, m_drawBox, m_letterHeadings, Stretch}));
     if (m_style == PrintStyle::AddressBook) {
         m_bothAddresses = Named<QCheckBox>("printBothAddresses", "Print Both &Addresses");
         connect(m_bothAddresses, &QCheckBox::toggled, this, [this] { ShowBothAddresses(); });
         Column()->addLayout(Row({CreateAddressChoice(false), m_bothAddresses}));
-        Column()->addLayout(Form({{"Amount of &text:", CreateAmountOfText(true)}}));
+        Column()->addLayout(Form({{"A&mount of text:", CreateAmountOfText(true)}}));
         return;
     }
     m_nameAndOrganization = Named<QCheckBox>("nameAndOrganization", "Print Both Name && &Organization");
@@ -240,21 +240,21 @@ void StyleOptionsPage::BuildBookPage()
     for (int count = 1; count <= MostPhoneNumbers; ++count)
         m_phoneNumbers->addItem(QString::number(count), count);
     Column()->addWidget(m_nameAndOrganization);
-    Column()->addLayout(Form({{"&Phone numbers to print:", m_phoneNumbers}}));
+    Column()->addLayout(Form({{"P&hone numbers to print:", m_phoneNumbers}}));
 }
 
 void StyleOptionsPage::ShowBothAddresses()
 {
     const bool both = m_bothAddresses->isChecked();
     m_address->button(static_cast<int>(PrintedAddress::Work))
-        ->setText(both ? "&Work Address First" : "&Work Address Only");
+        ->setText(both ? "Wor&k Address First" : "Wor&k Address Only");
     m_address->button(static_cast<int>(PrintedAddress::Home))
         ->setText(both ? "&Home Address First" : "&Home Address Only");
 }
 
 void StyleOptionsPage::BuildMailingPage()
 {
-    Column()->addLayout(CreateChoices("Sort &by"));
+    Column()->addLayout(CreateChoices("Sort b&y"));
     m_barcodes = Named<QCheckBox>("barcodes", "Print Bar&codes");
     const bool envelope = m_style == PrintStyle::Envelopes;
     Column()->addLayout(Row({CreateAddressChoice(!envelope), m_barcodes}));
@@ -325,15 +325,15 @@ QLayout* StyleOptionsPage::CreatePageLines()
     m_headerJust = CreateJustification("headerJust");
     m_footerJust = CreateJustification("footerJust");
     return Form({{"T&itle:", Row({m_title, m_titleJust})},
-                 {"&Header:", Row({m_header, m_headerJust})},
-                 {"&Footer:", Row({m_footer, m_footerJust})}});
+                 {"He&ader:", Row({m_header, m_headerJust})},
+                 {"Foot&er:", Row({m_footer, m_footerJust})}});
 }
 
 void StyleOptionsPage::BuildListPage()
 {
     Column()->addLayout(CreatePageLines());
     const bool merge = m_style == PrintStyle::MailMerge;
-    Column()->addLayout(CreateChoices(HasIncludeChoice(m_style) ? "Include" : "Sort &by"));
+    Column()->addLayout(CreateChoices(HasIncludeChoice(m_style) ? "Include" : "Sort b&y"));
     if (merge)
         Column()->addLayout(CreateAddressChoice(false));
     if (!merge) {
@@ -366,11 +366,11 @@ void StyleOptionsPage::BuildWordProcessorPage()
     m_wpMacro = Named<QLineEdit>("wordProcessorMacro");
     m_wpMacro->setMaxLength(WordProcessorMacroLength);
     connect(m_wordProcessors, &QComboBox::activated, this, [this](int index) { ShowWordProcessor(index); });
-    Column()->addLayout(Form({{"&Word processor:", m_wordProcessors},
+    Column()->addLayout(Form({{"Word proc&essor:", m_wordProcessors},
                               {"&Program:", m_wpPath},
-                              {"&Command line options:", m_wpOptions},
+                              {"Command l&ine options:", m_wpOptions},
                               {"&Macro:", m_wpMacro}}));
-    Column()->addLayout(CreateChoices("Sort &by"));
+    Column()->addLayout(CreateChoices("Sort b&y"));
     Column()->addLayout(CreateAddressChoice(false));
 }
 

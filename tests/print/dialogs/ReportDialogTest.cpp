@@ -3,6 +3,8 @@
 #include "print/dialogs/OXReportDlg.h"
 #include "print/dialogs/ReportSubDialogs.h"
 #include "print/reports/ReportSettings.h"
+#include "report/output/OXPrintDialog.h"
+#include "support/AccessKeys.h"
 #include "support/DialogScript.h"
 #include "support/TestDatabase.h"
 #include "support/Widgets.h"
@@ -340,7 +342,7 @@ TEST_F(ReportDialog, OnlyAStyleWithChoicesShowsTheirBox)
         PrintStyle style;
         const char* caption;
     };
-    for (const Case& row : {Case{PrintStyle::AddressList, "Sort &by"}, Case{PrintStyle::TaskList, "Include"},
+    for (const Case& row : {Case{PrintStyle::AddressList, "Sort b&y"}, Case{PrintStyle::TaskList, "Include"},
                             Case{PrintStyle::ScheduleList, nullptr}, Case{PrintStyle::GlobalList, nullptr},
                             Case{PrintStyle::Timeline, nullptr}}) {
         params.style = row.style;
@@ -348,9 +350,43 @@ TEST_F(ReportDialog, OnlyAStyleWithChoicesShowsTheirBox)
         QStringList captions;
         for (const QGroupBox* box : dialog.findChildren<QGroupBox*>())
             captions << box->title();
-        EXPECT_EQ(captions.contains("Sort &by") || captions.contains("Include"), row.caption != nullptr)
+        EXPECT_EQ(captions.contains("Sort b&y") || captions.contains("Include"), row.caption != nullptr)
             << qPrintable(captions.join(", "));
         if (row.caption)
             EXPECT_TRUE(captions.contains(row.caption)) << row.caption;
     }
+}
+
+TEST_F(ReportDialog, EachAccessKeyReachesOneControl)
+{
+    QStringList shared;
+    const auto note = [&shared](const QString& window, const QWidget& dialog) {
+        for (const auto& [key, texts] : SharedAccessKeys(dialog).asKeyValueRange())
+            shared << window + ": " + key + " (" + texts.join(", ") + ")";
+    };
+    params.style = PrintStyle::Daily;
+    note("Printing Options", OXReportDlg(nullptr, params, {ViewDay, {}}));
+
+    OXReportDlg merge(nullptr, params, {ViewDay, {}}, OXReportDlg::Mode::MailMerge);
+    auto& styles = Find<QListWidget>(merge, "styles");
+    for (int row = 0; row < styles.count(); ++row) {
+        styles.setCurrentRow(row);
+        note("Mail merge / " + styles.item(row)->text(), merge);
+    }
+    // A merge through the word processor leaves the font to it: OK takes the key of the disabled Font button.
+    EXPECT_FALSE(Find<QPushButton>(merge, "font").isEnabled());
+    shared.removeOne("Mail merge / Word Processor: Alt+O (&OK, F&ont...)");
+
+    PrinterChoice printer;
+    for (const OXPrintDialog::Kind kind : {OXPrintDialog::Kind::Setup, OXPrintDialog::Kind::PrintWithPreview}) {
+        OXPrintDialog dialog(nullptr, printer, kind);
+        note(dialog.windowTitle(), dialog);
+    }
+    params.style = PrintStyle::Labels;
+    note("Margins", OXMarginsDlg(nullptr, params));
+    note("Columns", OXColumnsDlg(nullptr, params));
+    note("Sections", OXSectionsDlg(nullptr, params));
+    note("Custom label", OXCustomLabelsDlg(nullptr, params));
+    note("Return address", OXAddressPositionDlg(nullptr, params, EnvelopeAddress::Return));
+    EXPECT_EQ(shared, QStringList()) << qPrintable(shared.join("\n"));
 }
