@@ -265,8 +265,8 @@ void StyleOptionsPage::BuildMailingPage()
         m_omitReturnAddress = Named<QCheckBox>("omitReturnAddress", "O&mit Return Address");
         m_feeder = Named<QCheckBox>("envelopeFeeder", "&Use Envelope Feeder");
         m_recipientAutomatic = Named<QCheckBox>("recipientAutomatic", "&Automatic");
-        m_returnAutomatic = Named<QCheckBox>("returnAutomatic", "A&utomatic");
-        m_recipientSpecify = CreateDialogButton("recipientSpecify", "&Specify...", [this] {
+        m_returnAutomatic = Named<QCheckBox>("returnAutomatic", "Automat&ic");
+        m_recipientSpecify = CreateDialogButton("recipientSpecify", "Sp&ecify...", [this] {
             OXAddressPositionDlg(window(), m_params, EnvelopeAddress::Recipient).Execute();
         });
         m_returnSpecify = CreateDialogButton("returnSpecify", "S&pecify...", [this] {
