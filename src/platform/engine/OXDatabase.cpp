@@ -87,7 +87,7 @@ Result OXDatabase::Connect(const QString& path)
     // Checked before logging on, so that no logon file appears beside a foreign one.
     KV_TRY(m_sql->Open(file.absoluteFilePath()));
     KV_TRY(CheckSchema(*m_sql));
-    AddModificationIndex(*m_sql);
+    AddCoveringIndexes(*m_sql);
     KV_TRY(m_logons->Open(path));
     KV_TRY(m_logons->LogOn());
     m_path = QFileInfo(path).absoluteFilePath();

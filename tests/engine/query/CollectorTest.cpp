@@ -246,35 +246,57 @@ TEST(CollectorFreshness, PatchedListsEqualNewOnesAfterAnotherLoginsWrites)
     EXPECT_THAT(Listing(*collectors.back()), testing::MatchesRegex("red( red)+"));
 }
 
-TEST_F(Collector, TheListByModificationReadsTheSameWithOrWithoutItsIndex)
+TEST_F(Collector, ListsOfAllEntriesReadTheSameWithOrWithoutTheirIndexes)
 {
     Add(EntryType::Note, "today", undated);
     Clock::Set(March(12, Noon));
-    Add(EntryType::Task, "yesterday", undated);
+    Add(EntryType::Task, "yesterday", March(20));
+    Add(EntryType::Task, "done", March(25), [](EntryRecord& record) {
+        record.finished = true;
+        record.finishedOn = March(2);
+    });
     Clock::Set(March(13, Noon));
     Add(EntryType::Schedule, "again", March(20));
-    const std::string byModification = "yesterday today again";
-    EXPECT_EQ(Listing(query), byModification);
+    AddSeries(db, EntryType::Task, "chore", Daily, March(19), March(21));
 
-    // A file of an earlier release lacks the index until it is opened again.
-    const auto indexes = [&] {
-        return db.Sql().QueryNumber("SELECT count(*) FROM sqlite_schema WHERE name = 'entries_by_modification'");
+    struct Case {
+        CollectorKind kind;
+        CoveringIndex index;
+        /// An index of the same name, as an earlier release made it.
+        const char* earlier;
+        std::string listing;
     };
-    ASSERT_OK(db.Sql().Execute("DROP INDEX entries_by_modification"));
-    EXPECT_EQ(Listing(query), byModification);
-    ASSERT_OK(db.Open(db.Path()));
-    EXPECT_EQ(indexes(), 1);
-    EXPECT_EQ(Listing(query), byModification);
+    const Case cases[] = {
+        {AllByModification, ModificationIndex, "modified, modified_ms, id, type", "yesterday done today again chore"},
+        {Dated, DateIndex, "filing_date", "done chore@3/19 yesterday again chore@3/20 chore@3/21"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.index.name);
+        const auto indexes = [&] {
+            return db.Sql().QueryNumber("SELECT count(*) FROM sqlite_schema WHERE name = ?", QString(test.index.name));
+        };
+        const std::string drop = std::string("DROP INDEX ") + test.index.name;
+        ASSERT_TRUE(HasCoveringIndex(db.Sql(), test.index));
+        EXPECT_EQ(Listing(query, test.kind), test.listing);
 
-    // An earlier release's index holds fewer columns, and gives way to the present one.
-    ASSERT_OK(db.Sql().Execute("DROP INDEX entries_by_modification"));
-    ASSERT_OK(db.Sql().Execute("CREATE INDEX entries_by_modification ON entries (modified, modified_ms, id, type)"));
-    EXPECT_FALSE(HasModificationIndex(db.Sql()));
-    EXPECT_EQ(Listing(query), byModification);
-    ASSERT_OK(db.Open(db.Path()));
-    EXPECT_TRUE(HasModificationIndex(db.Sql()));
-    EXPECT_EQ(indexes(), 1);
-    EXPECT_EQ(Listing(query), byModification);
+        // A file of an earlier release lacks the index until it is opened again.
+        ASSERT_OK(db.Sql().Execute(drop));
+        EXPECT_EQ(Listing(query, test.kind), test.listing);
+        ASSERT_OK(db.Open(db.Path()));
+        EXPECT_EQ(indexes(), 1);
+        EXPECT_EQ(Listing(query, test.kind), test.listing);
+
+        // An earlier release's index holds fewer columns, and gives way to the present one.
+        ASSERT_OK(db.Sql().Execute(drop));
+        ASSERT_OK(db.Sql().Execute(
+            QString("CREATE INDEX %1 ON entries (%2)").arg(test.index.name, test.earlier).toStdString()));
+        EXPECT_FALSE(HasCoveringIndex(db.Sql(), test.index));
+        EXPECT_EQ(Listing(query, test.kind), test.listing);
+        ASSERT_OK(db.Open(db.Path()));
+        EXPECT_TRUE(HasCoveringIndex(db.Sql(), test.index));
+        EXPECT_EQ(indexes(), 1);
+        EXPECT_EQ(Listing(query, test.kind), test.listing);
+    }
 }
 
 TEST_F(Collector, RevisionMovesOnlyForItsOwnEntriesAndKeysOutliveThem)

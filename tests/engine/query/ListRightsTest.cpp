@@ -61,10 +61,11 @@ protected:
     }
 
     /// What a list of all entries shows to the user of that login.
-    static std::set<EntryId> Listed(OXDatabase& viewer, Grouping grouping, bool showsBusyTime = false)
+    static std::set<EntryId> Listed(OXDatabase& viewer, Grouping grouping, bool showsBusyTime = false,
+                                    CollectorKind kind = CollectorKind::AllByModification)
     {
         const KVViewQuery query(viewer);
-        OXEntryCollector collector(CollectorKind::AllByModification, query);
+        OXEntryCollector collector(kind, query);
         collector.SetGrouping(grouping);
         collector.SetShowsBusyTime(showsBusyTime);
         std::set<EntryId> listed;
@@ -96,6 +97,10 @@ protected:
         std::set<EntryId> withBusyTime = viewable;
         withBusyTime.insert(schedules.begin(), schedules.end());
         EXPECT_EQ(Listed(viewer, Grouping::None, true), withBusyTime);
+
+        // The list of all dated entries reads another index, which holds the same columns of the rights.
+        EXPECT_EQ(Listed(viewer, Grouping::None, false, CollectorKind::Dated), viewable);
+        EXPECT_EQ(Listed(viewer, Grouping::None, true, CollectorKind::Dated), withBusyTime);
     }
 
     TestDatabase supervisor{DatabaseKind::Network};

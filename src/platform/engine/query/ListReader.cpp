@@ -105,7 +105,7 @@ std::vector<ListReader::Scan> ListReader::ScansOf(const ListPeriod& period) cons
     }
 
     const bool usesIndex = period.HasRange() && m_terms.list->order.date == SortOrder::FilingDate;
-    std::vector<Scan> scans{{usesIndex ? "entries_by_date" : "", "TRUE", days}};
+    std::vector<Scan> scans{{usesIndex ? DateIndex.name : "", "TRUE", days}};
     if (period.TakesOverdue())
         scans.push_back({"entries_pending", IsPending, {AnyDate.first, PackedDateTime::FromRaw(days.first.Raw() - 1)}});
     return scans;
@@ -119,15 +119,29 @@ PackedDateTime ListReader::LastAnnouncedDay(PackedDateTime day) const
     return days ? DateAdd(day, *days, DateUnit::Day).value_or(AnyDate.last) : AnyDate.last;
 }
 
+const CoveringIndex* ListReader::OrderedIndex() const
+{
+    const ListDefinition& list = *m_terms.list;
+    if (list.kind == CollectorKind::AllByModification)
+        return &ModificationIndex;
+    // The date index gives the rows in the list's order only while nothing but the date and the id decides it, and
+    // saves a pass over the table only while the list's condition needs none of the table's other columns.
+    const SortOrder& order = list.order;
+    const bool byDateAlone = order.date == SortOrder::FilingDate && order.text.empty() && order.number.empty() &&
+                             order.tieBreak.empty() && order.join.empty();
+    return byDateAlone && list.condition == "TRUE" ? &DateIndex : nullptr;
+}
+
 std::string_view ListReader::IndexFor(const Scan& scan, const QStringList& columns) const
 {
-    if (!scan.index.empty() || m_terms.list->kind != CollectorKind::AllByModification)
+    const CoveringIndex* ordered = OrderedIndex();
+    if (!scan.index.empty() || !ordered)
         return scan.index;
     // Only while it holds every column: looking up each row in the table would cost more than a pass over it.
-    static const QStringList indexed = QString(ModificationIndexColumns).split(", ");
+    const QStringList indexed = QString(ordered->columns).split(", ");
     const bool covers =
-        std::all_of(columns.begin(), columns.end(), [](const QString& name) { return indexed.contains(name); });
-    return covers && HasModificationIndex(m_sql) ? ModificationIndex : scan.index;
+        std::all_of(columns.begin(), columns.end(), [&](const QString& name) { return indexed.contains(name); });
+    return covers && HasCoveringIndex(m_sql, *ordered) ? ordered->name : scan.index;
 }
 
 std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const std::string& columns,

@@ -9,6 +9,7 @@
 #include <span>
 
 class SqlConnection;
+struct CoveringIndex;
 
 /// Everything but the period that decides a list's rows.
 struct ListTerms {
@@ -42,6 +43,8 @@ private:
 
     std::vector<Scan> ScansOf(const ListPeriod& period) const;
     PackedDateTime LastAnnouncedDay(PackedDateTime day) const;
+    /// The covering index whose order is the list's, if any.
+    const CoveringIndex* OrderedIndex() const;
     /// The scan's own index, or one that holds all the columns that it reads. Empty for a pass over the table.
     std::string_view IndexFor(const Scan& scan, const QStringList& columns) const;
     std::string ScanSql(const Scan& scan, std::string_view index, const std::string& columns,

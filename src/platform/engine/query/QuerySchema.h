@@ -5,17 +5,28 @@ class SqlConnection;
 
 const char* QuerySchema();
 
+/// An index that a list of all entries reads in its order, taking every column it needs from the index alone.
+struct CoveringIndex {
+    const char* name;
+    const char* columns;
+};
+
 /// The list of all entries by modification reads nothing but this index, in its order, unless it needs more columns.
-/// It holds what a pane needs to tell for itself which entries the user may view. Files of earlier releases get it
-/// when they are opened.
-inline constexpr char ModificationIndex[] = "entries_by_modification";
-inline constexpr char ModificationIndexColumns[] =
-    "modified, modified_ms, id, type, owner, view_sharing, modify_sharing, "
-    "assignees, categories, view_users, modify_users, in_basket, in_history";
-/// Whether the file has the index with all of these columns. One made by an earlier release may hold fewer.
-bool HasModificationIndex(SqlConnection& sql);
-/// Adds the index to a file that lacks it, in place of an earlier one. A file that cannot be written goes without.
-void AddModificationIndex(SqlConnection& sql);
+/// It holds what a pane needs to tell for itself which entries the user may view.
+inline constexpr CoveringIndex ModificationIndex{
+    "entries_by_modification", "modified, modified_ms, id, type, owner, view_sharing, modify_sharing, "
+                               "assignees, categories, view_users, modify_users, in_basket, in_history"};
+/// Ranges of days are read through this index; the list of all dated entries reads it whole, in its order. Beside the
+/// rights it holds what tells a series from its occurrences.
+inline constexpr CoveringIndex DateIndex{
+    "entries_by_date", "filing_date, type, owner, series_number, finished, view_sharing, modify_sharing, "
+                       "assignees, categories, view_users, modify_users, in_basket, in_history"};
+
+/// Whether the file has the index with all of its columns. One made by an earlier release may hold fewer.
+bool HasCoveringIndex(SqlConnection& sql, const CoveringIndex& index);
+/// Gives a file of an earlier release the covering indexes, in place of its own. A file that cannot be written goes
+/// without.
+void AddCoveringIndexes(SqlConnection& sql);
 
 // SQLite uses a partial index only for a query that repeats its condition, so both take the text from here.
 
