@@ -1,3 +1,5 @@
+#include "app/Features.h"
+
 #include "app/OXApp.h"
 #include "app/commands/DatabaseCommands.h"
 #include "app/commands/DdeServices.h"
@@ -21,7 +23,7 @@ Features CreateFeatures(OXApp& application)
     OXMainRibbon& ribbon = application.Frame().Ribbon();
     Features features;
     features.push_back(std::make_unique<DatabaseCommands>(application));
-    features.push_back(std::make_unique<InfoCommands>(application));
+    features.push_back(std::make_unique<InfoCommands>(application, [&application] { return application.HasExited(); }));
     features.push_back(std::make_unique<ListsFeature>());
     features.push_back(std::make_unique<TotalsCommands>());
     features.push_back(std::make_unique<PrintCommands>());

@@ -1,5 +1,6 @@
 #include "app/OXApp.h"
 
+#include "app/Features.h"
 #include "app/SingleInstance.h"
 #include "app/commands/CommandStates.h"
 #include "app/commands/EntryCommands.h"

@@ -4,8 +4,6 @@
 #include <memory>
 #include <vector>
 
-class OXApp;
-
 /// Its constructor binds its commands and sets up the services that it provides. The main window exists by then, but
 /// no database is open yet. It lives until the program ends.
 class Feature {
@@ -21,5 +19,3 @@ public:
 };
 
 using Features = std::vector<std::unique_ptr<Feature>>;
-
-Features CreateFeatures(OXApp& application);

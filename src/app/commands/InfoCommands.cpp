@@ -1,18 +1,20 @@
 #include "app/commands/InfoCommands.h"
 
-#include "app/OXApp.h"
 #include "app/startup/StartupDialogs.h"
 #include "app/tips/KVPopupTipDialog.h"
 #include "drivers/NameService.h"
 #include "os/Installation.h"
 #include "os/Messages.h"
 #include "shell/EntryDialogList.h"
+#include "shell/Services.h"
+#include "shell/Shell.h"
 
 #include <QAction>
 #include <QApplication>
 
-InfoCommands::InfoCommands(OXApp& application)
-    : m_application(application)
+InfoCommands::InfoCommands(const DatabaseHost& host, std::function<bool()> hasExited)
+    : m_host(host)
+    , m_hasExited(std::move(hasExited))
     , m_tipsDirectory(FindProgramDirectory() + "/popup")
 {
     CommandTable& commands = Commands();
@@ -25,7 +27,7 @@ InfoCommands::InfoCommands(OXApp& application)
 
 void InfoCommands::Start()
 {
-    m_startupTipPending = !m_application.IsPopupMode() && PopupTipsWantedAtStartup();
+    m_startupTipPending = !m_host.IsPopupMode() && PopupTipsWantedAtStartup();
 }
 
 void InfoCommands::Poll()
@@ -41,6 +43,6 @@ void InfoCommands::Poll()
 void InfoCommands::CmDailyPopupHelp() const
 {
     // The view chooser's Exit button gets in ahead of the tip at start-up.
-    if (!m_application.HasExited())
+    if (!m_hasExited())
         KVPopupTipDialog(m_tipsDirectory, MainWindow()).Execute();
 }

@@ -5,9 +5,14 @@
 
 #include <QString>
 
+#include <functional>
+
+class DatabaseHost;
+
 class InfoCommands : public Feature {
 public:
-    explicit InfoCommands(OXApp& application);
+    /// hasExited says whether the user has already ended the program, which a pending tip must not outlive.
+    InfoCommands(const DatabaseHost& host, std::function<bool()> hasExited);
 
     void Start() override;
     void Poll() override;
@@ -15,7 +20,8 @@ public:
 private:
     void CmDailyPopupHelp() const;
 
-    OXApp& m_application;
+    const DatabaseHost& m_host;
+    std::function<bool()> m_hasExited;
     QString m_tipsDirectory;
     /// The tip of the start-up waits while the user is already busy in a dialog, such as that of a call that came in.
     bool m_startupTipPending = false;
