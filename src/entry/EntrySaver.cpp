@@ -3,6 +3,7 @@
 #include "engine/OXDatabase.h"
 #include "engine/users/OXUsers.h"
 #include "entry/EntrySheet.h"
+#include "entry/StartEntryDialog.h"
 #include "entry/form/EntryDraft.h"
 #include "entry/form/EntryForm.h"
 #include "entry/messages/OXRespondToEmail.h"
@@ -25,7 +26,7 @@ void RespondToNotification(EntryId id)
         result = entry.FinishMessage(batch);
     if (result == Result::NotConfirmed || !Succeeded(result) || batch.reply == ReplyMode::None)
         return;
-    OXRespondToEmail(std::move(entry), batch.reply).Start();
+    StartEntryDialog(OXRespondToEmail(std::move(entry), batch.reply));
 }
 
 Result WriteEntry(OXEntry& entry)

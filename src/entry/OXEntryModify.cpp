@@ -266,10 +266,10 @@ void OXEntryModify::CmFinish()
 
 void OXEntryModify::CmReply()
 {
-    OXAddReplyFromEmail(*this).Start();
+    StartEntryDialog(OXAddReplyFromEmail(Entry(), *this));
 }
 
 void OXEntryModify::CmAddTask()
 {
-    OXAddTaskFromEmail(*this).Start();
+    StartEntryDialog(OXAddTaskFromEmail(Entry(), *this));
 }

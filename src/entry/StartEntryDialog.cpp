@@ -2,6 +2,7 @@
 
 #include "entry/OXEntryModify.h"
 #include "entry/dates/CycDeleteDlg.h"
+#include "entry/messages/PreparedEntryDialog.h"
 #include "os/Messages.h"
 #include "shell/Permissions.h"
 #include "shell/Shell.h"
@@ -90,6 +91,13 @@ OXEntryModify* StartEntryDialog(OXEntry entry, OXEntryModify* source)
     if (source)
         CopyFieldsFrom(entry, source->Entry());
     return Start(EntryDraft(std::move(entry)), source);
+}
+
+OXEntryModify* StartEntryDialog(PreparedEntryDialog&& prepared)
+{
+    if (!Succeeded(prepared.Init(), "The entry cannot be opened."))
+        return nullptr;
+    return StartEntryDialog(std::move(prepared.Entry()), prepared.Source());
 }
 
 void RunMultipleModify()

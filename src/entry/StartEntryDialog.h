@@ -5,6 +5,7 @@
 #include "shell/Services.h"
 
 class OXEntryModify;
+class PreparedEntryDialog;
 
 /// Gives null, and no dialog, when the user may not add entries. An entry made from the dialog `source` takes over
 /// the assignments of that dialog's entry, and the two are linked once both are stored.
@@ -18,6 +19,9 @@ Result StartModifyEntry(EntryId id, PackedDateTime day = {});
 /// For an entry that the caller has read, and perhaps changed, or made. An entry made from the dialog `source` takes
 /// over the assignments of that dialog's entry, and the two are linked once both are stored.
 OXEntryModify* StartEntryDialog(OXEntry entry, OXEntryModify* source = nullptr);
+/// For an entry that has yet to be made: runs its Init first. Gives null, and no dialog, when that failed: the user has
+/// been told.
+OXEntryModify* StartEntryDialog(PreparedEntryDialog&& prepared);
 
 /// Runs the modal dialog that changes all selected entries, unless the user may not change entries.
 void RunMultipleModify();

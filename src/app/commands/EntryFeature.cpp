@@ -37,7 +37,7 @@ void EntryFeature::BeginLinkMode(EntryId id)
 
 void EntryFeature::RespondToMessage(OXEntry message, ReplyMode reply)
 {
-    OXRespondToEmail(std::move(message), reply).Start();
+    StartEntryDialog(OXRespondToEmail(std::move(message), reply));
 }
 
 std::optional<SeriesScope> EntryFeature::AskRecurringScope(const OXEntry& entry, PackedDateTime day)

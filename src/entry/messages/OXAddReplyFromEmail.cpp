@@ -1,10 +1,8 @@
 #include "entry/messages/OXAddReplyFromEmail.h"
 
-#include "entry/OXEntryModify.h"
-
-OXAddReplyFromEmail::OXAddReplyFromEmail(OXEntryModify& source)
-    : PreparedEntryDialog(source.Entry().Database(), &source)
-    , m_message(source.Entry().Id())
+OXAddReplyFromEmail::OXAddReplyFromEmail(const OXEntry& message, OXEntryModify& source)
+    : PreparedEntryDialog(message.Database(), &source)
+    , m_message(message.Id())
 {
 }
 

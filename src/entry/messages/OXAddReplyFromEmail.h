@@ -5,8 +5,8 @@
 
 class OXAddReplyFromEmail : public PreparedEntryDialog {
 public:
-    /// `source` is the message's dialog.
-    explicit OXAddReplyFromEmail(OXEntryModify& source);
+    /// `source` is the dialog of the message, whose entry is `message`.
+    OXAddReplyFromEmail(const OXEntry& message, OXEntryModify& source);
 
     /// The message as it is stored, turned by the engine into an answer to its writer that quotes it.
     Result Init() override;

@@ -1,10 +1,8 @@
 #include "entry/messages/OXAddTaskFromEmail.h"
 
-#include "entry/OXEntryModify.h"
-
-OXAddTaskFromEmail::OXAddTaskFromEmail(OXEntryModify& source)
-    : PreparedEntryDialog(source.Entry().Database(), &source)
-    , m_message(source.Entry())
+OXAddTaskFromEmail::OXAddTaskFromEmail(const OXEntry& message, OXEntryModify& source)
+    : PreparedEntryDialog(message.Database(), &source)
+    , m_message(message)
 {
 }
 

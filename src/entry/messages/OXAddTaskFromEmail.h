@@ -5,8 +5,8 @@
 
 class OXAddTaskFromEmail : public PreparedEntryDialog {
 public:
-    /// `source` is the message's dialog.
-    explicit OXAddTaskFromEmail(OXEntryModify& source);
+    /// `source` is the dialog of the message, whose entry is `message`.
+    OXAddTaskFromEmail(const OXEntry& message, OXEntryModify& source);
 
     /// A new task whose note is the message's subject, an empty line and as much of the message's text as fits.
     Result Init() override;

@@ -5,18 +5,17 @@
 
 class OXEntryModify;
 
-/// Each kind makes its entry in Init; Start opens the dialog on it only when that worked.
+/// Each kind makes its entry in Init; StartEntryDialog opens the dialog on it only when that worked.
 class PreparedEntryDialog {
 public:
     virtual ~PreparedEntryDialog() = default;
 
     /// Makes the entry that the dialog is to edit.
     [[nodiscard]] virtual Result Init() = 0;
-    /// Runs Init and opens the dialog, modeless. Gives null, and no dialog, when Init failed: the user has been told.
-    OXEntryModify* Start();
 
     OXEntry& Entry() { return m_entry; }
     const OXEntry& Entry() const { return m_entry; }
+    OXEntryModify* Source() const { return m_source; }
 
 protected:
     /// A dialog opened from `source` joins its children, and the two entries are linked when both are stored.
