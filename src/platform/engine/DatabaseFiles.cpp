@@ -1,6 +1,6 @@
 #include "engine/DatabaseFiles.h"
 
-#include "engine/sql/Schema.h"
+#include "engine/Schema.h"
 #include "engine/sql/SqlConnection.h"
 #include "engine/tables/DatabaseSettings.h"
 #include "os/Files.h"

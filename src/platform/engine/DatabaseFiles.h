@@ -1,6 +1,7 @@
 // The files that make up a database. A database's path is its directory and its name, without an extension.
 #pragma once
 
+#include "engine/values/DatabaseFileNames.h"
 #include "os/Result.h"
 
 #include <QStringList>
@@ -11,15 +12,6 @@ enum class DatabaseKind {
 };
 
 namespace DatabaseFiles {
-
-/// The one file that holds data. While it is in use, only SQLite may open it: closing any other descriptor on it would
-/// drop the program's locks.
-inline constexpr char MainExtension[] = ".efl";
-inline constexpr char LogonExtension[] = ".lic";
-/// The main file and the eight marker files, in the order of a backup.
-inline constexpr const char* Extensions[] = {".gfl", ".bfl", ".bvl", ".efl", ".evl", ".ewl", ".gvl", ".pfl", ".pvl"};
-/// Never made here, but they go with the database when present.
-inline constexpr const char* SideExtensions[] = {".alr", ".bkt"};
 
 bool Exists(const QString& path);
 /// The names of the databases in a directory, sorted.

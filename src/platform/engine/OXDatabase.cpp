@@ -2,6 +2,7 @@
 #include "engine/OXDatabase.h"
 
 #include "engine/KVDBListener.h"
+#include "engine/Schema.h"
 #include "engine/alarms/KVAlarmFile.h"
 #include "engine/locks/KVLockTable.h"
 #include "engine/locks/KVLogonRegistry.h"
@@ -9,7 +10,6 @@
 #include "engine/notices/NoticeBoard.h"
 #include "engine/query/QuerySchema.h"
 #include "engine/query/SearchCache.h"
-#include "engine/sql/Schema.h"
 #include "engine/sql/Transaction.h"
 #include "engine/tables/StoredTables.h"
 #include "engine/users/OXUsers.h"

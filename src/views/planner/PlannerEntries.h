@@ -1,7 +1,7 @@
 // What the planners do to entries: add one on a day or at a time, and take one that is dropped there.
 #pragma once
 
-#include "engine/entry/WhoCatBitSet.h"
+#include "engine/values/WhoCatBitSet.h"
 #include "shell/DropTarget.h"
 
 #include <functional>

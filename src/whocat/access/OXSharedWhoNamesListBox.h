@@ -1,7 +1,7 @@
 // A list from which one user of the database is chosen.
 #pragma once
 
-#include "engine/entry/WhoCatBitSet.h"
+#include "engine/values/WhoCatBitSet.h"
 
 #include <QListWidget>
 

@@ -1,7 +1,7 @@
 // The base of the dialogs that give a right to some users of the database and take it from the others.
 #pragma once
 
-#include "engine/entry/WhoCatBitSet.h"
+#include "engine/values/WhoCatBitSet.h"
 #include "os/Result.h"
 #include "ui/OXDialog.h"
 

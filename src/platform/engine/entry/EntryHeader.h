@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/entry/EntryType.h"
-#include "engine/entry/WhoCatBitSet.h"
 #include "engine/series/RecurrenceRule.h"
+#include "engine/values/WhoCatBitSet.h"
 #include "os/PackedDateTime.h"
 
 /// How long a schedule item lasts: minutes within one day, or whole days.

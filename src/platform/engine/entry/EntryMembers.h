@@ -1,7 +1,7 @@
 // What deleting an assignee, a category or a user does to the entries. The caller checks the right to do it.
 #pragma once
 
-#include "engine/entry/WhoCatBitSet.h"
+#include "engine/values/WhoCatBitSet.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "engine/locks/KVLogonRegistry.h"
 
-#include "engine/DatabaseFiles.h"
+#include "engine/values/DatabaseFileNames.h"
 #include "os/Files.h"
 
 #include <QFile>

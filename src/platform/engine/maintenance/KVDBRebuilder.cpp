@@ -1,12 +1,12 @@
 #include "engine/maintenance/KVDBRebuilder.h"
 
 #include "engine/DatabaseFiles.h"
+#include "engine/Schema.h"
 #include "engine/entry/EntryRow.h"
 #include "engine/entry/EntryStore.h"
 #include "engine/locks/KVLogonRegistry.h"
 #include "engine/maintenance/KVDBSynchroMgr.h"
 #include "engine/query/OXTextIndex.h"
-#include "engine/sql/Schema.h"
 #include "engine/sql/Transaction.h"
 #include "engine/tables/DatabaseSettings.h"
 

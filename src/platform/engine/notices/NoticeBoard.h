@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/entry/EntryType.h"
-#include "engine/entry/WhoCatBitSet.h"
+#include "engine/values/WhoCatBitSet.h"
 #include "os/PackedDateTime.h"
 
 class OXDatabase;

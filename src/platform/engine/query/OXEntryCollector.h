@@ -1,9 +1,9 @@
 // One sorted list of the entries that a query admits.
 #pragma once
 
-#include "engine/entry/WhoCatBitSet.h"
 #include "engine/query/CollectorKind.h"
 #include "engine/query/OXKey.h"
+#include "engine/values/WhoCatBitSet.h"
 #include "os/Result.h"
 
 #include <QScopeGuard>

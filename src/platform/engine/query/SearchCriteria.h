@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/entry/EntryType.h"
-#include "engine/entry/WhoCatBitSet.h"
 #include "engine/query/CustomSearch.h"
 #include "engine/query/OXKeyPhrase.h"
+#include "engine/values/WhoCatBitSet.h"
 
 #include <QFlags>
 

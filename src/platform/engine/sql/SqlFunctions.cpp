@@ -1,6 +1,6 @@
 #include "engine/sql/SqlFunctions.h"
 
-#include "engine/entry/WhoCatBitSet.h"
+#include "engine/values/WhoCatBitSet.h"
 
 #include <sqlite3.h>
 

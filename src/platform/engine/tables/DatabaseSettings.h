@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/DatabaseFiles.h"
-#include "engine/entry/WhoCatBitSet.h"
 #include "engine/tables/KVGenericRecord.h"
 #include "engine/users/PasswordHash.h"
+#include "engine/values/WhoCatBitSet.h"
 
 class SqlConnection;
 

@@ -1,7 +1,7 @@
 // How the values that several stored tables hold are written in JSON.
 #pragma once
 
-#include "engine/entry/WhoCatBitSet.h"
+#include "engine/values/WhoCatBitSet.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

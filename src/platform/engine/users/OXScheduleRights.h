@@ -1,8 +1,8 @@
 // Who may put items on one user's schedule.
 #pragma once
 
-#include "engine/entry/WhoCatBitSet.h"
 #include "engine/tables/KVGenericRecord.h"
+#include "engine/values/WhoCatBitSet.h"
 
 #include <optional>
 

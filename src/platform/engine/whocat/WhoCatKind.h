@@ -1,7 +1,7 @@
 // Names the eight tables of assignees and categories, and one item in them.
 #pragma once
 
-#include "engine/entry/WhoCatBitSet.h"
+#include "engine/values/WhoCatBitSet.h"
 
 enum class WhoCatFamily { Assignees, Categories };
 

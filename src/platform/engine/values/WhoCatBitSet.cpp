@@ -1,4 +1,4 @@
-#include "engine/entry/WhoCatBitSet.h"
+#include "engine/values/WhoCatBitSet.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,4 @@
-#include "engine/sql/Schema.h"
+#include "engine/Schema.h"
 
 #include "engine/entry/EntrySchema.h"
 #include "engine/query/QuerySchema.h"

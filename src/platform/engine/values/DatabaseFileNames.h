@@ -1,0 +1,15 @@
+// The extensions of the files that make up a database, after the database's path.
+#pragma once
+
+namespace DatabaseFiles {
+
+/// The one file that holds data. While it is in use, only SQLite may open it: closing any other descriptor on it would
+/// drop the program's locks.
+inline constexpr char MainExtension[] = ".efl";
+inline constexpr char LogonExtension[] = ".lic";
+/// The main file and the eight marker files, in the order of a backup.
+inline constexpr const char* Extensions[] = {".gfl", ".bfl", ".bvl", ".efl", ".evl", ".ewl", ".gvl", ".pfl", ".pvl"};
+/// Never made here, but they go with the database when present.
+inline constexpr const char* SideExtensions[] = {".alr", ".bkt"};
+
+} // namespace DatabaseFiles
