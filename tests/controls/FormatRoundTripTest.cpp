@@ -1,8 +1,8 @@
 // Dialogs show what the engine formats and then parse it, so every such text must read back as the same value.
 #include "controls/parser/PriorityText.h"
 #include "controls/parser/ValueParser.h"
+#include "engine/entry/EntryFormatting.h"
 #include "engine/entry/EntryHeader.h"
-#include "engine/format/EntryFormatting.h"
 #include "engine/format/Formatting.h"
 #include "support/TestEnvironment.h"
 

@@ -1,6 +1,6 @@
 #include "engine/format/Formatting.h"
 
-#include "engine/format/EntryFormatting.h"
+#include "engine/entry/EntryFormatting.h"
 #include "os/ProfileFile.h"
 #include "support/TestEnvironment.h"
 

@@ -1,7 +1,7 @@
 #include "engine/tables/StoredTables.h"
 
-#include "engine/format/FieldNames.h"
 #include "engine/sql/SqlConnection.h"
+#include "engine/tables/FieldNames.h"
 #include "os/ProfileFile.h"
 #include "support/TestUsers.h"
 

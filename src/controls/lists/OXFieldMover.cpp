@@ -1,6 +1,6 @@
 #include "controls/lists/OXFieldMover.h"
 
-#include "engine/format/FieldNames.h"
+#include "engine/tables/FieldNames.h"
 
 OXFieldMover::OXFieldMover(const OXDatabase& database, QWidget* parent)
     : OXMoverLists(parent)

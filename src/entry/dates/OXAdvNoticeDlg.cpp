@@ -3,7 +3,7 @@
 #include "controls/edits/KVComboBox.h"
 #include "controls/edits/NumberEdits.h"
 #include "engine/OXEntry.h"
-#include "engine/format/EntryFormatting.h"
+#include "engine/entry/EntryFormatting.h"
 #include "entry/dates/DateFields.h"
 #include "os/Messages.h"
 #include "ui/Controls.h"

@@ -3,7 +3,7 @@
 #include "controls/edits/NumberEdits.h"
 #include "controls/edits/OXDateEdit.h"
 #include "controls/edits/OXPriorityEdit.h"
-#include "engine/format/EntryFormatting.h"
+#include "engine/entry/EntryFormatting.h"
 #include "entry/dates/OXTimingInfoDlg.h"
 #include "entry/form/Fields.h"
 #include "entry/form/TimerSign.h"

@@ -2,7 +2,7 @@
 
 #include "controls/lists/OXFieldMover.h"
 #include "controls/lists/OXMoverLists.h"
-#include "engine/format/FieldNames.h"
+#include "engine/tables/FieldNames.h"
 #include "os/Messages.h"
 #include "print/PrintStyles.h"
 #include "print/dialogs/LengthEdits.h"

@@ -1,8 +1,8 @@
 #include "print/reports/ListCells.h"
 
 #include "engine/OXDatabase.h"
+#include "engine/entry/EntryFormatting.h"
 #include "engine/entry/EntrySummary.h"
-#include "engine/format/EntryFormatting.h"
 #include "engine/format/Formatting.h"
 #include "engine/tables/NameTable.h"
 #include "print/reports/EntryTexts.h"

@@ -1,7 +1,7 @@
 #include "print/reports/ReportSettings.h"
 
-#include "engine/format/FieldNames.h"
 #include "engine/settings/OXInitFile.h"
+#include "engine/tables/FieldNames.h"
 #include "os/Clock.h"
 #include "print/PrintStyles.h"
 #include "print/reports/WordProcessorMerge.h"

@@ -1,8 +1,8 @@
 #include "print/reports/WordProcessorMerge.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/format/FieldNames.h"
 #include "engine/settings/OXInitFile.h"
+#include "engine/tables/FieldNames.h"
 #include "os/Files.h"
 #include "os/Messages.h"
 #include "os/Paths.h"

@@ -1,6 +1,6 @@
 #include "viewkit/render/OXOutputTask.h"
 
-#include "engine/format/EntryFormatting.h"
+#include "engine/entry/EntryFormatting.h"
 #include "engine/format/Formatting.h"
 #include "os/Clock.h"
 #include "viewkit/render/Fonts.h"

@@ -1,7 +1,7 @@
 #include "database/exchange/text/FieldOrders.h"
 
-#include "engine/format/FieldNames.h"
 #include "engine/settings/OXInitFile.h"
+#include "engine/tables/FieldNames.h"
 
 namespace {
 

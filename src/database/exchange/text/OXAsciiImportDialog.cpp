@@ -5,7 +5,7 @@
 #include "database/exchange/text/KVConfirmAsciiDelimiter.h"
 #include "database/exchange/text/KVDBAsciiImport.h"
 #include "database/exchange/text/KVDragNDropListBox.h"
-#include "engine/format/FieldNames.h"
+#include "engine/tables/FieldNames.h"
 #include "os/Files.h"
 #include "os/Messages.h"
 #include "shell/Shell.h"

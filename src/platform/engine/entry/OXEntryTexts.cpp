@@ -2,8 +2,8 @@
 #include "engine/OXEntry.h"
 
 #include "engine/OXDatabase.h"
+#include "engine/entry/EntryFormatting.h"
 #include "engine/entry/EntrySummary.h"
-#include "engine/format/EntryFormatting.h"
 #include "engine/format/Formatting.h"
 #include "engine/users/OXUsers.h"
 

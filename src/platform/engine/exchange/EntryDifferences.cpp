@@ -1,7 +1,7 @@
 #include "engine/exchange/EntryDifferences.h"
 
 #include "engine/entry/EntryRecord.h"
-#include "engine/format/FieldNames.h"
+#include "engine/tables/FieldNames.h"
 
 namespace {
 

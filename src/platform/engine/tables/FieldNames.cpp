@@ -1,4 +1,4 @@
-#include "engine/format/FieldNames.h"
+#include "engine/tables/FieldNames.h"
 
 #include "engine/OXDatabase.h"
 #include "engine/tables/KVAddressCustomization.h"

@@ -1,4 +1,4 @@
-#include "engine/format/EntryFormatting.h"
+#include "engine/entry/EntryFormatting.h"
 
 #include "engine/format/Formatting.h"
 #include "os/Clock.h"
