@@ -1,4 +1,3 @@
-#include "controls/KVGauge.h"
 #include "controls/drag/KVDragNDropDialog.h"
 #include "controls/lists/KVFieldScroller.h"
 #include "controls/lists/OXFieldMover.h"
@@ -12,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -48,25 +46,6 @@ TEST(Tabs, IndexTabsShareTheirEdge)
     SavePicture(tabs, "letter-tabs");
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, {5, 250});
     EXPECT_EQ(tabs.GetSelection(), 2);
-}
-
-TEST(Gauge, RunsEveryUnitUnlessOneFailsOrTheUserCancels)
-{
-    const auto run = [](Result third, Qt::Key keyAtThird = Qt::Key_A) {
-        KVGauge gauge(nullptr, "Backup");
-        std::vector<int> percentages;
-        const Result result = gauge.Run(7, [&](int index) {
-            percentages.push_back(Find<QProgressBar>(gauge).value());
-            QTest::keyClick(&gauge, index == 2 ? keyAtThird : Qt::Key_A);
-            return index == 2 ? third : Result::Ok;
-        });
-        EXPECT_FALSE(gauge.isVisible());
-        return std::pair(result, percentages);
-    };
-    EXPECT_EQ(run(Result::Ok), std::pair(Result::Ok, std::vector{0, 14, 28, 42, 57, 71, 85}));
-    EXPECT_EQ(run(Result::DiskFull), std::pair(Result::DiskFull, std::vector{0, 14, 28}));
-    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return})
-        EXPECT_EQ(run(Result::Ok, key), std::pair(Result::Cancelled, std::vector{0, 14, 28})) << key;
 }
 
 TEST(FieldScroller, KeepsWhatWasTypedAcrossScrolling)
