@@ -1,8 +1,6 @@
 // Mouse cursors that hold for as long as an object lives.
 #pragma once
 
-#include "os/KVTaskFeedbackProtocol.h"
-
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -19,9 +17,4 @@ public:
         : OverrideCursor(Qt::WaitCursor)
     {
     }
-};
-
-/// Feedback that shows only the hourglass, for work that is too short for a progress dialog.
-class KVCursorFeedback : public KVTaskFeedbackProtocol {
-    WaitCursor m_cursor;
 };

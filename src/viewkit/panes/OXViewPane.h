@@ -134,8 +134,7 @@ public:
     bool IsSelected(const OXEntryLoc& item) const;
     /// Makes the focus entry the only one selected; without one, nothing is.
     void SelectFocus();
-    /// These add to the selection, and leave out what the user may not view. The keys may come in either order.
-    void SelectPaneRange(const OXKey& from, const OXKey& to);
+    /// Adds every entry of the pane to the selection, leaving out what the user may not view.
     virtual void SelectAll();
     /// Draws the marks of focus and selection again. The pane follows the selection by itself.
     void PaintRowBoxes() { update(); }

@@ -47,11 +47,6 @@ void OXViewPane::SelectFocus()
         m_selection->SelectOnly(*FocusItem());
 }
 
-void OXViewPane::SelectPaneRange(const OXKey& from, const OXKey& to)
-{
-    m_selection->AddRange(from, to);
-}
-
 void OXViewPane::SelectAll()
 {
     m_selection->AddAll();

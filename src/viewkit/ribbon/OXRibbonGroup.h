@@ -20,7 +20,6 @@ public:
     /// them fit when the room is at least CalcWidth.
     int FitInto(bool withLabel, int room);
 
-    bool IsHighlighted() const { return m_highlighted; }
     void SetHighlighted(bool highlighted);
 
 protected:
