@@ -144,7 +144,6 @@ public:
     /// The entry's date, the first day of a multi-day event, or the first pending occurrence of a series.
     PackedDateTime StartDate() const;
     PackedDateTime EndDate() const;
-    PackedDateTime EndDateTime() const;
     /// The longest advance notice in days, which is one period of a series; nothing for no limit.
     std::optional<int> GetMaxNoticeDays() const;
 
@@ -153,8 +152,6 @@ public:
     /// The end time of a schedule item, or the last day of a multi-day event; empty when it has no end.
     QString GetDateText() const;
     QString GetCreatorName() const;
-    /// Everything that a word search looks at.
-    QString GetFullText() const;
     /// Empty when the user may not view the entry.
     QString GetClipboardText() const;
     std::vector<EntryId> GetLinkedIds() const;

@@ -37,14 +37,6 @@ PackedDateTime OXEntry::EndDate() const
     return IsMultiDay() ? m_record.rangeEnd.WithMinute(NoTime) : StartDate();
 }
 
-PackedDateTime OXEntry::EndDateTime() const
-{
-    if (IsMultiDay())
-        return m_record.rangeEnd.WithMinute(MinutesPerDay);
-    const int end = m_record.EndMinute();
-    return end == NoTime ? StartDate() : StartDate().WithMinute(end);
-}
-
 std::optional<int> OXEntry::GetMaxNoticeDays() const
 {
     if (!m_record.IsRecurring())

@@ -73,11 +73,6 @@ QString OXEntry::GetCreatorName() const
     return m_database->Users().GetName(m_record.rights.owner);
 }
 
-QString OXEntry::GetFullText() const
-{
-    return CanView() ? FormatFullText(m_record) : QString();
-}
-
 QString OXEntry::GetClipboardText() const
 {
     if (!CanView())

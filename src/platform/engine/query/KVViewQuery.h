@@ -28,7 +28,6 @@ public:
     Result Run(KVTaskFeedbackProtocol& feedback = NoFeedback()) const;
 
     /// The criteria that make sense for the owner: a last search brings no others.
-    Criteria OfferedSearches() const { return m_offered; }
     void SetOfferedSearches(Criteria offered) { m_offered = offered; }
 
     /// Makes the criteria, unless empty, the last search, which all queries of the database share.

@@ -19,14 +19,6 @@ public:
 
     void Add(EntryId id) { m_ids.insert(m_ids.end(), id); }
     void Remove(EntryId id) { m_ids.erase(id); }
-    /// Returns whether the id is in the set afterwards.
-    bool Toggle(EntryId id)
-    {
-        const bool added = m_ids.insert(id).second;
-        if (!added)
-            Remove(id);
-        return added;
-    }
     void Clear() { m_ids.clear(); }
 
     auto begin() const { return m_ids.begin(); }

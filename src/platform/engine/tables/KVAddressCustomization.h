@@ -24,11 +24,9 @@ public:
     /// The standard format can be neither deleted nor renamed.
     Result DeleteFormat(int number);
 
-    int GetDefaultFormat() const { return m_defaultFormat; }
     void SetDefaultFormat(int number);
     QString GetDefaultPhoneDescription(int index) const { return m_phoneDescriptions.value(index); }
     void SetDefaultPhoneDescription(int index, const QString& description);
-    QString GetDefaultEmailDescription(int index) const { return m_emailDescriptions.value(index); }
     void SetDefaultEmailDescription(int index, const QString& description);
     /// Gives a new address the default format and descriptions.
     void ApplyDefaults(AddressFields& address) const;
