@@ -3,7 +3,7 @@
 #include "print/PrintStyles.h"
 #include "print/dialogs/LengthEdits.h"
 #include "print/dialogs/ReportSubDialogs.h"
-#include "print/reports/WordProcessorMerge.h"
+#include "print/reports/WordProcessors.h"
 #include "ui/Controls.h"
 
 #include <QBoxLayout>

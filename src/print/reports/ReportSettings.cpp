@@ -4,7 +4,7 @@
 #include "engine/tables/FieldNames.h"
 #include "os/Clock.h"
 #include "print/PrintStyles.h"
-#include "print/reports/WordProcessorMerge.h"
+#include "print/reports/WordProcessors.h"
 #include "report/Lengths.h"
 
 #include <algorithm>

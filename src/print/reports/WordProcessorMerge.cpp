@@ -1,32 +1,19 @@
 #include "print/reports/WordProcessorMerge.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/settings/OXInitFile.h"
 #include "engine/tables/FieldNames.h"
 #include "os/Files.h"
 #include "os/Messages.h"
 #include "os/Paths.h"
-#include "print/PrintStyles.h"
 #include "print/reports/ReportEntries.h"
+#include "print/reports/WordProcessors.h"
 #include "ui/OXThermoDialogBase.h"
 #include "viewkit/render/OXOutputEntry.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QUrl>
 
 namespace {
-
-constexpr BuiltInWordProcessor WordProcessors[] = {
-    {"Word Version 2.0", "C:\\WINWORD\\WINWORD.EXE", "/M pKVOMSWMM.DOT", "~kvtest~.dot"},
-    {"WordPerfect Version 5.2", "C:\\WPWIN\\WPWIN.EXE", "/M-pKVOWPMM.WCM", "~kvtest~.wcm"},
-    {"Ami Pro", "C:\\AMIPRO\\AMIPRO.EXE", "/R pKVOAPMM.SMM", "~kvtest~.sam"},
-};
-
-/// The merge that this program does itself, into a flat OpenDocument letter that the desktop opens.
-constexpr char OwnMergeName[] = "OpenDocument Text";
 
 constexpr char LineEnd[] = "\r\n";
 constexpr char FieldMarkOpen[] = "\u00AB";
@@ -243,57 +230,7 @@ Result WriteMergeFiles(const ReportParams& params, const std::vector<Record>& re
     return written;
 }
 
-void LaunchExternalMailMerge(const WordProcessorChoice& processor, const QString& document)
-{
-    const QStringList command = WordProcessorCommand(processor, document);
-    const bool started = command.isEmpty() ? QDesktopServices::openUrl(QUrl::fromLocalFile(document))
-                                           : QProcess::startDetached(command.front(), command.mid(1));
-    if (started)
-        return;
-    ShowMessage({.text = "Unable to locate word processor.\n\nCheck that the path and command line options you gave "
-                         "are correct and try mail-merge again.",
-                 .caption = "Kelvane Organizer Error"});
-}
-
 } // namespace
-
-std::span<const BuiltInWordProcessor> BuiltInWordProcessors()
-{
-    return WordProcessors;
-}
-
-QStringList OfferedWordProcessors()
-{
-    QStringList names{OwnMergeName};
-    for (const BuiltInWordProcessor& processor : WordProcessors)
-        names << processor.name;
-    return names;
-}
-
-WordProcessorChoice DefaultWordProcessor()
-{
-    return {.name = OwnMergeName, .throughDriver = true};
-}
-
-WordProcessorChoice WordProcessorNamed(const QString& name)
-{
-    OXInitFile settings;
-    if (settings.SelectSection(SettingsSectionOf(PrintStyle::WordProcessorMerge)) &&
-        settings.ReadString("Name").value_or(QString()) == name) {
-        return {.name = name,
-                .path = settings.ReadString("Path").value_or(QString()),
-                .options = settings.ReadString("Options").value_or(QString()),
-                .macro = settings.ReadString("Macro").value_or(QString()),
-                .throughDriver = settings.ReadBool("WPDLL").value_or(false)};
-    }
-    if (name == OwnMergeName)
-        return DefaultWordProcessor();
-    for (const BuiltInWordProcessor& processor : WordProcessors) {
-        if (name == processor.name)
-            return {.name = name, .path = processor.path, .macro = processor.macro};
-    }
-    return {.name = name};
-}
 
 QString MergeDirectory()
 {
@@ -332,32 +269,6 @@ QString CleanFieldName(const QString& name)
     }
     cleaned.removeIf([](QChar character) { return !character.isLetterOrNumber(); });
     return cleaned;
-}
-
-QString ExpandMacro(const QString& macro, const QString& programPath)
-{
-    const qsizetype slash = macro.indexOf(u'/');
-    if (slash < 0)
-        return macro;
-    const qsizetype mark = macro.indexOf(u'p', slash + 2);
-    if (mark < 0)
-        return macro;
-    // The saved path may come from either kind of system, so both separators count.
-    const qsizetype lastSeparator = std::max(programPath.lastIndexOf(u'/'), programPath.lastIndexOf(u'\\'));
-    const QString directory = programPath.left(lastSeparator + 1);
-    return macro.left(mark) + directory + macro.mid(mark + 1);
-}
-
-QStringList WordProcessorCommand(const WordProcessorChoice& processor, const QString& document)
-{
-    const QString program = processor.path.trimmed();
-    if (program.isEmpty())
-        return {};
-    QStringList command{program};
-    command << processor.options.split(u' ', Qt::SkipEmptyParts);
-    command << ExpandMacro(processor.macro, program).split(u' ', Qt::SkipEmptyParts);
-    command << document;
-    return command;
 }
 
 QString MergeIntoTemplate(const QString& flatDocument, const std::vector<Record>& records)

@@ -1,6 +1,7 @@
 #include "os/Files.h"
 #include "print/reports/ReportFixture.h"
 #include "print/reports/WordProcessorMerge.h"
+#include "print/reports/WordProcessors.h"
 
 namespace {
 
@@ -213,5 +214,6 @@ TEST(WordProcessorMerge, FieldNamesMacrosAndTheCommandLine)
     EXPECT_EQ(WordProcessorCommand(processor, "/tmp/my letters; rm.fodt"),
               QStringList({"/opt/wp/wp", "-n", "--quiet", "/R", "/opt/wp/X.SMM", "/tmp/my letters; rm.fodt"}));
     EXPECT_TRUE(WordProcessorCommand({.name = "OpenDocument Text"}, "/tmp/a.fodt").isEmpty());
-    EXPECT_EQ(BuiltInWordProcessors().size(), 3U);
+    EXPECT_EQ(OfferedWordProcessors(),
+              QStringList({"OpenDocument Text", "Word Version 2.0", "WordPerfect Version 5.2", "Ami Pro"}));
 }
