@@ -21,7 +21,6 @@
 namespace {
 
 constexpr HelpContext SyncHelp{685};
-constexpr char Caption[] = "Kelvane Organizer 2.1";
 constexpr int LongestProgressText = 99;
 constexpr char MoreInformation[] =
     "1. Select an option (Keep Newest ... etc.)\n2. If desired, review the data (Next/Previous) and overide selected "
@@ -86,9 +85,7 @@ KVDBSynchroDlg::KVDBSynchroDlg(QWidget* parent)
 
     connect(m_previous, &QPushButton::clicked, this, [this] { Navigate(false); });
     connect(m_next, &QPushButton::clicked, this, [this] { Navigate(true); });
-    connect(m_moreInformation, &QPushButton::clicked, this, [] {
-        ShowMessage({MoreInformation, Caption, MessageKind::Information});
-    });
+    connect(m_moreInformation, &QPushButton::clicked, this, [] { ShowInformation(MoreInformation); });
     connect(m_proceed, &QPushButton::clicked, this, &KVDBSynchroDlg::Proceed);
     connect(m_keepCentral, &QCheckBox::clicked, this, [this](bool keep) { m_manager->SetKeep(keep, std::nullopt); });
     connect(m_keepRemote, &QCheckBox::clicked, this, [this](bool keep) { m_manager->SetKeep(std::nullopt, keep); });
@@ -127,7 +124,7 @@ bool KVDBSynchroDlg::Prepare(const QString& remotePath)
     if (!Succeeded(prepared.Status(), "The databases cannot be compared."))
         return false;
     if (*prepared == SyncPreparation::SameDatabase) {
-        ShowMessage({"Central database and remote database must not be the same.", Caption, MessageKind::Information});
+        ShowInformation("Central database and remote database must not be the same.");
         return false;
     }
     ShowSummary(*prepared);

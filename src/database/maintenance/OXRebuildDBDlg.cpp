@@ -25,7 +25,6 @@ namespace {
 constexpr HelpContext RebuildHelp{631};
 constexpr int LongestBackupName = 32;
 constexpr int LongestDirectory = 514;
-constexpr char Caption[] = "Kelvane Organizer 2.1";
 
 QString ResultMessage(Result result)
 {
@@ -108,7 +107,7 @@ bool OXRebuildDBDlg::RunRebuild(const QString& backupPath)
     const Result result = rebuilder.Rebuild(backupPath, m_databasePath, directory, *m_progress);
     if (result == Result::Ok) {
         m_progress->hide();
-        ShowMessage({SuccessMessage(rebuilder, QFileInfo(backupPath).fileName()), Caption, MessageKind::Information});
+        ShowInformation(SuccessMessage(rebuilder, QFileInfo(backupPath).fileName()));
         return true;
     }
 
