@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr QSize ScreenSize{1920, 1080};
 constexpr int Runs = 31;
 
 template <typename Planner>

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr QSize ScreenSize{1920, 1080};
 constexpr int Runs = 15;
 
 void MeasureEntryDialog()

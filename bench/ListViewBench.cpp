@@ -15,7 +15,6 @@ namespace {
 
 using enum Command;
 
-constexpr QSize ScreenSize{1920, 1080};
 constexpr int OpenRuns = 5;
 constexpr int KeyRuns = 51;
 

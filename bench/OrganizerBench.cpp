@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr QSize ScreenSize{1920, 1080};
 constexpr int OpenRuns = 7;
 constexpr int StepRuns = 21;
 constexpr int SaveRuns = 15;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr QSize ScreenSize{1920, 1080};
 constexpr int Runs = 51;
 
 void MeasureScrolling(const QString& name, OXViewPane& pane)

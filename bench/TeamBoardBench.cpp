@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr QSize ScreenSize{1920, 1080};
 constexpr int Runs = 11;
 constexpr int Attendees = 20;
 constexpr int ItemsPerDay = 3;

@@ -8,12 +8,16 @@
 
 #include "engine/OXDatabase.h"
 
+#include <QSize>
+
 #include <functional>
 #include <memory>
 #include <vector>
 
 inline constexpr int SmallSample = 1'000;
 inline constexpr int LargeSample = 100'000;
+/// The size that the measured windows are given: a full HD screen.
+inline constexpr QSize ScreenSize{1920, 1080};
 
 /// Registers a benchmark. The name selects it on the command line.
 struct Benchmark {
