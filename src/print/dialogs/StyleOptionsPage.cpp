@@ -95,6 +95,19 @@ QRadioButton* AddRadio(QButtonGroup* group, const QString& name, const QString& 
     return button;
 }
 
+/// A planner prints its day, week or month on one page, or spread over two.
+QString PagesPerLabel(PrintStyle style)
+{
+    switch (style) {
+    case PrintStyle::Weekly:
+        return "Pages per week:";
+    case PrintStyle::Monthly:
+        return "Pages per month:";
+    default:
+        return "Pages per day:";
+    }
+}
+
 } // namespace
 
 StyleOptionsPage::StyleOptionsPage(ReportParams& params, QWidget* parent)
@@ -180,7 +193,7 @@ void StyleOptionsPage::BuildOrganizerPage()
     m_customSections = Named<QCheckBox>("customSections", "Use &Custom Sections");
     m_overdue = Named<QCheckBox>("overdue", "Print Overdue Tas&ks");
     m_excludeAssignees = Named<QCheckBox>("excludeAssignees", "E&xclude Assignee Names");
-    const QString per = m_style == PrintStyle::Monthly ? "Pages per month:" : "Pages per day:";
+    const QString per = PagesPerLabel(m_style);
 
     auto* form = Form({{"A&mount of text:", CreateAmountOfText(false)}, {per, Row({one, two, Stretch})}});
     if (m_style == PrintStyle::Daily) {

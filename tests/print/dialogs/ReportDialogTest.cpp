@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -174,6 +175,24 @@ TEST_F(ReportDialog, OnlyTheDailyPageShowsCustomSectionsAndEveryPageOwnsTheCheck
         const auto* sections = dialog.findChild<QCheckBox*>("customSections");
         ASSERT_NE(sections, nullptr) << static_cast<int>(style);
         EXPECT_EQ(sections->isVisible(), style == PrintStyle::Daily) << static_cast<int>(style);
+    }
+}
+
+TEST_F(ReportDialog, EachPlannerSaysWhatItsPagesHold)
+{
+    const std::pair<PrintStyle, QString> planners[] = {{PrintStyle::Daily, "Pages per day:"},
+                                                       {PrintStyle::Weekly, "Pages per week:"},
+                                                       {PrintStyle::Monthly, "Pages per month:"}};
+    for (const auto& [style, expected] : planners) {
+        params.style = style;
+        OXReportDlg dialog(nullptr, params, {ViewDay, {}});
+        dialog.show();
+        QStringList shown;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().startsWith("Pages per"))
+                shown << label->text();
+        }
+        EXPECT_EQ(shown, QStringList{expected});
     }
 }
 
