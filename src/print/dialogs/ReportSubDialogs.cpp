@@ -29,23 +29,15 @@ constexpr double CentimetresPerInch = 2.54;
 constexpr Section AllSections[] = {Section::Appointment, Section::ToDo, Section::Diary, Section::Expense,
                                    Section::Upcoming};
 
-template <typename Edit, typename... Arguments>
-Edit* NamedEdit(const QString& name, Arguments... arguments)
-{
-    auto* edit = new Edit(arguments...);
-    edit->setObjectName(name);
-    return edit;
-}
-
 } // namespace
 
 OXMarginsDlg::OXMarginsDlg(QWidget* parent, ReportParams& params)
     : OXDialog(help::PrintMargins, parent, "Print Margins")
     , m_params(params)
-    , m_top(NamedEdit<LengthEdit>("top"))
-    , m_bottom(NamedEdit<LengthEdit>("bottom"))
-    , m_left(NamedEdit<LengthEdit>("left"))
-    , m_right(NamedEdit<LengthEdit>("right"))
+    , m_top(Named<LengthEdit>("top"))
+    , m_bottom(Named<LengthEdit>("bottom"))
+    , m_left(Named<LengthEdit>("left"))
+    , m_right(Named<LengthEdit>("right"))
 {
     m_top->SetLength(params.margins.top());
     m_bottom->SetLength(params.margins.bottom());
@@ -122,14 +114,14 @@ OXCustomLabelsDlg::OXCustomLabelsDlg(QWidget* parent, ReportParams& params)
     : OXDialog(help::CustomLabels, parent,
                params.style == PrintStyle::RotaryCards ? "Custom Rotary Card Settings" : "Custom Label Settings")
     , m_params(params)
-    , m_height(NamedEdit<LengthEdit>("height", 1500))
-    , m_width(NamedEdit<LengthEdit>("width", 4000))
-    , m_topMargin(NamedEdit<LengthEdit>("topMargin"))
-    , m_leftMargin(NamedEdit<LengthEdit>("leftMargin"))
-    , m_columnDistance(NamedEdit<LengthEdit>("columnDistance"))
-    , m_rowDistance(NamedEdit<LengthEdit>("rowDistance"))
-    , m_across(NamedEdit<CountEdit>("across"))
-    , m_down(NamedEdit<CountEdit>("down"))
+    , m_height(Named<LengthEdit>("height", 1500))
+    , m_width(Named<LengthEdit>("width", 4000))
+    , m_topMargin(Named<LengthEdit>("topMargin"))
+    , m_leftMargin(Named<LengthEdit>("leftMargin"))
+    , m_columnDistance(Named<LengthEdit>("columnDistance"))
+    , m_rowDistance(Named<LengthEdit>("rowDistance"))
+    , m_across(Named<CountEdit>("across"))
+    , m_down(Named<CountEdit>("down"))
     , m_laser(Named<QCheckBox>("laser", "For use on a &Laser Printer"))
 {
     const LabelForm form = ReadCustomForm(params.style);
@@ -182,8 +174,8 @@ OXAddressPositionDlg::OXAddressPositionDlg(QWidget* parent, ReportParams& params
     , m_params(params)
     , m_address(address)
     , m_unit(Named<QComboBox>("unit"))
-    , m_left(NamedEdit<LengthEdit>("left"))
-    , m_top(NamedEdit<LengthEdit>("top"))
+    , m_left(Named<LengthEdit>("left"))
+    , m_top(Named<LengthEdit>("top"))
     , m_leftUnit(new QLabel)
     , m_topUnit(new QLabel)
 {
