@@ -6,6 +6,8 @@
 #include "app/frame/KVFrame.h"
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
+#include "engine/query/KVViewQuery.h"
+#include "engine/whocat/KVWhoCatMgr.h"
 #include "os/Paths.h"
 #include "print/PrintStyles.h"
 #include "print/ReportParams.h"
@@ -43,6 +45,8 @@ constexpr QRect FrameGeometry{0, 0, 1100, 720};
 constexpr int NarrowFrameWidth = 520;
 /// The resolution of the print pictures, in dots per inch: a page on a screen.
 constexpr int PrintResolution = 72;
+/// The users of the sample whose days the TeamBoard shows side by side.
+constexpr const char* TeamMembers[] = {"Alice Moreno", "Bruno Keller", "Chen Wei", "Dana Fox"};
 
 struct CommandPicture {
     Command command;
@@ -152,6 +156,30 @@ View& OpenView(ViewType type)
     return *view;
 }
 
+/// Invites the team, as Search by Assignee would: until someone is invited, a TeamBoard is empty.
+void InviteTheTeam(View& board)
+{
+    WhoCatBitSet people;
+    for (const char* name : TeamMembers) {
+        const std::optional<OXWhoCatItem> member = Database().WhoCat().FindItem(WhoCatFamily::Assignees, name);
+        if (!member)
+            throw std::runtime_error(std::string("The sample has no user ") + name);
+        people |= member->AsSet();
+    }
+    board.Query().Search().assignees = MemberCriterion{.selected = people};
+    board.ShowSearchResult();
+    PictureTaker::Settle();
+}
+
+/// Opens the view as the user would see it at work.
+View& OpenFilledView(ViewType type)
+{
+    View& view = OpenView(type);
+    if (type == ViewType::TeamBoard)
+        InviteTheTeam(view);
+    return view;
+}
+
 /// Adds an entry of the picture day, for the commands that work on the selected entries.
 ShownEntry AddEntryOfTheDay(EntryType type, const QString& text)
 {
@@ -226,7 +254,7 @@ void TakeViews(PictureTaker& pictures, KVFrame& frame)
 {
     pictures.Save(frame, "frame-without-views");
     for (const ViewTypeInfo& info : AllViewTypes()) {
-        OpenView(info.type);
+        OpenFilledView(info.type);
         pictures.Save(frame, "view-" + PictureName(info.name));
         Commands().Run(CloseAll);
     }
@@ -321,7 +349,7 @@ void TakeDialogs(PictureTaker& pictures)
     }
     Commands().Run(CloseAll);
 
-    OpenView(ViewType::TeamBoard);
+    OpenFilledView(ViewType::TeamBoard);
     pictures.Expect("dialog-free-time");
     pictures.Run(FreeTime);
     Commands().Run(CloseAll);
