@@ -214,8 +214,6 @@ void OXTextEditor::Repaint()
         UpdateStatusBar();
     }
     viewport()->update();
-    if (std::exchange(m_announcedModified, IsModified()) != IsModified())
-        emit ModifiedChanged(IsModified());
 }
 
 void OXTextEditor::UpdateScrollBars()
@@ -299,7 +297,6 @@ void OXTextEditor::focusInEvent(QFocusEvent*)
 {
     EnterFrame();
     Repaint();
-    emit FocusChanged(true);
 }
 
 void OXTextEditor::focusOutEvent(QFocusEvent* event)
@@ -311,7 +308,6 @@ void OXTextEditor::focusOutEvent(QFocusEvent* event)
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason)
         return;
     LeaveFrame();
-    emit FocusChanged(false);
 }
 
 void OXTextEditor::showEvent(QShowEvent* event)

@@ -55,8 +55,6 @@ public:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 signals:
-    void ModifiedChanged(bool modified);
-    void FocusChanged(bool hasFocus);
     /// Ctrl+Enter.
     void AcceptPressed();
     /// Escape, while nothing is selected.
@@ -124,7 +122,6 @@ private:
     bool m_loaded = false;
     bool m_readOnly = true;
     bool m_textWasCut = false;
-    bool m_announcedModified = false;
     bool m_inFrame = false;
 
     QFont m_font;

@@ -39,6 +39,5 @@ void PickerEdit::OpenPicker()
     } else if (RunStandardPicker()) {
         selectAll();
         setModified(true);
-        emit Picked();
     }
 }

@@ -14,10 +14,6 @@ public:
     /// Takes the button away and leaves Down alone.
     void RemovePicker();
 
-signals:
-    /// The standard picker has changed the text.
-    void Picked();
-
 protected:
     PickerEdit(EditValueKind kind, int textLimit, QWidget* parent);
 

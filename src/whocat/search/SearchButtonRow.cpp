@@ -66,5 +66,4 @@ void SearchButtonRow::Edit(SearchKind kind)
     if (EditSearchCriteria(m_query, kind, window()) == SearchOutcome::Unchanged)
         return;
     UpdateSearchButtons();
-    emit SearchChanged();
 }

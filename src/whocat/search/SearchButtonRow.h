@@ -26,9 +26,6 @@ public:
     /// For an owner that has changed the query itself.
     void UpdateSearchButtons();
 
-signals:
-    void SearchChanged();
-
 private:
     void Edit(SearchKind kind);
 
