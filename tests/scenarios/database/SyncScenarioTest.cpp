@@ -5,6 +5,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -113,4 +114,22 @@ TEST_F(SyncScenario, TheOtherDatabaseAsksForItsLogin)
     Trigger(Command::Synchronize);
     ASSERT_TRUE(script.IsFinished());
     EXPECT_TRUE(StoredTexts(Database()).contains("From the team"));
+}
+
+TEST_F(SyncScenario, HelpInBothStepsExplainsSynchronizing)
+{
+    const QString topic = "Synchronizing Two Databases";
+    script.ExpectDialog("Open Database", [&](QDialog& dialog) {
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        EXPECT_EQ(CloseHelpAndTakeHeading(), topic);
+        Type(dialog, "name", "remote");
+        script.ExpectDialog("Synchronizing test and remote databases", [&](QDialog& reconcile) {
+            QTest::keyClick(&reconcile, Qt::Key_F1);
+            EXPECT_EQ(CloseHelpAndTakeHeading(), topic);
+            Click(reconcile, "cancel");
+        });
+        Click(dialog, "ok");
+    });
+    Trigger(Command::Synchronize);
+    ASSERT_TRUE(script.IsFinished());
 }
