@@ -20,6 +20,7 @@ constexpr char BackupExtension[] = ".dbk";
 constexpr char PluginExtension[] = ".kvo";
 constexpr char BackupFilter[] = "KVO Backup Files (*.dbk)";
 constexpr char RestoreCaption[] = "Restore Database";
+constexpr HelpContext BackupHelp{690};
 
 constexpr char OthersLoggedIn[] =
     "Other users are currently logged into the database!\nPress 'RETRY' when all others are logged off.";
@@ -110,6 +111,7 @@ void CmBackup()
         .filter = BackupFilter,
         .defaultExtension = QString(BackupExtension).mid(1),
         .confirmOverwrite = true,
+        .help = BackupHelp,
     };
     const QString path = AskArchiveToWrite(request, BackupExtension);
     if (!path.isEmpty() && !WriteArchive(path, ArchiveKind::Backup, "Database Backup"))
@@ -122,6 +124,7 @@ void CmRestore()
         .title = "Restore a Database",
         .path = Database().Directory(),
         .filter = BackupFilter,
+        .help = BackupHelp,
     };
     const QString chosen = AskFileToOpen(MainWindow(), request);
     if (chosen.isEmpty())

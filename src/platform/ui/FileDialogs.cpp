@@ -2,8 +2,11 @@
 
 #include "ui/MessageBoxes.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTreeView>
 
 namespace {
@@ -24,6 +27,19 @@ void FitFileColumns(QFileDialog& dialog)
     header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
 }
 
+void OfferHelp(QFileDialog& dialog, HelpContext context)
+{
+    SetHelpContext(&dialog, context);
+    const auto show = [context] { ShowHelp(context); };
+    QObject::connect(new QShortcut(Qt::Key_F1, &dialog), &QShortcut::activated, &dialog, show);
+    // The system's own dialog, where one is used, has no buttons of ours to add to.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        QPushButton* button = buttons->addButton(QDialogButtonBox::Help);
+        button->setObjectName("help");
+        QObject::connect(button, &QPushButton::clicked, &dialog, show);
+    }
+}
+
 QString AskFile(QWidget* parent, const FileRequest& request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent ? parent : GetDefaultParentWindow(), request.title, request.path, request.filter);
@@ -32,6 +48,8 @@ QString AskFile(QWidget* parent, const FileRequest& request, QFileDialog::Accept
     dialog.setDefaultSuffix(request.defaultExtension);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     FitFileColumns(dialog);
+    if (request.help != help::None)
+        OfferHelp(dialog, request.help);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

@@ -1,6 +1,8 @@
 // Asking the user for a file.
 #pragma once
 
+#include "ui/Help.h"
+
 #include <QString>
 
 class QWidget;
@@ -14,6 +16,8 @@ struct FileRequest {
     /// Added to a name that is typed without one, before any question about overwriting. Without the period.
     QString defaultExtension;
     bool confirmOverwrite = true;
+    /// With a topic, the dialog has a Help button, and F1 opens the topic too.
+    HelpContext help = help::None;
 };
 
 /// Both give an empty string when the user cancels.

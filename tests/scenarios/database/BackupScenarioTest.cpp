@@ -7,6 +7,7 @@
 
 #include <QMessageBox>
 #include <QProcess>
+#include <QTest>
 
 namespace {
 
@@ -143,4 +144,26 @@ TEST_F(BackupScenario, PluginDataIsWrittenOnRequestAfterTheQuestion)
     script.ExpectMessage("Compressed 10 file(s)");
     Trigger(Command::PluginExport);
     EXPECT_TRUE(ReadFile(TestPath("plugin.kvo")).ValueOr({}).contains("kelvane.ini"));
+}
+
+TEST_F(BackupScenario, TheFileDialogsOfBackupAndRestoreOpenTheTopicOnArchivesByButtonAndByKey)
+{
+    const QString topic = "Backing Up and Restoring a Database";
+    const std::pair<Command, const char*> cases[] = {{Command::Backup, "Backup Database"},
+                                                     {Command::Restore, "Restore a Database"}};
+    for (const auto& [command, title] : cases) {
+        QString byButton;
+        QString byKey;
+        script.ExpectDialog(title, [&](QDialog& dialog) {
+            Click(dialog, "help");
+            byButton = CloseHelpAndTakeHeading();
+            QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_F1);
+            byKey = CloseHelpAndTakeHeading();
+            dialog.reject();
+        });
+        Trigger(command);
+        ASSERT_TRUE(script.IsFinished()) << title;
+        EXPECT_EQ(byButton, topic) << title;
+        EXPECT_EQ(byKey, topic) << title;
+    }
 }
