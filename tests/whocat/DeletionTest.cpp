@@ -19,7 +19,8 @@ protected:
     /// Chooses Transfer and OK, expects the refusal, and cancels.
     void TransferRefused(const QString& refusal, const std::function<void()>& beforeOk = {})
     {
-        script.ExpectDialog("Deleting Sales", [&](QDialog& deletion) {
+        script.ExpectDialog("Deleting", [&](QDialog& deletion) {
+            EXPECT_EQ(deletion.windowTitle(), "Deleting");
             Click(deletion, "transfer");
             if (beforeOk)
                 beforeOk();

@@ -181,7 +181,7 @@ TEST_F(SetupTest, DeletingAUserWaitsForTheOthersToLeave)
     const auto deleteAnn = [&](QDialog& dialog, const DialogScript::Step& confirm) {
         ClickLine(dialog, "shared", "Ann");
         script.ExpectMessage("Delete Ann?", Answer::Yes);
-        script.ExpectDialog("Deleting Ann", [&](QDialog& deletion) {
+        script.ExpectDialog("Deleting User", [&](QDialog& deletion) {
             Click(deletion, "transfer");
             Choose(deletion, "heir", "Supervisor");
             confirm(deletion);

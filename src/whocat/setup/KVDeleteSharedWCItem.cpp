@@ -35,11 +35,11 @@ constexpr Wording ItemWording{"There are entries assigned to this item.", "Don't
 /// A deletion is one transaction, which cannot be stopped and has no steps to count.
 class DeletionProgress : public OXThermoDialogBase {
 public:
-    DeletionProgress(QWidget* parent, const QString& title)
+    DeletionProgress(QWidget* parent, const QString& title, const QString& text)
         : OXThermoDialogBase(parent, title)
     {
         Button(QDialogButtonBox::Cancel)->setEnabled(false);
-        SetText(parent->windowTitle());
+        SetText(text);
         ShowProgress(0, 0);
     }
 };
@@ -54,13 +54,18 @@ bool WantsRetry()
     return ShowMessage(report) == Answer::Retry;
 }
 
+bool IsUserName(const OXWhoCatItem& item)
+{
+    return !item.kind.IsGroup() && Database().WhoCat().IsUser(item);
+}
+
 } // namespace
 
 KVDeleteSharedWCItem::KVDeleteSharedWCItem(QWidget* parent, const OXWhoCatItem& item)
     : OXDialog(Database().WhoCat().IsUser(item) ? help::DeleteUser : help::None, parent,
-               "Deleting " + Database().WhoCat().GetName(item))
+               IsUserName(item) ? "Deleting User" : "Deleting")
     , m_item(item)
-    , m_isUser(!item.kind.IsGroup() && Database().WhoCat().IsUser(item))
+    , m_isUser(IsUserName(item))
     , m_transfer(Named<QRadioButton>("transfer"))
     , m_heir(Named<QComboBox>("heir"))
 {
@@ -108,7 +113,8 @@ bool KVDeleteSharedWCItem::CanClose()
 
 Result KVDeleteSharedWCItem::Delete(const std::optional<OXWhoCatItem>& heir)
 {
-    const DeletionProgress progress(this, (m_isUser ? UserWording : ItemWording).progressTitle);
+    const DeletionProgress progress(this, (m_isUser ? UserWording : ItemWording).progressTitle,
+                                    "Deleting " + Database().WhoCat().GetName(m_item));
     if (m_isUser)
         return Database().DeleteUser(m_item.slot, heir ? std::optional(heir->slot) : std::nullopt);
     return Database().DeleteWhoCatItem(m_item, heir);

@@ -94,7 +94,8 @@ TEST_F(UsersScenarioTest, AGroupIsAddedFromAnEntrySearchedForAndDeletedWithTrans
     InSetup(Command::SetupCategories, [&](QDialog& dialog) {
         tickGroup(dialog);
         script.ExpectMessage("Delete Fairs?", Answer::Yes);
-        script.ExpectDialog("Deleting Fairs", [](QDialog& deletion) {
+        script.ExpectDialog("Deleting", [](QDialog& deletion) {
+            EXPECT_EQ(deletion.windowTitle(), "Deleting");
             Click(deletion, "transfer");
             Choose(deletion, "heir", "Archive");
             Click(deletion, "ok");
@@ -212,7 +213,7 @@ TEST_F(UsersScenarioTest, ANewUserInAReusedSlotInheritsNothing)
     InSetup(Command::SetupAssignees, [&](QDialog& dialog) {
         ClickLine(dialog, "shared", "Ann");
         script.ExpectMessage("Delete Ann?", Answer::Yes);
-        script.ExpectDialog("Deleting Ann", [](QDialog& deletion) { Click(deletion, "ok"); });
+        script.ExpectDialog("Deleting User", [](QDialog& deletion) { Click(deletion, "ok"); });
         Click(dialog, "delete");
         script.ExpectDialog("Add User", [](QDialog& add) {
             Type(add, "name", "Zoe");
