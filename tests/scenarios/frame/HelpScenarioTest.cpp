@@ -2,6 +2,7 @@
 #include "shell/EntryDialogList.h"
 #include "support/app/AppTest.h"
 
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -63,6 +64,32 @@ TEST_F(HelpInWindows, TheTextOfAnEntryAndItsGrowButtonEachOpenTheirOwnTopic)
         EXPECT_EQ(CloseHelpAndTakeHeading(), QString(test.heading)) << test.control;
     }
     Click(entry, "cancel");
+}
+
+TEST_F(HelpInWindows, AMenuItemOpensTheTopicOfItsCommandAndAnItemWithoutOneThatOfItsMenu)
+{
+    const struct {
+        MenuId menu;
+        Command command;
+        const char* heading;
+    } cases[] = {
+        {MenuId::File, Command::Backup, "Backing Up and Restoring a Database"},
+        {MenuId::File, Command::Synchronize, "Synchronizing Two Databases"},
+        {MenuId::File, Command::Exit, "File Menu"},
+        {MenuId::Search, Command::SearchByWord, "Search by Word"},
+        {MenuId::Tools, Command::SpeedupTextSearch, "Text Search Speedup"},
+        {MenuId::Setup, Command::SetupCategories, "Setting Up Assignees and Categories"},
+    };
+    OpenView(ViewType::DailyPlanner);
+    for (const auto& test : cases) {
+        QMenu& menu = *Menus().Menu(test.menu);
+        menu.popup({});
+        QApplication::processEvents();
+        menu.setActiveAction(Commands().Action(test.command));
+        QTest::keyClick(&menu, Qt::Key_F1);
+        EXPECT_EQ(CloseHelpAndTakeHeading(), QString(test.heading)) << int(test.command);
+        menu.close();
+    }
 }
 
 } // namespace
