@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QTest>
 
 using enum RecurrenceKind;
@@ -292,6 +293,56 @@ TEST_F(DateDialogs, TheKeyboardLeadsFromANewIntervalThroughItsPagesToOk)
     });
     EXPECT_EQ(entry.Record().recurrence.Pattern(),
               (RecurrencePattern{.kind = YearlyWeekday, .occurrence = 2, .weekday = 2, .month = 2}));
+}
+
+/// How a key reaches a list that the program has opened, when the window system has left the keyboard with the
+/// dialog: the key closes the list as a shortcut first, and then goes to the dialog's focus.
+void PressOnOpenList(QDialog& dialog, QComboBox& list, Qt::Key key)
+{
+    QKeyEvent shortcut(QEvent::ShortcutOverride, key, Qt::NoModifier);
+    QApplication::sendEvent(list.view(), &shortcut);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(dialog.focusWidget(), &press);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(DateDialogs, TheListsOfANewRuleOpenOnlyOnceTheDialogIsActiveAndTheirKeysStayWithThem)
+{
+    QWidget other;
+    OXEntry entry = NewEntry(EntryType::Schedule);
+    const auto openedIntervals = [&](QDialog& dialog) -> QComboBox& {
+        Activate(other);
+        QCoreApplication::processEvents();
+        auto& interval = Find<QComboBox>(dialog, "interval");
+        EXPECT_FALSE(interval.view()->isVisible()) << "the window manager would take the keys from the list";
+        Activate(dialog);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return interval.view()->isVisible(); }));
+        return interval;
+    };
+
+    OXEntry escaped = NewEntry(EntryType::Schedule);
+    Run(OXCyclicalInput(escaped.Record(), nullptr), [&](QDialog& dialog) {
+        PressOnOpenList(dialog, openedIntervals(dialog), Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible()) << "Escape closes the list, not the dialog";
+    });
+
+    Run(OXCyclicalInput(entry.Record(), nullptr), [&](QDialog& dialog) {
+        QComboBox& interval = openedIntervals(dialog);
+        for (int down = 0; down < 4; ++down)
+            QTest::keyClick(interval.view(), Qt::Key_Down);
+        PressOnOpenList(dialog, interval, Qt::Key_Return);
+        ASSERT_TRUE(dialog.isVisible()) << "Enter chooses the interval, and does not press OK";
+        EXPECT_EQ(interval.currentText(), "Monthly/Weekday");
+
+        auto& occurrence = Find<QComboBox>(dialog, "occurrence");
+        QTRY_VERIFY(occurrence.view()->isVisible());
+        QTest::keyClick(occurrence.view(), Qt::Key_Down);
+        PressOnOpenList(dialog, occurrence, Qt::Key_Return);
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_EQ(occurrence.currentText(), "2nd");
+    });
+    EXPECT_EQ(entry.Record().recurrence.Pattern(),
+              (RecurrencePattern{.kind = MonthlyWeekday, .occurrence = 2, .weekday = 1}));
 }
 
 TEST_F(DateDialogs, MultiDayStoresOnlyAValidRange)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace {
@@ -53,9 +54,27 @@ ChoiceBox::ChoiceBox(std::function<void()> chosen)
 
 void ChoiceBox::hidePopup()
 {
-    if (view()->isVisible())
+    if (view()->isVisible()) {
         Chosen();
+        // Until the key that closed the list has been delivered.
+        m_closingKeyPending = true;
+        QTimer::singleShot(0, this, [this] { m_closingKeyPending = false; });
+    }
     QComboBox::hidePopup();
+}
+
+/// A list that the program opened may not have the keyboard: the window system then hands Enter or Escape to the list
+/// as a shortcut, which closes it, and gives the same key to the field afterwards. There it would end the dialog.
+void ChoiceBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool closesList =
+        event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape;
+    if (m_closingKeyPending && closesList) {
+        m_closingKeyPending = false;
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void ChoiceBox::Chosen()

@@ -22,7 +22,9 @@ public:
 
 protected:
     void Chosen();
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::function<void()> m_chosen;
+    bool m_closingKeyPending = false;
 };

@@ -116,11 +116,27 @@ void OXCyclicalInput::showEvent(QShowEvent* event)
     const RecurrenceWords words = m_entry.recurrence;
     const bool isNew = words.Period() == PeriodClass::Weekly && words.N() == 0;
     if (isNew && !event->spontaneous()) {
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible())
-                m_interval->showPopup();
-        });
+        m_dropIntervalList = true;
+        QTimer::singleShot(0, this, [this] { DropIntervalListOnceActive(); });
     }
+}
+
+void OXCyclicalInput::changeEvent(QEvent* event)
+{
+    OXDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        QTimer::singleShot(0, this, [this] { DropIntervalListOnceActive(); });
+}
+
+/// A list dropped before the window manager has activated the dialog leaves the keyboard with the window that had it,
+/// and the key that closes the list goes on to that window.
+void OXCyclicalInput::DropIntervalListOnceActive()
+{
+    if (!m_dropIntervalList || !isVisible() || !isActiveWindow())
+        return;
+    m_dropIntervalList = false;
+    m_interval->setFocus(Qt::OtherFocusReason);
+    m_interval->showPopup();
 }
 
 std::optional<OXCyclicalInput::Range> OXCyclicalInput::ReadRange()

@@ -24,6 +24,8 @@ private:
 
     bool CanClose() override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void DropIntervalListOnceActive();
 
     QLayout* CreateRangeFields();
     std::optional<Range> ReadRange();
@@ -37,4 +39,6 @@ private:
     RecurrencePages* m_pages;
     OXDateEdit* m_start = nullptr;
     OXDateEdit* m_end = nullptr;
+    /// Set while a new rule waits for its list of intervals to open.
+    bool m_dropIntervalList = false;
 };
