@@ -5,11 +5,42 @@
 #include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
 
-OXDdeServer::OXDdeServer(QString service, QList<Topic> topics)
-    : OXDdeServer(service, std::move(topics),
-                  QDBusConnection::connectToBus(QDBusConnection::SessionBus, dde::BusName(service)))
+#include <optional>
+
+namespace {
+
+/// The session bus's address, as the environment gives it, at which no bus could be reached.
+std::optional<QByteArray>& UnreachableAddress()
 {
-    m_ownsConnection = true;
+    static std::optional<QByteArray> address;
+    return address;
+}
+
+/// Where the environment names no bus, every attempt to reach one starts the bus's launcher and waits for it. The
+/// program's shared connection has made that attempt already.
+bool LaunchedInVain(const QByteArray& address)
+{
+    return address.isEmpty() && !QDBusConnection::sessionBus().isConnected();
+}
+
+/// A connection of the service's own. Once the bus has proved out of reach, the other services do not try again.
+QDBusConnection OwnConnection(const QString& service)
+{
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (UnreachableAddress() == address || LaunchedInVain(address))
+        return QDBusConnection(QString());
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, dde::BusName(service));
+    if (!bus.isConnected())
+        UnreachableAddress() = address;
+    return bus;
+}
+
+} // namespace
+
+OXDdeServer::OXDdeServer(QString service, QList<Topic> topics)
+    : OXDdeServer(service, std::move(topics), OwnConnection(service))
+{
+    m_ownsConnection = !m_bus.name().isEmpty();
 }
 
 OXDdeServer::OXDdeServer(QString service, QList<Topic> topics, QDBusConnection bus)
