@@ -2,7 +2,7 @@
 
 #include "os/Paths.h"
 
-#include <QLocalSocket>
+#include <QFile>
 
 namespace {
 
@@ -13,11 +13,15 @@ constexpr int MaxRequestLength = 256;
 
 SingleInstance::SingleInstance()
     : m_lock(Paths::RuntimeDirectory() + "/kelvane.lock")
+    , m_server(MaxRequestLength)
 {
     // A lock goes stale only with the death of its process, however old it is.
     m_lock.setStaleLockTime(0);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::AcceptConnections);
+    connect(&m_server, &LocalServer::LineReceived, this, [this](const QByteArray& line) {
+        // Queued, because a request may run a dialog that outlasts the connection.
+        const auto announce = [this, request = line.trimmed()] { emit Requested(request); };
+        QMetaObject::invokeMethod(this, announce, Qt::QueuedConnection);
+    });
 }
 
 QString SingleInstance::SocketPath()
@@ -27,39 +31,16 @@ QString SingleInstance::SocketPath()
 
 bool SingleInstance::Send(const QByteArray& request)
 {
-    QLocalSocket socket;
-    socket.connectToServer(SocketPath());
-    if (!socket.waitForConnected(TimeoutMs))
-        return false;
-    socket.write(request + '\n');
-    return socket.waitForBytesWritten(TimeoutMs);
+    return SendToLocalSocket(SocketPath(), request + '\n', TimeoutMs);
 }
 
 bool SingleInstance::Claim()
 {
     if (!m_lock.tryLock() && m_lock.error() == QLockFile::LockFailedError)
         return false;
-    QLocalServer::removeServer(SocketPath());
-    if (!m_server.listen(SocketPath()))
-        qWarning("Other programs cannot reach the organizer: %s", qPrintable(m_server.errorString()));
+    // Whatever socket is left there, its organizer has ended: it held the lock.
+    QFile::remove(SocketPath());
+    if (!m_server.Listen(SocketPath()))
+        qWarning("Other programs cannot reach the organizer: %s", qPrintable(m_server.ErrorString()));
     return true;
-}
-
-void SingleInstance::AcceptConnections()
-{
-    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadRequests(*socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    }
-}
-
-void SingleInstance::ReadRequests(QLocalSocket& socket)
-{
-    while (socket.canReadLine()) {
-        // Queued, because a request may run a dialog that outlasts the connection.
-        const auto announce = [this, request = socket.readLine().trimmed()] { emit Requested(request); };
-        QMetaObject::invokeMethod(this, announce, Qt::QueuedConnection);
-    }
-    if (socket.bytesAvailable() > MaxRequestLength)
-        socket.abort();
 }

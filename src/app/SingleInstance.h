@@ -1,10 +1,9 @@
 // Keeps to one running organizer for each home, and takes the requests that other programs send it.
 #pragma once
 
-#include <QLocalServer>
-#include <QLockFile>
+#include "os/LocalSocket.h"
 
-class QLocalSocket;
+#include <QLockFile>
 
 /// A request is one line of text on a socket that only the same user can reach.
 class SingleInstance : public QObject {
@@ -26,9 +25,6 @@ signals:
     void Requested(const QByteArray& request);
 
 private:
-    void AcceptConnections();
-    void ReadRequests(QLocalSocket& socket);
-
     QLockFile m_lock;
-    QLocalServer m_server;
+    LocalServer m_server;
 };

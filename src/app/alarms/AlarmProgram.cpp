@@ -1,9 +1,9 @@
 #include "app/alarms/AlarmProgram.h"
 
+#include "os/LocalSocket.h"
 #include "os/Paths.h"
 
 #include <QDataStream>
-#include <QLocalSocket>
 
 namespace {
 
@@ -30,13 +30,10 @@ QString AlarmProgramSocketPath()
 
 void TellAlarmProgram(PackedDateTime nextAlarm)
 {
-    QLocalSocket socket;
-    socket.connectToServer(AlarmProgramSocketPath());
-    if (!socket.waitForConnected(TimeoutMs))
-        return;
-    QDataStream stream(&socket);
+    QByteArray message;
+    QDataStream stream(&message, QIODevice::WriteOnly);
     stream.setByteOrder(QDataStream::LittleEndian);
     for (const int word : WordsFor(nextAlarm))
         stream << static_cast<qint16>(word);
-    socket.waitForBytesWritten(TimeoutMs);
+    SendToLocalSocket(AlarmProgramSocketPath(), message, TimeoutMs);
 }
