@@ -158,6 +158,18 @@ TEST_F(StartupTest, TheViewChoosersExitButtonEndsTheProgram)
     EXPECT_EQ(ActiveView(), nullptr);
 }
 
+TEST(SingleInstanceTest, TheNextOrganizerRunsOnceTheRunningOneHasGone)
+{
+    {
+        SingleInstance first;
+        ASSERT_TRUE(first.Claim());
+        EXPECT_FALSE(SingleInstance().Claim());
+    }
+    SingleInstance next;
+    EXPECT_TRUE(next.Claim());
+    EXPECT_TRUE(SingleInstance::Send(SingleInstance::RaiseRequest));
+}
+
 TEST_F(StartupTest, PopupModeIsDrivenThroughTheSocketOfTheOnlyInstance)
 {
     SingleInstance first;
