@@ -44,10 +44,20 @@ QStringList PrepareProgram(DatabaseKind kind)
     return arguments;
 }
 
-void StartProcess(QProcess& process, const QString& program, const QStringList& arguments, const QByteArray& probe)
+/// Where a process runs: the benchmark's own platform, or a screen named by its display.
+struct Screen {
+    QString display;
+};
+
+void StartProcess(QProcess& process, const QString& program, const QStringList& arguments, const QByteArray& probe,
+                  const Screen& screen = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("KELVANE_PROBE", probe);
+    if (!screen.display.isEmpty()) {
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("DISPLAY", screen.display);
+    }
     process.setProcessEnvironment(environment);
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(program, arguments);
@@ -69,28 +79,39 @@ double WaitForLine(QProcess& process, const QByteArray& what)
 }
 
 /// From the start of the process to the moment that it reports its window painted.
-double StartToPaint(const QString& program, const QStringList& arguments)
+double StartToPaint(const QString& program, const QStringList& arguments, const Screen& screen)
 {
     QProcess process;
     const double start = WallClockMilliseconds();
-    StartProcess(process, program, arguments, "start");
+    StartProcess(process, program, arguments, "start", screen);
     const double painted = WaitForLine(process, "painted");
     Require(process.waitForFinished(WaitMs) && process.exitCode() == EXIT_SUCCESS, "ending after the paint");
     return painted - start;
 }
 
-void MeasureStart(const QStringList& arguments)
+/// Reports the start's figures under names that begin with `prefix`.
+void MeasureStartOn(const Screen& screen, const QString& prefix, const QStringList& arguments)
 {
     std::vector<double> floor;
     std::vector<double> program;
     // Taken in turns, so that a change in the load of the machine falls on both alike.
     for (int run = 0; run < StartRuns; ++run) {
-        floor.push_back(StartToPaint(Program("kelvane-bench-floor"), {}));
-        program.push_back(StartToPaint(Program("kelvane-bench-program"), arguments));
+        floor.push_back(StartToPaint(Program("kelvane-bench-floor"), {}, screen));
+        program.push_back(StartToPaint(Program("kelvane-bench-program"), arguments, screen));
     }
-    Report("start.floor_ms", Median(floor), "ms");
-    Report("start.program_ms", Median(program), "ms");
-    Report("start_ratio", Median(program) / Median(floor), "x");
+    Report(prefix + ".floor_ms", Median(floor), "ms");
+    Report(prefix + ".program_ms", Median(program), "ms");
+    Report(prefix + "_ratio", Median(program) / Median(floor), "x");
+}
+
+/// The start counts on a screen with a window manager, as users start the program, where scripts/bench gives one
+/// (KELVANE_BENCH_DISPLAY); offscreen both processes skip the display server, so its share weighs on neither.
+void MeasureStart(const QStringList& arguments)
+{
+    const QString display = qEnvironmentVariable("KELVANE_BENCH_DISPLAY");
+    MeasureStartOn({}, display.isEmpty() ? "start" : "start.offscreen", arguments);
+    if (!display.isEmpty())
+        MeasureStartOn({display}, "start", arguments);
 }
 
 /// The processor time of all the threads of a process, from the scheduler's account.

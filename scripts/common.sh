@@ -22,3 +22,24 @@ build() {
     [[ -f $folder/build.ninja ]] || CXX=${CXX:-clang++-16} cmake -S "$root" -B "$folder" -G Ninja "$@"
     cmake --build "$folder" --target "$target"
 }
+
+# start_private_screen: starts a screen of its own with a window manager, as on a desktop, and sets DISPLAY to it.
+# The screen and its manager end with the script.
+start_private_screen() {
+    local display=90
+    while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do
+        display=$((display + 1))
+    done
+    Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    private_screen=$!
+    private_manager=
+    trap 'kill $private_manager $private_screen 2>/dev/null || true' EXIT
+    for _ in $(seq 50); do
+        [[ -e /tmp/.X11-unix/X$display ]] && break
+        sleep 0.1
+    done
+    DISPLAY=:$display openbox >/dev/null 2>&1 &
+    private_manager=$!
+    sleep 1
+    export DISPLAY=:$display
+}
