@@ -6,6 +6,8 @@
 #include "support/StoredEntries.h"
 #include "support/TestDatabase.h"
 
+#include <QThread>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -288,17 +290,26 @@ TEST_F(EntryTest, FieldHistoryCompletesAndStepsIgnoringCase)
     EXPECT_EQ(history.NextEntry(), "Spokane Mills");
 }
 
-TEST(EntryUuid, NewOnesAreStandardRandomUuidsThatDoNotRepeat)
+TEST(EntryUuid, NewOnesAreStandardTimeOrderedUuidsThatDoNotRepeat)
 {
+    // Qt names no version past 5, so the test reads the version's bits itself.
+    constexpr int TimeOrderedVersion = 7;
+    constexpr int VersionShift = 12;
     constexpr int Count = 10000;
     std::set<QUuid> seen;
     for (int made = 0; made < Count; ++made) {
         const QUuid uuid = NewEntryUuid();
-        ASSERT_EQ(uuid.version(), QUuid::Random) << uuid.toString().toStdString();
+        ASSERT_EQ(uuid.data3 >> VersionShift, TimeOrderedVersion) << uuid.toString().toStdString();
         ASSERT_EQ(uuid.variant(), QUuid::DCE) << uuid.toString().toStdString();
         seen.insert(uuid);
     }
     EXPECT_EQ(seen.size(), std::size_t{Count});
+
+    // The indexes compare the stored bytes: one made a moment later sorts after.
+    const QByteArray earlier = NewEntryUuid().toRfc4122();
+    QThread::msleep(2);
+    const QByteArray later = NewEntryUuid().toRfc4122();
+    EXPECT_LT(earlier, later);
 }
 
 TEST(PhoneField, ReadsNumbersAndReadsBackWhatItShows)

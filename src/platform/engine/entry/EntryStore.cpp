@@ -156,20 +156,29 @@ void StampRevision(EntryRecord& record)
     record.revision = QRandomGenerator::global()->bounded(qint64{1}, std::numeric_limits<qint64>::max());
 }
 
-// From the shared generator, which the system's randomness seeds: on some processors asking the system for every
-// UUID costs an import a good part of its time.
+// The first 48 bits are the time in milliseconds, so that the UUIDs of entries made one after the other lie side by
+// side in the indexes that hold them; the rest is random, from the shared generator, which the system's randomness
+// seeds (on some processors asking the system for every UUID costs an import a good part of its time).
 QUuid NewEntryUuid()
 {
-    constexpr quint16 VersionMask = 0x0FFF;
-    constexpr quint16 RandomVersion = 0x4000;
+    constexpr int UuidBytes = 16;
+    constexpr int TimeBytes = 6;
+    constexpr int BitsPerByte = 8;
+    constexpr uchar LowBitsMask = 0x0F;
+    constexpr uchar TimeOrderedVersion = 0x70;
     constexpr uchar VariantMask = 0x3F;
     constexpr uchar StandardVariant = 0x80;
-    std::array<quint32, 4> bits{};
-    QRandomGenerator::global()->fillRange(bits.data(), bits.size());
-    QUuid uuid = QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char*>(bits.data()), sizeof(bits)));
-    uuid.data3 = (uuid.data3 & VersionMask) | RandomVersion;
-    uuid.data4[0] = (uuid.data4[0] & VariantMask) | StandardVariant;
-    return uuid;
+    constexpr int VersionByte = 6;
+    constexpr int VariantByte = 8;
+
+    std::array<uchar, UuidBytes> bytes{};
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / sizeof(quint32));
+    const quint64 milliseconds = static_cast<quint64>(QDateTime::currentMSecsSinceEpoch());
+    for (int index = 0; index < TimeBytes; ++index)
+        bytes[index] = static_cast<uchar>(milliseconds >> (BitsPerByte * (TimeBytes - 1 - index)));
+    bytes[VersionByte] = (bytes[VersionByte] & LowBitsMask) | TimeOrderedVersion;
+    bytes[VariantByte] = (bytes[VariantByte] & VariantMask) | StandardVariant;
+    return QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 parentRevision)

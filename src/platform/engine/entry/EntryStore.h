@@ -22,7 +22,7 @@ QString IdArray(std::span<const EntryId> ids);
 
 /// Marks the record as a new version, modified now.
 void StampRevision(EntryRecord& record);
-/// A random (version 4) UUID for an entry that has none yet.
+/// A time-ordered (version 7) UUID for an entry that has none yet: random but for the time of its making.
 QUuid NewEntryUuid();
 /// Adds or replaces the entry with its search words and phone numbers. The parent is the revision that it replaces.
 void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 parentRevision);
