@@ -89,9 +89,18 @@ Result OXDatabase::Connect(const QString& path)
     KV_TRY(CheckSchema(*m_sql));
     AddCoveringIndexes(*m_sql);
     KV_TRY(m_logons->Open(path));
+    BringUpToDate();
     KV_TRY(m_logons->LogOn());
     m_path = QFileInfo(path).absoluteFilePath();
     return Result::Ok;
+}
+
+void OXDatabase::BringUpToDate()
+{
+    // A program of an earlier release that has the file open would go on writing it in the old way. A file that cannot
+    // be written stays as it is; the program reads it alike.
+    if (const ExclusiveAccess alone = m_logons->AcquireExclusive())
+        static_cast<void>(UpgradeSchema(*m_sql));
 }
 
 void OXDatabase::Close()

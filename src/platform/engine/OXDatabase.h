@@ -119,6 +119,8 @@ private:
     Result Populate(const QString& path, DatabaseKind kind, const QString& userName);
     Result LogIn(const QString& path, const QString& userName);
     Result Connect(const QString& path);
+    /// Upgrades a file of an earlier version while nobody else has it open.
+    void BringUpToDate();
     void Disconnect();
 
     KVDBListener& m_listener;

@@ -8,7 +8,9 @@
 namespace {
 
 constexpr int ApplicationId = 0x4B564F32; // "KVO2"
-constexpr int SchemaVersion = 1;
+constexpr int FirstVersion = 1;
+// 2: new entries are logged by their writer, and the change log's stamps are a plain growing key.
+constexpr int SchemaVersion = 2;
 
 Fallible<qint64> ReadPragma(SqlConnection& sql, const char* pragma)
 {
@@ -18,6 +20,17 @@ Fallible<qint64> ReadPragma(SqlConnection& sql, const char* pragma)
     return statement.Status() == Result::Ok ? Result::Damaged : statement.Status();
 }
 
+void SetVersion(Transaction& transaction, int version)
+{
+    transaction.Execute("PRAGMA user_version = " + std::to_string(version));
+}
+
+bool IsSchemaCurrent(SqlConnection& sql)
+{
+    const Fallible<qint64> version = ReadPragma(sql, "PRAGMA user_version");
+    return version.Status() == Result::Ok && *version == SchemaVersion;
+}
+
 } // namespace
 
 Result CreateSchema(SqlConnection& sql)
@@ -25,6 +38,7 @@ Result CreateSchema(SqlConnection& sql)
     // Each part of the engine keeps its tables in a script of its own.
     const char* const scripts[] = {
         EntrySchema,
+        ChangeLogSchema,
         QuerySchema(),
         StoredTablesSchema,
     };
@@ -33,7 +47,7 @@ Result CreateSchema(SqlConnection& sql)
     for (const char* script : scripts)
         KV_TRY(sql.ExecuteScript(script));
     transaction.Execute("PRAGMA application_id = " + std::to_string(ApplicationId));
-    transaction.Execute("PRAGMA user_version = " + std::to_string(SchemaVersion));
+    SetVersion(transaction, SchemaVersion);
     return transaction.Commit();
 }
 
@@ -48,5 +62,19 @@ Result CheckSchema(SqlConnection& sql)
     KV_TRY(version.Status());
     if (*version > SchemaVersion)
         return Result::NewerVersion;
-    return *version == SchemaVersion ? Result::Ok : Result::Damaged;
+    return *version >= FirstVersion ? Result::Ok : Result::Damaged;
+}
+
+Result UpgradeSchema(SqlConnection& sql)
+{
+    if (IsSchemaCurrent(sql))
+        return Result::Ok;
+    // The file has the first version: CheckSchema refuses the others.
+    Transaction transaction(sql);
+    // Another program may have upgraded it before this one took the write lock.
+    if (IsSchemaCurrent(sql))
+        return transaction.Commit();
+    static_cast<void>(UpgradeFirstChangeLog(sql)); // The transaction remembers a failure.
+    SetVersion(transaction, SchemaVersion);
+    return transaction.Commit();
 }

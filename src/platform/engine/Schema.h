@@ -8,5 +8,10 @@ class SqlConnection;
 /// Makes all tables in an empty file.
 Result CreateSchema(SqlConnection& sql);
 
-/// Tells a foreign file and one of a newer program from one that we can use.
+/// Tells a foreign file and one of a newer program from one that we can use, of this version or an earlier one.
 Result CheckSchema(SqlConnection& sql);
+
+/// Brings a file of an earlier version to this one in a single transaction, so that it has one version or the other,
+/// never half of both. The program reads and writes a file of either version alike, but while another program of an
+/// earlier release may have it open, it must stay as it is: the caller upgrades only with the file to itself.
+Result UpgradeSchema(SqlConnection& sql);

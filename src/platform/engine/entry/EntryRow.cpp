@@ -82,6 +82,13 @@ void RunWrite(Transaction& transaction, const std::string& sql, const EntryHeade
     static_cast<void>(statement.Run()); // The transaction remembers a failure.
 }
 
+// No trigger logs an insert: the trigger's program cost the import of each entry more than this statement does. A file
+// of the first version still has that trigger, whose row this one replaces.
+void LogNewEntry(Transaction& transaction, EntryId id)
+{
+    transaction.Execute("INSERT OR REPLACE INTO entry_changes (entry) VALUES (?)", id);
+}
+
 QString Folded(const QString& text)
 {
     return text.left(LongestSortText).simplified().toCaseFolded();
@@ -158,8 +165,10 @@ void WriteEntryRow(Transaction& transaction, EntryRecord& record)
     const bool isNew = record.id == NoEntry;
     const EntrySortKeys keys = EntrySortKeys::Of(record);
     RunWrite(transaction, isNew ? insert : update, record, {keys.name, keys.company, keys.workZip, keys.homeZip});
-    if (isNew)
-        record.id = static_cast<EntryId>(transaction.Sql().LastInsertId());
+    if (!isNew)
+        return;
+    record.id = static_cast<EntryId>(transaction.Sql().LastInsertId());
+    LogNewEntry(transaction, record.id);
 }
 
 void InsertEntryRow(Transaction& transaction, const EntryRecord& record)
@@ -167,6 +176,7 @@ void InsertEntryRow(Transaction& transaction, const EntryRecord& record)
     static const std::string insert = InsertSql();
     const EntrySortKeys keys = EntrySortKeys::Of(record);
     RunWrite(transaction, insert, record, {keys.name, keys.company, keys.workZip, keys.homeZip});
+    LogNewEntry(transaction, record.id);
 }
 
 void UpdateEntryHeader(Transaction& transaction, const EntryHeader& header)

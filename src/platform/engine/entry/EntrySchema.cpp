@@ -1,5 +1,7 @@
 #include "engine/entry/EntrySchema.h"
 
+#include "engine/sql/SqlConnection.h"
+
 // Dates are PackedDateTime values. Member sets are lists of 16-bit positions, empty when nobody is in them.
 const char* const EntrySchema = R"sql(
 -- What sorts and filters. EntryRow.cpp maps it to EntryHeader.
@@ -135,21 +137,47 @@ CREATE TABLE tombstones (
     deleted_ms INTEGER NOT NULL
 ) WITHOUT ROWID;
 
--- The latest change of each entry, whoever made it and however.
+)sql";
+
+const char* const ChangeLogSchema = R"sql(
+-- The latest change of each entry, whoever made it and however. A new entry is logged by the statement that follows
+-- its insert (EntryRow.cpp), a change or deletion by these triggers. An entry's row moves to a stamp above every other,
+-- its own old one included, so stamps only grow. The triggers need no clause for conflicts, since the statement that
+-- fires them would impose its own.
 CREATE TABLE entry_changes (
-    stamp INTEGER PRIMARY KEY AUTOINCREMENT,
+    stamp INTEGER PRIMARY KEY,
     entry INTEGER NOT NULL UNIQUE
 );
-CREATE TRIGGER log_added_entry AFTER INSERT ON entries BEGIN
-    DELETE FROM entry_changes WHERE entry = new.id;
-    INSERT INTO entry_changes (entry) VALUES (new.id);
-END;
 CREATE TRIGGER log_changed_entry AFTER UPDATE ON entries BEGIN
-    DELETE FROM entry_changes WHERE entry = new.id;
-    INSERT INTO entry_changes (entry) VALUES (new.id);
+    UPDATE entry_changes SET stamp = (SELECT max(stamp) + 1 FROM entry_changes) WHERE entry = new.id;
+    INSERT INTO entry_changes (entry) SELECT new.id WHERE NOT EXISTS (SELECT * FROM entry_changes WHERE entry = new.id);
 END;
 CREATE TRIGGER log_deleted_entry AFTER DELETE ON entries BEGIN
-    DELETE FROM entry_changes WHERE entry = old.id;
-    INSERT INTO entry_changes (entry) VALUES (old.id);
+    UPDATE entry_changes SET stamp = (SELECT max(stamp) + 1 FROM entry_changes) WHERE entry = old.id;
+    INSERT INTO entry_changes (entry) SELECT old.id WHERE NOT EXISTS (SELECT * FROM entry_changes WHERE entry = old.id);
 END;
 )sql";
+
+namespace {
+
+// The first version's log kept its stamps apart with AUTOINCREMENT, and a trigger logged new entries as well.
+constexpr char RetireFirstChangeLog[] = R"sql(
+DROP TRIGGER log_added_entry;
+DROP TRIGGER log_changed_entry;
+DROP TRIGGER log_deleted_entry;
+ALTER TABLE entry_changes RENAME TO entry_changes_before;
+)sql";
+
+constexpr char RefillChangeLog[] = R"sql(
+INSERT INTO entry_changes (stamp, entry) SELECT stamp, entry FROM entry_changes_before;
+DROP TABLE entry_changes_before;
+)sql";
+
+} // namespace
+
+Result UpgradeFirstChangeLog(SqlConnection& sql)
+{
+    KV_TRY(sql.ExecuteScript(RetireFirstChangeLog));
+    KV_TRY(sql.ExecuteScript(ChangeLogSchema));
+    return sql.ExecuteScript(RefillChangeLog);
+}
