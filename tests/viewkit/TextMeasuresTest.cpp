@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QStaticText>
 
 namespace {
 
@@ -32,6 +37,44 @@ TEST(TextMeasures, AnswersForEachFontAndRoomApart)
     }
     EXPECT_NE(TextMeasures::Width(fonts[0], Line), TextMeasures::Width(fonts[1], Line));
     EXPECT_NE(TextMeasures::Elided(fonts[0], Line, rooms[0]), TextMeasures::Elided(fonts[0], Line, rooms[1]));
+}
+
+QImage Drawn(const std::function<void(QPainter&)>& draw)
+{
+    constexpr QSize Size{400, 40};
+    QImage image(Size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::darkBlue);
+    draw(painter);
+    return image;
+}
+
+// The kept glyphs must land where the painter itself would set the text, the first time and from the cache.
+TEST(TextMeasures, DrawsTheGlyphsWhereThePainterWould)
+{
+    QFont italic = FontOfSize(13);
+    italic.setItalic(true);
+    QFont bold = FontOfSize(11);
+    bold.setBold(true);
+    const QStringList texts = {Line, "AVAWAY To", "Müller & Söhne \u2013 \u201cfine\u201d \u2026",
+                               "\u0645\u0631\u062d\u0628\u0627"};
+    const QPoint at(7, 5);
+    for (const QFont& font : {FontOfSize(12), italic, bold}) {
+        for (const QString& text : texts) {
+            QStaticText laidOut(text);
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.prepare(QTransform(), font);
+            const QImage expected = Drawn([&](QPainter& painter) {
+                painter.setFont(font);
+                painter.drawStaticText(at, laidOut);
+            });
+            for (int round = 0; round < 2; ++round) {
+                const QImage drawn = Drawn([&](QPainter& painter) { TextMeasures::Draw(painter, at, font, text); });
+                EXPECT_EQ(drawn, expected) << text.toStdString() << " " << round;
+            }
+        }
+    }
 }
 
 } // namespace

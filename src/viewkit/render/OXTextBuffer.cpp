@@ -19,9 +19,8 @@ void OXTextBuffer::AppendIcon(const QString& name, const QRect& rect)
 void OXTextBuffer::Replay(QPainter& painter) const
 {
     for (const Text& text : m_texts) {
-        painter.setFont(text.font);
         painter.setPen(text.color);
-        painter.drawStaticText(text.rect.topLeft(), TextMeasures::LaidOut(text.font, text.text));
+        TextMeasures::Draw(painter, text.rect.topLeft(), text.font, text.text);
     }
     for (const Picture& icon : m_icons)
         Icon(icon.name).paint(&painter, icon.rect);

@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QTextLayout>
 #include <QThread>
 
 namespace {
 
-/// Some screens' worth of lines; beyond it the oldest fills are unlikely to come back.
-constexpr qsizetype KeptMeasures = 4096;
+/// Some screens' worth of cut lines; beyond it the oldest fills are unlikely to come back.
+constexpr qsizetype KeptElided = 4096;
 
 } // namespace
 
@@ -28,29 +30,42 @@ TextMeasures* TextMeasures::Kept()
 
 void TextMeasures::Clear()
 {
-    m_widths.clear();
     m_elided.clear();
-    m_layouts.clear();
+    m_shaped.clear();
 }
 
-void TextMeasures::MakeRoom()
+/// One line as a painter would lay it out, so that its glyphs stand where drawing the text would put them, and its
+/// width is the one that the font's metrics give.
+TextMeasures::Shaped TextMeasures::Shape(const QFont& font, const QString& text)
 {
-    if (m_widths.size() + m_elided.size() >= KeptMeasures)
-        Clear();
+    QTextLayout layout(text, font);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLeadingIncluded(true);
+    layout.endLayout();
+    if (!line.isValid())
+        return {};
+    return {qRound(line.horizontalAdvance()), layout.glyphRuns()};
+}
+
+TextMeasures::Shaped TextMeasures::ShapedLine(const QFont& font, const QString& text)
+{
+    TextMeasures* kept = Kept();
+    if (!kept)
+        return Shape(font, text);
+    Key key{font, text};
+    if (const Shaped* found = kept->m_shaped.object(key))
+        return *found;
+    Shaped shaped = Shape(font, text);
+    kept->m_shaped.insert(std::move(key), new Shaped(shaped));
+    return shaped;
 }
 
 int TextMeasures::Width(const QFont& font, const QString& text)
 {
-    TextMeasures* kept = Kept();
-    if (!kept)
-        return QFontMetrics(font).horizontalAdvance(text);
-    Key key{font, text};
-    if (const auto found = kept->m_widths.constFind(key); found != kept->m_widths.cend())
-        return *found;
-    kept->MakeRoom();
-    const int width = QFontMetrics(font).horizontalAdvance(text);
-    kept->m_widths.insert(std::move(key), width);
-    return width;
+    return ShapedLine(font, text).width;
 }
 
 QString TextMeasures::Elided(const QFont& font, const QString& text, int width)
@@ -61,25 +76,15 @@ QString TextMeasures::Elided(const QFont& font, const QString& text, int width)
     Key key{font, text, width};
     if (const auto found = kept->m_elided.constFind(key); found != kept->m_elided.cend())
         return *found;
-    kept->MakeRoom();
+    if (kept->m_elided.size() >= KeptElided)
+        kept->m_elided.clear();
     QString elided = QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
     kept->m_elided.insert(std::move(key), elided);
     return elided;
 }
 
-QStaticText TextMeasures::LaidOut(const QFont& font, const QString& text)
+void TextMeasures::Draw(QPainter& painter, QPointF topLeft, const QFont& font, const QString& text)
 {
-    QStaticText layout(text);
-    layout.setTextFormat(Qt::PlainText);
-    TextMeasures* kept = Kept();
-    if (!kept) {
-        layout.prepare(QTransform(), font);
-        return layout;
-    }
-    Key key{font, text};
-    if (const QStaticText* found = kept->m_layouts.object(key))
-        return *found;
-    layout.prepare(QTransform(), font);
-    kept->m_layouts.insert(std::move(key), new QStaticText(layout));
-    return layout;
+    for (const QGlyphRun& glyphs : ShapedLine(font, text).glyphs)
+        painter.drawGlyphRun(topLeft, glyphs);
 }

@@ -1,25 +1,29 @@
-// Widths and cut forms of lines of text, kept from one fill of the panes to the next.
+// Widths, cut forms and glyphs of lines of text, kept from one fill of the panes to the next.
 #pragma once
 
 #include <QCache>
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
-#include <QStaticText>
+#include <QList>
 #include <QString>
 
+class QPainter;
+
 /// Shaping a line to measure or draw it is the dearest part of filling and painting a pane, and the same lines come
-/// back again and again: a step keeps most of them in sight, and a series repeats its text on every day. Only the
-/// program's main thread keeps them; any other thread measures each time.
+/// back again and again: a step keeps most of them in sight, and a series repeats its text on every day. A line is
+/// shaped once for both: measuring it keeps its glyphs, and drawing it then places them. Only the program's main
+/// thread keeps them; any other thread shapes each time.
 class TextMeasures {
 public:
     static int Width(const QFont& font, const QString& text);
     /// The text cut with an ellipsis to fit the width.
     static QString Elided(const QFont& font, const QString& text, int width);
-    /// The glyphs of the text, placed once: laying them out costs more than drawing them.
-    static QStaticText LaidOut(const QFont& font, const QString& text);
+    /// Draws the text in the painter's pen, its line's top left corner at the point.
+    static void Draw(QPainter& painter, QPointF topLeft, const QFont& font, const QString& text);
 
 private:
-    static constexpr qsizetype KeptLayouts = 4096;
+    static constexpr qsizetype KeptLines = 4096;
 
     struct Key {
         QFont font;
@@ -30,11 +34,16 @@ private:
     };
     friend size_t qHash(const Key& key, size_t seed) { return qHashMulti(seed, key.font, key.text, key.width); }
 
-    static TextMeasures* Kept();
-    void Clear();
-    void MakeRoom();
+    struct Shaped {
+        int width = 0;
+        QList<QGlyphRun> glyphs;
+    };
 
-    QHash<Key, int> m_widths;
+    static TextMeasures* Kept();
+    static Shaped Shape(const QFont& font, const QString& text);
+    static Shaped ShapedLine(const QFont& font, const QString& text);
+    void Clear();
+
     QHash<Key, QString> m_elided;
-    QCache<Key, QStaticText> m_layouts{KeptLayouts};
+    QCache<Key, Shaped> m_shaped{KeptLines};
 };
