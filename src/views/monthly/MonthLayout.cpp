@@ -6,6 +6,7 @@
 #include "views/monthly/MonthGrid.h"
 #include "views/monthly/WeekLanes.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -14,6 +15,11 @@ struct EventDays {
     PackedDateTime first;
     PackedDateTime last;
 };
+
+bool IsSeriesOfSchedule(const OXKey& key)
+{
+    return key.occurrence && key.type == EntryType::Schedule;
+}
 
 class LayoutBuilder {
 public:
@@ -27,6 +33,7 @@ public:
     MonthLayout Build(int linesPerCell);
 
 private:
+    void ReadAheadSeries();
     void FillCell(int cell, WeekLanes& lanes);
     std::optional<int> PlaceEvent(const OXKey& key, EventDays days, int cell, WeekLanes& lanes);
     std::optional<EventDays> DaysOfEvent(const OXKey& key);
@@ -40,6 +47,7 @@ private:
 
 MonthLayout LayoutBuilder::Build(int linesPerCell)
 {
+    ReadAheadSeries();
     for (int row = 0; row < MonthGrid::Rows; ++row) {
         WeekLanes lanes(linesPerCell);
         for (int column = 0; column < m_grid.Columns(); ++column) {
@@ -48,6 +56,22 @@ MonthLayout LayoutBuilder::Build(int linesPerCell)
         }
     }
     return std::move(m_layout);
+}
+
+/// The series of schedule items in the grid, read in one go rather than one by one as their days come.
+void LayoutBuilder::ReadAheadSeries()
+{
+    std::vector<EntryId> ids;
+    const PackedDateTime last = m_grid.LastDay().EndOfDay();
+    std::optional<OXKey> key = m_collector.SeekKey(OXKey::StartOfDay(m_grid.FirstDay()));
+    for (; key && key->date <= last; key = m_collector.NextEntry(*key)) {
+        if (IsSeriesOfSchedule(*key))
+            ids.push_back(key->id);
+    }
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    // Whatever this could not read, DaysOfEvent reads for itself.
+    static_cast<void>(m_reader.ReadAhead(ids));
 }
 
 void LayoutBuilder::FillCell(int cell, WeekLanes& lanes)
@@ -82,7 +106,7 @@ std::optional<int> LayoutBuilder::PlaceEvent(const OXKey& key, EventDays days, i
 /// Nothing for any other entry than a multi-day event. Only a series of schedule items has to be read to tell.
 std::optional<EventDays> LayoutBuilder::DaysOfEvent(const OXKey& key)
 {
-    if (!key.occurrence || key.type != EntryType::Schedule)
+    if (!IsSeriesOfSchedule(key))
         return std::nullopt;
     const auto [known, isNew] = m_seriesRead.try_emplace(key.id);
     if (isNew && m_reader.ReadById(key.id) == Result::Ok && m_reader.IsMultiDay())

@@ -3,6 +3,7 @@
 #include "controls/calendar/DayColours.h"
 #include "ui/Icons.h"
 #include "ui/Theme.h"
+#include "viewkit/render/TextMeasures.h"
 #include "views/monthly/MonthLayout.h"
 
 #include <QPainter>
@@ -29,7 +30,7 @@ QRect DrawDayNumber(QPainter& painter, const DayBox& box, const QColor& ink)
 {
     const QString number = QString::number(box.date.Day());
     QRect rect = box.strip.adjusted(StripMargin, 1, 0, -1);
-    rect.setWidth(painter.fontMetrics().horizontalAdvance(number) + 2 * NumberPadding);
+    rect.setWidth(TextMeasures::Width(painter.font(), number) + 2 * NumberPadding);
 
     const bool inverted = box.today && !box.pressed;
     if (inverted) {
@@ -50,7 +51,7 @@ void DrawHolidayName(QPainter& painter, const QRect& room, const QString& name, 
     font.setPixelSize(qRound(painter.fontInfo().pixelSize() * HolidayFontScale));
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(room, Qt::AlignVCenter, painter.fontMetrics().elidedText(name, Qt::ElideRight, room.width()));
+    painter.drawText(room, Qt::AlignVCenter, TextMeasures::Elided(font, name, room.width()));
 }
 
 void DrawStrip(QPainter& painter, const DayBox& box)
@@ -75,7 +76,7 @@ void DrawStrip(QPainter& painter, const DayBox& box)
 
 void DrawWeekdayName(QPainter& painter, const QRect& rect, Weekday day, const QColor& background)
 {
-    const int longest = painter.fontMetrics().horizontalAdvance(WeekdayName(Weekday::Wednesday));
+    const int longest = TextMeasures::Width(painter.font(), WeekdayName(Weekday::Wednesday));
     const bool roomy = longest + WeekdayNameMargin < rect.width();
     painter.fillRect(rect, background);
     DrawRules(painter, rect);
