@@ -6,6 +6,7 @@
 #include "viewkit/panes/OXScrollBar.h"
 #include "viewkit/panes/ScrollTip.h"
 #include "viewkit/render/Fonts.h"
+#include "viewkit/render/TextMeasures.h"
 #include "views/teamboard/OXOpentimeView.h"
 
 #include <QPainter>
@@ -51,16 +52,17 @@ OXOpentimePane::OXOpentimePane(OXOpentimeView& view, int paneId, int columnChara
 
 // Measures
 
-int OXOpentimePane::ColumnWidth() const
+const OXOpentimePane::FontWidths& OXOpentimePane::Widths() const
 {
-    const QFontMetrics heading(CreateFontFromDC(m_view.ListFont(), true));
-    return std::max(m_columnCharacters * heading.averageCharWidth(),
-                    heading.horizontalAdvance(WidestDate) + 2 * TextMargin);
-}
-
-int OXOpentimePane::LabelWidth() const
-{
-    return m_hoursShown ? QFontMetrics(m_view.ListFont()).horizontalAdvance(WidestHour) + 2 * TextMargin : 0;
+    QFont font = m_view.ListFont();
+    if (!m_widths || m_widths->font != font) {
+        const QFontMetrics heading(CreateFontFromDC(font, true));
+        const int column = std::max(m_columnCharacters * heading.averageCharWidth(),
+                                    heading.horizontalAdvance(WidestDate) + 2 * TextMargin);
+        const int label = QFontMetrics(font).horizontalAdvance(WidestHour) + 2 * TextMargin;
+        m_widths = FontWidths{std::move(font), column, label};
+    }
+    return *m_widths;
 }
 
 int OXOpentimePane::HeaderHeight() const
@@ -237,8 +239,8 @@ void OXOpentimePane::DrawBoxHeader(QPainter& painter, int box) const
     }
 
     const QRect place = face.adjusted(TextMargin / 2, 0, -TextMargin / 2, 0);
-    painter.setFont(CreateFontFromDC(m_view.ListFont(), header.bold));
+    const QFont font = CreateFontFromDC(m_view.ListFont(), header.bold);
+    painter.setFont(font);
     painter.setPen(header.pressed ? Theme::Ink : Theme::Outline);
-    painter.drawText(place, Qt::AlignCenter,
-                     painter.fontMetrics().elidedText(header.text, Qt::ElideRight, place.width()));
+    painter.drawText(place, Qt::AlignCenter, TextMeasures::Elided(font, header.text, place.width()));
 }

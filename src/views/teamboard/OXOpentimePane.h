@@ -4,7 +4,10 @@
 #include "viewkit/panes/OXViewPane.h"
 #include "views/teamboard/TeamSelection.h"
 
+#include <QFont>
 #include <QTimer>
+
+#include <optional>
 
 class OXOpentimeView;
 class ScrollTip;
@@ -80,8 +83,17 @@ private:
         QPoint pointer;
     };
 
-    int ColumnWidth() const;
-    int LabelWidth() const;
+    /// The widths that the list font gives the columns and the hour labels.
+    struct FontWidths {
+        QFont font;
+        int column = 0;
+        int label = 0;
+    };
+
+    /// Measured again only when the list font has changed: the grid's geometry asks for them over and over.
+    const FontWidths& Widths() const;
+    int ColumnWidth() const { return Widths().column; }
+    int LabelWidth() const { return m_hoursShown ? Widths().label : 0; }
     int SliceHeight() const;
     int HeaderHeight() const;
     int TopSlice() const;
@@ -124,6 +136,7 @@ private:
     OXOpentimeView& m_view;
     int m_columnCharacters;
     bool m_hoursShown = true;
+    mutable std::optional<FontWidths> m_widths;
     ScrollTip* m_tip;
     std::optional<Drag> m_drag;
     QTimer m_autoScroll;

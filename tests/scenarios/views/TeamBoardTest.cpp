@@ -399,6 +399,19 @@ TEST_F(TeamBoardTest, ScrollingKeepsThePanesTogether)
     EXPECT_EQ(Board().TopHour(), 7);
 }
 
+TEST_F(TeamBoardTest, TheColumnsWidenWithALargerListFont)
+{
+    const int daysBefore = Week().BoxCount();
+    const int columnBefore = Week().HeaderRect(0).width();
+    QFont larger = Preferences().GetDailyWeeklyFont();
+    larger.setPixelSize(2 * QFontInfo(larger).pixelSize());
+    Preferences().SetDailyWeeklyFont(larger);
+    emit Shell::Instance().DatabaseChanged();
+    Settle();
+    EXPECT_GT(Week().HeaderRect(0).width(), columnBefore);
+    EXPECT_LT(Week().BoxCount(), daysBefore);
+}
+
 TEST_F(TeamBoardTest, EveryDayInSightShowsItsOwnBusyTimeAfterAStep)
 {
     // Each day is busy at another hour, so a column that kept a neighbour's time shows its bar in the wrong place.
