@@ -50,7 +50,8 @@ QImage Drawn(const std::function<void(QPainter&)>& draw)
     return image;
 }
 
-// The kept glyphs must land where the painter itself would set the text, the first time and from the cache.
+// The kept glyphs must land where the painter itself would set the text, the first time and from the cache, and the
+// width that comes with them must be the font's.
 TEST(TextMeasures, DrawsTheGlyphsWhereThePainterWould)
 {
     QFont italic = FontOfSize(13);
@@ -58,7 +59,7 @@ TEST(TextMeasures, DrawsTheGlyphsWhereThePainterWould)
     QFont bold = FontOfSize(11);
     bold.setBold(true);
     const QStringList texts = {Line, "AVAWAY To", "Müller & Söhne \u2013 \u201cfine\u201d \u2026",
-                               "\u0645\u0631\u062d\u0628\u0627"};
+                               "\u0645\u0631\u062d\u0628\u0627", "Two\u2028lines"};
     const QPoint at(7, 5);
     for (const QFont& font : {FontOfSize(12), italic, bold}) {
         for (const QString& text : texts) {
@@ -69,6 +70,8 @@ TEST(TextMeasures, DrawsTheGlyphsWhereThePainterWould)
                 painter.setFont(font);
                 painter.drawStaticText(at, laidOut);
             });
+            EXPECT_EQ(TextMeasures::Width(font, text), QFontMetrics(font).horizontalAdvance(text))
+                << text.toStdString();
             for (int round = 0; round < 2; ++round) {
                 const QImage drawn = Drawn([&](QPainter& painter) { TextMeasures::Draw(painter, at, font, text); });
                 EXPECT_EQ(drawn, expected) << text.toStdString() << " " << round;

@@ -10,6 +10,8 @@ namespace {
 
 /// Some screens' worth of cut lines; beyond it the oldest fills are unlikely to come back.
 constexpr qsizetype KeptElided = 4096;
+/// Wide enough that no line wraps.
+constexpr qreal UnboundedWidth = 1 << 22;
 
 } // namespace
 
@@ -34,20 +36,27 @@ void TextMeasures::Clear()
     m_shaped.clear();
 }
 
-/// One line as a painter would lay it out, so that its glyphs stand where drawing the text would put them, and its
-/// width is the one that the font's metrics give.
+/// The text as a painter would lay it out, so that its glyphs stand where drawing the text would put them, and its
+/// width is the one that the font's metrics give. A line separator in the text breaks it as drawing it would.
 TextMeasures::Shaped TextMeasures::Shape(const QFont& font, const QString& text)
 {
     QTextLayout layout(text, font);
     layout.setCacheEnabled(true);
     layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid())
+    qreal top = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLeadingIncluded(true);
+        line.setLineWidth(UnboundedWidth);
+        line.setPosition({0, top});
+        top += line.height();
+    }
     layout.endLayout();
-    if (!line.isValid())
+    if (layout.lineCount() == 0)
         return {};
-    return {qRound(line.horizontalAdvance()), layout.glyphRuns()};
+    const bool oneLine = layout.lineCount() == 1;
+    const int width =
+        oneLine ? qRound(layout.lineAt(0).horizontalAdvance()) : QFontMetrics(font).horizontalAdvance(text);
+    return {width, layout.glyphRuns()};
 }
 
 TextMeasures::Shaped TextMeasures::ShapedLine(const QFont& font, const QString& text)
