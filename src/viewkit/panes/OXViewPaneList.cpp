@@ -58,8 +58,12 @@ void OXViewPane::Fill()
         const ReadPass reading(database);
         OXOutputEntry output(database, RenderOptionsOf(m_host));
         LoadItems(m_rows, output);
+        // Under the same pass and lock: out of them, each of the scroll bar's questions would bring the list up to
+        // date again, and lock the file for it.
+        m_verticalBar->SyncWithPane();
+    } else {
+        m_verticalBar->SyncWithPane();
     }
-    m_verticalBar->SyncWithPane();
     update();
 }
 
