@@ -2,7 +2,7 @@
 // questions of the start, opens the views, and stores an entry through its dialog.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 // Invents the entries of a sample database, in the order of their days.
 #pragma once
 
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 #include "sample/SampleDice.h"
 
 /// Each set holds one member.

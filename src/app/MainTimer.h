@@ -1,7 +1,7 @@
 // Everything that follows the clock: the new day, other users' changes, alarms and the engine's housekeeping.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 #include "os/PackedDateTime.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
 // What each print style is called, where its settings are kept, and which view prints with it.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 #include "print/PrintStyle.h"
 #include "shell/ViewType.h"
 #include "ui/Help.h"

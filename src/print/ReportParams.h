@@ -1,8 +1,8 @@
 // Every option of one print run: which entries it takes, what it says of them, and how its pages look.
 #pragma once
 
-#include "engine/entry/FieldKind.h"
 #include "engine/query/KVViewQuery.h"
+#include "engine/record/FieldKind.h"
 #include "os/PackedDateTime.h"
 #include "print/PrintStyle.h"
 #include "report/ReportOptions.h"

@@ -2,7 +2,7 @@
 
 #include "controls/edits/OXEdit.h"
 #include "controls/tabs/OXDlgTabsControl.h"
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 #include "engine/tables/KVCustomLabels.h"
 #include "os/Messages.h"
 #include "setup/SetupControls.h"

@@ -1,7 +1,7 @@
 // The entry dialogs that are open, and the question about their unsaved changes.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 #include "os/PackedDateTime.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "shell/Permissions.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/entry/UserAccess.h"
+#include "engine/record/UserAccess.h"
 #include "os/Messages.h"
 #include "shell/Shell.h"
 #include "shell/ShellTexts.h"

@@ -1,7 +1,7 @@
 // An entry as a view shows it: what is selected, and what is dragged.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 #include "os/PackedDateTime.h"
 
 struct ShownEntry {

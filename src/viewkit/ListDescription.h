@@ -1,8 +1,8 @@
 // What a list view declares beyond what every view does: its modes, column captions and switches.
 #pragma once
 
-#include "engine/entry/EntryType.h"
 #include "engine/query/CollectorKind.h"
+#include "engine/record/EntryType.h"
 #include "viewkit/ViewDescription.h"
 #include "viewkit/ViewMenus.h"
 #include "viewkit/columns/FieldCode.h"

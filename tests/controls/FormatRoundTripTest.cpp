@@ -2,8 +2,8 @@
 #include "controls/parser/PriorityText.h"
 #include "controls/parser/ValueParser.h"
 #include "engine/entry/EntryFormatting.h"
-#include "engine/entry/EntryHeader.h"
 #include "engine/format/Formatting.h"
+#include "engine/record/EntryHeader.h"
 #include "support/TestEnvironment.h"
 
 namespace {

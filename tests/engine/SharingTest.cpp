@@ -1,7 +1,7 @@
 #include "engine/alarms/KVAlarmFile.h"
-#include "engine/entry/EntrySummary.h"
 #include "engine/entry/KVFieldHistory.h"
 #include "engine/notices/NoticeBoard.h"
+#include "engine/record/EntrySummary.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 #include "support/TestDatabase.h"
 #include "support/TestUsers.h"

@@ -1,4 +1,4 @@
-#include "engine/entry/UserAccess.h"
+#include "engine/record/UserAccess.h"
 #include "engine/settings/Scramble.h"
 #include "engine/sql/SqlConnection.h"
 #include "engine/tables/DatabaseSettings.h"

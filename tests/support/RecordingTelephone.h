@@ -1,7 +1,7 @@
 // A telephone that only writes down what it is asked to do.
 #pragma once
 
-#include "engine/entry/KVPhoneField.h"
+#include "engine/record/KVPhoneField.h"
 #include "shell/Services.h"
 
 struct RecordingTelephone : Telephone {

@@ -1,7 +1,7 @@
 // What a database holds, for comparing it before and after an exchange.
 #pragma once
 
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 #include "app/commands/EntryCommands.h"
 #include "app/commands/SearchCommands.h"
 #include "engine/OXDatabase.h"
-#include "engine/entry/UserAccess.h"
+#include "engine/record/UserAccess.h"
 #include "engine/users/OXUsers.h"
 #include "os/Installation.h"
 #include "shell/Permissions.h"

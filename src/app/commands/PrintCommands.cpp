@@ -1,7 +1,7 @@
 #include "app/commands/PrintCommands.h"
 
 #include "engine/query/KVViewQuery.h"
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/values/WhoCatKind.h"
 #include "os/Messages.h"
 #include "print/PrintStyles.h"
 #include "print/dialogs/OXReportDlg.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/commands/Feature.h"
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 #include "print/PrintStyle.h"
 #include "shell/Services.h"
 

@@ -4,7 +4,7 @@
 #include "app/frame/OXClient.h"
 #include "app/frame/ViewFactory.h"
 #include "engine/OXDatabase.h"
-#include "engine/entry/UserAccess.h"
+#include "engine/record/UserAccess.h"
 #include "engine/settings/OXInitFile.h"
 #include "os/Messages.h"
 #include "shell/Shell.h"

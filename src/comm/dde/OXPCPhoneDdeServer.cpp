@@ -5,7 +5,7 @@
 #include "comm/telephone/PhoneProgram.h"
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
-#include "engine/entry/EntrySummary.h"
+#include "engine/record/EntrySummary.h"
 #include "engine/settings/OXInitFile.h"
 #include "entry/OXEntryModify.h"
 #include "shell/Shell.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dde/OXDdeServer.h"
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
-#include "engine/entry/EntrySummary.h"
 #include "engine/query/KVViewQuery.h"
 #include "engine/query/OXEntryCollector.h"
+#include "engine/record/EntrySummary.h"
 #include "ui/KVPreferences.h"
 
 #include <QListWidget>

@@ -1,7 +1,7 @@
 // Who may be calling: the addresses that carry a telephone number.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "comm/telephone/DialString.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/entry/KVPhoneField.h"
+#include "engine/record/KVPhoneField.h"
 #include "engine/tables/DialCodeTable.h"
 #include "ui/KVPreferences.h"
 

@@ -5,7 +5,7 @@
 #include "comm/telephone/PhoneLog.h"
 #include "comm/telephone/TelephonyComponents.h"
 #include "comm/telephone/components/DesktopTelephone.h"
-#include "engine/entry/EntrySummary.h"
+#include "engine/record/EntrySummary.h"
 #include "entry/questions/OXDialCodes.h"
 #include "shell/Shell.h"
 #include "ui/Controls.h"

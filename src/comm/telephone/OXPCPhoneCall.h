@@ -1,7 +1,7 @@
 // A call of the telephone program that the organizer follows, with the windows that it opened for the call.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "comm/telephone/PhoneLog.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/entry/EntrySummary.h"
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/record/EntrySummary.h"
+#include "engine/values/WhoCatKind.h"
 #include "entry/OXEntryModify.h"
 #include "entry/StartEntryDialog.h"
 #include "shell/Shell.h"

@@ -1,8 +1,8 @@
 #include "comm/telephone/PhoneProgram.h"
 
 #include "dde/DdeBus.h"
-#include "engine/entry/EntryRecord.h"
-#include "engine/entry/EntrySummary.h"
+#include "engine/record/EntryRecord.h"
+#include "engine/record/EntrySummary.h"
 #include "engine/settings/OXInitFile.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dde/OXDdeClient.h"
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 
 #include <QByteArray>
 #include <QDBusConnection>

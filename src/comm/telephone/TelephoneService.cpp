@@ -4,7 +4,7 @@
 #include "comm/telephone/Dialling.h"
 #include "comm/telephone/OXDialDlg.h"
 #include "comm/telephone/TelephonyComponents.h"
-#include "engine/entry/KVPhoneField.h"
+#include "engine/record/KVPhoneField.h"
 #include "shell/Shell.h"
 #include "ui/KVPreferences.h"
 

@@ -1,7 +1,7 @@
 // Tabs and Margins: one note's tab spacing, and where its lines wrap.
 #pragma once
 
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 #include "os/Messages.h"
 #include "ui/OXDialog.h"
 

@@ -1,7 +1,7 @@
 // The characters that have a meaning in a note, and how to step through its text.
 #pragma once
 
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 
 inline constexpr QChar ParagraphMark = u'\n';
 /// Has no width and is never drawn. The rest of its paragraph hangs at its position.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controls/editor/TextWrapper.h"
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 
 #include <vector>
 

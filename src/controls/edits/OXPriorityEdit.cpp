@@ -1,7 +1,7 @@
 #include "controls/edits/OXPriorityEdit.h"
 
-#include "engine/entry/EntryHeader.h"
 #include "engine/format/Formatting.h"
+#include "engine/record/EntryHeader.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "controls/lists/OXMoverLists.h"
-#include "engine/entry/EntryType.h"
-#include "engine/entry/FieldKind.h"
+#include "engine/record/EntryType.h"
+#include "engine/record/FieldKind.h"
 
 class OXDatabase;
 

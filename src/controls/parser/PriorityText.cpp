@@ -1,7 +1,7 @@
 #include "controls/parser/PriorityText.h"
 
 #include "controls/parser/DateTimeTokens.h"
-#include "engine/entry/EntryHeader.h"
+#include "engine/record/EntryHeader.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // What all translations share when they fill an address: field lengths, and which number goes on which line.
 #pragma once
 
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 
 #include "controls/edits/OXEdit.h"
 #include "controls/lists/KVFieldScroller.h"
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 #include "engine/tables/KVAddressCustomization.h"
 #include "entry/addressformat/KVDragNDropLabelLayout.h"
 #include "ui/Controls.h"

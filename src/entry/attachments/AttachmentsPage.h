@@ -1,7 +1,7 @@
 // The entry dialog's page of attached files.
 #pragma once
 
-#include "engine/entry/OXAttachment.h"
+#include "engine/record/OXAttachment.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "entry/attachments/LaunchAttachment.h"
 
-#include "engine/entry/OXAttachment.h"
+#include "engine/record/OXAttachment.h"
 #include "os/Messages.h"
 
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 // The dialog that edits the command line by which an attached file is opened.
 #pragma once
 
-#include "engine/entry/OXAttachment.h"
+#include "engine/record/OXAttachment.h"
 #include "ui/OXDialog.h"
 
 class QLineEdit;

@@ -1,7 +1,7 @@
 // The schedule dialog's page of the entries whose time overlaps that of the edited one.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 
 #include <QWidget>
 

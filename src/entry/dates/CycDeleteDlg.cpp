@@ -2,7 +2,7 @@
 
 #include "controls/edits/OXDateEdit.h"
 #include "engine/OXEntry.h"
-#include "engine/entry/EntrySummary.h"
+#include "engine/record/EntrySummary.h"
 #include "os/Product.h"
 #include "shell/OXSelectionMgr.h"
 #include "ui/Controls.h"

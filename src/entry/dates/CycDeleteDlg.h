@@ -1,7 +1,7 @@
 // Asks which occurrences of a recurring entry are to be changed or deleted.
 #pragma once
 
-#include "engine/entry/EntryBatch.h"
+#include "engine/record/EntryBatch.h"
 #include "ui/OXDialog.h"
 
 class OXDateEdit;

@@ -1,7 +1,7 @@
 // The Advance Notice dialog: how long before its date an entry is announced.
 #pragma once
 
-#include "engine/entry/EntryHeader.h"
+#include "engine/record/EntryHeader.h"
 #include "entry/dates/EditMode.h"
 #include "ui/OXDialog.h"
 

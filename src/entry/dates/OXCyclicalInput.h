@@ -1,7 +1,7 @@
 // The Recurring Information dialog: how often an entry repeats, and from when until when.
 #pragma once
 
-#include "engine/entry/EntryHeader.h"
+#include "engine/record/EntryHeader.h"
 #include "entry/dates/EditMode.h"
 #include "ui/OXDialog.h"
 

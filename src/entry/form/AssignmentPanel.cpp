@@ -1,8 +1,8 @@
 #include "entry/form/AssignmentPanel.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/entry/EntryTraits.h"
-#include "engine/entry/UserAccess.h"
+#include "engine/record/EntryTraits.h"
+#include "engine/record/UserAccess.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 #include "entry/form/EntryDraft.h"
 #include "entry/form/Fields.h"

@@ -4,7 +4,7 @@
 #include "controls/edits/OXDateEdit.h"
 #include "controls/time/TimePicking.h"
 #include "engine/entry/EntryFormatting.h"
-#include "engine/entry/EntryTraits.h"
+#include "engine/record/EntryTraits.h"
 #include "entry/dates/OXAdvNoticeDlg.h"
 #include "entry/dates/OXCyclicalInput.h"
 #include "entry/dates/OXMultiDayDlg.h"

@@ -1,7 +1,7 @@
 #include "entry/form/EntryDraft.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/entry/UserAccess.h"
+#include "engine/record/UserAccess.h"
 #include "os/Clock.h"
 #include "shell/Shell.h"
 

@@ -1,7 +1,7 @@
 // What the fields of the entry dialog's forms and pages have in common.
 #pragma once
 
-#include "engine/entry/EntryChanges.h"
+#include "engine/record/EntryChanges.h"
 #include "engine/tables/KVAddressLayout.h"
 #include "entry/dates/EditMode.h"
 #include "os/PackedDateTime.h"

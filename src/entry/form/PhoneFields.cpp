@@ -2,7 +2,7 @@
 
 #include "controls/edits/OXEdit.h"
 #include "engine/OXEntry.h"
-#include "engine/entry/KVPhoneField.h"
+#include "engine/record/KVPhoneField.h"
 #include "entry/form/Fields.h"
 #include "shell/Services.h"
 #include "ui/Controls.h"

@@ -2,9 +2,9 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
-#include "engine/entry/EntrySummary.h"
-#include "engine/entry/UserAccess.h"
 #include "engine/format/Formatting.h"
+#include "engine/record/EntrySummary.h"
+#include "engine/record/UserAccess.h"
 #include "engine/tables/NameTable.h"
 #include "entry/links/PendingLinks.h"
 #include "os/Messages.h"

@@ -1,7 +1,7 @@
 // What the user has done on an entry dialog's link pages, and what waits for the dialog to end.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 
 #include <vector>
 

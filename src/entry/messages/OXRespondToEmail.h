@@ -2,7 +2,7 @@
 // messages view or in its dialog.
 #pragma once
 
-#include "engine/entry/EntryBatch.h"
+#include "engine/record/EntryBatch.h"
 #include "entry/messages/PreparedEntryDialog.h"
 
 class OXRespondToEmail : public PreparedEntryDialog {

@@ -1,7 +1,7 @@
 // The pages of the entry dialog, the tabs of each type of entry, and how the two are mapped.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 
 #include <QStringList>
 

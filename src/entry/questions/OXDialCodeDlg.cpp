@@ -1,6 +1,6 @@
 #include "entry/questions/OXDialCodeDlg.h"
 
-#include "engine/entry/KVPhoneField.h"
+#include "engine/record/KVPhoneField.h"
 #include "entry/questions/OXDialCodes.h"
 #include "shell/Services.h"
 #include "ui/Controls.h"

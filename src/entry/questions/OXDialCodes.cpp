@@ -1,7 +1,7 @@
 #include "entry/questions/OXDialCodes.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/entry/KVPhoneField.h"
+#include "engine/record/KVPhoneField.h"
 #include "engine/tables/DialCodeTable.h"
 #include "shell/Shell.h"
 

@@ -1,7 +1,7 @@
 // Asks how the assignees or categories that the user picks next are to change those of several entries.
 #pragma once
 
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/values/WhoCatKind.h"
 #include "ui/OXDialog.h"
 
 class QButtonGroup;

@@ -2,7 +2,7 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
-#include "engine/entry/UserAccess.h"
+#include "engine/record/UserAccess.h"
 #include "ui/Controls.h"
 #include "whocat/assign/OpenAssignmentDialog.h"
 

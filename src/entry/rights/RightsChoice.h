@@ -1,7 +1,7 @@
 // The rights being chosen for an entry, kept to the rule that whoever may modify may view.
 #pragma once
 
-#include "engine/entry/EntryHeader.h"
+#include "engine/record/EntryHeader.h"
 
 enum class RightsSide { View, Modify };
 

@@ -1,8 +1,8 @@
 // What the engine tells the application, and what it asks of the user.
 #pragma once
 
-#include "engine/entry/EntryBatch.h"
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryBatch.h"
+#include "engine/record/EntryType.h"
 #include "os/Result.h"
 
 class OXDatabase;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/DatabaseFiles.h"
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 
 #include <memory>
 #include <vector>

@@ -5,10 +5,10 @@
 #include "engine/entry/EntryConversion.h"
 #include "engine/entry/EntryPeople.h"
 #include "engine/entry/EntryStore.h"
-#include "engine/entry/EntrySummary.h"
-#include "engine/entry/EntryTraits.h"
 #include "engine/entry/EntryWriter.h"
 #include "engine/entry/FieldPattern.h"
+#include "engine/record/EntrySummary.h"
+#include "engine/record/EntryTraits.h"
 #include "os/Clock.h"
 
 namespace {

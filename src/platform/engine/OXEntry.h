@@ -1,10 +1,10 @@
 // One entry of a database: its record, and the operations that read, store, finish and delete it.
 #pragma once
 
-#include "engine/entry/EntryBatch.h"
-#include "engine/entry/EntryChanges.h"
-#include "engine/entry/EntryRecord.h"
 #include "engine/locks/KVLockTable.h"
+#include "engine/record/EntryBatch.h"
+#include "engine/record/EntryChanges.h"
+#include "engine/record/EntryRecord.h"
 
 #include <functional>
 #include <map>

@@ -1,8 +1,8 @@
 #include "print/reports/EntryTexts.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/entry/EntryRecord.h"
-#include "engine/entry/EntrySummary.h"
+#include "engine/record/EntryRecord.h"
+#include "engine/record/EntrySummary.h"
 #include "engine/tables/KVCustomLabels.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/entry/EntryFormatting.h"
-#include "engine/entry/EntrySummary.h"
 #include "engine/format/Formatting.h"
+#include "engine/record/EntrySummary.h"
 #include "engine/tables/NameTable.h"
 #include "print/reports/EntryTexts.h"
 #include "print/reports/ReportEntries.h"

@@ -1,7 +1,7 @@
 // What a list report prints in a column.
 #pragma once
 
-#include "engine/entry/FieldKind.h"
+#include "engine/record/FieldKind.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // The columns of a list report: which of the chosen ones fit, and where they stand.
 #pragma once
 
-#include "engine/entry/FieldKind.h"
+#include "engine/record/FieldKind.h"
 
 #include <QRectF>
 #include <QString>

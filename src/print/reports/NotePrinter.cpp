@@ -1,7 +1,7 @@
 #include "print/reports/NotePrinter.h"
 
 #include "controls/editor/WrappedNote.h"
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 #include "report/Lengths.h"
 #include "report/page/ColumnFlow.h"
 #include "report/page/ReportDocument.h"

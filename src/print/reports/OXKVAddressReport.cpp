@@ -1,7 +1,7 @@
 #include "print/reports/OXKVAddressReport.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/entry/EntrySummary.h"
+#include "engine/record/EntrySummary.h"
 #include "engine/tables/KVAddressCustomization.h"
 #include "print/reports/EntryTexts.h"
 #include "viewkit/render/OXOutputEntry.h"

@@ -2,9 +2,9 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/entry/EntryFormatting.h"
-#include "engine/entry/EntrySummary.h"
 #include "engine/format/Formatting.h"
 #include "engine/query/OXEntryCollector.h"
+#include "engine/record/EntrySummary.h"
 #include "engine/tables/NameTable.h"
 #include "engine/tables/OXHolidayList.h"
 #include "engine/whocat/KVWhoCatMgr.h"

@@ -1,7 +1,7 @@
 #include "print/reports/OXListReport.h"
 
-#include "engine/entry/EntrySummary.h"
 #include "engine/format/Formatting.h"
+#include "engine/record/EntrySummary.h"
 #include "os/Messages.h"
 #include "print/reports/EntryTexts.h"
 #include "print/reports/ListCells.h"

@@ -1,7 +1,7 @@
 // The assignees or the categories: each group with its names, and each name with its groups.
 #pragma once
 
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/values/WhoCatKind.h"
 #include "print/reports/OXReport.h"
 #include "report/page/ColumnFlow.h"
 

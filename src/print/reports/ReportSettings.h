@@ -1,7 +1,7 @@
 // The options of each print style, kept in the settings store between runs, and the defaults of a style.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 #include "os/Result.h"
 #include "print/ReportParams.h"
 

@@ -1,7 +1,7 @@
 // What a column of a pane shows.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "viewkit/panes/EntryMenu.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/entry/UserAccess.h"
+#include "engine/record/UserAccess.h"
 #include "shell/CommandTable.h"
 #include "shell/OXSelectionMgr.h"
 

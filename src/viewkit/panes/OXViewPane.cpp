@@ -1,9 +1,9 @@
 // The pane's construction, layout and painting.
 #include "viewkit/panes/OXViewPane.h"
 
-#include "engine/entry/EntryHeader.h"
 #include "engine/format/Formatting.h"
 #include "engine/query/OXEntryCollector.h"
+#include "engine/record/EntryHeader.h"
 #include "shell/OXSelectionMgr.h"
 #include "ui/Theme.h"
 #include "viewkit/columns/KVColumnSet.h"

@@ -1,7 +1,7 @@
 #include "viewkit/render/OXOutputEntry.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/entry/EntrySummary.h"
+#include "engine/record/EntrySummary.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 #include "os/Clock.h"
 #include "viewkit/render/OXEntryLoc.h"

@@ -1,6 +1,6 @@
 #include "viewkit/render/OXOutputPeople.h"
 
-#include "engine/entry/EntrySummary.h"
+#include "engine/record/EntrySummary.h"
 #include "viewkit/render/Fonts.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Hands out the lines of the day boxes in one row, so that a multi-day event keeps its line from day to day.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 
 #include <optional>
 #include <vector>

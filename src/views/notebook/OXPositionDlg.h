@@ -1,7 +1,7 @@
 // Moves a note to the top or the bottom of the notebook's own order.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 #include "ui/OXDialog.h"
 
 class QRadioButton;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/query/SliceMap.h"
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/values/WhoCatKind.h"
 
 /// What a column of either grid stands for.
 struct TeamColumn {

@@ -1,7 +1,7 @@
 #include "whocat/assign/OpenAssignmentDialog.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/entry/EntryHeader.h"
+#include "engine/record/EntryHeader.h"
 #include "shell/Shell.h"
 #include "whocat/WhoCatHelp.h"
 #include "whocat/assign/MailToAssignmentDialog.h"

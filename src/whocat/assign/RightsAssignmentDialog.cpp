@@ -1,6 +1,6 @@
 #include "whocat/assign/RightsAssignmentDialog.h"
 
-#include "engine/entry/EntryHeader.h"
+#include "engine/record/EntryHeader.h"
 #include "shell/Shell.h"
 #include "whocat/WhoCatHelp.h"
 

@@ -1,6 +1,6 @@
 #include "whocat/items/WhocatSetUserPasswordDialog.h"
 
-#include "engine/users/PasswordHash.h"
+#include "engine/values/PasswordHash.h"
 #include "ui/Controls.h"
 #include "whocat/WhoCatHelp.h"
 

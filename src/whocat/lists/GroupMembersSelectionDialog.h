@@ -1,7 +1,7 @@
 // Opens on a group's line, to mark the group's members, or the group itself, in the list that it came from.
 #pragma once
 
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/values/WhoCatKind.h"
 #include "whocat/lists/MembershipDialogBase.h"
 
 class OXWhoCatListBox;

@@ -1,7 +1,7 @@
 // A list of assignees or categories, whose marked lines are a set.
 #pragma once
 
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/values/WhoCatKind.h"
 #include "whocat/lists/OXWCOwnerDrawListBox.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "whocat/login/LoginDialog.h"
 
-#include "engine/users/PasswordHash.h"
+#include "engine/values/PasswordHash.h"
 #include "os/Messages.h"
 #include "ui/Controls.h"
 

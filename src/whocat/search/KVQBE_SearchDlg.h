@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/query/CustomSearch.h"
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/values/WhoCatKind.h"
 #include "ui/OXDialog.h"
 
 #include <span>

@@ -1,7 +1,7 @@
 #include "whocat/search/OXPrioritySearchDlg.h"
 
 #include "controls/edits/OXPriorityEdit.h"
-#include "engine/entry/EntryHeader.h"
+#include "engine/record/EntryHeader.h"
 #include "os/Messages.h"
 #include "ui/Controls.h"
 #include "whocat/WhoCatHelp.h"

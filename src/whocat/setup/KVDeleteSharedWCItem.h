@@ -1,7 +1,7 @@
 // Asks who or what takes over from a shared assignee, user or category, and deletes it.
 #pragma once
 
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/values/WhoCatKind.h"
 #include "os/Result.h"
 #include "ui/OXDialog.h"
 

@@ -1,6 +1,6 @@
-#include "engine/entry/EntryTraits.h"
 #include "engine/query/Listing.h"
 #include "engine/query/QuerySchema.h"
+#include "engine/record/EntryTraits.h"
 #include "engine/sql/SqlConnection.h"
 #include "engine/sql/Transaction.h"
 #include "os/Clock.h"

@@ -1,6 +1,6 @@
 // Every style on a busy database: what its collector lists must be found in the printed file.
-#include "engine/entry/EntrySummary.h"
 #include "engine/query/OXEntryCollector.h"
+#include "engine/record/EntrySummary.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 #include "print/reports/ReportFixture.h"
 #include "sample/SampleDatabase.h"

@@ -1,6 +1,6 @@
 #include "EntryScenario.h"
 
-#include "engine/entry/UserAccess.h"
+#include "engine/record/UserAccess.h"
 #include "support/TestUsers.h"
 #include "ui/OXSmartButton.h"
 

@@ -1,4 +1,4 @@
-#include "engine/entry/EntrySummary.h"
+#include "engine/record/EntrySummary.h"
 #include "engine/tables/KVCustomLabels.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 #include "scenarios/translate/OldFile.h"

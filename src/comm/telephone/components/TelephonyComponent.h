@@ -2,7 +2,7 @@
 // the program only starts it, polls it, and asks it to dial.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 #include "shell/TapiSelection.h"
 
 #include <memory>

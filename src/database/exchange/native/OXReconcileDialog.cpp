@@ -3,8 +3,8 @@
 #include "database/exchange/ExchangeHelp.h"
 #include "database/exchange/native/ReconcileTexts.h"
 #include "engine/OXEntry.h"
-#include "engine/entry/EntrySummary.h"
 #include "engine/format/Formatting.h"
+#include "engine/record/EntrySummary.h"
 #include "ui/Controls.h"
 
 #include <QBoxLayout>

@@ -1,8 +1,8 @@
 // Which field each column of a text file holds.
 #pragma once
 
-#include "engine/entry/EntryType.h"
-#include "engine/entry/FieldKind.h"
+#include "engine/record/EntryType.h"
+#include "engine/record/FieldKind.h"
 
 #include <map>
 #include <vector>

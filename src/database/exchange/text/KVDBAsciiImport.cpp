@@ -2,8 +2,8 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
-#include "engine/entry/UserAccess.h"
 #include "engine/exchange/WriteBatches.h"
+#include "engine/record/UserAccess.h"
 
 namespace {
 

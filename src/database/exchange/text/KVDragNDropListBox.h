@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controls/drag/KVDragNDropChild.h"
-#include "engine/entry/FieldKind.h"
+#include "engine/record/FieldKind.h"
 
 #include <QTreeWidget>
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "controls/parser/ParsedValue.h"
-#include "engine/entry/EntryRecord.h"
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/record/EntryRecord.h"
+#include "engine/values/WhoCatKind.h"
 
 #include <map>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controls/parser/ParsedValue.h"
-#include "engine/entry/EntryHeader.h"
+#include "engine/record/EntryHeader.h"
 
 /// Also "2026-03-11", and a date followed by a time. The result has no time.
 std::optional<PackedDateTime> ReadImportedDate(const QString& text, const ParseContext& context);

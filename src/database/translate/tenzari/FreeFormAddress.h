@@ -1,7 +1,7 @@
 // Sorts an address that was typed as free text into the fields of an address entry.
 #pragma once
 
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 
 struct FreeFormAddress {
     QString firstName;

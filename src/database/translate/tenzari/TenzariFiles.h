@@ -3,7 +3,7 @@
 
 #include "database/translate/ByteRecord.h"
 #include "database/translate/tenzari/FreeFormAddress.h"
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/values/WhoCatKind.h"
 #include "os/Result.h"
 
 struct TenzariName {

@@ -1,7 +1,7 @@
 // Derives the alarms of an entry from its record.
 #pragma once
 
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 
 class OXDatabase;
 class Transaction;

@@ -5,7 +5,7 @@
 #include "engine/OXEntry.h"
 #include "engine/alarms/AlarmSchedule.h"
 #include "engine/entry/EntryStore.h"
-#include "engine/entry/EntrySummary.h"
+#include "engine/record/EntrySummary.h"
 #include "engine/sql/Transaction.h"
 #include "engine/users/OXUsers.h"
 #include "os/Clock.h"

@@ -1,7 +1,7 @@
 // The current user's pending alarms and urgent messages.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 #include "os/PackedDateTime.h"
 #include "os/Result.h"
 

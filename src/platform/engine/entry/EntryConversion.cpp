@@ -1,8 +1,8 @@
 #include "engine/entry/EntryConversion.h"
 
-#include "engine/entry/EntrySummary.h"
-#include "engine/entry/EntryTraits.h"
 #include "engine/format/Formatting.h"
+#include "engine/record/EntrySummary.h"
+#include "engine/record/EntryTraits.h"
 #include "os/Clock.h"
 
 namespace {

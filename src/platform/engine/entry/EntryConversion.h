@@ -1,7 +1,7 @@
 // Makes one record out of another: a copy, another type, or a mask.
 #pragma once
 
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 
 /// Takes away what belongs to the stored entry rather than to its content.
 void ForgetIdentity(EntryRecord& record);

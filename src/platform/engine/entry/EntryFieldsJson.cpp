@@ -1,7 +1,7 @@
 #include "engine/entry/EntryFieldsJson.h"
 
-#include "engine/entry/EntryRecord.h"
 #include "engine/entry/JsonWriter.h"
+#include "engine/record/EntryRecord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

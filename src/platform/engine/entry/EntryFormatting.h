@@ -1,8 +1,8 @@
 // The texts of an entry's recurrence, advance notice and time spent.
 #pragma once
 
-#include "engine/entry/EntryHeader.h"
-#include "engine/entry/TaskTiming.h"
+#include "engine/record/EntryHeader.h"
+#include "engine/record/TaskTiming.h"
 
 /// The rule in a few words, such as "Weekly: Mon, Thu" or "Monthly: last Fri".
 QString FormatRecurrence(RecurrenceWords words);

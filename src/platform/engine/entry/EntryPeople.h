@@ -1,7 +1,7 @@
 // What storing an entry needs to know about the users that it names.
 #pragma once
 
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 
 class OXDatabase;
 

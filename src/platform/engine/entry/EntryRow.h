@@ -1,7 +1,7 @@
 // How an EntryHeader maps to a row of the entries table.
 #pragma once
 
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 
 #include <QStringList>
 

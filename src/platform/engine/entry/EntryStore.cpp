@@ -2,8 +2,8 @@
 
 #include "engine/entry/EntryFieldsJson.h"
 #include "engine/entry/EntryRow.h"
-#include "engine/entry/EntrySummary.h"
 #include "engine/query/OXTextIndex.h"
+#include "engine/record/EntrySummary.h"
 #include "engine/sql/Transaction.h"
 #include "os/Clock.h"
 

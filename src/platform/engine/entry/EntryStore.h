@@ -1,7 +1,7 @@
 // Reads and writes the rows of an entry. Nothing here checks rights or locks: outside the engine, use OXEntry.
 #pragma once
 
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 #include "os/Result.h"
 
 #include <map>

@@ -1,9 +1,9 @@
 // Stores a changed entry: checks the rights, completes the record, and keeps up everything that follows from it.
 #pragma once
 
-#include "engine/entry/EntryBatch.h"
-#include "engine/entry/EntryRecord.h"
-#include "engine/entry/UserAccess.h"
+#include "engine/record/EntryBatch.h"
+#include "engine/record/EntryRecord.h"
+#include "engine/record/UserAccess.h"
 #include "engine/sql/Transaction.h"
 
 class OXDatabase;

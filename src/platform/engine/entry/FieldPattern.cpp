@@ -1,6 +1,6 @@
 #include "engine/entry/FieldPattern.h"
 
-#include "engine/entry/EntryTraits.h"
+#include "engine/record/EntryTraits.h"
 #include "os/Clock.h"
 
 void FieldPattern::ApplyTo(EntryRecord& record) const

@@ -1,8 +1,8 @@
 // The changes that a multiple modify makes to each selected entry.
 #pragma once
 
-#include "engine/entry/EntryChanges.h"
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryChanges.h"
+#include "engine/record/EntryRecord.h"
 
 struct FieldPattern {
     const EntryRecord& values;

@@ -1,7 +1,7 @@
 #include "engine/entry/KVFieldHistory.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 #include "engine/sql/Transaction.h"
 
 KVFieldHistory::KVFieldHistory(OXDatabase& database, HistoryList list)

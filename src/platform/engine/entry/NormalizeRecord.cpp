@@ -1,7 +1,7 @@
 #include "engine/entry/NormalizeRecord.h"
 
-#include "engine/entry/EntryRecord.h"
-#include "engine/entry/EntryTraits.h"
+#include "engine/record/EntryRecord.h"
+#include "engine/record/EntryTraits.h"
 #include "os/Clock.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include "engine/entry/EntryRow.h"
 #include "engine/entry/EntryStore.h"
-#include "engine/entry/UserAccess.h"
 #include "engine/locks/KVLockTable.h"
 #include "engine/notices/ChangeNotifier.h"
+#include "engine/record/UserAccess.h"
 #include "engine/sql/Transaction.h"
 #include "engine/tables/StoredTables.h"
 #include "os/Clock.h"

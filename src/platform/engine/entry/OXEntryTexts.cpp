@@ -3,8 +3,8 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/entry/EntryFormatting.h"
-#include "engine/entry/EntrySummary.h"
 #include "engine/format/Formatting.h"
+#include "engine/record/EntrySummary.h"
 #include "engine/users/OXUsers.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/exchange/EntryDifferences.h"
 
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 #include "engine/tables/FieldNames.h"
 
 namespace {

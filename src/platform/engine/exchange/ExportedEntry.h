@@ -1,7 +1,7 @@
 // An entry as an export file carries it.
 #pragma once
 
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 
 #include <optional>
 

@@ -2,11 +2,11 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
-#include "engine/entry/UserAccess.h"
 #include "engine/exchange/EntryDifferences.h"
 #include "engine/exchange/ExportedEntry.h"
 #include "engine/exchange/OXExportFile.h"
 #include "engine/exchange/WriteBatches.h"
+#include "engine/record/UserAccess.h"
 #include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 

@@ -1,9 +1,9 @@
 // Merges an export or archive file into a database.
 #pragma once
 
-#include "engine/entry/EntryType.h"
 #include "engine/exchange/NameMapper.h"
 #include "engine/exchange/OXImportUIFunctor.h"
+#include "engine/record/EntryType.h"
 #include "os/KVTaskFeedbackProtocol.h"
 
 #include <QUuid>

@@ -1,7 +1,7 @@
 // Passes changes of entries on to the listener, one by one or as a single notice for bulk work.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 
 class OXDatabase;
 class Transaction;

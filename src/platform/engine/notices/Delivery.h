@@ -1,7 +1,7 @@
 // Puts messages, meeting notifications and task assignments into their recipients' in-baskets.
 #pragma once
 
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 
 class OXDatabase;
 class Transaction;

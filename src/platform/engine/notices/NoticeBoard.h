@@ -1,7 +1,7 @@
 // The short notices by which the users of a shared database tell each other of new messages, alarms and changes.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 #include "engine/values/WhoCatBitSet.h"
 #include "os/PackedDateTime.h"
 

@@ -1,7 +1,7 @@
 // Finds the schedule items that take up the same time of the same people as a given one.
 #pragma once
 
-#include "engine/entry/EntryHeader.h"
+#include "engine/record/EntryHeader.h"
 #include "os/Result.h"
 
 class OXEntry;

@@ -1,6 +1,6 @@
 #include "engine/query/CustomSearch.h"
 
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 
 #include <QRegularExpression>
 

@@ -1,10 +1,10 @@
 // Decides for one entry whether a query admits it and the user may see it.
 #pragma once
 
-#include "engine/entry/UserAccess.h"
 #include "engine/query/KVViewQuery.h"
 #include "engine/query/ListDefinition.h"
 #include "engine/query/MemberTest.h"
+#include "engine/record/UserAccess.h"
 
 #include <QStringList>
 

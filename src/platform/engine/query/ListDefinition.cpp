@@ -1,7 +1,7 @@
 #include "engine/query/ListDefinition.h"
 
-#include "engine/entry/EntryType.h"
 #include "engine/query/QuerySchema.h"
+#include "engine/record/EntryType.h"
 
 #include <algorithm>
 #include <vector>

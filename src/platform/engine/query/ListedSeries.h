@@ -1,8 +1,8 @@
 // A series as one list sees it, and the rows that it gives.
 #pragma once
 
-#include "engine/entry/EntryHeader.h"
 #include "engine/query/OXKey.h"
+#include "engine/record/EntryHeader.h"
 
 /// Whole days, both included.
 struct DayRange {

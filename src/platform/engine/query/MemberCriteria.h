@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/query/SearchCriteria.h"
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/values/WhoCatKind.h"
 
 std::optional<MemberCriterion>& MemberCriterionOf(SearchCriteria& search, WhoCatFamily family);
 

@@ -1,7 +1,7 @@
 // A set of entry ids, walked in ascending order.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 // A row's place in a list.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 #include "os/PackedDateTime.h"
 
 #include <QString>

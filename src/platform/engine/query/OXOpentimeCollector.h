@@ -3,7 +3,7 @@
 
 #include "engine/query/OXEntryCollector.h"
 #include "engine/query/SliceMap.h"
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/values/WhoCatKind.h"
 
 /// One attendee's day.
 struct BusyDay {

@@ -1,6 +1,6 @@
 #include "engine/query/SliceMap.h"
 
-#include "engine/entry/EntryHeader.h"
+#include "engine/record/EntryHeader.h"
 
 SliceMap SlicesOf(const EntryHeader& entry)
 {

@@ -3,7 +3,7 @@
 
 #include "engine/DatabaseFiles.h"
 #include "engine/tables/KVGenericRecord.h"
-#include "engine/users/PasswordHash.h"
+#include "engine/values/PasswordHash.h"
 #include "engine/values/WhoCatBitSet.h"
 
 class SqlConnection;

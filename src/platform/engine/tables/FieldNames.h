@@ -1,8 +1,8 @@
 // What the fields of an entry are called in exports, imports and reports, and which of them each type has.
 #pragma once
 
-#include "engine/entry/EntryType.h"
-#include "engine/entry/FieldKind.h"
+#include "engine/record/EntryType.h"
+#include "engine/record/FieldKind.h"
 
 #include <optional>
 #include <vector>

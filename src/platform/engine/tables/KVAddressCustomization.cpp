@@ -1,6 +1,6 @@
 #include "engine/tables/KVAddressCustomization.h"
 
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 #include "engine/tables/RecordJson.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The labels of the twelve custom fields of each entry type.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 #include "engine/tables/KVGenericRecord.h"
 
 /// Only the supervisor and the database manager may change them.

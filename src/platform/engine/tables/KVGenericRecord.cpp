@@ -1,7 +1,7 @@
 #include "engine/tables/KVGenericRecord.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/entry/UserAccess.h"
+#include "engine/record/UserAccess.h"
 #include "engine/sql/Transaction.h"
 #include "engine/tables/StoredTables.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/KVDBListener.h"
 #include "engine/OXDatabase.h"
-#include "engine/entry/UserAccess.h"
+#include "engine/record/UserAccess.h"
 #include "engine/tables/StoredTables.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 

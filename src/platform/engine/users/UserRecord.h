@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/tables/KVGenericRecord.h"
-#include "engine/users/PasswordHash.h"
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/values/PasswordHash.h"
+#include "engine/values/WhoCatKind.h"
 
 struct UserOptions {
     /// Whether assignees are notified without being chosen as recipients.

@@ -2,7 +2,7 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/entry/EntryMembers.h"
-#include "engine/entry/UserAccess.h"
+#include "engine/record/UserAccess.h"
 #include "engine/tables/StoredTables.h"
 #include "engine/users/OXUsers.h"
 #include "engine/whocat/WhoCatDeletion.h"

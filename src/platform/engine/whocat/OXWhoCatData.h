@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/tables/KVGenericRecord.h"
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/values/WhoCatKind.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "engine/whocat/OXWhoCatFilter.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/entry/EntryHeader.h"
+#include "engine/record/EntryHeader.h"
 #include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 

@@ -1,7 +1,7 @@
 // Decides which assignees or categories a list offers.
 #pragma once
 
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/values/WhoCatKind.h"
 
 class OXDatabase;
 struct EntryHeader;

@@ -1,7 +1,7 @@
 // Describes an assignee, user, resource or category, or a group of them, that is to be added or modified.
 #pragma once
 
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/values/WhoCatKind.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "report/organizer/DailyPage.h"
 
-#include "engine/entry/EntrySummary.h"
 #include "engine/format/Formatting.h"
+#include "engine/record/EntrySummary.h"
 #include "report/organizer/HourGrid.h"
 #include "report/organizer/PageParts.h"
 #include "report/page/ReportDocument.h"

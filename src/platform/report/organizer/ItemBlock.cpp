@@ -1,6 +1,6 @@
 #include "report/organizer/ItemBlock.h"
 
-#include "engine/entry/EntrySummary.h"
+#include "engine/record/EntrySummary.h"
 #include "report/page/ReportDocument.h"
 
 #include <map>

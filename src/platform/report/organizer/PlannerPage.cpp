@@ -1,7 +1,7 @@
 #include "report/organizer/PlannerPage.h"
 
-#include "engine/entry/EntrySummary.h"
 #include "engine/format/Formatting.h"
+#include "engine/record/EntrySummary.h"
 #include "report/organizer/ItemList.h"
 #include "report/organizer/PageParts.h"
 #include "report/page/PageFrame.h"

@@ -1,4 +1,4 @@
-#include "engine/whocat/WhoCatKind.h"
+#include "engine/values/WhoCatKind.h"
 
 WhoCatKind WhoCatKind::Of(WhoCatFamily family, bool personal, bool group)
 {

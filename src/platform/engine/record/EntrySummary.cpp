@@ -1,6 +1,6 @@
-#include "engine/entry/EntrySummary.h"
+#include "engine/record/EntrySummary.h"
 
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 
 namespace {
 

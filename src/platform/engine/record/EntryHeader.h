@@ -1,7 +1,7 @@
 // The part of an entry that lists sort and filter by: everything but its texts.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 #include "engine/series/RecurrenceRule.h"
 #include "engine/values/WhoCatBitSet.h"
 #include "os/PackedDateTime.h"

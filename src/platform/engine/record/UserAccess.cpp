@@ -1,4 +1,4 @@
-#include "engine/entry/UserAccess.h"
+#include "engine/record/UserAccess.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The rules for what a user may do with an entry.
 #pragma once
 
-#include "engine/entry/EntryHeader.h"
+#include "engine/record/EntryHeader.h"
 #include "engine/sql/SqlStatement.h"
 
 /// OXDatabase::Access gives that of the logged-in user. Fetch it once for a run of tests.

@@ -1,4 +1,4 @@
-#include "engine/entry/EntryHeader.h"
+#include "engine/record/EntryHeader.h"
 
 namespace {
 

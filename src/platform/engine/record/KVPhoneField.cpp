@@ -1,4 +1,4 @@
-#include "engine/entry/KVPhoneField.h"
+#include "engine/record/KVPhoneField.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "engine/users/PasswordHash.h"
+#include "engine/values/PasswordHash.h"
 
 #include <sodium.h>
 

@@ -1,7 +1,7 @@
 // What each type of entry has and can do.
 #pragma once
 
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 
 constexpr bool HasTitle(EntryType type)
 {

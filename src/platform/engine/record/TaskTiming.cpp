@@ -1,4 +1,4 @@
-#include "engine/entry/TaskTiming.h"
+#include "engine/record/TaskTiming.h"
 
 #include "engine/format/Formatting.h"
 

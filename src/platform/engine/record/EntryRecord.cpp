@@ -1,4 +1,4 @@
-#include "engine/entry/EntryRecord.h"
+#include "engine/record/EntryRecord.h"
 
 namespace {
 

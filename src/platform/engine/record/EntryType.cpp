@@ -1,4 +1,4 @@
-#include "engine/entry/EntryType.h"
+#include "engine/record/EntryType.h"
 
 QString EntryTypeName(EntryType type)
 {

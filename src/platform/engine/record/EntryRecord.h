@@ -1,11 +1,11 @@
 // All the data of one entry, of any type. Fields that its type does not use stay empty.
 #pragma once
 
-#include "engine/entry/EntryHeader.h"
-#include "engine/entry/FieldKind.h"
-#include "engine/entry/KVPhoneField.h"
-#include "engine/entry/OXAttachment.h"
-#include "engine/entry/TaskTiming.h"
+#include "engine/record/EntryHeader.h"
+#include "engine/record/FieldKind.h"
+#include "engine/record/KVPhoneField.h"
+#include "engine/record/OXAttachment.h"
+#include "engine/record/TaskTiming.h"
 
 #include <QUuid>
 
