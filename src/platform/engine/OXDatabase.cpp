@@ -1,4 +1,4 @@
-// Making, opening and removing a database. The operations on its entries are in entry/OXDatabaseEntries.cpp.
+// Making, opening and removing a database. The operations on its entries are in OXDatabaseEntries.cpp.
 #include "engine/OXDatabase.h"
 
 #include "engine/KVDBListener.h"
