@@ -2,12 +2,12 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/alarms/AlarmSchedule.h"
+#include "engine/entry/Delivery.h"
 #include "engine/entry/EntryPeople.h"
 #include "engine/entry/EntryStore.h"
 #include "engine/entry/KVFieldHistory.h"
 #include "engine/entry/NormalizeRecord.h"
 #include "engine/notices/ChangeNotifier.h"
-#include "engine/notices/Delivery.h"
 
 namespace {
 

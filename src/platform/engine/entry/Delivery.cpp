@@ -1,4 +1,4 @@
-#include "engine/notices/Delivery.h"
+#include "engine/entry/Delivery.h"
 
 #include "engine/KVDBListener.h"
 #include "engine/OXDatabase.h"
