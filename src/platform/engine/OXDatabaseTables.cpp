@@ -2,10 +2,10 @@
 #include "engine/OXDatabase.h"
 
 #include "engine/KVDBListener.h"
+#include "engine/WhoCatDeletion.h"
 #include "engine/record/UserAccess.h"
 #include "engine/tables/StoredTables.h"
 #include "engine/users/OXUsers.h"
-#include "engine/whocat/WhoCatDeletion.h"
 
 bool OXDatabase::IsNetwork() const
 {

@@ -1,11 +1,11 @@
 #include "engine/whocat/KVWhoCatMgr.h"
 
+#include "engine/EntryMembers.h"
 #include "engine/OXDatabase.h"
-#include "engine/entry/EntryMembers.h"
+#include "engine/WhoCatDeletion.h"
 #include "engine/record/UserAccess.h"
 #include "engine/tables/StoredTables.h"
 #include "engine/users/OXUsers.h"
-#include "engine/whocat/WhoCatDeletion.h"
 #include "engine/whocat/WhoCatEdit.h"
 
 KVWhoCatMgr::KVWhoCatMgr(OXDatabase& database)

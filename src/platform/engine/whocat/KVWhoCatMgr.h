@@ -1,6 +1,7 @@
 // The assignees and categories as the current user sees them: the shared tables and the user's own.
 #pragma once
 
+#include "engine/WhoCatDeletion.h"
 #include "engine/whocat/OXWhoCatData.h"
 #include "engine/whocat/WhoCatEditRecord.h"
 
@@ -13,17 +14,6 @@ enum class AssignmentText {
     PlannerAssignees,
     Recipients,
 };
-
-/// Why an item cannot simply be deleted.
-enum class DeletionObstacle {
-    NoRight = 1,
-    Protected = 2, ///< The supervisor, the guest, the database manager and whoever is logged in here.
-    InDefaultAssignment = 4,
-    HasEntries = 8,
-    NotInUse = 16,
-};
-Q_DECLARE_FLAGS(DeletionObstacles, DeletionObstacle)
-Q_DECLARE_OPERATORS_FOR_FLAGS(DeletionObstacles)
 
 /// Reading costs no query. Each change is one transaction that needs no reservation by the caller; it gives
 /// AccessDenied without the right, and Reserved while someone else holds what it must change.

@@ -1,4 +1,4 @@
-#include "engine/entry/EntryMembers.h"
+#include "engine/EntryMembers.h"
 
 #include "engine/OXDatabase.h"
 #include "engine/alarms/AlarmSchedule.h"

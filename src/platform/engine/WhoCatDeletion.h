@@ -1,7 +1,28 @@
 // Deletes an assignee, a category or a user. Its slot will be used again, so every trace of it goes in one transaction.
 #pragma once
 
-#include "engine/whocat/KVWhoCatMgr.h"
+#include "engine/values/WhoCatKind.h"
+#include "os/Result.h"
+
+#include <QFlags>
+
+#include <optional>
+#include <vector>
+
+class KVWhoCatMgr;
+class OXDatabase;
+class Transaction;
+
+/// Why an item cannot simply be deleted.
+enum class DeletionObstacle {
+    NoRight = 1,
+    Protected = 2, ///< The supervisor, the guest, the database manager and whoever is logged in here.
+    InDefaultAssignment = 4,
+    HasEntries = 8,
+    NotInUse = 16,
+};
+Q_DECLARE_FLAGS(DeletionObstacles, DeletionObstacle)
+Q_DECLARE_OPERATORS_FOR_FLAGS(DeletionObstacles)
 
 class WhoCatDeletion {
 public:
