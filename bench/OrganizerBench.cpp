@@ -5,7 +5,7 @@
 #include "app/OXApp.h"
 #include "app/frame/KVFrame.h"
 #include "desk/Desk.h"
-#include "engine/query/OXTextIndex.h"
+#include "engine/entry/OXTextIndex.h"
 #include "engine/users/OXUsers.h"
 #include "harness/Bench.h"
 #include "shell/CommandTable.h"

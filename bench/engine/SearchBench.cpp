@@ -1,6 +1,6 @@
 // How long the searches take that look through the whole database.
+#include "engine/entry/OXTextIndex.h"
 #include "engine/query/KVViewQuery.h"
-#include "engine/query/OXTextIndex.h"
 #include "harness/Bench.h"
 
 namespace {

@@ -1,6 +1,6 @@
+#include "engine/entry/OXTextIndex.h"
 #include "engine/locks/KVLogonRegistry.h"
 #include "engine/maintenance/KVDBRebuilder.h"
-#include "engine/query/OXTextIndex.h"
 #include "engine/sql/SqlConnection.h"
 #include "os/Files.h"
 #include "support/StoredEntries.h"

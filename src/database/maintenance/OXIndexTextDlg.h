@@ -1,7 +1,7 @@
 // Tools > Speedup Text Search: builds the word index, or goes on with it from where it stopped.
 #pragma once
 
-#include "engine/query/OXTextIndex.h"
+#include "engine/entry/OXTextIndex.h"
 #include "ui/OXDialog.h"
 
 class KVThermometerFeedback;

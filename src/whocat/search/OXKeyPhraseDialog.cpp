@@ -2,8 +2,8 @@
 
 #include "controls/editor/OXSearchStrings.h"
 #include "controls/edits/KVComboBox.h"
+#include "engine/entry/OXTextIndex.h"
 #include "engine/query/KVViewQuery.h"
-#include "engine/query/OXTextIndex.h"
 #include "os/Messages.h"
 #include "ui/Controls.h"
 #include "ui/OXThermoDialogBase.h"

@@ -1,5 +1,5 @@
+#include "engine/entry/OXTextIndex.h"
 #include "engine/query/Listing.h"
-#include "engine/query/OXTextIndex.h"
 #include "engine/settings/OXInitFile.h"
 #include "engine/sql/Transaction.h"
 #include "engine/whocat/KVWhoCatMgr.h"

@@ -1,5 +1,5 @@
 #include "database/maintenance/OXIndexTextDlg.h"
-#include "engine/query/OXTextIndex.h"
+#include "engine/entry/OXTextIndex.h"
 #include "support/app/AppTest.h"
 
 #include <QLabel>

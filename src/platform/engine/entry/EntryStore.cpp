@@ -2,7 +2,7 @@
 
 #include "engine/entry/EntryFieldsJson.h"
 #include "engine/entry/EntryRow.h"
-#include "engine/query/OXTextIndex.h"
+#include "engine/entry/OXTextIndex.h"
 #include "engine/record/EntrySummary.h"
 #include "engine/sql/Transaction.h"
 #include "os/Clock.h"

@@ -1,7 +1,7 @@
 // Choosing the entries of an export, walking through them, and deleting them for an archive.
 #pragma once
 
-#include "engine/query/OXEntrySet.h"
+#include "engine/record/OXEntrySet.h"
 #include "os/KVTaskFeedbackProtocol.h"
 #include "os/PackedDateTime.h"
 #include "os/Result.h"

@@ -4,9 +4,9 @@
 #include "engine/Schema.h"
 #include "engine/entry/EntryRow.h"
 #include "engine/entry/EntryStore.h"
+#include "engine/entry/OXTextIndex.h"
 #include "engine/locks/KVLogonRegistry.h"
 #include "engine/maintenance/KVDBSynchroMgr.h"
-#include "engine/query/OXTextIndex.h"
 #include "engine/sql/Transaction.h"
 #include "engine/tables/DatabaseSettings.h"
 

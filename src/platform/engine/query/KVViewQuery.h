@@ -1,8 +1,8 @@
 // The search of a view, report or export: it decides which entries their collectors see.
 #pragma once
 
-#include "engine/query/OXEntrySet.h"
 #include "engine/query/SearchCriteria.h"
+#include "engine/record/OXEntrySet.h"
 #include "os/KVTaskFeedbackProtocol.h"
 #include "os/Result.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/entry/EntryStore.h"
-#include "engine/query/OXTextIndex.h"
+#include "engine/entry/OXTextIndex.h"
 #include "engine/sql/SqlConnection.h"
 
 #include <algorithm>

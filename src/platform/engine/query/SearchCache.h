@@ -1,8 +1,8 @@
 // What the queries of one database share: the last search, and the answers to the searches that are slow.
 #pragma once
 
-#include "engine/query/OXEntrySet.h"
 #include "engine/query/SearchCriteria.h"
+#include "engine/record/OXEntrySet.h"
 #include "os/KVTaskFeedbackProtocol.h"
 #include "os/Result.h"
 

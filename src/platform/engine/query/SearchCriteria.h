@@ -1,8 +1,8 @@
 // What a search asks for: plain values that the search dialogs edit.
 #pragma once
 
+#include "engine/entry/OXKeyPhrase.h"
 #include "engine/query/CustomSearch.h"
-#include "engine/query/OXKeyPhrase.h"
 #include "engine/record/EntryType.h"
 #include "engine/values/WhoCatBitSet.h"
 

@@ -1,8 +1,8 @@
 // The words of all entries, and the optional index that makes searching them fast.
 #pragma once
 
-#include "engine/query/OXEntrySet.h"
-#include "engine/query/OXKeyPhrase.h"
+#include "engine/entry/OXKeyPhrase.h"
+#include "engine/record/OXEntrySet.h"
 #include "os/KVTaskFeedbackProtocol.h"
 #include "os/Result.h"
 

@@ -1,4 +1,4 @@
-#include "engine/query/OXKeyPhrase.h"
+#include "engine/entry/OXKeyPhrase.h"
 
 #include <algorithm>
 #include <cstring>

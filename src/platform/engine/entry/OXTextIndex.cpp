@@ -1,4 +1,4 @@
-#include "engine/query/OXTextIndex.h"
+#include "engine/entry/OXTextIndex.h"
 
 #include "engine/OXDatabase.h"
 #include "engine/sql/Transaction.h"
