@@ -1,6 +1,7 @@
 // Making, opening and removing a database. The operations on its entries are in OXDatabaseEntries.cpp.
 #include "engine/OXDatabase.h"
 
+#include "engine/FirstUsers.h"
 #include "engine/KVDBListener.h"
 #include "engine/Schema.h"
 #include "engine/alarms/KVAlarmFile.h"
@@ -53,7 +54,8 @@ Result OXDatabase::Populate(const QString& path, DatabaseKind kind, const QStrin
     KV_TRY(m_sql->Open(path + DatabaseFiles::MainExtension));
     Transaction transaction(*m_sql);
     KV_TRY(CreateSchema(*m_sql));
-    KV_TRY(m_tables->Create(kind, userName));
+    const int manager = StoreFirstUsers(*this, transaction, kind, userName);
+    KV_TRY(m_tables->Create(kind, manager));
     return transaction.Commit();
 }
 

@@ -4,7 +4,6 @@
 #include "engine/format/FormatLocale.h"
 #include "engine/sql/Transaction.h"
 #include "engine/tables/StandardHolidays.h"
-#include "engine/users/FirstUsers.h"
 #include "os/Clock.h"
 
 #include <QRandomGenerator>
@@ -36,11 +35,11 @@ StoredTables::StoredTables(OXDatabase& database)
 {
 }
 
-Result StoredTables::Create(DatabaseKind kind, const QString& userName)
+Result StoredTables::Create(DatabaseKind kind, int manager)
 {
     Transaction transaction(m_database.Sql());
     DatabaseSettings settings(m_database, kind);
-    settings.m_manager = StoreFirstUsers(m_database, transaction, kind, userName);
+    settings.m_manager = manager;
     settings.Store(transaction);
 
     OXHolidayList holidays(m_database);

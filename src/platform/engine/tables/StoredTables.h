@@ -15,8 +15,8 @@ class StoredTables {
 public:
     explicit StoredTables(OXDatabase& database);
 
-    /// Fills the tables of a new database.
-    Result Create(DatabaseKind kind, const QString& userName);
+    /// Fills the tables of a new database, whose first users are stored already, with that user as its manager.
+    Result Create(DatabaseKind kind, int manager);
     /// Takes in what other programs have changed. It costs one small query.
     Result Refresh();
     /// Moves whenever a table may have changed, or the user has.

@@ -1,4 +1,4 @@
-#include "engine/users/FirstUsers.h"
+#include "engine/FirstUsers.h"
 
 #include "engine/users/OXUsers.h"
 #include "engine/whocat/OXWhoCatData.h"
