@@ -1,11 +1,11 @@
 // Reading, locking, copying and writing. Finishing and deleting, the dates and the texts have files in entry/.
 #include "engine/OXEntry.h"
 
+#include "engine/EntryWriter.h"
 #include "engine/OXDatabase.h"
 #include "engine/entry/EntryConversion.h"
 #include "engine/entry/EntryPeople.h"
 #include "engine/entry/EntryStore.h"
-#include "engine/entry/EntryWriter.h"
 #include "engine/entry/FieldPattern.h"
 #include "engine/record/EntrySummary.h"
 #include "engine/record/EntryTraits.h"

@@ -1,12 +1,12 @@
 // The operations of OXEntry that finish or delete an entry, or take it out of the user's message folders.
 #include "engine/OXEntry.h"
 
+#include "engine/EntryWriter.h"
 #include "engine/KVDBListener.h"
 #include "engine/OXDatabase.h"
 #include "engine/alarms/KVAlarmFile.h"
 #include "engine/entry/EntryRow.h"
 #include "engine/entry/EntryStore.h"
-#include "engine/entry/EntryWriter.h"
 #include "engine/notices/ChangeNotifier.h"
 #include "os/Clock.h"
 

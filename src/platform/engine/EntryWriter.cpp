@@ -1,4 +1,4 @@
-#include "engine/entry/EntryWriter.h"
+#include "engine/EntryWriter.h"
 
 #include "engine/OXDatabase.h"
 #include "engine/alarms/AlarmSchedule.h"
