@@ -1,6 +1,6 @@
 #include "setup/SetupTables.h"
 
-#include "engine/tables/KVGenericRecord.h"
+#include "engine/KVGenericRecord.h"
 #include "os/Messages.h"
 
 bool ReserveTable(KVGenericRecord& table)

@@ -1,4 +1,4 @@
-#include "engine/tables/DatabaseSettings.h"
+#include "engine/DatabaseSettings.h"
 #include "os/Clock.h"
 #include "shell/splash/OXSplash.h"
 #include "support/TestUsers.h"

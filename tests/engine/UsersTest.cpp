@@ -1,7 +1,7 @@
+#include "engine/DatabaseSettings.h"
 #include "engine/record/UserAccess.h"
 #include "engine/settings/Scramble.h"
 #include "engine/sql/SqlConnection.h"
-#include "engine/tables/DatabaseSettings.h"
 #include "engine/whocat/OXWhoCatFilter.h"
 #include "os/Files.h"
 #include "support/TestUsers.h"

@@ -1,5 +1,5 @@
 #include "WhoCatFixture.h"
-#include "engine/tables/DatabaseSettings.h"
+#include "engine/DatabaseSettings.h"
 #include "whocat/access/KVWhoCanScheduleDlg.h"
 #include "whocat/access/OXDbManagerDlg.h"
 #include "whocat/access/OXNetNameServerUsersDlg.h"

@@ -1,8 +1,8 @@
 #include "engine/DatabaseFiles.h"
 
+#include "engine/DatabaseSettings.h"
 #include "engine/Schema.h"
 #include "engine/sql/SqlConnection.h"
-#include "engine/tables/DatabaseSettings.h"
 #include "os/Files.h"
 
 #include <QDir>

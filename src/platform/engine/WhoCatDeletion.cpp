@@ -1,11 +1,11 @@
 #include "engine/WhoCatDeletion.h"
 
+#include "engine/DatabaseSettings.h"
 #include "engine/EntryMembers.h"
 #include "engine/OXDatabase.h"
 #include "engine/locks/KVLogonRegistry.h"
 #include "engine/query/MemberCriteria.h"
 #include "engine/query/SearchCache.h"
-#include "engine/tables/DatabaseSettings.h"
 #include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 #include "engine/whocat/WhoCatEdit.h"

@@ -1,7 +1,7 @@
 #include "setup/security/DatabasePages.h"
 
+#include "engine/DatabaseSettings.h"
 #include "engine/OXDatabase.h"
-#include "engine/tables/DatabaseSettings.h"
 #include "engine/users/OXUsers.h"
 #include "os/Messages.h"
 #include "os/PackedDateTime.h"

@@ -1,7 +1,7 @@
 #include "setup/security/OXDatabaseSettingDlg.h"
 
+#include "engine/DatabaseSettings.h"
 #include "engine/OXDatabase.h"
-#include "engine/tables/DatabaseSettings.h"
 #include "engine/users/OXUsers.h"
 #include "setup/SetupHelp.h"
 #include "setup/SetupTables.h"

@@ -1,6 +1,6 @@
 #include "whocat/access/OXDbManagerDlg.h"
 
-#include "engine/tables/DatabaseSettings.h"
+#include "engine/DatabaseSettings.h"
 #include "os/Messages.h"
 #include "ui/Controls.h"
 #include "whocat/WhoCatHelp.h"

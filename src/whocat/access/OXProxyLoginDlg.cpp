@@ -1,7 +1,7 @@
 #include "whocat/access/OXProxyLoginDlg.h"
 
+#include "engine/DatabaseSettings.h"
 #include "engine/OXDatabase.h"
-#include "engine/tables/DatabaseSettings.h"
 #include "engine/users/OXUsers.h"
 #include "os/Messages.h"
 #include "shell/Shell.h"

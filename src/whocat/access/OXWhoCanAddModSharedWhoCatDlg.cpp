@@ -1,7 +1,7 @@
 #include "whocat/access/OXWhoCanAddModSharedWhoCatDlg.h"
 
+#include "engine/DatabaseSettings.h"
 #include "engine/OXDatabase.h"
-#include "engine/tables/DatabaseSettings.h"
 #include "engine/users/OXUsers.h"
 #include "shell/Shell.h"
 #include "whocat/WhoCatHelp.h"

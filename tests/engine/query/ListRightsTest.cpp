@@ -1,7 +1,7 @@
+#include "engine/DatabaseSettings.h"
 #include "engine/OXEntry.h"
 #include "engine/query/KVViewQuery.h"
 #include "engine/query/OXEntryCollector.h"
-#include "engine/tables/DatabaseSettings.h"
 #include "support/TestUsers.h"
 
 #include <set>

@@ -1,6 +1,7 @@
 #include "engine/maintenance/KVDBRebuilder.h"
 
 #include "engine/DatabaseFiles.h"
+#include "engine/DatabaseSettings.h"
 #include "engine/Schema.h"
 #include "engine/entry/EntryRow.h"
 #include "engine/entry/EntryStore.h"
@@ -8,7 +9,6 @@
 #include "engine/locks/KVLogonRegistry.h"
 #include "engine/maintenance/KVDBSynchroMgr.h"
 #include "engine/sql/Transaction.h"
-#include "engine/tables/DatabaseSettings.h"
 
 #include <QDir>
 #include <QFileInfo>

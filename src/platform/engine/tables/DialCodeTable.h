@@ -1,7 +1,7 @@
 // Four dial codes: either the shared ones of a network database, or the current user's own.
 #pragma once
 
-#include "engine/tables/KVGenericRecord.h"
+#include "engine/KVGenericRecord.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // The address formats of a database, and the format and descriptions that a new address starts with.
 #pragma once
 
+#include "engine/KVGenericRecord.h"
 #include "engine/tables/KVAddressLayout.h"
-#include "engine/tables/KVGenericRecord.h"
 
 class KVAddressCustomization : public KVGenericRecord {
 public:

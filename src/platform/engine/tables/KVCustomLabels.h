@@ -1,8 +1,8 @@
 // The labels of the twelve custom fields of each entry type.
 #pragma once
 
+#include "engine/KVGenericRecord.h"
 #include "engine/record/EntryType.h"
-#include "engine/tables/KVGenericRecord.h"
 
 /// Only the supervisor and the database manager may change them.
 class KVCustomLabels : public KVGenericRecord {

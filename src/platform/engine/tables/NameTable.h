@@ -1,7 +1,7 @@
 // The tables that give names to a fixed run of numbers: call statuses and expense types.
 #pragma once
 
-#include "engine/tables/KVGenericRecord.h"
+#include "engine/KVGenericRecord.h"
 
 class NameTable : public KVGenericRecord {
 public:

@@ -1,7 +1,7 @@
 // The holidays of a database, with their dates and the countries that observe them.
 #pragma once
 
-#include "engine/tables/KVGenericRecord.h"
+#include "engine/KVGenericRecord.h"
 #include "os/PackedDateTime.h"
 
 #include <set>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/DatabaseFiles.h"
-#include "engine/tables/DatabaseSettings.h"
+#include "engine/DatabaseSettings.h"
 #include "engine/tables/DialCodeTable.h"
 #include "engine/tables/KVAddressCustomization.h"
 #include "engine/tables/KVCustomLabels.h"

@@ -1,7 +1,7 @@
 // Who may add and modify shared assignees and categories, and delete shared categories.
 #pragma once
 
-#include "engine/tables/KVGenericRecord.h"
+#include "engine/KVGenericRecord.h"
 #include "engine/values/WhoCatBitSet.h"
 
 /// The supervisor and the database manager always may, and only they change this table. The guest never may.

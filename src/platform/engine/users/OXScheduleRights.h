@@ -1,7 +1,7 @@
 // Who may put items on one user's schedule.
 #pragma once
 
-#include "engine/tables/KVGenericRecord.h"
+#include "engine/KVGenericRecord.h"
 #include "engine/values/WhoCatBitSet.h"
 
 #include <optional>

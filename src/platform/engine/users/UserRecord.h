@@ -1,7 +1,7 @@
 // What a database keeps about one user: options, defaults, password, mail name and proxy grants.
 #pragma once
 
-#include "engine/tables/KVGenericRecord.h"
+#include "engine/KVGenericRecord.h"
 #include "engine/values/PasswordHash.h"
 #include "engine/values/WhoCatKind.h"
 

@@ -1,7 +1,7 @@
 // One of the eight tables of assignees and categories. KVWhoCatMgr hands them out and changes them.
 #pragma once
 
-#include "engine/tables/KVGenericRecord.h"
+#include "engine/KVGenericRecord.h"
 #include "engine/values/WhoCatKind.h"
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "engine/tables/KVGenericRecord.h"
+#include "engine/KVGenericRecord.h"
 
 #include "engine/OXDatabase.h"
 #include "engine/record/UserAccess.h"

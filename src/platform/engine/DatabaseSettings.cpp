@@ -1,4 +1,4 @@
-#include "engine/tables/DatabaseSettings.h"
+#include "engine/DatabaseSettings.h"
 
 #include "engine/OXDatabase.h"
 #include "engine/alarms/KVAlarmFile.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/DatabaseFiles.h"
-#include "engine/tables/KVGenericRecord.h"
+#include "engine/KVGenericRecord.h"
 #include "engine/values/PasswordHash.h"
 #include "engine/values/WhoCatBitSet.h"
 
