@@ -3,12 +3,12 @@
 #include "engine/DatabaseSettings.h"
 #include "engine/EntryMembers.h"
 #include "engine/OXDatabase.h"
+#include "engine/WhoCatEdit.h"
 #include "engine/locks/KVLogonRegistry.h"
 #include "engine/query/MemberCriteria.h"
 #include "engine/query/SearchCache.h"
 #include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
-#include "engine/whocat/WhoCatEdit.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "engine/EntryMembers.h"
 #include "engine/OXDatabase.h"
 #include "engine/WhoCatDeletion.h"
+#include "engine/WhoCatEdit.h"
 #include "engine/record/UserAccess.h"
 #include "engine/tables/StoredTables.h"
 #include "engine/users/OXUsers.h"
-#include "engine/whocat/WhoCatEdit.h"
 
 KVWhoCatMgr::KVWhoCatMgr(OXDatabase& database)
     : m_database(database)

@@ -2,7 +2,11 @@
 #pragma once
 
 #include "engine/sql/Transaction.h"
-#include "engine/whocat/KVWhoCatMgr.h"
+#include "engine/values/WhoCatKind.h"
+
+class KVWhoCatMgr;
+class OXDatabase;
+struct WhoCatEditRecord;
 
 /// Within a transaction: Reserved when the table is shared and another login has locked its family.
 Result CheckNotReserved(OXDatabase& database, WhoCatKind kind);

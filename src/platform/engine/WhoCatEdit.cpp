@@ -1,7 +1,8 @@
-#include "engine/whocat/WhoCatEdit.h"
+#include "engine/WhoCatEdit.h"
 
 #include "engine/OXDatabase.h"
 #include "engine/users/OXUsers.h"
+#include "engine/whocat/KVWhoCatMgr.h"
 
 Result CheckNotReserved(OXDatabase& database, WhoCatKind kind)
 {
