@@ -1,4 +1,4 @@
-#include "engine/whocat/OXWhoCatFilter.h"
+#include "engine/users/OXWhoCatFilter.h"
 
 #include "engine/OXDatabase.h"
 #include "engine/record/EntryHeader.h"
