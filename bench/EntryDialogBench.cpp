@@ -3,7 +3,7 @@
 #include "app/OXApp.h"
 #include "app/frame/KVFrame.h"
 #include "desk/Desk.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "entry/OXEntryModify.h"
 #include "harness/Bench.h"
 

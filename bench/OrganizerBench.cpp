@@ -6,7 +6,7 @@
 #include "app/frame/KVFrame.h"
 #include "desk/Desk.h"
 #include "engine/entry/OXTextIndex.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "harness/Bench.h"
 #include "shell/CommandTable.h"
 #include "shell/Shell.h"

@@ -3,7 +3,7 @@
 // much processor time it takes while nothing happens.
 #include "app/OXApp.h"
 #include "desk/Desk.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "harness/Bench.h"
 #include "shell/CommandTable.h"
 #include "shell/Services.h"

@@ -1,7 +1,7 @@
 // What opening a database and a durable write cost.
 #include "engine/OXEntry.h"
 #include "engine/sql/SqlConnection.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "harness/Bench.h"
 
 namespace {

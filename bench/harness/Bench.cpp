@@ -1,6 +1,6 @@
 #include "harness/Bench.h"
 
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "os/Paths.h"
 #include "sample/SampleDatabase.h"
 #include "sample/SilentListener.h"

@@ -4,8 +4,8 @@
 #include "engine/OXEntry.h"
 #include "engine/notices/ChangeNotifier.h"
 #include "engine/sql/Transaction.h"
-#include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
+#include "engine/whocat/OXUsers.h"
 #include "sample/SampleEntries.h"
 #include "sample/SilentListener.h"
 

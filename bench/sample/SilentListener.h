@@ -3,7 +3,7 @@
 
 #include "engine/KVDBListener.h"
 #include "engine/OXDatabase.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 
 class SilentListener : public KVDBListener {
 public:

@@ -1,7 +1,7 @@
 #include "entry/EntrySaver.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "entry/EntrySheet.h"
 #include "entry/StartEntryDialog.h"
 #include "entry/form/EntryDraft.h"

@@ -2,7 +2,7 @@
 #include "engine/record/UserAccess.h"
 #include "engine/settings/Scramble.h"
 #include "engine/sql/SqlConnection.h"
-#include "engine/users/OXWhoCatFilter.h"
+#include "engine/whocat/OXWhoCatFilter.h"
 #include "os/Files.h"
 #include "support/TestUsers.h"
 

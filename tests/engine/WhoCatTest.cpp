@@ -1,5 +1,5 @@
 #include "engine/sql/Transaction.h"
-#include "engine/users/OXWhoCatFilter.h"
+#include "engine/whocat/OXWhoCatFilter.h"
 #include "support/TestUsers.h"
 
 namespace {

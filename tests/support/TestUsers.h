@@ -1,8 +1,8 @@
 // Short ways for a test to add users, assignees and categories.
 #pragma once
 
-#include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
+#include "engine/whocat/OXUsers.h"
 #include "support/TestDatabase.h"
 
 inline constexpr WhoCatKind SharedAssigneeGroups{WhoCatFamily::Assignees, WhoCatPart::SharedGroups};

@@ -1,5 +1,5 @@
 #include "WhoCatFixture.h"
-#include "engine/users/UserRecord.h"
+#include "engine/whocat/UserRecord.h"
 #include "whocat/access/OXProxyGrantRevokeDlg.h"
 #include "whocat/access/OXProxyLoginDlg.h"
 

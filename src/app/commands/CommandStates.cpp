@@ -4,7 +4,7 @@
 #include "app/commands/SearchCommands.h"
 #include "engine/OXDatabase.h"
 #include "engine/record/UserAccess.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "os/Installation.h"
 #include "shell/Permissions.h"
 #include "shell/Shell.h"

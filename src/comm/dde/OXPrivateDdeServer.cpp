@@ -2,7 +2,7 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "os/CodePages.h"
 #include "shell/Shell.h"
 

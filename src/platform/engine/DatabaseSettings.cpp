@@ -3,7 +3,7 @@
 #include "engine/OXDatabase.h"
 #include "engine/alarms/KVAlarmFile.h"
 #include "engine/sql/SqlConnection.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "os/PackedDateTime.h"
 
 DatabaseSettings::DatabaseSettings(OXDatabase& database, DatabaseKind kind)

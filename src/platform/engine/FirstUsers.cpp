@@ -1,6 +1,6 @@
 #include "engine/FirstUsers.h"
 
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "engine/whocat/OXWhoCatData.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/query/SearchCache.h"
 #include "engine/sql/Transaction.h"
 #include "engine/tables/StoredTables.h"
-#include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
+#include "engine/whocat/OXUsers.h"
 #include "os/Files.h"
 
 #include <QFileInfo>

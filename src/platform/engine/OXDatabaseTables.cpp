@@ -5,7 +5,7 @@
 #include "engine/WhoCatDeletion.h"
 #include "engine/record/UserAccess.h"
 #include "engine/tables/StoredTables.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 
 bool OXDatabase::IsNetwork() const
 {

@@ -5,7 +5,7 @@
 #include "engine/entry/EntryFormatting.h"
 #include "engine/format/Formatting.h"
 #include "engine/record/EntrySummary.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/locks/KVLogonRegistry.h"
 #include "engine/query/MemberCriteria.h"
 #include "engine/query/SearchCache.h"
-#include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
+#include "engine/whocat/OXUsers.h"
 
 namespace {
 

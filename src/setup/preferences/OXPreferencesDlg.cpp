@@ -2,7 +2,7 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/alarms/KVAlarmFile.h"
-#include "engine/users/UserRecord.h"
+#include "engine/whocat/UserRecord.h"
 #include "setup/SetupHelp.h"
 #include "setup/SetupTables.h"
 #include "setup/preferences/ButtonBarPage.h"

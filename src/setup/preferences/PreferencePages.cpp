@@ -2,7 +2,7 @@
 
 #include "controls/edits/NumberEdits.h"
 #include "controls/time/OXTimeEdit.h"
-#include "engine/users/UserRecord.h"
+#include "engine/whocat/UserRecord.h"
 #include "setup/PagedSetupDialog.h"
 #include "setup/SetupControls.h"
 #include "ui/Controls.h"

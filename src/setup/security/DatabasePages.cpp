@@ -2,7 +2,7 @@
 
 #include "engine/DatabaseSettings.h"
 #include "engine/OXDatabase.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "os/Messages.h"
 #include "os/PackedDateTime.h"
 #include "setup/PagedSetupDialog.h"

@@ -2,7 +2,7 @@
 
 #include "engine/DatabaseSettings.h"
 #include "engine/OXDatabase.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "setup/SetupHelp.h"
 #include "setup/SetupTables.h"
 #include "setup/security/DatabasePages.h"

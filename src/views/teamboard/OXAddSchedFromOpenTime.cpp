@@ -2,7 +2,7 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 
 void OXAddSchedFromOpenTime::operator()(OXEntry& entry) const
 {

@@ -1,7 +1,7 @@
 // Chooses the users who may put items on the current user's schedule.
 #pragma once
 
-#include "engine/users/OXScheduleRights.h"
+#include "engine/whocat/OXScheduleRights.h"
 #include "whocat/access/UserRightsDialog.h"
 
 class KVWhoCanScheduleDlg : public UserRightsDialog {

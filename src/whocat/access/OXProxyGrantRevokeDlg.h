@@ -1,7 +1,7 @@
 // Chooses the users who may work as the current user.
 #pragma once
 
-#include "engine/users/UserRecord.h"
+#include "engine/whocat/UserRecord.h"
 #include "whocat/access/UserRightsDialog.h"
 
 class OXProxyGrantRevokeDlg : public UserRightsDialog {

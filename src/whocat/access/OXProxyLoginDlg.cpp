@@ -2,7 +2,7 @@
 
 #include "engine/DatabaseSettings.h"
 #include "engine/OXDatabase.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "os/Messages.h"
 #include "shell/Shell.h"
 #include "ui/Controls.h"

@@ -1,8 +1,8 @@
 #include "whocat/access/OXSharedWhoNamesListBox.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
+#include "engine/whocat/OXUsers.h"
 #include "os/Messages.h"
 #include "shell/Shell.h"
 

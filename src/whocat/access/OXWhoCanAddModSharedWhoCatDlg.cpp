@@ -2,7 +2,7 @@
 
 #include "engine/DatabaseSettings.h"
 #include "engine/OXDatabase.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "shell/Shell.h"
 #include "whocat/WhoCatHelp.h"
 #include "whocat/access/OXSharedWhoNamesListBox.h"

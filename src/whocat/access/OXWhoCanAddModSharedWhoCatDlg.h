@@ -1,7 +1,7 @@
 // Chooses the users who may add and modify shared categories, besides the managers.
 #pragma once
 
-#include "engine/users/KVWhoCatRights.h"
+#include "engine/whocat/KVWhoCatRights.h"
 #include "whocat/access/UserRightsDialog.h"
 
 class OXWhoCanAddModSharedWhoCatDlg : public UserRightsDialog {

@@ -1,7 +1,7 @@
 // The base of the dialogs that show the personal and the shared assignees, or categories, side by side.
 #pragma once
 
-#include "engine/users/OXWhoCatFilter.h"
+#include "engine/whocat/OXWhoCatFilter.h"
 #include "ui/OXDialog.h"
 #include "whocat/lists/OXWhoCatListBox.h"
 

@@ -1,7 +1,7 @@
 #include "whocat/login/OXDbPasswordDialog.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "ui/Controls.h"
 
 #include <QBoxLayout>

@@ -1,7 +1,7 @@
 #include "whocat/login/OXUserPasswordDialog.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "os/Messages.h"
 #include "ui/Controls.h"
 

@@ -1,7 +1,7 @@
 #include "comm/dde/OXPrivateDdeServer.h"
 #include "dde/DdeBus.h"
 #include "engine/OXDatabase.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "support/PrivateBus.h"
 #include "support/app/ListTest.h"
 

@@ -2,7 +2,7 @@
 
 #include "database/exchange/ExchangeHelp.h"
 #include "engine/OXDatabase.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "shell/Shell.h"
 #include "ui/Controls.h"
 

@@ -11,8 +11,8 @@
 #include "engine/record/EntrySummary.h"
 #include "engine/tables/FieldNames.h"
 #include "engine/tables/NameTable.h"
-#include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
+#include "engine/whocat/OXUsers.h"
 
 namespace {
 

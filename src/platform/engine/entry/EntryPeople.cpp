@@ -2,8 +2,8 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/tables/KVAddressCustomization.h"
-#include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
+#include "engine/whocat/OXUsers.h"
 
 namespace {
 

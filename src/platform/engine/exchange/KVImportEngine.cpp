@@ -7,8 +7,8 @@
 #include "engine/exchange/OXExportFile.h"
 #include "engine/exchange/WriteBatches.h"
 #include "engine/record/UserAccess.h"
-#include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
+#include "engine/whocat/OXUsers.h"
 
 #include <QThread>
 

@@ -5,8 +5,8 @@
 #include "engine/sql/Transaction.h"
 #include "engine/tables/KVAddressCustomization.h"
 #include "engine/tables/NameTable.h"
-#include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
+#include "engine/whocat/OXUsers.h"
 
 namespace {
 

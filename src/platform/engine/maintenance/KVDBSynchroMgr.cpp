@@ -7,7 +7,7 @@
 #include "engine/exchange/NameMapper.h"
 #include "engine/record/EntrySummary.h"
 #include "engine/sql/Transaction.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 #include "os/Clock.h"
 
 #include <QDateTime>

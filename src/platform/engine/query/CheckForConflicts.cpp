@@ -5,8 +5,8 @@
 #include "engine/entry/EntryStore.h"
 #include "engine/query/KVViewQuery.h"
 #include "engine/query/OXEntryCollector.h"
-#include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
+#include "engine/whocat/OXUsers.h"
 #include "os/Clock.h"
 
 namespace {

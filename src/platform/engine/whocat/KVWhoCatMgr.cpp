@@ -6,7 +6,7 @@
 #include "engine/WhoCatEdit.h"
 #include "engine/record/UserAccess.h"
 #include "engine/tables/StoredTables.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 
 KVWhoCatMgr::KVWhoCatMgr(OXDatabase& database)
     : m_database(database)

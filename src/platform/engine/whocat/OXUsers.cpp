@@ -1,4 +1,4 @@
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 
 #include "engine/KVDBListener.h"
 #include "engine/OXDatabase.h"

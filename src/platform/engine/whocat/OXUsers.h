@@ -1,9 +1,9 @@
 // The users of a database, and which of them this program is working as.
 #pragma once
 
-#include "engine/users/KVWhoCatRights.h"
-#include "engine/users/OXScheduleRights.h"
-#include "engine/users/UserRecord.h"
+#include "engine/whocat/KVWhoCatRights.h"
+#include "engine/whocat/OXScheduleRights.h"
+#include "engine/whocat/UserRecord.h"
 
 struct UserAccess;
 

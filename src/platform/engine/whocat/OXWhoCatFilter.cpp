@@ -1,9 +1,9 @@
-#include "engine/users/OXWhoCatFilter.h"
+#include "engine/whocat/OXWhoCatFilter.h"
 
 #include "engine/OXDatabase.h"
 #include "engine/record/EntryHeader.h"
-#include "engine/users/OXUsers.h"
 #include "engine/whocat/KVWhoCatMgr.h"
+#include "engine/whocat/OXUsers.h"
 
 OXWhoCatFilter::OXWhoCatFilter(const WhoCatBitSet& passing)
     : m_passing(passing)

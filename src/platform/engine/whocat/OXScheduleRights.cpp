@@ -1,8 +1,8 @@
-#include "engine/users/OXScheduleRights.h"
+#include "engine/whocat/OXScheduleRights.h"
 
 #include "engine/OXDatabase.h"
 #include "engine/tables/RecordJson.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 
 OXScheduleRights::OXScheduleRights(OXDatabase& database, int user)
     : KVGenericRecord(database, RecordKind::ScheduleRights, user)

@@ -1,8 +1,8 @@
-#include "engine/users/KVWhoCatRights.h"
+#include "engine/whocat/KVWhoCatRights.h"
 
 #include "engine/OXDatabase.h"
 #include "engine/tables/RecordJson.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 
 KVWhoCatRights::KVWhoCatRights(OXDatabase& database)
     : KVGenericRecord(database, RecordKind::WhoCatRights)

@@ -1,8 +1,8 @@
-#include "engine/users/UserRecord.h"
+#include "engine/whocat/UserRecord.h"
 
 #include "engine/OXDatabase.h"
 #include "engine/tables/RecordJson.h"
-#include "engine/users/OXUsers.h"
+#include "engine/whocat/OXUsers.h"
 
 namespace {
 
