@@ -62,3 +62,23 @@ TEST(OXInitFile, ReadsAHandWrittenFile)
     EXPECT_EQ(tips.ReadString("1"), "One\\nTwo, 50%25 café");
     EXPECT_EQ(OXInitFile(TestPath("none.ini")).Status(), Result::FileNotFound);
 }
+
+TEST(OXInitFile, SkipsAHeadingOfMoreLevelsThanAnySectionHas)
+{
+    QStringList levels;
+    for (int level = 1; level <= 16; ++level)
+        levels << QStringLiteral("L%1").arg(level);
+    const QByteArray deepest = levels.join(u'/').toLatin1();
+    const QByteArray tooDeep = QByteArray("x/").repeated(1000);
+    ASSERT_OK(WriteFile(TestPath("deep.ini"),
+                        "[A]\nkey=1\n[" + tooDeep + "]\nlost=1\n[" + deepest + "]\nkept=2\n[B]\nother=3\n"));
+
+    OXInitFile settings(TestPath("deep.ini"));
+    EXPECT_THAT(settings.SubsectionNames(), ElementsAre("A", "L1", "B"));
+    ASSERT_TRUE(settings.SelectSection("L1"));
+    for (const QString& level : levels.mid(1))
+        ASSERT_TRUE(settings.SelectSubsection(level));
+    EXPECT_EQ(settings.ReadString("kept"), "2");
+    ASSERT_TRUE(settings.SelectSection("B"));
+    EXPECT_EQ(settings.ReadString("other"), "3");
+}

@@ -9,6 +9,9 @@ namespace {
 constexpr QChar PathSeparator = u'/';
 /// Only values behind this mark are decoded, so backslashes and percent signs in a hand-written file stay as they are.
 constexpr QStringView EncodedMark = u"@encoded:";
+/// Far deeper than any section that the program keeps. A hand-edited heading below it is skipped with its lines: a
+/// section in memory holds its sub-sections, and a heading of thousands of levels would not fit on the stack.
+constexpr qsizetype DeepestSection = 16;
 
 bool SameName(const QString& a, const QString& b)
 {
@@ -55,10 +58,12 @@ SettingsSection SettingsSection::Parse(const QString& text)
     SettingsSection* current = &root;
     for (const QString& rawLine : text.split(u'\n')) {
         const QString line = rawLine.trimmed();
-        if (line.startsWith(u'['))
-            current = &root.FindOrAdd(ParseHeading(line));
-        else if (line.contains(u'=') && !line.startsWith(u';'))
+        if (line.startsWith(u'[')) {
+            const QStringList path = ParseHeading(line);
+            current = path.size() <= DeepestSection ? &root.FindOrAdd(path) : nullptr;
+        } else if (current && line.contains(u'=') && !line.startsWith(u';')) {
             current->ParseAssignment(line);
+        }
     }
     return root;
 }
@@ -93,28 +98,37 @@ void SettingsSection::AppendTo(QString& text, const QString& heading) const
     }
 }
 
+template <typename Section>
+Section* SettingsSection::ChildOf(Section& parent, const QString& name)
+{
+    const auto found = std::ranges::find_if(parent.m_children,
+                                            [&](const SettingsSection& child) { return SameName(child.m_name, name); });
+    return found != parent.m_children.end() ? &*found : nullptr;
+}
+
 const SettingsSection* SettingsSection::Find(const QStringList& path) const
 {
-    if (path.isEmpty())
-        return this;
-    for (const SettingsSection& child : m_children) {
-        if (SameName(child.m_name, path.first()))
-            return child.Find(path.mid(1));
+    const SettingsSection* section = this;
+    for (const QString& name : path) {
+        section = ChildOf(*section, name);
+        if (!section)
+            return nullptr;
     }
-    return nullptr;
+    return section;
 }
 
 SettingsSection& SettingsSection::FindOrAdd(const QStringList& path)
 {
-    if (path.isEmpty())
-        return *this;
-    for (SettingsSection& child : m_children) {
-        if (SameName(child.m_name, path.first()))
-            return child.FindOrAdd(path.mid(1));
+    SettingsSection* section = this;
+    for (const QString& name : path) {
+        SettingsSection* child = ChildOf(*section, name);
+        if (!child) {
+            child = &section->m_children.emplace_back();
+            child->m_name = name;
+        }
+        section = child;
     }
-    SettingsSection& added = m_children.emplace_back();
-    added.m_name = path.first();
-    return added.FindOrAdd(path.mid(1));
+    return *section;
 }
 
 void SettingsSection::Remove(const QStringList& path)

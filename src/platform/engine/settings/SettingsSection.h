@@ -9,7 +9,8 @@
 /// Names are compared without regard to case. The whole file is a section without a name.
 class SettingsSection {
 public:
-    /// Sub-sections are headed `[Section/Sub-section]`, and list items are lines without a key: `=item`.
+    /// Sub-sections are headed `[Section/Sub-section]`, and list items are lines without a key: `=item`. A heading
+    /// of more levels than any that the program writes is skipped, with the lines below it.
     static SettingsSection Parse(const QString& text);
     QString ToText() const;
 
@@ -34,6 +35,9 @@ private:
     };
 
     void ParseAssignment(const QString& line);
+    /// The sub-section of `parent` named `name`, for a section and for a const one.
+    template <typename Section>
+    static Section* ChildOf(Section& parent, const QString& name);
     void AppendTo(QString& text, const QString& heading) const;
 
     QString m_name;
