@@ -2,6 +2,7 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
+#include "engine/sql/SqlConnection.h"
 #include "os/Clock.h"
 #include "os/Files.h"
 #include "os/KVErrorMgr.h"
@@ -21,6 +22,8 @@ namespace {
 /// Where the clock stands for every input, so that a finding can be repeated.
 constexpr PackedDateTime FuzzNow{2026, 3, 11, 9 * MinutesPerHour};
 constexpr QByteArrayView PartSeparator = "\n--part--\n";
+/// The fuzzer's database is thrown away, so it needs no journal on disk and no flush after each write.
+constexpr char FastWrites[] = "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF;";
 
 /// On the memory file system where there is one: some readers write databases and files for every input.
 QString TemporaryBase()
@@ -85,6 +88,8 @@ public:
         if (Create(path, DatabaseKind::SingleUser, "Supervisor") != Result::Ok ||
             Open(path, "Supervisor") != Result::Ok)
             FuzzFailure("the fuzzer's database cannot be made");
+        if (Sql().ExecuteScript(FastWrites) != Result::Ok)
+            FuzzFailure("the fuzzer's database cannot be set up");
         for (const char* name : {"Ann Lee", "Bo Roe", "Kay Fox"})
             AddAddress(QString::fromLatin1(name));
     }
