@@ -22,6 +22,10 @@ namespace {
 constexpr int DrawingMilliseconds = 350;
 /// A window that has not come by then will not come.
 constexpr int WindowTimeoutMilliseconds = 8000;
+/// How often a window whose frame Qt does not know is waited for.
+constexpr int FramingRetries = 2;
+/// A picture narrower or lower than this shows nothing of the window.
+constexpr int SmallestPicture = 16;
 
 void Wait(int milliseconds)
 {
@@ -33,6 +37,42 @@ void Wait(int milliseconds)
 bool OnRealScreen()
 {
     return QGuiApplication::platformName() == "xcb";
+}
+
+QRect ClientPart(const QWidget& window)
+{
+    return {window.mapToGlobal(QPoint()), window.size()};
+}
+
+bool HasFrame(const QWidget& window)
+{
+    return !window.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+/// Whether Qt knows the frame that the window manager put around the window.
+bool IsFramed(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    return frame.contains(ClientPart(window)) && frame != ClientPart(window);
+}
+
+/// The part of the screen that the window takes with its frame. Qt may not yet know the frame of a window that the
+/// window manager has framed, after it came or changed its size: every frame of the window manager is the same, so
+/// the last one that Qt knew stands in for it.
+QRect ShownPart(const QWidget& window, QMargins& knownFrame)
+{
+    const QRect client = ClientPart(window);
+    if (!HasFrame(window))
+        return client.intersected(window.screen()->geometry());
+    for (int retry = 0; retry < FramingRetries && !IsFramed(window); ++retry)
+        Wait(DrawingMilliseconds);
+    QRect taken = client + knownFrame;
+    if (IsFramed(window)) {
+        taken = window.frameGeometry();
+        knownFrame = {client.left() - taken.left(), client.top() - taken.top(), taken.right() - client.right(),
+                      taken.bottom() - client.bottom()};
+    }
+    return taken.intersected(window.screen()->geometry());
 }
 
 } // namespace
@@ -164,7 +204,11 @@ void PictureTaker::Save(QWidget& window, const QString& name)
         SavePixmap(window.grab(), name);
         return;
     }
-    const QRect shown = window.frameGeometry().intersected(window.screen()->geometry());
+    const QRect shown = ShownPart(window, m_knownFrame);
+    if (shown.width() < SmallestPicture || shown.height() < SmallestPicture) {
+        Report("The window is not on the screen for its picture: " + name);
+        return;
+    }
     SavePixmap(window.screen()->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height()), name);
 }
 
