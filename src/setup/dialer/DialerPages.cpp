@@ -19,6 +19,24 @@
 
 namespace {
 
+/// Gives the labels of the forms one width, so that the fields of forms one above the other line up.
+void AlignLabels(std::initializer_list<QFormLayout*> forms)
+{
+    std::vector<QWidget*> labels;
+    int widest = 0;
+    for (QFormLayout* form : forms) {
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QLayoutItem* item = form->itemAt(row, QFormLayout::LabelRole);
+            if (item && item->widget()) {
+                labels.push_back(item->widget());
+                widest = std::max(widest, item->widget()->sizeHint().width());
+            }
+        }
+    }
+    for (QWidget* label : labels)
+        label->setMinimumWidth(widest);
+}
+
 class AreaCodePage : public SetupPage {
 public:
     AreaCodePage()
@@ -146,6 +164,7 @@ public:
         m_launchCommand->setMinimumWidth(commandWidth + EditPadding);
         QFormLayout* server = Form({{"&Server Name:", m_server}, {"Launch &Command:", m_launchCommand}});
         QFormLayout* voiceMail = Form({{"&Destination:", m_destination}, {"&Outside Number:", m_outside}});
+        AlignLabels({server, voiceMail});
         SetContent(Column({Group("Telephone Program", Column({server, m_launch})), Group("Voice Mail", voiceMail)}));
     }
 

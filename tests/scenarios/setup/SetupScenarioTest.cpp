@@ -278,6 +278,9 @@ TEST_F(SetupScenario, DialerSettingsAreStoredAndCancelKeepsOnlyTheDdePage)
     });
     const auto changeMore = [](QDialog& dialog) {
         TurnTo(dialog, "DDE Dialing");
+        // The fields of the two groups line up.
+        const auto left = [&](const char* name) { return Find(dialog, name).mapTo(&dialog, QPoint()).x(); };
+        EXPECT_EQ(left("Server"), left("VoiceMailDivertDest"));
         Click(dialog, "Launch");
         Choose(dialog, "pageList", "Call Status");
         Type(dialog, "status8", "Dropped");
