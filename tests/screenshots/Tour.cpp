@@ -4,6 +4,7 @@
 
 #include "app/OXApp.h"
 #include "app/frame/KVFrame.h"
+#include "controls/tabs/TabStrip.h"
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
 #include "engine/query/KVViewQuery.h"
@@ -23,10 +24,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTabWidget>
 
@@ -138,6 +141,54 @@ constexpr CommandPicture MenuDialogs[] = {
     {HelpHowToAdd, "help-how-to-add"},
     {About, "dialog-about"},
 };
+
+/// The dialogs of the menus whose other pages are pictured too.
+constexpr std::string_view PagedDialogs[] = {"dialog-entry-address", "dialog-preferences", "dialog-setup-telephone",
+                                             "dialog-setup-database"};
+
+/// Chooses a tab as a click on it would.
+void ClickTab(TabStrip& tabs, int tab)
+{
+    const QPointF centre = tabs.TabRect(tab).center();
+    const QPointF onScreen = tabs.mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, onScreen, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&tabs, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, onScreen, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&tabs, &release);
+}
+
+/// Pictures each page of the dialog but the one it opened on, as its list of pages or its tabs choose them.
+void TakeOtherPages(PictureTaker& pictures, QWidget& dialog, const QString& name)
+{
+    if (auto* list = dialog.findChild<QListWidget*>("pageList")) {
+        const int first = list->currentRow();
+        for (int row = 0; row < list->count(); ++row) {
+            if (row == first)
+                continue;
+            list->setCurrentRow(row);
+            pictures.Save(dialog, name + '-' + PictureName(list->item(row)->text()));
+        }
+        return;
+    }
+    if (auto* tabs = dialog.findChild<TabStrip*>("tabs")) {
+        const int first = tabs->GetSelection();
+        for (int tab = 0; tab < tabs->Count(); ++tab) {
+            if (tab == first)
+                continue;
+            ClickTab(*tabs, tab);
+            pictures.Save(dialog, name + '-' + PictureName(tabs->Caption(tab)));
+        }
+        return;
+    }
+    pictures.Report("No pages to choose in " + name);
+}
+
+PictureTaker::Step StepFor(PictureTaker& pictures, std::string_view name)
+{
+    if (std::ranges::find(PagedDialogs, name) == std::end(PagedDialogs))
+        return {};
+    return [&pictures, name = QString::fromUtf8(name)](QWidget& dialog) { TakeOtherPages(pictures, dialog, name); };
+}
 
 void MaximizeActiveView()
 {
@@ -300,6 +351,7 @@ void TakeAppointmentDialogs(PictureTaker& pictures)
     pictures.Expect("dialog-entry-appointment", [&](QWidget& entry) {
         for (const auto& [button, name] : AppointmentDialogs)
             ClickToOpen(pictures, entry, button, name);
+        TakeOtherPages(pictures, entry, "dialog-entry-appointment");
     });
     pictures.Run(NewSchedule);
 }
@@ -324,7 +376,7 @@ void TakeDialogs(PictureTaker& pictures)
     const ShownEntry meeting = AddEntryOfTheDay(EntryType::Schedule, "Review the quarterly figures");
     for (const CommandPicture& dialog : MenuDialogs) {
         Select(meeting);
-        pictures.Expect(dialog.name);
+        pictures.Expect(dialog.name, StepFor(pictures, dialog.name));
         pictures.Run(dialog.command);
     }
     TakeAppointmentDialogs(pictures);
