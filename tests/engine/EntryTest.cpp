@@ -127,6 +127,25 @@ TEST_F(EntryTest, DeletingLeavesATombstoneAndNeverFreesTheId)
     EXPECT_GT(AddEntry(db, EntryType::Task, "later"), gone);
 }
 
+TEST_F(EntryTest, AnImportThatBringsBackADeletedEntrysUuidTakesItsTombstoneAway)
+{
+    OXEntry deleted = ReadEntry(db, AddEntry(db, EntryType::Note, "gone"));
+    const QByteArray uuid = deleted.Record().uuid.toRfc4122();
+    ASSERT_OK(deleted.DeleteEntry());
+    const auto tombstones = [&] {
+        return db.Sql().QueryNumber("SELECT count(*) FROM tombstones WHERE uuid = ?", uuid);
+    };
+    ASSERT_EQ(tombstones(), 1);
+
+    OXEntry back(db);
+    back.InitNew(EntryType::Note);
+    back.Record().text = "back";
+    back.Record().uuid = QUuid::fromRfc4122(uuid);
+    ASSERT_OK(back.WriteImported());
+    EXPECT_EQ(ReadEntry(db, back.Id()).Record().uuid.toRfc4122(), uuid);
+    EXPECT_EQ(tombstones(), 0);
+}
+
 TEST_F(EntryTest, ListenerHearsOnlyOfCommittedWork)
 {
     {

@@ -39,10 +39,10 @@ Result EntryWriter::Write(EntryRecord& record, WriteOrigin origin)
     if (before && origin == WriteOrigin::Edit && record.revision != stored.revision)
         return Result::EntryInUse;
 
-    AssignIdentity(record, before, origin);
+    const UuidOrigin uuidOrigin = AssignIdentity(record, before, origin);
     KV_TRY(NormalizeRecord(record));
     const WhoCatBitSet notified = origin == WriteOrigin::Edit ? Deliver(m_database, record, before) : WhoCatBitSet();
-    Save(record, before);
+    Save(record, before, uuidOrigin);
     AnnounceDelivery(m_database, m_transaction, record, notified);
     return m_transaction.Status();
 }
@@ -55,10 +55,10 @@ Result EntryWriter::WriteOccurrence(EntryRecord& record, EntryId series, PackedD
     if (!stored.Rule(m_database.Calendar()).OccursOn(day.ToQDate()))
         return Result::NotFound;
 
-    AssignIdentity(record, nullptr, WriteOrigin::Edit);
+    const UuidOrigin uuidOrigin = AssignIdentity(record, nullptr, WriteOrigin::Edit);
     KV_TRY(NormalizeRecord(record));
     const WhoCatBitSet notified = Deliver(m_database, record, nullptr);
-    Save(record, nullptr);
+    Save(record, nullptr, uuidOrigin);
     AnnounceDelivery(m_database, m_transaction, record, notified);
     m_transaction.Execute("INSERT INTO links VALUES (?1, ?2), (?2, ?1)", record.id, series);
     Shorten(stored, {SeriesScope::Extent::Occurrence, day});
@@ -107,7 +107,7 @@ Result EntryWriter::Authorize(EntryRecord& record, const EntryRecord* before, Wr
     return Result::Ok;
 }
 
-void EntryWriter::AssignIdentity(EntryRecord& record, const EntryRecord* before, WriteOrigin origin)
+UuidOrigin EntryWriter::AssignIdentity(EntryRecord& record, const EntryRecord* before, WriteOrigin origin)
 {
     // An import keeps the identity and the dates that the entry brings along, where it has them.
     struct Brought {
@@ -138,10 +138,16 @@ void EntryWriter::AssignIdentity(EntryRecord& record, const EntryRecord* before,
             .QueryNumber("SELECT entry FROM entry_bodies WHERE uuid = ?", uuid.toRfc4122())
             .has_value();
     };
-    if (before)
+    if (before) {
         record.uuid = before->uuid;
-    else
-        record.uuid = brought.uuid.isNull() || isTaken(brought.uuid) ? NewEntryUuid() : brought.uuid;
+        return UuidOrigin::Known;
+    }
+    if (!brought.uuid.isNull() && !isTaken(brought.uuid)) {
+        record.uuid = brought.uuid;
+        return UuidOrigin::Known;
+    }
+    record.uuid = NewEntryUuid();
+    return UuidOrigin::MadeNow;
 }
 
 void EntryWriter::AssignNumbers(EntryRecord& record, const EntryRecord* before)
@@ -161,10 +167,10 @@ void EntryWriter::AssignNumbers(EntryRecord& record, const EntryRecord* before)
         record.notePosition = before && before->type == EntryType::Note ? before->notePosition : NextNotePosition(sql);
 }
 
-void EntryWriter::Save(EntryRecord& record, const EntryRecord* before)
+void EntryWriter::Save(EntryRecord& record, const EntryRecord* before, UuidOrigin uuidOrigin)
 {
     AssignNumbers(record, before);
-    SaveEntryRecord(m_transaction, record, before ? before->revision : 0);
+    SaveEntryRecord(m_transaction, record, before ? before->revision : 0, uuidOrigin);
     KVFieldHistory::Remember(m_transaction, m_access.user, record);
     UpdateAlarms(m_database, m_transaction, record, before);
     m_database.Notifier().EntryChanged(m_transaction, record.id);
@@ -182,7 +188,7 @@ void EntryWriter::Shorten(const EntryRecord& series, const SeriesScope& scope)
     if (!shortened.Rule(m_database.Calendar()).First().isValid())
         return Erase(series.id);
     StampRevision(shortened);
-    Save(shortened, &series);
+    Save(shortened, &series, UuidOrigin::Known);
 }
 
 void EntryWriter::Erase(EntryId id)

@@ -7,6 +7,8 @@
 #include "engine/sql/Transaction.h"
 
 class OXDatabase;
+/// Where a saved record's UUID comes from (entry/EntryStore.h).
+enum class UuidOrigin;
 
 enum class WriteOrigin {
     Edit,
@@ -27,9 +29,9 @@ public:
 
 private:
     Result Authorize(EntryRecord& record, const EntryRecord* before, WriteOrigin origin) const;
-    void AssignIdentity(EntryRecord& record, const EntryRecord* before, WriteOrigin origin);
+    UuidOrigin AssignIdentity(EntryRecord& record, const EntryRecord* before, WriteOrigin origin);
     void AssignNumbers(EntryRecord& record, const EntryRecord* before);
-    void Save(EntryRecord& record, const EntryRecord* before);
+    void Save(EntryRecord& record, const EntryRecord* before, UuidOrigin uuidOrigin);
     void Shorten(const EntryRecord& series, const SeriesScope& scope);
     void Erase(EntryId id);
 

@@ -181,7 +181,7 @@ QUuid NewEntryUuid()
     return QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 parentRevision)
+void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 parentRevision, UuidOrigin uuidOrigin)
 {
     const bool isNew = record.id == NoEntry;
     WriteEntryRow(transaction, record);
@@ -199,7 +199,10 @@ void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 paren
     SaveExceptions(transaction, record, isNew);
     SavePhoneNumbers(transaction, record, isNew);
     transaction.Execute("INSERT OR IGNORE INTO revisions VALUES (?, ?, ?)", uuid, record.revision, parentRevision);
-    transaction.Execute("DELETE FROM tombstones WHERE uuid = ?", uuid);
+    // A UUID made a moment ago was never deleted; looking for its tombstone costs an import a good part of a record's
+    // time.
+    if (uuidOrigin == UuidOrigin::Known)
+        transaction.Execute("DELETE FROM tombstones WHERE uuid = ?", uuid);
 }
 
 void EraseEntry(Transaction& transaction, EntryId id)

@@ -24,8 +24,17 @@ QString IdArray(std::span<const EntryId> ids);
 void StampRevision(EntryRecord& record);
 /// A time-ordered (version 7) UUID for an entry that has none yet: random but for the time of its making.
 QUuid NewEntryUuid();
+/// Where the UUID of a record that is saved comes from.
+enum class UuidOrigin {
+    /// Stored before, or brought along by an import or a synchronisation: a deleted entry may have had it.
+    Known,
+    /// Made by NewEntryUuid for this record: no tombstone can hold it.
+    MadeNow,
+};
 /// Adds or replaces the entry with its search words and phone numbers. The parent is the revision that it replaces.
-void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 parentRevision);
+/// Saving a UUID takes away the tombstone that an earlier deletion left under it.
+void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 parentRevision,
+                     UuidOrigin uuidOrigin = UuidOrigin::Known);
 /// Removes the entry with its links and alarms, and leaves a tombstone.
 void EraseEntry(Transaction& transaction, EntryId id);
 
