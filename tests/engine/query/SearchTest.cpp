@@ -102,6 +102,21 @@ TEST_F(Search, TheIndexResumesAndFollowsWrites)
     EXPECT_EQ(Find("old", true).Count(), Count - 3);
 }
 
+TEST_F(Search, WritesFollowAnIndexBuiltAmongThemInOneTransaction)
+{
+    Transaction batch(db.Sql());
+    const EntryId early = AddEntry(db, EntryType::Task, "early");
+    ASSERT_OK(index.Build(indexer));
+    const EntryId late = AddEntry(db, EntryType::Task, "late");
+    EditEntry(db, early, [](EntryRecord& record) { record.text = "changed"; });
+    ASSERT_OK(batch.Commit());
+
+    EXPECT_EQ(*index.CountUnindexed(), 0);
+    EXPECT_EQ(Find("late", true), OXEntrySet({late}));
+    EXPECT_EQ(Find("changed", true), OXEntrySet({early}));
+    EXPECT_EQ(Find("early", true), OXEntrySet());
+}
+
 TEST_F(Search, ACancelledSearchLeavesNoPartialAnswer)
 {
     AddEntry(db, EntryType::Note, "hit");

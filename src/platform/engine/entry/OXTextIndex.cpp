@@ -15,9 +15,24 @@ constexpr qint64 AllEntries = std::numeric_limits<EntryId>::max();
 constexpr char CreateIndex[] = "CREATE VIRTUAL TABLE IF NOT EXISTS text_index USING fts5 (words, tokenize = ascii, "
                                "content = entry_words, content_rowid = entry, detail = none, columnsize = 0)";
 
+constexpr std::string_view IndexState = "text_index_state";
+
 qint64 LastIndexedEntry(SqlConnection& sql)
 {
     return sql.QueryNumber("SELECT last_entry FROM text_index_state").value_or(0);
+}
+
+/// A run of writes asks for every entry, and only the indexer changes it.
+qint64 LastIndexedEntry(Transaction& transaction)
+{
+    SqlConnection& sql = transaction.Sql();
+    return sql.KeptForTransaction(IndexState, [&sql] { return LastIndexedEntry(sql); });
+}
+
+void SetLastIndexedEntry(Transaction& transaction, qint64 last)
+{
+    transaction.Execute("UPDATE text_index_state SET last_entry = ?", last);
+    transaction.Sql().Forget(IndexState);
 }
 
 Fallible<qint64> ReadNumber(SqlStatement statement)
@@ -92,7 +107,7 @@ Fallible<int> OXTextIndex::IndexNextBatch()
                         "SELECT entry, words FROM entry_words WHERE entry > ? AND entry <= ?",
                         after, last);
     const int indexed = m_sql.ChangedRows();
-    transaction.Execute("UPDATE text_index_state SET last_entry = ?", last);
+    SetLastIndexedEntry(transaction, last);
     KV_TRY(transaction.Commit());
     return indexed;
 }
@@ -139,7 +154,7 @@ Fallible<bool> OXTextIndex::Matches(const OXKeyPhrase& phrase, EntryId id) const
 void OXTextIndex::StoreText(Transaction& transaction, EntryId id, const QString& text, bool isNew)
 {
     const QString words = SearchWords(text);
-    const bool isIndexed = id <= LastIndexedEntry(transaction.Sql());
+    const bool isIndexed = id <= LastIndexedEntry(transaction);
     if (isIndexed && !isNew)
         transaction.Execute("DELETE FROM text_index WHERE rowid = ?", id);
     // A replacing insert deletes first, which costs an import a good part of the row's time.
@@ -164,12 +179,12 @@ Result OXTextIndex::Remake(SqlConnection& sql, qint64 indexedUpTo)
     transaction.Execute(CreateIndex);
     transaction.Execute("INSERT INTO text_index (rowid, words) SELECT entry, words FROM entry_words WHERE entry <= ?",
                         indexedUpTo);
-    transaction.Execute("UPDATE text_index_state SET last_entry = ?", indexedUpTo);
+    SetLastIndexedEntry(transaction, indexedUpTo);
     return transaction.Commit();
 }
 
 void OXTextIndex::RemoveText(Transaction& transaction, EntryId id)
 {
-    if (id <= LastIndexedEntry(transaction.Sql()))
+    if (id <= LastIndexedEntry(transaction))
         transaction.Execute("DELETE FROM text_index WHERE rowid = ?", id);
 }

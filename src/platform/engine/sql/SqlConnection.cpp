@@ -102,6 +102,7 @@ void SqlConnection::Close()
         }
     }
     m_statements.clear();
+    m_keptForTransaction.clear();
     sqlite3_close(std::exchange(m_handle, nullptr));
 }
 
@@ -149,6 +150,23 @@ int SqlConnection::ChangedRows() const
 qint64 SqlConnection::TotalChanges() const
 {
     return m_handle ? sqlite3_total_changes64(m_handle) : 0;
+}
+
+qint64 SqlConnection::KeptForTransaction(std::string_view name, const std::function<qint64()>& read)
+{
+    if (!InTransaction())
+        return read();
+    if (const auto kept = m_keptForTransaction.find(name); kept != m_keptForTransaction.end())
+        return kept->second;
+    const qint64 value = read();
+    m_keptForTransaction.emplace(name, value);
+    return value;
+}
+
+void SqlConnection::Forget(std::string_view name)
+{
+    if (const auto kept = m_keptForTransaction.find(name); kept != m_keptForTransaction.end())
+        m_keptForTransaction.erase(kept);
 }
 
 Result SqlConnection::Note(int sqliteCode)

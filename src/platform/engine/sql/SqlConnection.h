@@ -67,6 +67,12 @@ public:
     qint64 TotalChanges() const;
     bool InTransaction() const { return m_depth > 0; }
 
+    /// A number that the outermost transaction reads once under this name and keeps to its end: it holds the file's
+    /// write lock, so only this connection can change what the number was read from, and a statement of ours that does
+    /// must Forget it. Outside a transaction every call reads.
+    qint64 KeptForTransaction(std::string_view name, const std::function<qint64()>& read);
+    void Forget(std::string_view name);
+
 private:
     friend class SqlStatement;
     friend class Transaction;
@@ -79,4 +85,5 @@ private:
     int m_depth = 0;
     Result m_failure = Result::Ok;
     std::vector<std::function<void()>> m_afterCommit;
+    std::map<std::string, qint64, std::less<>> m_keptForTransaction;
 };

@@ -64,8 +64,11 @@ void Transaction::End()
 {
     m_open = false;
     --m_connection.m_depth;
-    if (m_outermost)
-        m_connection.m_failure = Result::Ok;
+    if (!m_outermost)
+        return;
+    m_connection.m_failure = Result::Ok;
+    // Once the write lock goes, other programs may change what they were read from.
+    m_connection.m_keptForTransaction.clear();
 }
 
 // SQLite keeps its read lock for as long as any statement stands on a row.
