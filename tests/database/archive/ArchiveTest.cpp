@@ -1,9 +1,11 @@
 #include "database/archive/BackupObject.h"
 #include "database/archive/RestoreObject.h"
+#include "engine/sql/SqlConnection.h"
 #include "os/Clock.h"
 #include "os/Files.h"
 #include "os/ProfileFile.h"
 #include "support/DialogScript.h"
+#include "support/FirstVersionFile.h"
 #include "support/TestDatabase.h"
 
 #include <QProcess>
@@ -103,6 +105,23 @@ TEST_F(Archive, RestoresOverAnotherDatabaseWithoutItsJournalAndSideFiles)
     EXPECT_THAT(TargetFiles().keys(), testing::Not(testing::Contains(testing::AnyOf("copy.alr", "copy.efl-journal"))));
     TestDatabase restored(target, {});
     EXPECT_EQ(ReadEntry(restored, entry).Record().text, "Kept safe");
+}
+
+TEST_F(Archive, ABackupOfAFileOfTheFirstVersionRestoresAndOpensUpgraded)
+{
+    ASSERT_OK(database.Sql().ExecuteScript(FirstVersionChangeLog));
+    const EntryId added = AddEntry(database, EntryType::Task, "Logged the old way");
+    ASSERT_EQ(BackupObject(path, NoFeedback()).WriteDatabase(database, ArchiveKind::Backup).ValueOr(0), 9);
+
+    ASSERT_OK(Restore());
+    TestDatabase restored(target, {});
+    constexpr qint64 PresentVersion = 2;
+    EXPECT_EQ(restored.Sql().QueryNumber("PRAGMA user_version"), PresentVersion);
+    EXPECT_EQ(ReadEntry(restored, added).Record().text, "Logged the old way");
+    EXPECT_THAT(restored.ChangesSince(0), testing::ElementsAre(added));
+    const qint64 stamp = restored.ChangeStamp();
+    EditEntry(restored, entry, [](EntryRecord& record) { record.text = "Changed after the restore"; });
+    EXPECT_THAT(restored.ChangesSince(stamp), testing::ElementsAre(entry));
 }
 
 TEST_F(Archive, OnlyASharedDatabaseIsRestoredForTheGroup)
