@@ -1,5 +1,6 @@
 #include "database/KVLastPath.h"
 #include "engine/DatabaseFiles.h"
+#include "engine/sql/SqlConnection.h"
 #include "os/Files.h"
 #include "os/Paths.h"
 #include "shell/splash/OXSplash.h"
@@ -64,6 +65,25 @@ TEST_F(SwitchDatabase, AFailedOpenFromTheDialogReturnsToThePreviousDatabaseAndIt
         Click(dialog, "ok");
         // The dialog stays for another choice, over the database that is open again.
         EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Database().Name(), "test");
+        Click(dialog, "cancel");
+    });
+    Trigger(Command::OpenDatabase);
+    ExpectTestAsBefore();
+}
+
+TEST_F(SwitchDatabase, AFileOfANewerVersionIsRefusedWithAMessageThatSaysSo)
+{
+    const QString path = CreateDatabase("newer");
+    {
+        SqlConnection sql;
+        ASSERT_OK(sql.Open(path + DatabaseFiles::MainExtension));
+        ASSERT_OK(sql.ExecuteScript("PRAGMA user_version = 99"));
+    }
+    script.ExpectDialog("Open Database", [this](QDialog& dialog) {
+        Type(dialog, "name", "newer");
+        script.ExpectMessage("The file was written by a newer version of Kelvane Organizer.");
+        Click(dialog, "ok");
         EXPECT_EQ(Database().Name(), "test");
         Click(dialog, "cancel");
     });
