@@ -7,9 +7,12 @@
 #include "Watchdog.h"
 #include "app/OXApp.h"
 #include "app/frame/KVFrame.h"
+#include "engine/sql/SqlConnection.h"
+#include "engine/values/DatabaseFileNames.h"
 #include "os/Clock.h"
 #include "os/Paths.h"
 #include "sample/SampleDatabase.h"
+#include "support/FirstVersionFile.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -57,11 +60,8 @@ bool RandomRun::Prepare()
 {
     Clock::Set(StartMoment);
     const QString path = Paths::FilesDirectory() + '/' + SampleName;
-    const DatabaseKind kind = m_options.network ? DatabaseKind::Network : DatabaseKind::SingleUser;
-    if (const Result result = CreateSampleDatabase(path, kind, m_options.sampleEntries); result != Result::Ok) {
-        Print("cannot make the sample database: " + DescribeResult(result));
+    if (!MakeSampleDatabase(path))
         return false;
-    }
     QStringList arguments{"-x" + path};
     if (!m_options.userName.isEmpty())
         arguments << m_options.userName;
@@ -79,6 +79,21 @@ int RandomRun::Run()
     QTimer::singleShot(0, this, &RandomRun::Step);
     QApplication::exec();
     return m_exitCode;
+}
+
+bool RandomRun::MakeSampleDatabase(const QString& path)
+{
+    const DatabaseKind kind = m_options.network ? DatabaseKind::Network : DatabaseKind::SingleUser;
+    Result result = CreateSampleDatabase(path, kind, m_options.sampleEntries);
+    if (result == Result::Ok && m_options.firstVersion) {
+        SqlConnection sql;
+        result = sql.Open(path + DatabaseFiles::MainExtension);
+        if (result == Result::Ok)
+            result = sql.ExecuteScript(FirstVersionChangeLog);
+    }
+    if (result != Result::Ok)
+        Print("cannot make the sample database: " + DescribeResult(result));
+    return result == Result::Ok;
 }
 
 bool RandomRun::StartProgram()

@@ -23,6 +23,8 @@ struct RunOptions {
     bool network = false;
     /// Who logs in to the network database; empty for a single-user one.
     QString userName;
+    /// The sample database is made a file of the first version, which the program upgrades when it opens it.
+    bool firstVersion = false;
     int keptActions = 40;
     std::chrono::seconds patience{20};
     std::chrono::seconds actionPatience{120};
@@ -41,6 +43,7 @@ public:
     int Run();
 
 private:
+    bool MakeSampleDatabase(const QString& path);
     bool StartProgram();
     bool TryToStart();
     void Step();

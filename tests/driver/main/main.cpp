@@ -37,6 +37,7 @@ Parsed ParseOptions(const QApplication& application)
     parser.addOption({"actions", "How many actions.", "count", "1000"});
     parser.addOption({"entries", "How many entries the sample database holds.", "count", "300"});
     parser.addOption({"network", "A network database, logged in as the user given.", "user"});
+    parser.addOption({"first-version", "Make the sample database a file of the first version."});
     parser.addOption({"log", "How many of the last actions a failure prints.", "count", "40"});
     parser.addOption({"patience", "Seconds without a return to the event loop that count as a hang.", "seconds", "20"});
     parser.addOption({"verbose", "Print every action."});
@@ -60,6 +61,7 @@ Parsed ParseOptions(const QApplication& application)
     options.patience = std::chrono::seconds(number("patience"));
     options.network = parser.isSet("network");
     options.userName = parser.value("network");
+    options.firstVersion = parser.isSet("first-version");
     options.verbose = parser.isSet("verbose");
     parsed.keep = parser.isSet("keep");
     parsed.valid = valid;
@@ -90,9 +92,9 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     const RunOptions& options = parsed.options;
-    std::fprintf(stderr, "kelvane-driver: seed %llu, %d actions, %d entries%s in %s\n", options.seed, options.actions,
-                 options.sampleEntries, options.network ? qPrintable(", network, as " + options.userName) : "",
-                 qPrintable(sandbox.Root()));
+    std::fprintf(stderr, "kelvane-driver: seed %llu, %d actions, %d entries%s%s in %s\n", options.seed, options.actions,
+                 options.sampleEntries, options.firstVersion ? ", first version" : "",
+                 options.network ? qPrintable(", network, as " + options.userName) : "", qPrintable(sandbox.Root()));
     RandomRun run(options, sandbox);
     const int exitCode = run.Prepare() ? run.Run() : EXIT_FAILURE;
     if (exitCode != EXIT_SUCCESS || parsed.keep) {
