@@ -16,6 +16,7 @@
 namespace {
 constexpr int Gap = 3;
 constexpr int TrashPressedMs = 500;
+constexpr QPoint ScreenPosition(100, 100);
 constexpr char NotSaved[] = "The launcher's settings could not be saved.";
 
 QString FailureCaption(Result result, const QString& program)
@@ -50,7 +51,8 @@ KVLaunchWindow::KVLaunchWindow(QWidget* owner)
     m_bar->setSizeConstraint(QLayout::SetFixedSize);
     m_bar->addWidget(m_trash);
     LayOut();
-    move(owner->geometry().center() - QPoint(0, sizeHint().height() / 2));
+    // Where the frame has always put it; the position that it saves is not read back.
+    move(ScreenPosition);
 }
 
 void KVLaunchWindow::closeEvent(QCloseEvent*)

@@ -145,6 +145,7 @@ TEST_F(OtherPrograms, TheLauncherAddsStartsMovesAndRemovesPrograms)
     ASSERT_OK(WriteFile(TestPath("a.desktop"), "[Desktop Entry]\nName=Tool\nExec=tool \"two words\" %U\n"));
     Trigger(Command::Launcher);
     auto& launcher = Find<KVLaunchWindow>(Frame());
+    EXPECT_EQ(launcher.pos(), QPoint(100, 100));
     for (const QString& path : {TestPath("a.desktop"), QString("missing"), QString("tool ;x")}) {
         script.ExpectDialog("New Application", [path](QDialog& dialog) {
             Type(dialog, "path", path);
