@@ -1,5 +1,6 @@
 #include "comm/telephone/OXDialANumber.h"
 
+#include "comm/telephone/components/DialingDialogs.h"
 #include "ui/Controls.h"
 #include "ui/KVPreferences.h"
 #include "ui/MessageBoxes.h"
@@ -10,13 +11,11 @@
 
 namespace {
 
-constexpr HelpContext DialingHelp{544};
 constexpr int SettleMilliseconds = 500;
 /// A modem that does not answer the hang-up does not keep the dialog open.
 constexpr int HangUpPatienceMilliseconds = 3000;
 /// A port with no modem behind it never answers the initialization: after this, the user is told.
 constexpr int InitializationPatienceMilliseconds = 5000;
-constexpr int StatusWidth = 320;
 
 namespace status {
 constexpr char PortFailed[] =
@@ -44,7 +43,7 @@ QString AnswerText(ModemAnswer answer)
 } // namespace
 
 OXDialANumber::OXDialANumber(int port, QString dialString, CallParty party, QWidget* parent)
-    : OXDialog(DialingHelp, parent, "Dialing...", QDialogButtonBox::Cancel)
+    : OXDialog(help::Dialing, parent, "Dialing...", QDialogButtonBox::Cancel)
     , m_port(port)
     , m_dialString(std::move(dialString))
     , m_party(std::move(party))
@@ -54,7 +53,7 @@ OXDialANumber::OXDialANumber(int port, QString dialString, CallParty party, QWid
     , m_unanswered(new QTimer(this))
 {
     m_status->setWordWrap(true);
-    m_status->setMinimumWidth(StatusWidth);
+    m_status->setMinimumWidth(DialingStatusWidth);
     Body()->addWidget(m_status);
     m_logCall = AddButton("logCall", "&Log Call", [this] { CmLogCall(); });
     m_logCall->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "comm/telephone/OXPCPhoneDialingDlg.h"
 
 #include "comm/telephone/PhoneProgram.h"
+#include "comm/telephone/components/DialingDialogs.h"
 #include "engine/OXEntry.h"
 #include "ui/Controls.h"
 #include "ui/MessageBoxes.h"
@@ -10,9 +11,6 @@
 #include <QTimer>
 
 namespace {
-
-constexpr HelpContext DialingHelp{544};
-constexpr int StatusWidth = 320;
 
 namespace status {
 constexpr char Dialing[] = "Dialing...";
@@ -24,14 +22,14 @@ constexpr char Failed[] = "Unable to execute Inter-Tel Axxessory Connect.";
 
 OXPCPhoneDialingDlg::OXPCPhoneDialingDlg(QString number, const OXEntry* entry, const KVPhoneField* phone,
                                          QWidget* parent)
-    : OXDialog(DialingHelp, parent, "Dialing via Inter-Tel Axxessory Connect ...", QDialogButtonBox::Cancel)
+    : OXDialog(help::Dialing, parent, "Dialing via Inter-Tel Axxessory Connect ...", QDialogButtonBox::Cancel)
     , m_number(std::move(number))
     , m_name(entry ? CallerNameOf(entry->Record()) : QString())
     , m_party(CallPartyOf(entry, phone, m_number))
     , m_status(Named<QLabel>("status", status::Dialing))
 {
     m_status->setWordWrap(true);
-    m_status->setMinimumWidth(StatusWidth);
+    m_status->setMinimumWidth(DialingStatusWidth);
     Body()->addWidget(m_status);
     AddButton("logCall", "&Log Call", [this] { CmLogCall(); });
 

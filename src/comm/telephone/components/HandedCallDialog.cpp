@@ -1,5 +1,6 @@
 #include "comm/telephone/components/HandedCallDialog.h"
 
+#include "comm/telephone/components/DialingDialogs.h"
 #include "engine/OXEntry.h"
 #include "ui/Controls.h"
 #include "ui/MessageBoxes.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-constexpr HelpContext DialingHelp{544};
-constexpr int StatusWidth = 320;
-
 EntryId IdOf(const OXEntry* entry)
 {
     return entry && !entry->IsNew() ? entry->Id() : NoEntry;
@@ -23,7 +21,7 @@ EntryId IdOf(const OXEntry* entry)
 
 HandedCallDialog::HandedCallDialog(QUrl address, QString through, const DialRequest& request,
                                    TelephonyCallbacks& callbacks, QWidget* parent)
-    : OXDialog(DialingHelp, parent, "Dialing...", QDialogButtonBox::Cancel)
+    : OXDialog(help::Dialing, parent, "Dialing...", QDialogButtonBox::Cancel)
     , m_address(std::move(address))
     , m_through(std::move(through))
     , m_request(request)
@@ -32,7 +30,7 @@ HandedCallDialog::HandedCallDialog(QUrl address, QString through, const DialRequ
 {
     m_status->setTextFormat(Qt::PlainText);
     m_status->setWordWrap(true);
-    m_status->setMinimumWidth(StatusWidth);
+    m_status->setMinimumWidth(DialingStatusWidth);
     Body()->addWidget(m_status);
     m_logCall = AddButton("logCall", "&Log Call", [this] { CmLogCall(); });
     m_logCall->setEnabled(false);
