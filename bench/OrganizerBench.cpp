@@ -259,7 +259,7 @@ void MeasureOrganizer()
         Report("save_ms", MeasureSave(SaveRuns), "ms");
         Report("word_search_ms", MeasureWordSearch(UnindexedWords), "ms");
         PatientIndexer indexer;
-        Require(OXTextIndex(Database()).Build(indexer));
+        Require(OXTextIndex(CurrentDatabase()).Build(indexer));
         Report("word_search_indexed_ms", MeasureWordSearch(IndexedWords), "ms");
     }
     const std::unique_ptr<OXApp> application = StartProgram(SmallSample);

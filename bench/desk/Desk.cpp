@@ -26,7 +26,7 @@ constexpr double KibPerMib = 1024;
 
 OXEntry Read(EntryId id)
 {
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     Require(entry.ReadById(id));
     return entry;
 }

@@ -39,7 +39,7 @@ void WebLaunch::BrowseSelection()
 
 QString FirstContactField(EntryId id, ContactKind kind)
 {
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     if (entry.ReadById(id) != Result::Ok)
         return {};
     for (const EmailField& field : entry.Record().address.emails) {

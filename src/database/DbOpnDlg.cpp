@@ -50,7 +50,7 @@ KindInfo InfoOf(Kind kind)
 QString StartDirectory(Kind kind)
 {
     if (kind != Kind::Open)
-        return Database().Path().isEmpty() ? QString() : Database().Directory();
+        return CurrentDatabase().Path().isEmpty() ? QString() : CurrentDatabase().Directory();
     const std::vector<RecentDatabase> recent = KVLastPath().Recent(DatabaseHost::Get()->UserName());
     return recent.empty() ? QString() : recent.front().directory;
 }
@@ -85,12 +85,12 @@ DbOpnDlg::DbOpnDlg(DatabaseDialogKind kind, QWidget* parent)
     if (kind == Kind::RestoreTarget)
         m_browser->DisableDatabaseList();
     if (kind == Kind::Rename) {
-        setWindowTitle(windowTitle() + ' ' + Database().Name());
+        setWindowTitle(windowTitle() + ' ' + CurrentDatabase().Name());
         m_browser->setEnabled(false);
     }
     if ((kind == Kind::Open || kind == Kind::Rename) &&
-        DatabaseFiles::Exists(m_browser->Directory() + '/' + Database().Name()))
-        ProposeName(Database().Name());
+        DatabaseFiles::Exists(m_browser->Directory() + '/' + CurrentDatabase().Name()))
+        ProposeName(CurrentDatabase().Name());
 
     connect(m_name, &QLineEdit::textEdited, this, &DbOpnDlg::RefuseExtension);
     connect(m_browser, &DatabaseBrowser::DatabaseSelected, this, &DbOpnDlg::ProposeName);
@@ -201,7 +201,8 @@ bool DbOpnDlg::CreateDatabase()
     const QString previousPath = OpenDatabasePath();
     const DatabaseKind type = m_multiUser->isChecked() ? DatabaseKind::Network : DatabaseKind::SingleUser;
     DatabaseHost::Get()->CloseDatabase();
-    if (!Succeeded(Database().Create(m_path, type, FirstUserOfNewDatabase()), "The database cannot be created.")) {
+    if (!Succeeded(CurrentDatabase().Create(m_path, type, FirstUserOfNewDatabase()),
+                   "The database cannot be created.")) {
         ReopenDatabase(previousPath);
         return false;
     }
@@ -210,9 +211,9 @@ bool DbOpnDlg::CreateDatabase()
 
 bool DbOpnDlg::RenameDatabase()
 {
-    if (!Succeeded(Database().Rename(m_path), "The database cannot be renamed."))
+    if (!Succeeded(CurrentDatabase().Rename(m_path), "The database cannot be renamed."))
         return Refuse(m_name);
-    Database().Listener().NotifyUi(Database().Name());
+    CurrentDatabase().Listener().NotifyUi(CurrentDatabase().Name());
     ReportError(KVLastPath().AddRecent(m_path, DatabaseHost::Get()->UserName()));
     return true;
 }

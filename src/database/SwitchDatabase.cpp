@@ -8,7 +8,7 @@
 
 QString OpenDatabasePath()
 {
-    return Database().IsOpen() ? Database().Path() : QString();
+    return CurrentDatabase().IsOpen() ? CurrentDatabase().Path() : QString();
 }
 
 bool CloseViewsForDatabaseChange()
@@ -35,7 +35,7 @@ OpenViews::OpenViews()
 
 void OpenViews::Reopen() const
 {
-    if (!Database().IsOpen())
+    if (!CurrentDatabase().IsOpen())
         return;
     for (const ViewType type : m_types) {
         if (!Views().FirstOfType(type))

@@ -19,7 +19,7 @@ namespace {
 /// Deals with the notification of a schedule item or task, and opens the reply if the user wants one.
 void RespondToNotification(EntryId id)
 {
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     EntryBatch batch{.inMessagesView = true};
     Result result = entry.ReadById(id);
     if (result == Result::Ok)
@@ -87,8 +87,8 @@ bool EntrySaver::Confirm()
     }
 
     // Listing the conflicts counts as the warning, so a second OK saves.
-    const bool looksForConflicts =
-        m_draft.Type() == EntryType::Schedule && m_draft.IsDateChanged() && Database().Users().Options().findConflicts;
+    const bool looksForConflicts = m_draft.Type() == EntryType::Schedule && m_draft.IsDateChanged() &&
+                                   CurrentDatabase().Users().Options().findConflicts;
     if (looksForConflicts && m_sheet.Pages()->FindConflicts()) {
         m_sheet.ShowPage(EntryPage::Conflicts);
         return false;

@@ -24,7 +24,7 @@ namespace {
 
 bool IsStored(EntryId id)
 {
-    return id != NoEntry && OXEntry(Database()).ReadById(id) == Result::Ok;
+    return id != NoEntry && OXEntry(CurrentDatabase()).ReadById(id) == Result::Ok;
 }
 
 bool CanBeFinished(EntryType type)
@@ -210,7 +210,7 @@ bool OXEntryModify::Save(SaveQuestion question)
 void OXEntryModify::CommitPendingWork()
 {
     const EntryId id = IsStored(Entry().Id()) ? Entry().Id() : NoEntry;
-    m_pending.Commit(Database(), id);
+    m_pending.Commit(CurrentDatabase(), id);
 
     // From now on it is the children who make the link, when they are saved.
     for (OXEntryModify* child : std::exchange(m_children, {})) {
@@ -226,7 +226,7 @@ void OXEntryModify::CmAddAnother()
 {
     if (!Save(SaveQuestion::None))
         return;
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     // Among finished tasks the next one is finished too. A finished note or address is not one to copy.
     entry.InitNew(m_draft.Type(), m_draft.Type() == EntryType::Task && m_draft.Record().finished);
     if (entry.Type() == EntryType::Task)
@@ -238,7 +238,7 @@ void OXEntryModify::CmDuplicate()
 {
     if (!Save(SaveQuestion::None))
         return;
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     entry.Record() = m_draft.Record();
     entry.Duplicate();
     ContinueWith(std::move(entry));

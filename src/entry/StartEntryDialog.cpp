@@ -51,7 +51,7 @@ OXEntryModify* StartNewEntry(EntryType type, const EntryEditing::Prefill& prefil
 {
     if (!MayChangeEntries())
         return nullptr;
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     entry.InitNew(type);
     if (prefill)
         prefill(entry);
@@ -65,7 +65,7 @@ Result StartModifyEntry(EntryId id, PackedDateTime day)
     if (View* view = ActiveView())
         view->CommitEditorText();
 
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     KV_TRY(ReadForDialog(entry, id));
     if (!entry.CanView()) {
         ShowWarning("No Viewing Rights.", text::ErrorCaption);

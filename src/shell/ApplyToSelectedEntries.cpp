@@ -11,7 +11,7 @@ namespace {
 
 Result ApplyToEntry(const EntryOperation& operation, const ShownEntry& shown)
 {
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     KV_TRY(entry.ReadById(shown.id));
     return operation(entry, shown);
 }
@@ -64,6 +64,6 @@ private:
 
 int ApplyToSelectedEntries(const EntryOperation& operation)
 {
-    const BulkChange oneNotice(Database());
+    const BulkChange oneNotice(CurrentDatabase());
     return OXSelectThermoDlg(operation).RunOverSelection(Selection().Entries());
 }

@@ -8,14 +8,14 @@
 
 bool MayChangeEntries()
 {
-    return Database().IsOpen() && Database().Access().CanAdd();
+    return CurrentDatabase().IsOpen() && CurrentDatabase().Access().CanAdd();
 }
 
 bool CheckMessagingAllowed()
 {
-    if (!Database().IsNetwork())
+    if (!CurrentDatabase().IsNetwork())
         ShowInformation(text::NetworkDatabaseRequired, text::ProductName);
-    else if (Database().Access().IsGuest())
+    else if (CurrentDatabase().Access().IsGuest())
         ShowInformation(text::MembershipRequired, text::ProductName);
     else
         return true;

@@ -60,7 +60,7 @@ EntryDialogList& EntryDialogs()
     return Shell::Instance().m_entryDialogs;
 }
 
-OXDatabase& Database()
+OXDatabase& CurrentDatabase()
 {
     Q_ASSERT(Shell::Instance().m_database);
     return *Shell::Instance().m_database;

@@ -12,7 +12,7 @@
 class OXDatabase;
 
 /// The application owns one; a test of a lower folder makes its own. Commands(), Menus(), Views(), Selection(),
-/// EntryDialogs() and Database() reach the one that exists.
+/// EntryDialogs() and CurrentDatabase() reach the one that exists.
 class Shell : public QObject {
     Q_OBJECT
 
@@ -39,7 +39,7 @@ private:
     friend ViewList& Views();
     friend OXSelectionMgr& Selection();
     friend EntryDialogList& EntryDialogs();
-    friend OXDatabase& Database();
+    friend OXDatabase& CurrentDatabase();
     friend QWidget* MainWindow();
 
     CommandTable m_commands;
@@ -52,7 +52,7 @@ private:
 };
 
 /// The database object, which is there even while no database is open.
-OXDatabase& Database();
+OXDatabase& CurrentDatabase();
 
 /// The parent for dialogs that have no other. Null when there is no main window.
 QWidget* MainWindow();

@@ -142,7 +142,7 @@ QString OXListView::GetSortCaption(FieldCode code) const
             return captions->at(code);
     }
     if (const std::optional<int> customField = CustomFieldIndex(code))
-        return GetCustomFieldCaption(Database().CustomLabels(), m_list.entryType, *customField);
+        return GetCustomFieldCaption(CurrentDatabase().CustomLabels(), m_list.entryType, *customField);
     return OXViewWindow::GetSortCaption(code);
 }
 

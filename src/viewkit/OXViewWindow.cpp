@@ -48,7 +48,7 @@ void DescribeSystemMenu(QMenu& menu)
 
 OXViewWindow::OXViewWindow(ViewDescription description)
     : m_description(std::move(description))
-    , m_query(Database())
+    , m_query(CurrentDatabase())
     , m_date(DateToday().WithMinute(NoTime))
     , m_grid(new QGridLayout(new QWidget(this)))
     , m_page(new BoundPage)

@@ -42,7 +42,7 @@ void ViewTextArea::ShowEntry(EntryId id)
 {
     if (IsEditing())
         return;
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     // Whatever keeps an entry from being read, another entry's note must not pass for its own.
     const bool found = id != NoEntry && entry.ReadById(id) == Result::Ok;
     Display(found ? entry.Record() : EntryRecord());
@@ -65,7 +65,7 @@ void ViewTextArea::StartEditing()
 {
     if (IsEditing() || m_shownId == NoEntry)
         return;
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     const Result result = entry.ReadById(m_shownId, ReadMode::ForChange);
     if (result == Result::EntryInUse)
         ShowInformation(text::EntryInUseReadOnly);

@@ -20,8 +20,8 @@ protected:
     /// The alarm is due ten minutes before the appointment.
     static EntryId AddAlarm(const QString& text, PackedDateTime due)
     {
-        const EntryId id = AddSchedule(Database(), text, due.WithMinute(due.Minute() + 10));
-        EditEntry(Database(), id, [due](EntryRecord& record) { record.alarmMinute = due.Minute(); });
+        const EntryId id = AddSchedule(CurrentDatabase(), text, due.WithMinute(due.Minute() + 10));
+        EditEntry(CurrentDatabase(), id, [due](EntryRecord& record) { record.alarmMinute = due.Minute(); });
         return id;
     }
 
@@ -83,7 +83,7 @@ TEST_F(AlarmTest, AnUnansweredAlarmSnoozesItself)
         ExpectAlarm("Dentist", "clear");
         PassTime(5min);
         ASSERT_TRUE(script.IsFinished());
-        ASSERT_OK(ReadEntry(Database(), id, ReadMode::ForChange).DeleteEntry());
+        ASSERT_OK(ReadEntry(CurrentDatabase(), id, ReadMode::ForChange).DeleteEntry());
     }
 }
 
@@ -113,21 +113,21 @@ TEST_F(AlarmTest, OneMissedByADayIsClearedSilentlyWhateverWasAnsweredBefore)
     ExpectAlarm("Last night", "clear");
     for (int tick = 0; tick < 4; ++tick)
         PassTime(500ms);
-    EXPECT_FALSE(KVAlarmFile(Database()).ReadNextDue());
+    EXPECT_FALSE(KVAlarmFile(CurrentDatabase()).ReadNextDue());
 }
 
 TEST_F(AlarmTest, ARecurringAlarmOnADayThatItsSeriesLacksIsPassedOver)
 {
     const PackedDateTime tomorrow = TestNow.AddDays(1);
-    const EntryId series = AddSeries(Database(), EntryType::Schedule, "Stand-up", {}, tomorrow.WithMinute(Noon));
-    EditEntry(Database(), series, [](EntryRecord& record) { record.alarmMinute = Noon - 10; });
+    const EntryId series = AddSeries(CurrentDatabase(), EntryType::Schedule, "Stand-up", {}, tomorrow.WithMinute(Noon));
+    EditEntry(CurrentDatabase(), series, [](EntryRecord& record) { record.alarmMinute = Noon - 10; });
     // Left behind for today, before the series begins.
-    ASSERT_OK(Database().Sql().Execute("UPDATE alarms SET due = ?, day = ? WHERE entry = ?", TestNow,
-                                       TestNow.StartOfDay(), series));
+    ASSERT_OK(CurrentDatabase().Sql().Execute("UPDATE alarms SET due = ?, day = ? WHERE entry = ?", TestNow,
+                                              TestNow.StartOfDay(), series));
     App().Alarms().Reschedule();
 
     PassTime(500ms);
-    const std::optional<AlarmRecord> next = KVAlarmFile(Database()).ReadNextDue();
+    const std::optional<AlarmRecord> next = KVAlarmFile(CurrentDatabase()).ReadNextDue();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->due, tomorrow.WithMinute(Noon - 10));
 }
@@ -136,8 +136,9 @@ TEST_F(AlarmTest, ARecurringAlarmIsDisabledOnlyWhenTheUserConfirms)
 {
     constexpr int AlarmMinute = Noon - 10;
     const RecurrencePattern everyDay{.weekdaySet = RecurrencePattern::AllWeekdays};
-    const EntryId series = AddSeries(Database(), EntryType::Schedule, "Stand-up", everyDay, TestNow.WithMinute(Noon));
-    EditEntry(Database(), series, [](EntryRecord& record) { record.alarmMinute = AlarmMinute; });
+    const EntryId series =
+        AddSeries(CurrentDatabase(), EntryType::Schedule, "Stand-up", everyDay, TestNow.WithMinute(Noon));
+    EditEntry(CurrentDatabase(), series, [](EntryRecord& record) { record.alarmMinute = AlarmMinute; });
     const auto disable = [this](Answer answer) {
         script.ExpectDialog(AlarmTitle, [](QDialog& dialog) {
             ASSERT_TRUE(Find(dialog, "disable").isVisible());
@@ -151,13 +152,13 @@ TEST_F(AlarmTest, ARecurringAlarmIsDisabledOnlyWhenTheUserConfirms)
 
     Clock::Set(TestNow.WithMinute(AlarmMinute));
     disable(Answer::No);
-    const std::optional<AlarmRecord> next = KVAlarmFile(Database()).ReadNextDue();
+    const std::optional<AlarmRecord> next = KVAlarmFile(CurrentDatabase()).ReadNextDue();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->due, TestNow.AddDays(1).WithMinute(AlarmMinute));
 
     Clock::Set(next->due);
     disable(Answer::Yes);
-    EXPECT_FALSE(KVAlarmFile(Database()).ReadNextDue());
+    EXPECT_FALSE(KVAlarmFile(CurrentDatabase()).ReadNextDue());
 }
 
 TEST_F(AlarmTest, ViewClearsTheAlarmAndOpensItsEntry)
@@ -173,7 +174,7 @@ TEST_F(AlarmTest, ViewClearsTheAlarmAndOpensItsEntry)
     const std::vector<EntryDialog*> dialogs = EntryDialogs().All();
     ASSERT_EQ(dialogs.size(), 1U);
     EXPECT_EQ(dialogs.front()->EditedEntry(), id);
-    EXPECT_FALSE(KVAlarmFile(Database()).ReadNextDue());
+    EXPECT_FALSE(KVAlarmFile(CurrentDatabase()).ReadNextDue());
 }
 
 TEST_F(AlarmTest, TellsAListeningAlarmProgram)
@@ -194,7 +195,7 @@ TEST_F(AlarmTest, TellsAListeningAlarmProgram)
     EXPECT_EQ(told(), "d0 0b 00 00 00 00 0a 00 0b 00 02 00 7e 00 00 00 00 00 00 00");
 
     // With the last alarm gone, it hears that none is due.
-    ASSERT_OK(ReadEntry(Database(), id, ReadMode::ForChange).DeleteEntry());
+    ASSERT_OK(ReadEntry(CurrentDatabase(), id, ReadMode::ForChange).DeleteEntry());
     PassTime(500ms);
     EXPECT_EQ(told(), "d1 0b");
 }

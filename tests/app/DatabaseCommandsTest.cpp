@@ -39,7 +39,7 @@ TEST_F(DatabaseCommandsTest, CreateChecksTheNameAndHarmsNoFile)
         Click(dialog, "ok");
     });
     Trigger(Command::NewDatabase);
-    EXPECT_EQ(Database().Path(), bystander);
+    EXPECT_EQ(CurrentDatabase().Path(), bystander);
     EXPECT_EQ(*ReadFile(bystander), "precious");
 }
 
@@ -57,7 +57,7 @@ TEST_F(DatabaseCommandsTest, ADirectoryAndNameOfMoreThanSeventyFourCharactersAre
         Click(dialog, "cancel");
     });
     Trigger(Command::NewDatabase);
-    EXPECT_EQ(Database().Name(), "test");
+    EXPECT_EQ(CurrentDatabase().Name(), "test");
 }
 
 TEST_F(DatabaseCommandsTest, AnEmptyNameCreatesNoDatabaseNamedAfterTheDirectory)
@@ -71,7 +71,7 @@ TEST_F(DatabaseCommandsTest, AnEmptyNameCreatesNoDatabaseNamedAfterTheDirectory)
     });
     Trigger(Command::NewDatabase);
     EXPECT_FALSE(DatabaseFiles::Exists(files));
-    EXPECT_EQ(Database().Name(), "test");
+    EXPECT_EQ(CurrentDatabase().Name(), "test");
 }
 
 TEST_F(DatabaseCommandsTest, AFailedOpenReturnsToThePreviousDatabase)
@@ -85,8 +85,8 @@ TEST_F(DatabaseCommandsTest, AFailedOpenReturnsToThePreviousDatabase)
         Click(dialog, "cancel");
     });
     Trigger(Command::OpenDatabase);
-    EXPECT_TRUE(Database().IsOpen());
-    EXPECT_EQ(Database().Name(), "test");
+    EXPECT_TRUE(CurrentDatabase().IsOpen());
+    EXPECT_EQ(CurrentDatabase().Name(), "test");
 }
 
 TEST_F(DatabaseCommandsTest, ARecentDatabaseOpensByItsTruePath)
@@ -99,34 +99,34 @@ TEST_F(DatabaseCommandsTest, ARecentDatabaseOpensByItsTruePath)
     Trigger(Command::OpenDatabase);
     ASSERT_EQ(RecentItems().size(), 1);
     RecentItems().first()->trigger();
-    EXPECT_EQ(Database().Name(), "test");
+    EXPECT_EQ(CurrentDatabase().Name(), "test");
 
     EXPECT_EQ(RecentItems().first()->text(), "&1 " + Paths::FilesDirectory() + "/R&&D Lab");
     RecentItems().first()->trigger();
-    EXPECT_EQ(Database().Path(), path);
+    EXPECT_EQ(CurrentDatabase().Path(), path);
 }
 
 TEST_F(DatabaseCommandsTest, TheRenamedDatabaseIsTheOneThatOpensNext)
 {
-    const EntryId id = AddEntry(Database(), EntryType::Note, "kept");
+    const EntryId id = AddEntry(CurrentDatabase(), EntryType::Note, "kept");
     script.ExpectDialog("Rename Database test", [](QDialog& dialog) {
         Type(dialog, "name", "renamed");
         Click(dialog, "ok");
     });
     Trigger(Command::RenameDatabase);
     Restart();
-    EXPECT_EQ(Database().Name(), "renamed");
-    EXPECT_TRUE(EntryExists(Database(), id));
+    EXPECT_EQ(CurrentDatabase().Name(), "renamed");
+    EXPECT_TRUE(EntryExists(CurrentDatabase(), id));
     EXPECT_TRUE(RecentItems().isEmpty());
 }
 
 TEST_F(DatabaseCommandsTest, DeleteKeepsTheDatabaseUnlessItReallyGoes)
 {
-    const QString path = Database().Path();
+    const QString path = CurrentDatabase().Path();
     OpenView(ViewType::TaskList);
     OpenView(ViewType::Notebook);
     const auto expectViewsBack = [] {
-        EXPECT_TRUE(Database().IsOpen());
+        EXPECT_TRUE(CurrentDatabase().IsOpen());
         ASSERT_EQ(Views().All().size(), 2u);
         EXPECT_EQ(ActiveViewType(), ViewType::Notebook);
     };

@@ -55,10 +55,10 @@ TEST_F(EntryCommandsTest, ADialogThatOpensWhileTheOthersAreSavedWaitsForTheUser)
 
 TEST_F(EntryCommandsTest, DeleteSkipsAndReportsAnEntryThatAnotherLoginHolds)
 {
-    const EntryId first = AddEntry(Database(), EntryType::Note, "one");
-    const EntryId held = AddEntry(Database(), EntryType::Task, "two");
-    const EntryId last = AddSchedule(Database(), "three", TestNow);
-    TestDatabase other(Database().Path(), {});
+    const EntryId first = AddEntry(CurrentDatabase(), EntryType::Note, "one");
+    const EntryId held = AddEntry(CurrentDatabase(), EntryType::Task, "two");
+    const EntryId last = AddSchedule(CurrentDatabase(), "three", TestNow);
+    TestDatabase other(CurrentDatabase().Path(), {});
     const OXEntry lock = ReadEntry(other, held, ReadMode::ForChange);
 
     Select({first, held, last});
@@ -66,15 +66,15 @@ TEST_F(EntryCommandsTest, DeleteSkipsAndReportsAnEntryThatAnotherLoginHolds)
     script.ExpectMessage("Unable to Delete 1 entry(s) - entry in use, or no Delete rights.");
     Trigger(Command::DeleteEntry);
 
-    EXPECT_FALSE(EntryExists(Database(), first));
-    EXPECT_TRUE(EntryExists(Database(), held));
-    EXPECT_FALSE(EntryExists(Database(), last));
+    EXPECT_FALSE(EntryExists(CurrentDatabase(), first));
+    EXPECT_TRUE(EntryExists(CurrentDatabase(), held));
+    EXPECT_FALSE(EntryExists(CurrentDatabase(), last));
     EXPECT_FALSE(Commands().IsEnabled(Command::DeleteEntry));
 }
 
 TEST_F(EntryCommandsTest, DeleteStillAsksAfterAnOccurrenceWasSelectedAndDeselected)
 {
-    const EntryId plain = AddSchedule(Database(), "Dentist", TestNow);
+    const EntryId plain = AddSchedule(CurrentDatabase(), "Dentist", TestNow);
     const ShownEntry occurrence{plain + 1, EntryType::Schedule, TestNow, true};
     Selection().ToggleEntry(occurrence);
     EXPECT_TRUE(Selection().DeletesDirectly());
@@ -83,25 +83,25 @@ TEST_F(EntryCommandsTest, DeleteStillAsksAfterAnOccurrenceWasSelectedAndDeselect
 
     script.ExpectMessage("Delete 1 entry from the database?", Answer::No);
     Trigger(Command::DeleteEntry);
-    EXPECT_TRUE(EntryExists(Database(), plain));
+    EXPECT_TRUE(EntryExists(CurrentDatabase(), plain));
 }
 
 TEST_F(EntryCommandsTest, FinishesDuplicatesAndCopiesTheSelection)
 {
-    const EntryId meeting = AddSchedule(Database(), "Budget meeting", TestNow);
-    const EntryId task = AddEntry(Database(), EntryType::Task, "Write minutes");
+    const EntryId meeting = AddSchedule(CurrentDatabase(), "Budget meeting", TestNow);
+    const EntryId task = AddEntry(CurrentDatabase(), EntryType::Task, "Write minutes");
 
     Select({meeting});
     EXPECT_FALSE(Commands().IsEnabled(Command::FinishEntry));
     Trigger(Command::CopyEntry);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Budget meeting"));
     Trigger(Command::DuplicateEntry);
-    EXPECT_EQ(ReadEntry(Database(), task + 1).Record().text, "Budget meeting");
+    EXPECT_EQ(ReadEntry(CurrentDatabase(), task + 1).Record().text, "Budget meeting");
 
     Select({task});
     script.ExpectMessage("Are you sure you want to Finish 1 entry?", Answer::Yes);
     Trigger(Command::FinishEntry);
-    EXPECT_TRUE(ReadEntry(Database(), task).Record().finished);
+    EXPECT_TRUE(ReadEntry(CurrentDatabase(), task).Record().finished);
 }
 
 TEST_F(EntryCommandsTest, AGuestWhoMayNotWriteMayOnlyLookAtTheSelectedEntry)
@@ -112,7 +112,7 @@ TEST_F(EntryCommandsTest, AGuestWhoMayNotWriteMayOnlyLookAtTheSelectedEntry)
         Click(dialog, "ok");
     });
     ASSERT_OK(App().OpenDatabase(office));
-    const EntryId task = AddEntry(Database(), EntryType::Task, "Shared plan",
+    const EntryId task = AddEntry(CurrentDatabase(), EntryType::Task, "Shared plan",
                                   [](EntryRecord& record) { record.rights.view = Sharing::Everyone; });
     script.ExpectDialog("Database Login", [](QDialog& dialog) {
         Choose(dialog, "userName", "Guest");

@@ -140,7 +140,7 @@ TEST_F(FrameTest, AnotherProgramLocksTheFrameOnlyWhileEntryDialogsAreOpen)
 
 TEST_F(FrameTest, MenusAndRibbonsExplainTheirCommandsOnTheStatusBar)
 {
-    Select({AddEntry(Database(), EntryType::Note, "Shopping")});
+    Select({AddEntry(CurrentDatabase(), EntryType::Note, "Shopping")});
     QMenu* edit = Menus().Menu(MenuId::Edit);
     QMenuBar* bar = Frame().menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());

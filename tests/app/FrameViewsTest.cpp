@@ -95,7 +95,7 @@ TEST_F(FrameViewsTest, CascadeOverlapsTheViewsAtAUsableSizeWithTheActiveOneOnTop
 
 TEST_F(FrameViewsTest, KeysReachTheSearchAndEntryCommands)
 {
-    const EntryId note = AddEntry(Database(), EntryType::Note, "Shopping");
+    const EntryId note = AddEntry(CurrentDatabase(), EntryType::Note, "Shopping");
     View& view = OpenView(ViewType::GlobalList);
     int searches = 0;
     Commands().Bind(Command::SearchByWord, [&] { ++searches; });
@@ -116,7 +116,7 @@ TEST_F(FrameViewsTest, KeysReachTheSearchAndEntryCommands)
     Trigger(Command::SelectAll);
     script.ExpectMessage("Delete 1 entry", Answer::Yes);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-    EXPECT_FALSE(EntryExists(Database(), note));
+    EXPECT_FALSE(EntryExists(CurrentDatabase(), note));
 }
 
 TEST_F(FrameViewsTest, TheSearchMenuFollowsTheActiveView)

@@ -53,12 +53,12 @@ TEST_F(LoginTest, ANameMayBeginWithAnotherAndCountsOnlyAfterItsPassword)
         Type(dialog, "password", "first");
         script.ExpectMessage("Invalid Password.");
         Click(dialog, "ok");
-        EXPECT_FALSE(Database().Users().IsLoggedIn());
+        EXPECT_FALSE(CurrentDatabase().Users().IsLoggedIn());
         Type(dialog, "password", "second");
         Click(dialog, "ok");
     });
     ASSERT_TRUE(Start({"-x" + m_path}));
-    EXPECT_EQ(Database().CurrentUser(), m_anna);
+    EXPECT_EQ(CurrentDatabase().CurrentUser(), m_anna);
     EXPECT_FALSE(Commands().IsEnabled(Command::DeleteDatabase));
 
     // The next start proposes her, and three strangers end it.
@@ -89,7 +89,7 @@ TEST_F(LoginTest, WhatAGuestIsDeniedComesBackWithTheNextDatabase)
     EXPECT_FALSE(Commands().Action(Command::Proxy)->isVisible());
     EXPECT_TRUE(Commands().IsEnabled(Command::RenameDatabase));
     EXPECT_TRUE(Commands().IsEnabled(Command::NewNote));
-    Select({AddEntry(Database(), EntryType::Note, "mine")});
+    Select({AddEntry(CurrentDatabase(), EntryType::Note, "mine")});
     EXPECT_TRUE(Commands().IsEnabled(Command::DeleteEntry));
 }
 
@@ -173,7 +173,7 @@ TEST_F(LoginTest, AnAlarmOfAnotherUsersEntrySaysWhomItIsFor)
             record.assignees = OXWhoCatItem::OfUser(m_anna).AsSet();
         });
     }
-    EditEntry(Database(), AddSchedule(Database(), "Her own", due),
+    EditEntry(CurrentDatabase(), AddSchedule(CurrentDatabase(), "Her own", due),
               [due](EntryRecord& record) { record.alarmMinute = due.Minute(); });
 
     for (const QString user : {"For:  Anna", " "}) {

@@ -15,7 +15,7 @@ protected:
     static void AddAlarm()
     {
         const PackedDateTime due = DateToday().WithMinute(DateToday().Minute() + 1);
-        EditEntry(Database(), AddSchedule(Database(), "Dentist", due),
+        EditEntry(CurrentDatabase(), AddSchedule(CurrentDatabase(), "Dentist", due),
                   [due](EntryRecord& record) { record.alarmMinute = due.Minute(); });
     }
 };
@@ -43,7 +43,7 @@ TEST_F(MainTimerTest, AtMidnightEveryViewMovesToTheNewDayOnce)
 TEST_F(MainTimerTest, AnAlarmWaitsWhileAMouseButtonIsHeld)
 {
     const PackedDateTime due = TestNow.WithMinute(TestNow.Minute() + 1);
-    EditEntry(Database(), AddSchedule(Database(), "Dentist", due),
+    EditEntry(CurrentDatabase(), AddSchedule(CurrentDatabase(), "Dentist", due),
               [due](EntryRecord& record) { record.alarmMinute = due.Minute(); });
     const QPoint middle = Frame().rect().center();
     QTest::mousePress(&Frame(), Qt::LeftButton, {}, middle);

@@ -65,7 +65,7 @@ TEST(CommandLineTest, TakesAFileOfTheDatabaseForItsPath)
 TEST_F(StartupTest, OpensTheDatabaseWhoseFileItIsGiven)
 {
     ASSERT_TRUE(Start({CreateDatabase("elsewhere") + DatabaseFiles::MainExtension}));
-    EXPECT_EQ(Database().Name(), "elsewhere");
+    EXPECT_EQ(CurrentDatabase().Name(), "elsewhere");
 }
 
 TEST_F(StartupTest, FirstStartCreatesADatabaseThatTheNextStartOpens)
@@ -79,13 +79,13 @@ TEST_F(StartupTest, FirstStartCreatesADatabaseThatTheNextStartOpens)
         Click(choice, "new");
     });
     ASSERT_TRUE(Start());
-    const EntryId id = AddSchedule(Database(), "Dentist", TestNow);
+    const EntryId id = AddSchedule(CurrentDatabase(), "Dentist", TestNow);
     SavePicture(Frame(), "frame");
 
     Restart();
-    EXPECT_EQ(Database().Path(), Paths::FilesDirectory() + "/diary");
-    EXPECT_FALSE(Database().IsNetwork());
-    EXPECT_TRUE(EntryExists(Database(), id));
+    EXPECT_EQ(CurrentDatabase().Path(), Paths::FilesDirectory() + "/diary");
+    EXPECT_FALSE(CurrentDatabase().IsNetwork());
+    EXPECT_TRUE(EntryExists(CurrentDatabase(), id));
 }
 
 TEST_F(StartupTest, EndsWhenTheUserChoosesNoDatabase)
@@ -102,7 +102,7 @@ TEST_F(StartupTest, PassesOverARecentDatabaseThatDoesNotOpen)
     ASSERT_OK(WriteFile(damaged + DatabaseFiles::MainExtension, "This is no database."));
 
     ASSERT_TRUE(Start({"-xmissing"}));
-    EXPECT_EQ(Database().Name(), "sound");
+    EXPECT_EQ(CurrentDatabase().Name(), "sound");
 }
 
 TEST_F(StartupTest, TriesOnlyTheRecentDatabasesOfTheUserNamed)
@@ -110,7 +110,7 @@ TEST_F(StartupTest, TriesOnlyTheRecentDatabasesOfTheUserNamed)
     ASSERT_OK(KVLastPath().AddRecent(CreateDatabase("anns"), "Ann"));
     ASSERT_OK(KVLastPath().AddRecent(CreateDatabase("bobs"), "Bob"));
     ASSERT_TRUE(Start({"-xmissing", "ann"}));
-    EXPECT_EQ(Database().Name(), "anns");
+    EXPECT_EQ(CurrentDatabase().Name(), "anns");
 }
 
 TEST_F(StartupTest, KeepsTheWindowsPlaceAndBarsUnlessItExitsAtOnce)
@@ -191,7 +191,7 @@ TEST_F(StartupTest, AnotherProgramRaisesTheFrameAndAsksForATickAtOnce)
     EXPECT_FALSE(Frame().isMinimized());
 
     const PackedDateTime due = TestNow.WithMinute(TestNow.Minute() + 1);
-    EditEntry(Database(), AddSchedule(Database(), "Dentist", due),
+    EditEntry(CurrentDatabase(), AddSchedule(CurrentDatabase(), "Dentist", due),
               [due](EntryRecord& record) { record.alarmMinute = due.Minute(); });
     Clock::Set(due);
     script.ExpectDialog("Kelvane Organizer Alarm", [](QDialog& alarm) { Click(alarm, "ok"); });

@@ -212,7 +212,7 @@ void InviteTheTeam(View& board)
 {
     WhoCatBitSet people;
     for (const char* name : TeamMembers) {
-        const std::optional<OXWhoCatItem> member = Database().WhoCat().FindItem(WhoCatFamily::Assignees, name);
+        const std::optional<OXWhoCatItem> member = CurrentDatabase().WhoCat().FindItem(WhoCatFamily::Assignees, name);
         if (!member)
             throw std::runtime_error(std::string("The sample has no user ") + name);
         people |= member->AsSet();
@@ -234,7 +234,7 @@ View& OpenFilledView(ViewType type)
 /// Adds an entry of the picture day, for the commands that work on the selected entries.
 ShownEntry AddEntryOfTheDay(EntryType type, const QString& text)
 {
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     entry.InitNew(type);
     entry.Record().text = text;
     entry.Record().entryDate = PictureDay.WithMinute(11 * MinutesPerHour);
@@ -410,14 +410,14 @@ void TakeDialogs(PictureTaker& pictures)
 /// Prints the first page of each style to a file, as the Print command would, and turns it into a picture.
 void TakePrints(PictureTaker& pictures, const QString& directory)
 {
-    OXEntry letter(Database());
+    OXEntry letter(CurrentDatabase());
     letter.InitNew(EntryType::Note);
     letter.Record().text = "Moving\nDear [First Name] [Last Name],\n\nWe have moved to 12 Elm Lane.";
     (void)letter.Write();
 
     const QString pdf = directory + "/print.pdf";
     for (const auto& [style, name] : PrintPictures) {
-        ReportParams params(Database());
+        ReportParams params(CurrentDatabase());
         SetStyleDefaults(params, style);
         params.style = style;
         params.printer = {.name = PdfPrinterName, .outputFile = pdf};

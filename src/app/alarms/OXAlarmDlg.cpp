@@ -26,7 +26,7 @@ constexpr int TextWidth = 320;
 QLabel* CreateHeadline(const AlarmRecord& alarm)
 {
     QLabel* label = CreateLabel(alarm.kind == AlarmKind::UrgentMessage
-                                    ? "Urgent Message from database " + Database().Name()
+                                    ? "Urgent Message from database " + CurrentDatabase().Name()
                                     : QString("Alarm at %1.").arg(FormatTimeOfDay(alarm.entryDateTime.Minute())));
     label->setObjectName("headline");
     QFont font = label->font();

@@ -23,7 +23,7 @@ void Permit(std::initializer_list<Command> commands, bool permitted)
 void AdjustMenusToDatabase()
 {
     using enum Command;
-    const OXDatabase& database = Database();
+    const OXDatabase& database = CurrentDatabase();
     const bool open = database.IsOpen();
     const bool network = open && database.IsNetwork();
     const bool manager = open && database.Users().IsSupervisor();

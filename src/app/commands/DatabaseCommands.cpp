@@ -36,7 +36,7 @@ void DatabaseCommands::SwitchDatabase(DatabaseDialogKind kind, const QString& ac
     if (!CheckUnsavedEntryDialogs(action))
         return;
     const OpenViews before;
-    if (RunDatabaseFileDialog(kind).has_value() || !Database().IsOpen())
+    if (RunDatabaseFileDialog(kind).has_value() || !CurrentDatabase().IsOpen())
         ShowDatabase();
     else
         before.Reopen(); // A failed attempt closed them before it went back to the previous database.
@@ -44,21 +44,21 @@ void DatabaseCommands::SwitchDatabase(DatabaseDialogKind kind, const QString& ac
 
 void DatabaseCommands::CmRenameDatabase()
 {
-    if (CheckUnsavedEntryDialogs("renaming database " + Database().Name()))
+    if (CheckUnsavedEntryDialogs("renaming database " + CurrentDatabase().Name()))
         RunDatabaseFileDialog(DatabaseDialogKind::Rename);
 }
 
 void DatabaseCommands::CmDeleteDatabase()
 {
-    if (!CheckUnsavedEntryDialogs("deleting database " + Database().Name()))
+    if (!CheckUnsavedEntryDialogs("deleting database " + CurrentDatabase().Name()))
         return;
     // The views must go before the database does, and come back if it stays.
     const OpenViews before;
     if (!CloseViewsForDatabaseChange())
         return;
 
-    ReportError(Database().DeleteDatabase(), "The database was not deleted.");
-    if (Database().IsOpen()) {
+    ReportError(CurrentDatabase().DeleteDatabase(), "The database was not deleted.");
+    if (CurrentDatabase().IsOpen()) {
         before.Reopen();
         return;
     }

@@ -98,7 +98,7 @@ void CmDeleteEntry()
 void FinishMessages()
 {
     // Read now, because a message that nobody keeps is gone once it is finished.
-    OXEntry message(Database());
+    OXEntry message(CurrentDatabase());
     const bool canReply = message.ReadById(Selection().FirstEntryId()) == Result::Ok && EntryEditing::Get();
     const ReplyMode reply = RunBatch(&OXEntry::FinishMessage, Finish, Modify).reply;
     if (reply != ReplyMode::None && canReply)
@@ -118,7 +118,7 @@ void CmFinishEntry()
 Result Duplicate(EntryId id)
 {
     const WaitCursor wait;
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     KV_TRY(entry.ReadById(id));
     return entry.CanView() ? entry.WriteAsNew() : Result::AccessDenied;
 }
@@ -141,7 +141,7 @@ void DropUnwantedAddress(AddressFields& address)
 
 void CmCopyEntry()
 {
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     if (!Succeeded(entry.ReadById(Selection().FirstEntryId()), "The entry cannot be copied."))
         return;
     DropUnwantedAddress(entry.Record().address);

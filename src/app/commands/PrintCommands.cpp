@@ -64,7 +64,7 @@ PrintCommands::PrintCommands()
 
 void PrintCommands::Print()
 {
-    ReportParams params(Database());
+    ReportParams params(CurrentDatabase());
     CopyViewSearch(params);
     params.style = StyleForView(ActiveView() ? ActiveView()->GetViewType() : ViewType::None);
     params.rangeKind = Selection().Count() > 0 ? RangeKind::Selected : RangeKind::All;
@@ -74,7 +74,7 @@ void PrintCommands::Print()
 
 void PrintCommands::QuickPrint(PrintStyle style)
 {
-    ReportParams params(Database());
+    ReportParams params(CurrentDatabase());
     CopyViewSearch(params);
     params.style = style;
     if (!LoadStyle(params)) {
@@ -101,7 +101,7 @@ void PrintCommands::MailMerge()
         QApplication::beep();
         return;
     }
-    ReportParams params(Database());
+    ReportParams params(CurrentDatabase());
     CopyViewSearch(params);
     params.style = PrintStyle::MailMerge;
     params.rangeKind = selection.Count() > 0 ? RangeKind::Selected : RangeKind::All;
@@ -111,7 +111,7 @@ void PrintCommands::MailMerge()
 
 void PrintCommands::PrintWhoCatList(QWidget* parent, WhoCatFamily family)
 {
-    ReportParams params(Database());
+    ReportParams params(CurrentDatabase());
     params.style = family == WhoCatFamily::Assignees ? PrintStyle::AssigneeList : PrintStyle::CategoryList;
     for (;;) {
         const OXPrintDialog::Outcome outcome =

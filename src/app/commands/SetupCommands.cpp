@@ -20,7 +20,7 @@ namespace {
 template <typename Table, typename Dialog>
 void EditTable()
 {
-    Table table(Database());
+    Table table(CurrentDatabase());
     if (!ReserveTable(table) || !Dialog(MainWindow(), table).Execute())
         return;
     emit Shell::Instance().DatabaseChanged();

@@ -39,7 +39,7 @@ void TelephoneCommands::CmDialer()
 {
     std::optional<OXEntry> address;
     if (Selection().Count() == 1) {
-        OXEntry entry(Database());
+        OXEntry entry(CurrentDatabase());
         if (entry.ReadById(Selection().FirstEntryId()) == Result::Ok && entry.Record().type == EntryType::Address)
             address = std::move(entry);
     }

@@ -18,7 +18,7 @@ void TranslateOtherProducts()
 {
     if (!CheckImportAllowed())
         return;
-    OXTranslateKelwDlg dialog(MainWindow(), Database());
+    OXTranslateKelwDlg dialog(MainWindow(), CurrentDatabase());
     if (dialog.TranslateOlderProductDatabase())
         dialog.Run();
 }

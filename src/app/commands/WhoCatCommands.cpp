@@ -34,7 +34,7 @@ void CmProxy()
 /// The engine already refuses everything to a session whose grant was taken back; this brings the user home.
 void EndRevokedProxySession()
 {
-    if (Database().IsOpen() && !QApplication::activeModalWidget() && EndRevokedProxy())
+    if (CurrentDatabase().IsOpen() && !QApplication::activeModalWidget() && EndRevokedProxy())
         ShowNewUsersViews();
 }
 

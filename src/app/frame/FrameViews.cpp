@@ -86,7 +86,7 @@ View* FrameViews::ActivateViewOfType(ViewType type)
 
 View* FrameViews::AddView(ViewType type)
 {
-    View* view = Database().IsOpen() ? CreateView(type).release() : nullptr;
+    View* view = CurrentDatabase().IsOpen() ? CreateView(type).release() : nullptr;
     if (!view)
         return nullptr;
 
@@ -116,7 +116,7 @@ bool FrameViews::OpenStartupViews()
     const QStringList sections = StartupViewSections();
     for (const QString& section : std::views::reverse(sections)) {
         const ViewType type = SavedViewType(section);
-        if (type == ViewType::Messages && (!Database().IsNetwork() || Database().Access().IsGuest()))
+        if (type == ViewType::Messages && (!CurrentDatabase().IsNetwork() || CurrentDatabase().Access().IsGuest()))
             continue;
         if (View* view = AddView(type)) {
             ReportError(view->LoadViewSettings(section), "The settings of a view cannot be read.");
@@ -149,6 +149,6 @@ Result FrameViews::SaveStartupViews()
 
 void FrameViews::ClearStartupViews()
 {
-    if (Database().IsOpen())
+    if (CurrentDatabase().IsOpen())
         ReportError(ReplaceStartupViews({}), "The startup views cannot be cleared.");
 }

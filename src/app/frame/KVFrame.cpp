@@ -111,7 +111,8 @@ void KVFrame::SaveFrameSettings()
                                  .statusBarShown = !m_statusBar->isHidden(),
                                  .helpBalloons = m_balloons->HelpBalloonsEnabled()};
     Result result = StoreFrameSettings(settings);
-    if (result == Result::Ok && Database().IsOpen() && Preferences().GetStartupStyle() == StartupStyle::SaveAtExit)
+    if (result == Result::Ok && CurrentDatabase().IsOpen() &&
+        Preferences().GetStartupStyle() == StartupStyle::SaveAtExit)
         result = m_views.SaveStartupViews();
     ReportError(result, "The settings of the windows cannot be saved.");
 }

@@ -81,6 +81,6 @@ QPushButton* NoDbDialog::CreateTranslateButton()
 
 void NoDbDialog::CloseIfDatabaseIsOpen()
 {
-    if (Database().IsOpen())
+    if (CurrentDatabase().IsOpen())
         accept();
 }

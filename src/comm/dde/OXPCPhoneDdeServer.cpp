@@ -256,7 +256,7 @@ void OXPCPhoneDdeServer::AnswerAndLog(OXPCPhoneCall& call)
     if (PhoneProgram* program = PhoneProgram::Get())
         program->SendAnswerCall(call.callId);
     CallParty party{.name = call.callerName, .number = call.callerNumber, .entry = call.chosenEntry};
-    OXEntry caller(Database());
+    OXEntry caller(CurrentDatabase());
     if (call.chosenEntry != 0 && caller.ReadById(call.chosenEntry) == Result::Ok) {
         party.name = FormatAddressSummary(caller.Record().address);
         NameTheCaller(call);
@@ -269,7 +269,7 @@ void OXPCPhoneDdeServer::AnswerAndLog(OXPCPhoneCall& call)
 void OXPCPhoneDdeServer::NameTheCaller(const OXPCPhoneCall& call)
 {
     PhoneProgram* program = PhoneProgram::Get();
-    OXEntry caller(Database());
+    OXEntry caller(CurrentDatabase());
     if (!program || call.chosenEntry == 0 || caller.ReadById(call.chosenEntry) != Result::Ok)
         return;
     program->SendModifyCall(call.callId, call.callerNumber, CallerNameOf(caller.Record()), call.accountCode);

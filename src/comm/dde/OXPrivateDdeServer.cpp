@@ -23,9 +23,9 @@ constexpr qsizetype EntryIdSize = 4;
 /// The views that show the entry show it anew; one that can no longer be read may have gone from any of them.
 void ShowEntryChanged(EntryId id)
 {
-    if (!Database().IsOpen())
+    if (!CurrentDatabase().IsOpen())
         return;
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     BroadcastEntryChange(entry.ReadById(id) == Result::Ok ? &entry : nullptr);
     RefreshViews();
 }
@@ -61,7 +61,7 @@ std::optional<QByteArray> OXPrivateSystemConversation::OnRequest(const QString& 
 {
     if (ItemIndex(item, RequestItems) != DefaultsItem)
         return std::nullopt;
-    const OXDatabase& database = Database();
+    const OXDatabase& database = CurrentDatabase();
     const QString defaults = database.IsOpen() ? database.Path() + '|' + database.Users().CurrentUserName() : "|";
     return ToWindows1252(defaults) + '\0';
 }

@@ -232,12 +232,12 @@ std::optional<QByteArray> OXWFSystemConversation::OnRequest(const QString& item)
 {
     if (ItemIndex(item, SystemItems) != PhonebookAvailableItem)
         return std::nullopt;
-    return Text(Database().IsOpen() ? "Ready" : "Busy");
+    return Text(CurrentDatabase().IsOpen() ? "Ready" : "Busy");
 }
 
 bool OXPhonebookConversation::OnPoke(const QString& item, const QByteArray& data)
 {
-    if (!Database().IsOpen())
+    if (!CurrentDatabase().IsOpen())
         return false;
     const QString text = PokedText(data);
     const int id = ItemIndex(item, PokeItems);
@@ -287,12 +287,12 @@ void OXPhonebookConversation::RunSearch()
 {
     m_result.clear();
     m_searched = true;
-    KVViewQuery query(Database());
+    KVViewQuery query(CurrentDatabase());
     OXEntryCollector collector(m_byCompany ? CollectorKind::AddressesByCompany : CollectorKind::AddressesByName, query);
     const auto pass = collector.Open();
     for (auto key = collector.First(); key; key = collector.NextEntry(*key)) {
         if (!m_searchText.isEmpty()) {
-            OXEntry entry(Database());
+            OXEntry entry(CurrentDatabase());
             if (entry.ReadById(key->id) != Result::Ok ||
                 !BeginsWith(SearchedText(entry.Record(), m_searchField), m_searchText))
                 continue;
@@ -308,7 +308,7 @@ bool OXPhonebookConversation::Seek()
     const QString firstName = parts.value(1);
     const QString company = parts.value(2);
     for (std::size_t at = 0; at < m_result.size(); ++at) {
-        OXEntry entry(Database());
+        OXEntry entry(CurrentDatabase());
         if (entry.ReadById(m_result[at]) != Result::Ok)
             continue;
         const AddressFields& address = entry.Record().address;
@@ -323,7 +323,7 @@ bool OXPhonebookConversation::Seek()
 
 std::optional<QByteArray> OXPhonebookConversation::OnRequest(const QString& item)
 {
-    if (!m_searched || !Database().IsOpen())
+    if (!m_searched || !CurrentDatabase().IsOpen())
         return std::nullopt;
     const int count = static_cast<int>(m_result.size());
     switch (const int id = ItemIndex(item, RequestItems)) {
@@ -351,7 +351,7 @@ std::optional<QByteArray> OXPhonebookConversation::RequestOfEntry(int item)
 {
     if (m_index < 1 || m_index > static_cast<int>(m_result.size()))
         return std::nullopt;
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     if (entry.ReadById(m_result[m_index - 1]) != Result::Ok)
         return std::nullopt;
     const EntryRecord& record = entry.Record();

@@ -113,7 +113,7 @@ Result MailSelection(MailProgram& mail)
         return Result::Cancelled;
     }
 
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     KV_TRY(entry.ReadById(Selection().FirstEntryId()));
     if (!entry.CanView())
         return Result::AccessDenied;

@@ -48,7 +48,7 @@ void OXCallerIDDlg::Find()
     m_callers->clear();
     const QString number = m_number->text().trimmed();
     const int matches =
-        number.isEmpty() ? 0 : FillCallerList(*m_callers, FindCallersByNumber(Database(), number), false);
+        number.isEmpty() ? 0 : FillCallerList(*m_callers, FindCallersByNumber(CurrentDatabase(), number), false);
     if (matches == 0) {
         ErrorBeep();
         m_modify->setEnabled(false);
@@ -91,6 +91,6 @@ void OXCallerIDDlg::Modify()
 /// Without an open database there is nothing to look in, and the dialog does not open.
 void RunCallerIdDialog(QWidget* parent)
 {
-    if (Database().IsOpen())
+    if (CurrentDatabase().IsOpen())
         OXCallerIDDlg(parent).exec();
 }

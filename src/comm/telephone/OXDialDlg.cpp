@@ -230,7 +230,7 @@ bool OXDialDlg::CanClose()
     } else {
         request.typedNumber = m_number->text();
         request.dialString = BuildDialString(request.typedNumber, OXDialCodes(m_codes).GetSelectedCode(),
-                                             DialRulesOf(Database(), Preferences()));
+                                             DialRulesOf(CurrentDatabase(), Preferences()));
     }
     DialNumber(request, this);
     return true;

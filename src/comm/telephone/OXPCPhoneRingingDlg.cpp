@@ -48,9 +48,10 @@ OXPCPhoneRingingDlg::OXPCPhoneRingingDlg(OXPCPhoneCall& call, QWidget* parent)
     Body()->addWidget(callersLabel);
     Body()->addWidget(m_callers);
 
-    const int matches = Database().IsOpen()
-                            ? FillCallerList(*m_callers, FindCallersByNumber(Database(), call.callerNumber), true)
-                            : FillCallerList(*m_callers, {}, true);
+    const int matches =
+        CurrentDatabase().IsOpen()
+            ? FillCallerList(*m_callers, FindCallersByNumber(CurrentDatabase(), call.callerNumber), true)
+            : FillCallerList(*m_callers, {}, true);
     const int selected = matches == 1 ? 0 : m_callers->count() - 1;
     m_callers->setCurrentRow(selected);
 

@@ -51,8 +51,8 @@ OXEntryModify* StartPhoneLogEntry(const CallParty& party, bool incoming)
         if (!party.extension.isEmpty())
             record.call.phone.SetExtension(party.extension);
         record.incoming = incoming;
-        if (Database().IsNetwork())
-            record.assignees = OXWhoCatItem::OfUser(Database().CurrentUser()).AsSet();
+        if (CurrentDatabase().IsNetwork())
+            record.assignees = OXWhoCatItem::OfUser(CurrentDatabase().CurrentUser()).AsSet();
     };
     OXEntryModify* dialog = StartNewEntry(EntryType::PhoneCall, prefill);
     if (dialog && party.entry != 0)

@@ -16,7 +16,7 @@ void TelephoneService::DialNumber(const QString& number, QWidget* parent, const 
 void TelephoneService::DialPhoneField(const KVPhoneField& phone, QWidget* parent, const OXEntry* entry)
 {
     const QString number = phone.GetPart(PhonePart::Number);
-    const QString dialString = BuildDialString(number, phone.dialCode, DialRulesOf(Database(), Preferences()));
+    const QString dialString = BuildDialString(number, phone.dialCode, DialRulesOf(CurrentDatabase(), Preferences()));
     ::DialNumber({.dialString = dialString, .typedNumber = number, .entry = entry, .phone = &phone}, parent);
 }
 

@@ -21,14 +21,14 @@ QString TelephonyComponents::TelGetProgramTitle()
 
 OXDatabase* TelephonyComponents::TelGetDatabase()
 {
-    return Database().IsOpen() ? &Database() : nullptr;
+    return CurrentDatabase().IsOpen() ? &CurrentDatabase() : nullptr;
 }
 
 int TelephonyComponents::TelFillCallerList(QListWidget& list, const QString& number, bool closingItem)
 {
-    if (!Database().IsOpen())
+    if (!CurrentDatabase().IsOpen())
         return 0;
-    return FillCallerList(list, FindCallersByNumber(Database(), number), closingItem);
+    return FillCallerList(list, FindCallersByNumber(CurrentDatabase(), number), closingItem);
 }
 
 /// The number as the asking dialog's entry holds it wins over the one given.

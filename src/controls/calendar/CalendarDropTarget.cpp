@@ -51,7 +51,7 @@ Result CalendarDropTarget::DropEntry(const EntryDrag& drag)
     DragLeft();
     for (const OXCalControl* month : m_months) {
         if (const std::optional<PackedDateTime> day = DropDay(*month, drag))
-            return MoveEntryToDay(Database(), drag.entry, *day);
+            return MoveEntryToDay(CurrentDatabase(), drag.entry, *day);
     }
     return Result::Cancelled;
 }

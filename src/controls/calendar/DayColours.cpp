@@ -9,7 +9,7 @@ namespace {
 
 const Holiday* FindHoliday(PackedDateTime day)
 {
-    return Shell::Exists() && Database().IsOpen() ? Database().Holidays().HolidayOn(day) : nullptr;
+    return Shell::Exists() && CurrentDatabase().IsOpen() ? CurrentDatabase().Holidays().HolidayOn(day) : nullptr;
 }
 
 } // namespace

@@ -34,7 +34,7 @@ constexpr char PluginQuestion[] =
 ExclusiveAccess WaitForExclusiveAccess()
 {
     for (;;) {
-        if (ExclusiveAccess alone = Database().Logons().AcquireExclusive())
+        if (ExclusiveAccess alone = CurrentDatabase().Logons().AcquireExclusive())
             return alone;
         const ErrorReport retry{OthersLoggedIn, "KVT Backup", MessageKind::Warning, MessageButtons::RetryCancel};
         if (ShowMessage(retry) != Answer::Retry)
@@ -59,7 +59,7 @@ QString AskArchiveToWrite(const FileRequest& request, const QString& extension)
 bool WriteArchive(const QString& path, ArchiveKind kind, const QString& progressCaption)
 {
     OXThermoDialogBase progress(MainWindow(), progressCaption);
-    const Fallible<int> members = BackupObject(path, progress).WriteDatabase(Database(), kind);
+    const Fallible<int> members = BackupObject(path, progress).WriteDatabase(CurrentDatabase(), kind);
     if (members && !DatabaseHost::Get()->IsPopupMode())
         ShowInformation(QString(text::CompressedFiles).arg(*members), text::DatabaseBackupCaption);
     return members || members.Status() == Result::Cancelled;
@@ -107,7 +107,7 @@ void CmBackup()
         return;
     const FileRequest request{
         .title = "Backup Database",
-        .path = Database().Path() + BackupExtension,
+        .path = CurrentDatabase().Path() + BackupExtension,
         .filter = BackupFilter,
         .defaultExtension = QString(BackupExtension).mid(1),
         .confirmOverwrite = true,
@@ -122,7 +122,7 @@ void CmRestore()
 {
     const FileRequest request{
         .title = "Restore a Database",
-        .path = Database().Directory(),
+        .path = CurrentDatabase().Directory(),
         .filter = BackupFilter,
         .help = BackupHelp,
     };
@@ -162,7 +162,7 @@ void CmPluginExport()
         return;
     const FileRequest request{
         .title = "Selecting Kelvane Organizer Plug-In File",
-        .path = Database().Path() + PluginExtension,
+        .path = CurrentDatabase().Path() + PluginExtension,
         .filter = "Kelvane Organizer Plug-In data (*.kvo)",
         .defaultExtension = QString(PluginExtension).mid(1),
     };

@@ -57,7 +57,7 @@ QString FileNameRow::DefaultExtension() const
 void FileNameRow::CmBrowse()
 {
     const FileRequest request{.title = "Browse for a File",
-                              .path = QDir(Database().Directory()).filePath(m_edit->text().trimmed()),
+                              .path = QDir(CurrentDatabase().Directory()).filePath(m_edit->text().trimmed()),
                               .filter = m_textFiles ? TextFiles : ExportFiles,
                               .defaultExtension = DefaultExtension(),
                               .confirmOverwrite = false};

@@ -49,7 +49,7 @@ QStringList OmissionLines(const ImportOmissions& omissions)
 
 qint64 CountVisibleEntries()
 {
-    KVViewQuery everything(Database());
+    KVViewQuery everything(CurrentDatabase());
     everything.SelectAll();
     const Fallible<OXEntrySet> ids = everything.CollectSearchIds();
     return ids ? ids->Count() : 0;

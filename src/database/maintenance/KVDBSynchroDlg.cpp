@@ -103,7 +103,7 @@ KVDBSynchroDlg::~KVDBSynchroDlg()
 {
     // The status line and the menus follow the open database's user again.
     if (m_manager)
-        Database().Listener().NotifyUi(Database().Name());
+        CurrentDatabase().Listener().NotifyUi(CurrentDatabase().Name());
 }
 
 void KVDBSynchroDlg::Run()
@@ -116,7 +116,7 @@ void KVDBSynchroDlg::Run()
 bool KVDBSynchroDlg::Prepare(const QString& remotePath)
 {
     KVDBSynchroMgrListener& listener = *this;
-    m_manager = std::make_unique<KVDBSynchroMgr>(Database(), listener);
+    m_manager = std::make_unique<KVDBSynchroMgr>(CurrentDatabase(), listener);
     OXThermoDialogBase progress(parentWidget(), "Setting Up For Reconciling Entries...");
     m_progress = &progress;
     const Fallible<SyncPreparation> prepared = m_manager->Prepare(remotePath, progress);

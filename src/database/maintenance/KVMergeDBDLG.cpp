@@ -106,7 +106,7 @@ bool KVMergeDBDLG::CanClose()
         return false;
     }
     ImportAddOn(path);
-    Database().Listener().NotifyUi(Database().Name());
+    CurrentDatabase().Listener().NotifyUi(CurrentDatabase().Name());
     return true;
 }
 
@@ -125,7 +125,7 @@ bool KVMergeDBDLG::ViewAddOn(const QString& path)
 
 void KVMergeDBDLG::ImportAddOn(const QString& path)
 {
-    SecondDatabaseListener listener(Database().Listener());
+    SecondDatabaseListener listener(CurrentDatabase().Listener());
     OXDatabase addOn(listener);
     if (!Succeeded(addOn.Open(path, DatabaseHost::Get()->UserName()), "The add-on data cannot be opened."))
         return;
@@ -136,5 +136,6 @@ void KVMergeDBDLG::ImportAddOn(const QString& path)
 
     OXThermoDialogBase progress(MainWindow(), "Import Phase");
     OXMergeUIFunctor answers;
-    ReportError(KVImportEngine(Database(), answers).Import(*exported, progress), "The add-on data was not imported.");
+    ReportError(KVImportEngine(CurrentDatabase(), answers).Import(*exported, progress),
+                "The add-on data was not imported.");
 }

@@ -58,7 +58,7 @@ OXIndexTextDlg::OXIndexTextDlg(QWidget* parent)
     QPushButton* start = Button(QDialogButtonBox::Ok);
     start->setText("&Start speedup");
 
-    const Fallible<int> unindexed = OXTextIndex(Database()).CountUnindexed();
+    const Fallible<int> unindexed = OXTextIndex(CurrentDatabase()).CountUnindexed();
     if (unindexed && *unindexed > 0)
         return;
     start->hide();
@@ -87,7 +87,7 @@ bool OXIndexTextDlg::CanClose()
     m_progress->Begin({});
 
     KVTextIndexerUIFunctor answers(*m_text, m_cancelled);
-    ReportError(OXTextIndex(Database()).Build(answers, *m_progress), "The text index was not completed.");
-    Database().Listener().NotifyUi(Database().Name());
+    ReportError(OXTextIndex(CurrentDatabase()).Build(answers, *m_progress), "The text index was not completed.");
+    CurrentDatabase().Listener().NotifyUi(CurrentDatabase().Name());
     return true;
 }

@@ -183,7 +183,7 @@ bool OXRebuildCycDlg::CanClose()
     if (m_progress->IsRunning())
         return false;
     m_progress->Start({}, *Buttons());
-    ReportError(RebuildSeriesDates(Database(), *m_progress), "The recurring entries were not rebuilt.");
+    ReportError(RebuildSeriesDates(CurrentDatabase(), *m_progress), "The recurring entries were not rebuilt.");
     return true;
 }
 

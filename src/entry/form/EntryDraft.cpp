@@ -47,7 +47,7 @@ EntryDraft EntryDraft::ForOccurrence(OXEntry series, PackedDateTime day)
 
 EntryDraft EntryDraft::ForSelection()
 {
-    OXEntry pattern(Database());
+    OXEntry pattern(CurrentDatabase());
     pattern.InitNew(CommonTypeOfSelection(), ActiveViewShows(Command::ShowFinishedTasks));
     pattern.PrepareMultipleModify();
     EntryDraft draft(std::move(pattern));

@@ -11,7 +11,7 @@ OXEdit* TextFields::Add(const QString& name, QString& value, int limit, OXEditCa
 
 OXEdit* TextFields::AddQuickFill(const QString& name, QString& value, HistoryList history, int limit, OXEditCaps caps)
 {
-    return Bind(Named<KVQuickFillFromHistoryListEditBox>(name, Database(), history, limit, caps), value);
+    return Bind(Named<KVQuickFillFromHistoryListEditBox>(name, CurrentDatabase(), history, limit, caps), value);
 }
 
 void TextFields::Store() const

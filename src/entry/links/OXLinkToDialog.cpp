@@ -20,7 +20,7 @@ constexpr int ShownCharacters = 240;
 
 QString SourceText(EntryId id)
 {
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     if (entry.ReadById(id) != Result::Ok)
         return {};
     return entry.GetClipboardText().trimmed().section('\n', 0, ShownLines - 1).left(ShownCharacters);
@@ -86,7 +86,7 @@ void OXLinkToDialog::LinkWith(EntryId id)
 {
     if (id == NoEntry)
         return;
-    const Result result = id == m_source ? Result::Ok : Database().LinkEntries(m_source, id);
+    const Result result = id == m_source ? Result::Ok : CurrentDatabase().LinkEntries(m_source, id);
     EndLinkMode();
     if (result != Result::Ok)
         ShowWarning(text::LinkFailed);

@@ -10,7 +10,7 @@ std::optional<OXEntry> ConvertSelectedEntry(EntryType type)
     if (type == EntryType::Message && !CheckMessagingAllowed())
         return std::nullopt;
 
-    OXEntry entry(Database());
+    OXEntry entry(CurrentDatabase());
     if (Selection().Count() != 1 || entry.ReadById(Selection().FirstEntryId(), ReadMode::ForChange) != Result::Ok) {
         ErrorBeep();
         return std::nullopt;

@@ -18,7 +18,7 @@ void OXDialCodes::FillList(int current)
     m_list->addItem("Default Dial Code", KVPhoneField::DefaultDialCode);
     constexpr int LastNumber = DialCodeTable::FirstUserNumber + DialCodeTable::Count - 1;
     for (int number = DialCodeTable::FirstSharedNumber; number <= LastNumber; ++number) {
-        const DialCode code = DialCodeByNumber(Database(), number);
+        const DialCode code = DialCodeByNumber(CurrentDatabase(), number);
         if (code.IsInUse() || number == current)
             m_list->addItem(code.IsInUse() ? code.name : QString("Dial Code %1").arg(number), number);
     }

@@ -15,9 +15,9 @@
 
 /// Only the supervisor reserves and writes the shared ones.
 struct OXDialerSettingDlg::Tables {
-    DialCodeTable ownCodes{Database(), DialCodeScope::User};
-    DialCodeTable sharedCodes{Database(), DialCodeScope::Shared};
-    OXCallStatus callStatuses{Database()};
+    DialCodeTable ownCodes{CurrentDatabase(), DialCodeScope::User};
+    DialCodeTable sharedCodes{CurrentDatabase(), DialCodeScope::Shared};
+    OXCallStatus callStatuses{CurrentDatabase()};
     std::array<KVGenericRecord*, 3> all{&ownCodes, &sharedCodes, &callStatuses};
 };
 
@@ -38,7 +38,7 @@ OXDialerSettingDlg::OXDialerSettingDlg(QWidget* parent, Tables& tables)
     : PagedSetupDialog(help::ModemSetup, parent, "Setup Dialer")
     , m_tables(tables)
 {
-    DialCodeTable* sharedCodes = Database().IsNetwork() ? &tables.sharedCodes : nullptr;
+    DialCodeTable* sharedCodes = CurrentDatabase().IsNetwork() ? &tables.sharedCodes : nullptr;
     AddPage(CreateAreaCodePage(), "Local Area Code", "setup/area-code", help::LocalAreaCode);
     AddPage(CreateModemPage(), "Modem Settings", "setup/modem", help::ModemSetup);
     AddPage(new DialCodesPage(sharedCodes, tables.ownCodes), "Dial Codes", "entry/dial-code", help::DialCodeSetup);

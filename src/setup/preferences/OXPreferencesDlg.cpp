@@ -13,7 +13,7 @@
 
 void OXPreferencesDlg::Run(QWidget* parent, OXMainRibbon& ribbon)
 {
-    UserRecord user(Database());
+    UserRecord user(CurrentDatabase());
     if (!ReserveTableIfAllowed(user))
         return;
     OXPreferencesDlg dialog(parent, user, ribbon);
@@ -38,7 +38,7 @@ OXPreferencesDlg::OXPreferencesDlg(QWidget* parent, UserRecord& user, OXMainRibb
     AddPage(CreateMiscellaneousPage(user), "Miscellaneous", "setup/options", help::MiscellaneousPreferences);
     AddPage(CreateScreenFontsPage(), "Screen Fonts", "setup/fonts", help::ScreenFonts);
     AddPage(new ButtonBarPage(ribbon), "Button Bar", "setup/button-bar", help::ButtonBar);
-    if (Database().IsNetwork())
+    if (CurrentDatabase().IsNetwork())
         AddPage(CreateMessagesPage(user), "Messages", "views/messages", help::MessagePreferences);
 }
 
@@ -57,6 +57,6 @@ Result OXPreferencesDlg::Save()
     KV_TRY(Preferences().Save());
     // Bi-weekly series count their weeks from the first day of the week.
     if (Preferences().GetFirstDayOfWeek() != m_lookBefore.firstDay)
-        KV_TRY(KVAlarmFile(Database()).RescheduleSeries());
+        KV_TRY(KVAlarmFile(CurrentDatabase()).RescheduleSeries());
     return StoreTableIfAllowed(m_user);
 }

@@ -80,9 +80,9 @@ public:
     {
         QPushButton* select =
             CreateButton("whoCanSchedule", "&Select...", this, [this] { KVWhoCanScheduleDlg(this).Execute(); });
-        QLabel* name = CreateLabel("for " + Database().Users().CurrentUserName());
+        QLabel* name = CreateLabel("for " + CurrentDatabase().Users().CurrentUserName());
         SetContent(Column({m_password, m_rights, Group("Who can schedule meetings", Row({name, Stretch, select}))}));
-        m_password->setEnabled(Database().CurrentUser() != GuestUser);
+        m_password->setEnabled(CurrentDatabase().CurrentUser() != GuestUser);
         m_rights->setEnabled(user.MayChange());
     }
 
@@ -137,11 +137,11 @@ private:
             CreateButton("whoCanShare", "&Select...", this, [this] { OXWhoCanAddModSharedWhoCatDlg(this).Execute(); });
         content.addWidget(Group("Who has rights to add/modify shared categories?", Row({Stretch, select})));
 
-        QLabel* manager = CreateLabel(Database().Users().GetName(m_table.GetManager()));
+        QLabel* manager = CreateLabel(CurrentDatabase().Users().GetName(m_table.GetManager()));
         manager->setObjectName("managerName");
         QPushButton* choose = CreateButton("manager", "Ma&nager...", this, [this, manager] {
             OXDbManagerDlg(this, m_table).Execute();
-            manager->setText(Database().Users().GetName(m_table.GetManager()));
+            manager->setText(CurrentDatabase().Users().GetName(m_table.GetManager()));
         });
         content.addWidget(Group("Database Manager", Row({manager, Stretch, choose})));
     }
@@ -196,7 +196,7 @@ SetupPage* CreateQuarterStartPage(DatabaseSettings& settings)
 
 bool CheckNotProxy()
 {
-    if (Database().Users().IsProxy())
+    if (CurrentDatabase().Users().IsProxy())
         ShowInformation("Function not available to proxy.");
-    return !Database().Users().IsProxy();
+    return !CurrentDatabase().Users().IsProxy();
 }

@@ -10,8 +10,8 @@
 
 void OXDatabaseSettingDlg::Run(QWidget* parent)
 {
-    UserRecord user(Database());
-    DatabaseSettings settings(Database());
+    UserRecord user(CurrentDatabase());
+    DatabaseSettings settings(CurrentDatabase());
     if (!settings.MayChange() && !CheckNotProxy())
         return;
     if (!ReserveTableIfAllowed(user) || !ReserveTableIfAllowed(settings))
@@ -28,7 +28,7 @@ OXDatabaseSettingDlg::OXDatabaseSettingDlg(QWidget* parent, UserRecord& user, Da
     , m_user(user)
     , m_settings(settings)
 {
-    if (Database().IsNetwork())
+    if (CurrentDatabase().IsNetwork())
         AddPage(CreateUserSecurityPage(user), "User Security", "entry/rights", help::UserSecurity);
     if (settings.MayChange()) {
         AddPage(CreateDatabaseSecurityPage(settings), "Database Security", "database", help::DatabaseSecurity);

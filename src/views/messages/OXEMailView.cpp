@@ -77,6 +77,6 @@ OXEMailView::OXEMailView()
 void OXEMailView::ActivateView(bool activated)
 {
     if (activated && !IsActiveView())
-        Database().Listener().NotifyNewMessage(Database().HasWaitingMessages(), NoEntry);
+        CurrentDatabase().Listener().NotifyNewMessage(CurrentDatabase().HasWaitingMessages(), NoEntry);
     OXListView::ActivateView(activated);
 }

@@ -75,7 +75,7 @@ OXViewPane* OXNotesView::CreatePane(int paneId, QWidget* parent)
 
 bool OXNotesView::RepositionNote(EntryId note, EntryId after)
 {
-    const Result result = Database().MoveNote(note, after);
+    const Result result = CurrentDatabase().MoveNote(note, after);
     if (result != Result::EntryInUse && result != Result::AccessDenied)
         return Succeeded(result, "The note cannot be moved.");
     ShowEntriesInUseMessage("Position", 1, "Modify");

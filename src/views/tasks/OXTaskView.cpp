@@ -86,7 +86,7 @@ DropEffect OXTaskView::CanDrop(const EntryDrag& drag)
 
 Result OXTaskView::DropEntry(const EntryDrag& drag)
 {
-    OXEntry task(Database());
+    OXEntry task(CurrentDatabase());
     KV_TRY(task.ReadById(drag.entry.id, ReadMode::ForChange));
     if (Mode() == ShowFinishedTasks) {
         EntryBatch batch{.day = drag.entry.generatedOccurrence ? drag.entry.date : PackedDateTime()};

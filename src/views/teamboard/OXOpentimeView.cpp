@@ -64,7 +64,7 @@ DropEffect TeamDropEffect(EntryType type)
 
 OXOpentimeView::OXOpentimeView()
     : PlannerView(Describe())
-    , m_schedule(Database())
+    , m_schedule(CurrentDatabase())
     , m_gridStart(ViewDate().StartOfDay())
     , m_topHour(Preferences().GetBusinessDayStart() / MinutesPerHour)
     , m_weekHeading(CreateHeading(ZoomMode::WeekPane))
@@ -199,7 +199,7 @@ bool OXOpentimeView::RunSearch(SearchKind kind)
         return false;
     // The dialog then shows the members as chosen, so that single ones can be left out.
     if (std::optional<MemberCriterion>& attendees = Query().Search().assignees)
-        attendees->selected = ExpandGroups(Database(), attendees->selected);
+        attendees->selected = ExpandGroups(CurrentDatabase(), attendees->selected);
     return true;
 }
 
@@ -286,7 +286,7 @@ Result OXOpentimeView::DropEntry(const EntryDrag& drag)
 Result OXOpentimeView::DropInColumn(const ShownEntry& entry, const TeamColumn& column, int minute)
 {
     // With nobody to give it to, an item keeps the people that it has.
-    return DropInTimeSlot(Database(), entry, column.day.WithMinute(minute), PlacedEntryMinutes,
+    return DropInTimeSlot(CurrentDatabase(), entry, column.day.WithMinute(minute), PlacedEntryMinutes,
                           m_schedule.PeopleOf(column));
 }
 

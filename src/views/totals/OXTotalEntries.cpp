@@ -50,7 +50,7 @@ void RewriteDate(OXDateEdit& edit)
 
 OXTotalEntries::OXTotalEntries(QWidget* parent)
     : OXDialog(help::TotalEntries, parent, "Total Time & Expenses", QDialogButtonBox::Ok | QDialogButtonBox::Close)
-    , m_query(Database())
+    , m_query(CurrentDatabase())
     , m_selected(Named<QRadioButton>("selected", "&Selected"))
     , m_datedBetween(Named<QCheckBox>("datedBetween", "&Dated Between:"))
     , m_fromEdit(Named<OXDateEdit>("from"))

@@ -7,8 +7,8 @@
 KVWhoCanScheduleDlg::KVWhoCanScheduleDlg(QWidget* parent)
     : UserRightsDialog(help::None, parent, "Who Can Schedule the Current User",
                        "Selected users will be allowed to view and modify the current user's schedule",
-                       UsersBut({Database().CurrentUser()}))
-    , m_rights(Database(), Database().CurrentUser())
+                       UsersBut({CurrentDatabase().CurrentUser()}))
+    , m_rights(CurrentDatabase(), CurrentDatabase().CurrentUser())
 {
     ShowRights();
 }

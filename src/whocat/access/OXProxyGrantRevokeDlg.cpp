@@ -7,7 +7,7 @@
 OXProxyGrantRevokeDlg::OXProxyGrantRevokeDlg(QWidget* parent)
     : UserRightsDialog(help::ProxyGrants, parent, "Grant/Revoke Proxy Rights",
                        "Selected users will be allowed to login as you", UsersBut({GuestUser}))
-    , m_user(Database())
+    , m_user(CurrentDatabase())
 {
     ShowRights();
 }

@@ -18,7 +18,7 @@ namespace {
 
 WhoCatBitSet ProxyChoices()
 {
-    return Database().Settings().GetGuestAccess() == GuestAccess::None ? UsersBut({GuestUser}) : UsersBut({});
+    return CurrentDatabase().Settings().GetGuestAccess() == GuestAccess::None ? UsersBut({GuestUser}) : UsersBut({});
 }
 
 /// What was begun as one user must not be stored as another.
@@ -47,7 +47,7 @@ bool OXProxyLoginDlg::CanClose()
     const std::optional<int> user = m_list->ChosenUser();
     if (!user)
         return true;
-    OXUsers& users = Database().Users();
+    OXUsers& users = CurrentDatabase().Users();
     const QString name = users.GetName(*user);
     if (*user == users.CurrentUser())
         return Refuse(m_list, QString("You are already working as %1.").arg(name));
@@ -62,7 +62,7 @@ bool OXProxyLoginDlg::CanClose()
 
 bool ToggleProxySession(QWidget* parent)
 {
-    OXUsers& users = Database().Users();
+    OXUsers& users = CurrentDatabase().Users();
     if (users.IsProxy())
         return AskYesNo("Terminate proxy session?") && SettleOpenEdits() && Succeeded(users.EndProxy());
     return OXProxyLoginDlg(parent).Execute() && users.IsProxy();
@@ -72,7 +72,7 @@ bool EndRevokedProxy()
 {
     // Told once: a user who keeps entry dialogs open ends the session with Proxy, as ever.
     static bool told = false;
-    OXUsers& users = Database().Users();
+    OXUsers& users = CurrentDatabase().Users();
     if (!users.IsProxy() || users.IsProxyGranted()) {
         told = false;
         return false;

@@ -11,8 +11,8 @@
 OXSharedWhoNamesListBox::OXSharedWhoNamesListBox(QDialog& dialog, const WhoCatBitSet& users, std::optional<int> chosen)
 {
     setObjectName("list");
-    for (const OXWhoCatItem& user : Database().WhoCat().ItemsOf(WhoCatFamily::Assignees, users)) {
-        auto* line = new QListWidgetItem(Database().WhoCat().GetName(user), this);
+    for (const OXWhoCatItem& user : CurrentDatabase().WhoCat().ItemsOf(WhoCatFamily::Assignees, users)) {
+        auto* line = new QListWidgetItem(CurrentDatabase().WhoCat().GetName(user), this);
         line->setData(Qt::UserRole, user.slot);
         if (user.slot == chosen)
             setCurrentItem(line);
@@ -28,8 +28,8 @@ std::optional<int> OXSharedWhoNamesListBox::ChosenUser() const
 
 WhoCatBitSet UsersBut(std::initializer_list<int> excluded)
 {
-    ReportError(Database().WhoCat().Refresh());
-    WhoCatBitSet users = Database().Users().AllUsers();
+    ReportError(CurrentDatabase().WhoCat().Refresh());
+    WhoCatBitSet users = CurrentDatabase().Users().AllUsers();
     for (const int user : excluded)
         users.SetUser(user, false);
     return users;

@@ -12,7 +12,8 @@ namespace {
 /// The users whose right does not follow from their role.
 WhoCatBitSet OrdinaryUsers()
 {
-    return UsersBut({SupervisorUser, GuestUser, Database().Settings().GetManager(), Database().CurrentUser()});
+    return UsersBut(
+        {SupervisorUser, GuestUser, CurrentDatabase().Settings().GetManager(), CurrentDatabase().CurrentUser()});
 }
 
 } // namespace
@@ -20,7 +21,7 @@ WhoCatBitSet OrdinaryUsers()
 OXWhoCanAddModSharedWhoCatDlg::OXWhoCanAddModSharedWhoCatDlg(QWidget* parent)
     : UserRightsDialog(help::SharedCategoryRights, parent, "Shared Category Rights",
                        "Selected users will be allowed to add and modify shared categories", OrdinaryUsers())
-    , m_rights(Database())
+    , m_rights(CurrentDatabase())
 {
     ShowRights();
 }
@@ -28,7 +29,7 @@ OXWhoCanAddModSharedWhoCatDlg::OXWhoCanAddModSharedWhoCatDlg(QWidget* parent)
 Result OXWhoCanAddModSharedWhoCatDlg::SetRights(const WhoCatBitSet&, const WhoCatBitSet& holders)
 {
     // A manager's own right goes with the office, so none is kept for those who are not listed.
-    for (const int user : Database().Users().AllUsers().Users())
+    for (const int user : CurrentDatabase().Users().AllUsers().Users())
         m_rights.SetCanAddModifyShared(user, holders.HasUser(user));
     return Result::Ok;
 }

@@ -17,7 +17,7 @@ UserRightsDialog::UserRightsDialog(HelpContext context, QWidget* parent, const Q
     : OXDialog(context, parent, title)
     , m_list(new OXWhoCatListBox("list"))
 {
-    m_list->Fill(Database().WhoCat().ItemsOf(WhoCatFamily::Assignees, users));
+    m_list->Fill(CurrentDatabase().WhoCat().ItemsOf(WhoCatFamily::Assignees, users));
     Body()->addLayout(Column({CreateWrappedLabel(prompt), m_list}));
     new OXListBoxSpeller({m_list}, this);
     setMinimumWidth(CaptionWidth(*this));

@@ -30,14 +30,14 @@ WhocatDialog::Lists RecipientLists(const EntryHeader& entry, bool readOnly)
         .personal = false,
         .readOnly = readOnly,
         .keepGroup = false,
-        .filter = [&entry] { return OXWhoCatFilter::MailTo(Database(), entry); },
+        .filter = [&entry] { return OXWhoCatFilter::MailTo(CurrentDatabase(), entry); },
         .painter = [&entry](const OXWhoCatItem& user) { return IconOf(RecipientMarkOf(entry, user.slot)); },
     };
 }
 
 WhoCatBitSet StoredRecipients(EntryId id)
 {
-    OXEntry stored(Database());
+    OXEntry stored(CurrentDatabase());
     return id != NoEntry && stored.ReadById(id) == Result::Ok ? stored.Record().recipients : WhoCatBitSet();
 }
 

@@ -13,7 +13,7 @@ WhocatDialog::Lists ListsFor(WhoCatFamily family, const EntryHeader& entry, Assi
 {
     // An entry's personal items are its owner's, which nobody else sees.
     return {.family = family,
-            .personal = entry.rights.owner == Database().CurrentUser(),
+            .personal = entry.rights.owner == CurrentDatabase().CurrentUser(),
             .readOnly = mode == AssignmentMode::ReadOnly};
 }
 
@@ -37,7 +37,7 @@ bool AssignAssignees(QWidget* parent, EntryHeader& entry, AssignmentMode mode)
 {
     WhocatDialog::Lists lists = ListsFor(WhoCatFamily::Assignees, entry, mode);
     if (entry.type == EntryType::Schedule)
-        lists.filter = [] { return OXWhoCatFilter::SchedAssignment(Database()); };
+        lists.filter = [] { return OXWhoCatFilter::SchedAssignment(CurrentDatabase()); };
     const QString title = mode == AssignmentMode::Removal ? "Remove Assignees" : "Assign To";
     WhocatAssignmentDialog dialog(help::AssignTo, parent, title, std::move(lists), entry.assignees);
     dialog.RequireSelection();

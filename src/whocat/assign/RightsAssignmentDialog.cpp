@@ -14,7 +14,7 @@ WhocatDialog::Lists UserLists(bool readOnly)
         .family = WhoCatFamily::Assignees,
         .personal = false,
         .readOnly = readOnly,
-        .filter = [] { return OXWhoCatFilter::Users(Database()); },
+        .filter = [] { return OXWhoCatFilter::Users(CurrentDatabase()); },
     };
 }
 

@@ -10,7 +10,7 @@ MembershipSelectionDialog::MembershipSelectionDialog(QWidget* parent, WhoCatKind
     : MembershipDialogBase(help::Membership, parent, "Membership")
     , m_list(new OXWhoCatListBox("list"))
 {
-    const KVWhoCatMgr& whoCat = Database().WhoCat();
+    const KVWhoCatMgr& whoCat = CurrentDatabase().WhoCat();
     m_list->Fill(whoCat.ItemsOf(kind.family, whoCat.MembershipChoices(kind, isUser)));
     m_list->SetSelection(membership);
     m_unlisted = membership.Without(m_list->Offered());

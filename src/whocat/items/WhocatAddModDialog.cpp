@@ -43,7 +43,7 @@ WhocatAddModDialog::WhocatAddModDialog(HelpContext context, QWidget* parent, con
     QPushButton* choose = CreateButton("choose", chooseText, this, [this] { CmChooseAssign(); });
     QBoxLayout* buttons = Row({choose});
     if (record.IsUserRecord()) {
-        const OXUsers& users = Database().Users();
+        const OXUsers& users = CurrentDatabase().Users();
         m_mailName = Named<OXEdit>("mailName", UserRecord::MaxMailNameLength);
         m_mailName->setText(existing ? users.GetMailName(existing->slot) : QString());
         form->addRow("&External mail name", m_mailName);
@@ -75,7 +75,7 @@ std::optional<OXWhoCatItem> WhocatAddModDialog::Run()
 
 Fallible<OXWhoCatItem> WhocatAddModDialog::ApplyItem(const WhoCatEditRecord& record)
 {
-    return Database().WhoCat().AddItem(record);
+    return CurrentDatabase().WhoCat().AddItem(record);
 }
 
 bool WhocatAddModDialog::CanClose()
@@ -111,12 +111,12 @@ bool WhocatAddModDialog::ExplainRefusal(Result result)
 
 void WhocatAddModDialog::CmChooseAssign()
 {
-    if (m_record.kind.IsSharedAssignee() && !Database().Users().MayManageUsers()) {
+    if (m_record.kind.IsSharedAssignee() && !CurrentDatabase().Users().MayManageUsers()) {
         ShowInformation(
             "Shared assignee group membership can be specified only by the Supervisor and the Database Manager.");
         return;
     }
-    const WhoCatBitSet stored = m_existing ? Database().WhoCat().GetMembership(*m_existing) : WhoCatBitSet();
+    const WhoCatBitSet stored = m_existing ? CurrentDatabase().WhoCat().GetMembership(*m_existing) : WhoCatBitSet();
     MembershipSelectionDialog dialog(this, m_record.kind, m_record.isUser, m_record.membership.value_or(stored));
     if (dialog.Execute())
         m_record.membership = dialog.Membership();

@@ -32,8 +32,8 @@ WhocatDialog::WhocatDialog(HelpContext context, QWidget* parent, const QString& 
     , m_none(AddSideButton("none", "&None", [this] { SetSelection({}); }))
     , m_show(AddSideButton("show", showText, [this] { CmShowSelection(); }))
 {
-    ReportError(Database().WhoCat().Refresh());
-    m_options.shared = m_options.shared && Database().IsNetwork();
+    ReportError(CurrentDatabase().WhoCat().Refresh());
+    m_options.shared = m_options.shared && CurrentDatabase().IsNetwork();
     m_options.personal = m_options.personal || !m_options.shared;
 
     QBoxLayout* row = Row({});
@@ -107,7 +107,7 @@ std::optional<OXWhoCatItem> WhocatDialog::CaretItem() const
 
 void WhocatDialog::Fill()
 {
-    const KVWhoCatMgr& whoCat = Database().WhoCat();
+    const KVWhoCatMgr& whoCat = CurrentDatabase().WhoCat();
     const OXWhoCatFilter filter = m_options.filter ? m_options.filter() : OXWhoCatFilter();
     const WhoCatBitSet inUse = whoCat.InUse(Family());
     for (OXWhoCatListBox* list : m_lists) {
@@ -143,7 +143,7 @@ QMenu* WhocatDialog::CreateAddButton(const ItemHandler& onAdded)
 {
     auto* button = Named<QPushButton>("add", "A&dd");
     auto* menu = new QMenu(button);
-    for (const AddChoice& choice : AddChoices(Database(), Family()))
+    for (const AddChoice& choice : AddChoices(CurrentDatabase(), Family()))
         menu->addAction(choice.menuText, this, [this, choice, onAdded] { AddItem(choice, onAdded); });
     button->setMenu(menu);
     button->setAutoDefault(false);
@@ -160,7 +160,7 @@ void WhocatDialog::UpdateButtons()
     m_none->setEnabled(!IsReadOnly() && (everyLine || !selection.IsEmpty()));
 
     const std::optional<OXWhoCatItem> item = CaretItem();
-    m_description->setText(item ? Database().WhoCat().GetDescription(*item) : QString());
+    m_description->setText(item ? CurrentDatabase().WhoCat().GetDescription(*item) : QString());
 }
 
 void WhocatDialog::MoveCaretTo(const OXWhoCatItem& item)

@@ -7,14 +7,14 @@
 
 WhocatModifyDialog::WhocatModifyDialog(QWidget* parent, const OXWhoCatItem& item)
     : WhocatAddModDialog(item.kind.IsCategory() ? help::ModifyCategory : help::ModifyAssignee, parent,
-                         item.kind.IsCategory() ? "Modify Category" : "Modify", Database().WhoCat().ReadItem(item),
-                         item)
+                         item.kind.IsCategory() ? "Modify Category" : "Modify",
+                         CurrentDatabase().WhoCat().ReadItem(item), item)
     , m_item(item)
 {
 }
 
 Fallible<OXWhoCatItem> WhocatModifyDialog::ApplyItem(const WhoCatEditRecord& record)
 {
-    KV_TRY(Database().WhoCat().ModifyItem(m_item, record));
+    KV_TRY(CurrentDatabase().WhoCat().ModifyItem(m_item, record));
     return m_item;
 }

@@ -10,7 +10,7 @@ CurrentSelectionDialog::CurrentSelectionDialog(QWidget* parent, WhoCatFamily fam
     : MembershipDialogBase(help::CurrentSelection, parent, "Current Selection")
     , m_list(new OXWhoCatListBox("list", painter))
 {
-    const KVWhoCatMgr& whoCat = Database().WhoCat();
+    const KVWhoCatMgr& whoCat = CurrentDatabase().WhoCat();
     std::vector<OXWhoCatItem> items = whoCat.ItemsOf(family, selection);
     const auto order = [&whoCat](const OXWhoCatItem& item) {
         return std::tuple(!item.kind.IsGroup(), whoCat.GetName(item).toCaseFolded(), item.kind.IsPersonal());

@@ -18,7 +18,7 @@ GroupMembersSelectionDialog::GroupMembersSelectionDialog(QWidget* parent, OXWhoC
     , m_groupBox(Named<QCheckBox>("group"))
     , m_members(new OXWhoCatListBox("list", origin.Painter()))
 {
-    const KVWhoCatMgr& whoCat = Database().WhoCat();
+    const KVWhoCatMgr& whoCat = CurrentDatabase().WhoCat();
     m_groupBox->setText(whoCat.GetName(group).replace("&", "&&"));
     m_groupBox->setChecked(keepGroup && group.IsIn(origin.Selection()));
     m_groupBox->setEnabled(!origin.IsReadOnly());

@@ -20,7 +20,7 @@ void OXWhoCatListBox::Fill(std::vector<OXWhoCatItem> items)
     clear();
     m_items = std::move(items);
     for (const OXWhoCatItem& item : m_items)
-        AddLine(Database().WhoCat().GetName(item), IconOf(item));
+        AddLine(CurrentDatabase().WhoCat().GetName(item), IconOf(item));
     setCurrentRow(std::min(caret, count() - 1));
     verticalScrollBar()->setValue(top);
 }
@@ -74,6 +74,7 @@ QIcon OXWhoCatListBox::IconOf(const OXWhoCatItem& item) const
 {
     if (!item.kind.IsGroup())
         return m_painter ? m_painter(item) : QIcon();
-    const bool ofPeople = !item.kind.IsCategory() && (item.kind.IsPersonal() || Database().WhoCat().IsUser(item));
+    const bool ofPeople =
+        !item.kind.IsCategory() && (item.kind.IsPersonal() || CurrentDatabase().WhoCat().IsUser(item));
     return Icon(ofPeople ? "whocat/people-group" : "whocat/group");
 }

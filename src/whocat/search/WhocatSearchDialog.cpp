@@ -57,5 +57,5 @@ void WhocatSearchDialog::CmClear()
 
 WhoCatBitSet WhocatSearchDialog::DefaultSearch() const
 {
-    return Database().WhoCat().GetDefaultSearch(Family()) & Offered();
+    return CurrentDatabase().WhoCat().GetDefaultSearch(Family()) & Offered();
 }

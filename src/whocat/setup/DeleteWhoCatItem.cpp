@@ -22,13 +22,13 @@ QString RefusalFor(const OXWhoCatItem& item, DeletionObstacles obstacles)
         return {};
     if (!obstacles.testFlag(DeletionObstacle::InDefaultAssignment))
         return "Can't delete item that has one or more entries assigned to it.";
-    return Database().IsNetwork() ? "Can't delete item that is part of any user's Default Assignment."
-                                  : "Can't delete item that is part of your Default Assignment.";
+    return CurrentDatabase().IsNetwork() ? "Can't delete item that is part of any user's Default Assignment."
+                                         : "Can't delete item that is part of your Default Assignment.";
 }
 
 Result AskAndDelete(QWidget* parent, const OXWhoCatItem& item)
 {
-    KVWhoCatMgr& whoCat = Database().WhoCat();
+    KVWhoCatMgr& whoCat = CurrentDatabase().WhoCat();
     const Fallible<HeldLock> reservation = whoCat.LockWhoCatTables(item.kind.family);
     KV_TRY(reservation.Status());
     const Fallible<DeletionObstacles> obstacles = whoCat.CheckItemDeletable(item);
@@ -61,6 +61,6 @@ void DropFromOpenSearches(const OXWhoCatItem& item)
 void DeleteWhoCatItem(QWidget* parent, const OXWhoCatItem& item)
 {
     ReportError(AskAndDelete(parent, item));
-    if (!Database().WhoCat().Table(item.kind).Has(item.slot))
+    if (!CurrentDatabase().WhoCat().Table(item.kind).Has(item.slot))
         DropFromOpenSearches(item);
 }

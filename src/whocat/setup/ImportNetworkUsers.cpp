@@ -50,7 +50,8 @@ WhoCatBitSet FindMembers(const NetworkName& group, const AddedUsers& added)
         const QString shortName = name.left(OXWhoCatData::MaxNameLength);
         if (added.contains(name))
             members |= added.at(name).AsSet();
-        else if (const std::optional<OXWhoCatItem> user = Database().WhoCat().FindItem(SharedAssigneeNames, shortName))
+        else if (const std::optional<OXWhoCatItem> user =
+                     CurrentDatabase().WhoCat().FindItem(SharedAssigneeNames, shortName))
             members |= user->AsSet();
     }
     return members;
@@ -59,7 +60,7 @@ WhoCatBitSet FindMembers(const NetworkName& group, const AddedUsers& added)
 Result AddGroup(const NetworkName& group, const AddedUsers& added)
 {
     const WaitCursor waiting;
-    KVWhoCatMgr& whoCat = Database().WhoCat();
+    KVWhoCatMgr& whoCat = CurrentDatabase().WhoCat();
     KV_TRY(whoCat.Refresh());
     WhoCatEditRecord record = RecordOf(SharedAssigneeNames.Partner(), group);
     record.membership = FindMembers(group, added);

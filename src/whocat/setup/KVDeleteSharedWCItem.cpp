@@ -56,13 +56,13 @@ bool WantsRetry()
 
 bool IsUserName(const OXWhoCatItem& item)
 {
-    return !item.kind.IsGroup() && Database().WhoCat().IsUser(item);
+    return !item.kind.IsGroup() && CurrentDatabase().WhoCat().IsUser(item);
 }
 
 } // namespace
 
 KVDeleteSharedWCItem::KVDeleteSharedWCItem(QWidget* parent, const OXWhoCatItem& item)
-    : OXDialog(Database().WhoCat().IsUser(item) ? help::DeleteUser : help::None, parent,
+    : OXDialog(CurrentDatabase().WhoCat().IsUser(item) ? help::DeleteUser : help::None, parent,
                IsUserName(item) ? "Deleting User" : "Deleting")
     , m_item(item)
     , m_isUser(IsUserName(item))
@@ -85,9 +85,9 @@ KVDeleteSharedWCItem::KVDeleteSharedWCItem(QWidget* parent, const OXWhoCatItem& 
 
 void KVDeleteSharedWCItem::FillHeirs()
 {
-    const KVWhoCatMgr& whoCat = Database().WhoCat();
+    const KVWhoCatMgr& whoCat = CurrentDatabase().WhoCat();
     const WhoCatFamily family = m_item.kind.family;
-    const WhoCatBitSet candidates = m_isUser ? Database().Users().AllUsers() : whoCat.InUse(family).Shared();
+    const WhoCatBitSet candidates = m_isUser ? CurrentDatabase().Users().AllUsers() : whoCat.InUse(family).Shared();
     m_heirs = whoCat.ItemsOf(family, candidates.Without(m_item.AsSet()));
     for (const OXWhoCatItem& heir : m_heirs)
         m_heir->addItem(heir.kind.IsGroup() ? Icon("whocat/group") : QIcon(), whoCat.GetName(heir));
@@ -114,8 +114,8 @@ bool KVDeleteSharedWCItem::CanClose()
 Result KVDeleteSharedWCItem::Delete(const std::optional<OXWhoCatItem>& heir)
 {
     const DeletionProgress progress(this, (m_isUser ? UserWording : ItemWording).progressTitle,
-                                    "Deleting " + Database().WhoCat().GetName(m_item));
+                                    "Deleting " + CurrentDatabase().WhoCat().GetName(m_item));
     if (m_isUser)
-        return Database().DeleteUser(m_item.slot, heir ? std::optional(heir->slot) : std::nullopt);
-    return Database().DeleteWhoCatItem(m_item, heir);
+        return CurrentDatabase().DeleteUser(m_item.slot, heir ? std::optional(heir->slot) : std::nullopt);
+    return CurrentDatabase().DeleteWhoCatItem(m_item, heir);
 }

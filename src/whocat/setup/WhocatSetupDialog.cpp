@@ -25,7 +25,8 @@ namespace {
 
 bool ManagesUsers(WhoCatFamily family)
 {
-    return family == WhoCatFamily::Assignees && Database().IsNetwork() && Database().Users().MayManageUsers();
+    return family == WhoCatFamily::Assignees && CurrentDatabase().IsNetwork() &&
+           CurrentDatabase().Users().MayManageUsers();
 }
 
 QString SetupTitle(WhoCatFamily family)
@@ -100,7 +101,7 @@ void WhocatSetupDialog::UpdateButtons()
 void WhocatSetupDialog::CmModifyItem()
 {
     const OXWhoCatItem item = *CaretItem();
-    if (!Database().WhoCat().MayAddModify(item.kind)) {
+    if (!CurrentDatabase().WhoCat().MayAddModify(item.kind)) {
         ShowWarning(text::NoRightToModifyItem);
     } else if (item == OXWhoCatItem::OfUser(SupervisorUser)) {
         ShowWarning("This name cannot be modified");
@@ -128,25 +129,25 @@ void WhocatSetupDialog::CmUseNameService()
 
 void WhocatSetupDialog::ShowDefaultAssignment()
 {
-    SetSelection(Database().WhoCat().GetDefaultAssignment(Family()));
+    SetSelection(CurrentDatabase().WhoCat().GetDefaultAssignment(Family()));
 }
 
 void WhocatSetupDialog::SetDefaultAssignment()
 {
     if (!AskOkCancel("Current selection will become your Default Assignment."))
         return;
-    if (Succeeded(Database().WhoCat().SetDefaultAssignment(Family(), Selection())))
+    if (Succeeded(CurrentDatabase().WhoCat().SetDefaultAssignment(Family(), Selection())))
         ShowDefaultAssignment();
 }
 
 void WhocatSetupDialog::ShowDefaultSearch()
 {
-    SetSelection(Database().WhoCat().GetDefaultSearch(Family()));
+    SetSelection(CurrentDatabase().WhoCat().GetDefaultSearch(Family()));
 }
 
 void WhocatSetupDialog::SetDefaultSearch()
 {
-    KVWhoCatMgr& whoCat = Database().WhoCat();
+    KVWhoCatMgr& whoCat = CurrentDatabase().WhoCat();
     if (!ConfirmDefaultSearch(Family()) || !Succeeded(whoCat.SetDefaultSearch(Family(), Selection())))
         return;
     if (!Selection().Contains(whoCat.GetDefaultAssignment(Family())))
@@ -157,11 +158,11 @@ void WhocatSetupDialog::SetDefaultSearch()
 
 void RunWhoCatSetup(QWidget* parent, WhoCatFamily family)
 {
-    const WhoCatBitSet formerSearch = Database().WhoCat().GetDefaultSearch(family);
+    const WhoCatBitSet formerSearch = CurrentDatabase().WhoCat().GetDefaultSearch(family);
     WhocatSetupDialog(parent, family).Execute();
 
     Selection().Clear();
-    if (Database().WhoCat().GetDefaultSearch(family) != formerSearch) {
+    if (CurrentDatabase().WhoCat().GetDefaultSearch(family) != formerSearch) {
         for (View* view : Views().All())
             view->ShowSearchResult();
     }

@@ -20,13 +20,13 @@ protected:
         ASSERT_OK(ProfileFile::System().WriteString(text::ProductName, "Path", program));
         // The command is offered only where a pack was installed before the program started.
         Restart();
-        m_mine = AddEntry(Database(), EntryType::Note, "Mine");
+        m_mine = AddEntry(CurrentDatabase(), EntryType::Note, "Mine");
     }
 
     QString MakePack(const QString& name)
     {
         const QString path = TestPath("program/grandel/" + name);
-        OXDatabase maker(Database().Listener());
+        OXDatabase maker(CurrentDatabase().Listener());
         EXPECT_OK(maker.Create(path, DatabaseKind::SingleUser, "Supervisor"));
         TestDatabase pack(path, "Supervisor");
         m_soup = AddEntry(pack, EntryType::Note, "Onion soup");
@@ -63,17 +63,17 @@ TEST_F(AddOnDataScenario, ImportCopiesThePackAndKeepsWhatWasChangedHereWithoutAs
     const QString pack = MakePack("Recipes");
     OpenView(ViewType::Notebook);
     RunDialog("import", "Recipes");
-    EXPECT_EQ(Database().Name(), "test");
-    EXPECT_THAT(StoredTexts(Database()), testing::UnorderedElementsAre("Mine", "Onion soup", ""));
+    EXPECT_EQ(CurrentDatabase().Name(), "test");
+    EXPECT_THAT(StoredTexts(CurrentDatabase()), testing::UnorderedElementsAre("Mine", "Onion soup", ""));
 
-    const EntryRecord imported = StoredRecord(Database(), "Onion soup");
-    EditEntry(Database(), imported.id, [](EntryRecord& record) { record.text = "Onion soup, my way"; });
+    const EntryRecord imported = StoredRecord(CurrentDatabase(), "Onion soup");
+    EditEntry(CurrentDatabase(), imported.id, [](EntryRecord& record) { record.text = "Onion soup, my way"; });
     {
         TestDatabase packAgain(pack, "Supervisor");
         EditEntry(packAgain, m_soup, [](EntryRecord& record) { record.text = "Onion soup, second edition"; });
     }
     RunDialog("import", "Recipes");
-    EXPECT_THAT(StoredTexts(Database()), testing::UnorderedElementsAre("Mine", "Onion soup, my way", ""));
+    EXPECT_THAT(StoredTexts(CurrentDatabase()), testing::UnorderedElementsAre("Mine", "Onion soup, my way", ""));
     EXPECT_EQ(ActiveViewType(), ViewType::Notebook);
 }
 
@@ -82,9 +82,9 @@ TEST_F(AddOnDataScenario, ViewOpensThePackWhichCannotThenBeMergedIntoItself)
     MakePack("Recipes");
     MakePack("Garden");
     RunDialog("view", "Recipes");
-    EXPECT_EQ(Database().Name(), "Recipes");
+    EXPECT_EQ(CurrentDatabase().Name(), "Recipes");
     RunDialog("import", "Recipes", "Can't merge a database with itself.");
-    EXPECT_EQ(StoredTexts(Database()).size(), 2);
+    EXPECT_EQ(StoredTexts(CurrentDatabase()).size(), 2);
 }
 
 TEST_F(AddOnDataScenario, WithoutADatabaseInThePackOnlyCancelIsOffered)

@@ -16,9 +16,9 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        m_note = AddEntry(Database(), EntryType::Note, "Written first");
-        AddSchedule(Database(), "Meeting", PackedDateTime(2026, 3, 5, 9 * 60));
-        EditEntry(Database(), m_note, [](EntryRecord& record) { record.text = "Edited since"; });
+        m_note = AddEntry(CurrentDatabase(), EntryType::Note, "Written first");
+        AddSchedule(CurrentDatabase(), "Meeting", PackedDateTime(2026, 3, 5, 9 * 60));
+        EditEntry(CurrentDatabase(), m_note, [](EntryRecord& record) { record.text = "Edited since"; });
     }
 
     void BackUp(const QString& chosenName, int members = 9)
@@ -56,18 +56,18 @@ TEST_F(BackupScenario, ARestoreUnderANewNameHoldsWhatWasBackedUp)
     script.ExpectMessage("Uncompressed 9 file(s)", Answer::Ok, "Database Restoration");
     Trigger(Command::Restore);
     ASSERT_TRUE(script.IsFinished());
-    EXPECT_EQ(Database().Name(), "test");
+    EXPECT_EQ(CurrentDatabase().Name(), "test");
 
     TestDatabase copy(InFiles("copy"), "Supervisor");
-    EXPECT_EQ(StoredTexts(copy), StoredTexts(Database()));
+    EXPECT_EQ(StoredTexts(copy), StoredTexts(CurrentDatabase()));
     EXPECT_EQ(ReadEntry(copy, m_note).Record().text, "Edited since");
 }
 
 TEST_F(BackupScenario, AnotherUserHoldsUpTheBackupUntilHeLeaves)
 {
-    AddUser(Database(), "Ann");
+    AddUser(CurrentDatabase(), "Ann");
     QProcess colleague;
-    colleague.start(PeerProgram("colleague"), {Database().Path(), "Ann", QString("hold-%1").arg(m_note)});
+    colleague.start(PeerProgram("colleague"), {CurrentDatabase().Path(), "Ann", QString("hold-%1").arg(m_note)});
     ASSERT_TRUE(colleague.waitForReadyRead());
 
     script.ExpectMessage("Other users are currently logged into the database!", Answer::Retry, "KVT Backup");
@@ -121,7 +121,7 @@ TEST_F(BackupScenario, ARestoreOverAnExistingDatabaseAsksAndRefusesOneInUse)
     script.ExpectMessage("Uncompressed 9 file(s)");
     Trigger(Command::Restore);
     TestDatabase restored(InFiles("other"), "Supervisor");
-    EXPECT_EQ(StoredTexts(restored), StoredTexts(Database()));
+    EXPECT_EQ(StoredTexts(restored), StoredTexts(CurrentDatabase()));
 }
 
 TEST_F(BackupScenario, AForeignArchiveIsRefusedBeforeAnyQuestion)

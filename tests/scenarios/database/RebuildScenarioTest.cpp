@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        m_note = AddEntry(Database(), EntryType::Note, "Keep me");
+        m_note = AddEntry(CurrentDatabase(), EntryType::Note, "Keep me");
         OpenView(ViewType::Notebook);
     }
 
@@ -50,15 +50,15 @@ TEST_F(RebuildScenario, RefusesUnfitBackupNamesAndThenRebuildsAndReopens)
             script.ExpectMessage(message);
             Click(dialog, "ok");
             ASSERT_TRUE(dialog.isVisible()) << name.toStdString();
-            EXPECT_FALSE(Database().IsOpen());
+            EXPECT_FALSE(CurrentDatabase().IsOpen());
         }
         SavePicture(dialog, "rebuild-database-again");
         Type(dialog, "backup", "before");
         script.ExpectMessage("Database successfully rebuilt.");
         Click(dialog, "ok");
     });
-    EXPECT_EQ(Database().Name(), "test");
-    EXPECT_EQ(StoredTexts(Database()), QStringList{"Keep me"});
+    EXPECT_EQ(CurrentDatabase().Name(), "test");
+    EXPECT_EQ(StoredTexts(CurrentDatabase()), QStringList{"Keep me"});
     EXPECT_EQ(ActiveViewType(), ViewType::Notebook);
     EXPECT_FALSE(QFileInfo::exists(Paths::FilesDirectory() + "/../elsewhere.efl"));
     TestDatabase old(InFiles("before"), "Supervisor");
@@ -89,7 +89,7 @@ TEST_F(RebuildScenario, ADamagedDatabaseIsRebuiltFromWhatCanBeReadAndSaysSo)
     });
     Trigger(Command::RebuildDatabase);
     ASSERT_TRUE(script.IsFinished());
-    EXPECT_EQ(Database().Name(), "damaged");
+    EXPECT_EQ(CurrentDatabase().Name(), "damaged");
     EXPECT_EQ(*ReadFile(InFiles("salvaged.efl")), main);
 }
 
@@ -97,23 +97,23 @@ TEST_F(RebuildScenario, CancellingReopensTheDatabaseThatWasOpen)
 {
     const QString other = CreateDatabase("other");
     RunRebuild([](QDialog& dialog) { Click(dialog, "cancel"); });
-    EXPECT_EQ(Database().Name(), "test");
+    EXPECT_EQ(CurrentDatabase().Name(), "test");
     EXPECT_EQ(ActiveViewType(), ViewType::Notebook);
 }
 
 TEST_F(RebuildScenario, RecurringEntriesGetTheirDatesBack)
 {
-    const EntryId trip = AddSchedule(Database(), "Trip", PackedDateTime(2026, 5, 4, 0));
-    EditEntry(Database(), trip, [](EntryRecord& record) {
+    const EntryId trip = AddSchedule(CurrentDatabase(), "Trip", PackedDateTime(2026, 5, 4, 0));
+    EditEntry(CurrentDatabase(), trip, [](EntryRecord& record) {
         record.SetMultiDay(PackedDateTime(2026, 5, 4, 0), PackedDateTime(2026, 5, 6, 0));
     });
     // As a damaged file might hold it: the last day no longer follows from the first.
-    ASSERT_OK(Database().Sql().Execute("UPDATE entries SET range_end = range_begin WHERE id = ?", trip));
+    ASSERT_OK(CurrentDatabase().Sql().Execute("UPDATE entries SET range_end = range_begin WHERE id = ?", trip));
     script.ExpectDialog("Rebuild Recurring", [](QDialog& dialog) {
         SavePicture(dialog, "rebuild-recurring");
         Click(dialog, "ok");
     });
     Trigger(Command::RebuildRecurring);
-    EXPECT_EQ(ReadEntry(Database(), trip).Record().rangeEnd.ToQDate(), QDate(2026, 5, 6));
+    EXPECT_EQ(ReadEntry(CurrentDatabase(), trip).Record().rangeEnd.ToQDate(), QDate(2026, 5, 6));
     EXPECT_EQ(ActiveViewType(), ViewType::Notebook);
 }

@@ -19,14 +19,14 @@ protected:
     void SetUp() override
     {
         ListTest::SetUp();
-        m_note = AddEntry(Database(), EntryType::Note, "Keep me");
+        m_note = AddEntry(CurrentDatabase(), EntryType::Note, "Keep me");
         OpenView(ViewType::Notebook);
     }
 
     /// What a user sees after a change that did not take place.
     void ExpectTestAsBefore() const
     {
-        EXPECT_EQ(Database().Path(), Paths::FilesDirectory() + "/test");
+        EXPECT_EQ(CurrentDatabase().Path(), Paths::FilesDirectory() + "/test");
         ASSERT_EQ(Views().All().size(), 1u);
         ASSERT_EQ(ActiveViewType(), ViewType::Notebook);
         EXPECT_THAT(Listed(), ElementsAre(m_note));
@@ -65,7 +65,7 @@ TEST_F(SwitchDatabase, AFailedOpenFromTheDialogReturnsToThePreviousDatabaseAndIt
         Click(dialog, "ok");
         // The dialog stays for another choice, over the database that is open again.
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(Database().Name(), "test");
+        EXPECT_EQ(CurrentDatabase().Name(), "test");
         Click(dialog, "cancel");
     });
     Trigger(Command::OpenDatabase);
@@ -84,7 +84,7 @@ TEST_F(SwitchDatabase, AFileOfANewerVersionIsRefusedWithAMessageThatSaysSo)
         Type(dialog, "name", "newer");
         script.ExpectMessage("The file was written by a newer version of Kelvane Organizer.");
         Click(dialog, "ok");
-        EXPECT_EQ(Database().Name(), "test");
+        EXPECT_EQ(CurrentDatabase().Name(), "test");
         Click(dialog, "cancel");
     });
     Trigger(Command::OpenDatabase);
@@ -147,7 +147,7 @@ TEST_F(NoDatabase, TheDialogStaysUntilADatabaseIsOpen)
         Click(choice, "new");
     });
     ASSERT_TRUE(Start());
-    EXPECT_EQ(Database().Name(), "first");
+    EXPECT_EQ(CurrentDatabase().Name(), "first");
 }
 
 } // namespace

@@ -14,12 +14,12 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        m_note = AddEntry(Database(), EntryType::Note, "Agenda");
-        AddEntry(Database(), EntryType::Task, "Book the room");
-        ASSERT_OK(Database().WriteSnapshot(RemotePath() + ".efl"));
+        m_note = AddEntry(CurrentDatabase(), EntryType::Note, "Agenda");
+        AddEntry(CurrentDatabase(), EntryType::Task, "Book the room");
+        ASSERT_OK(CurrentDatabase().WriteSnapshot(RemotePath() + ".efl"));
         for (const char* extension : DatabaseFiles::Extensions) {
             if (QString(extension) != DatabaseFiles::MainExtension)
-                ASSERT_TRUE(QFile::copy(Database().Path() + extension, RemotePath() + extension));
+                ASSERT_TRUE(QFile::copy(CurrentDatabase().Path() + extension, RemotePath() + extension));
         }
         OpenView(ViewType::Notebook);
     }
@@ -44,8 +44,8 @@ protected:
 
 TEST_F(SyncScenario, ShowsAChangeInBothSideBySideAndKeepsWhatTheUserChose)
 {
-    EditEntry(Database(), m_note, [](EntryRecord& record) { record.text = "Agenda, central"; });
-    AddEntry(Database(), EntryType::Note, "Only here");
+    EditEntry(CurrentDatabase(), m_note, [](EntryRecord& record) { record.text = "Agenda, central"; });
+    AddEntry(CurrentDatabase(), EntryType::Note, "Only here");
     {
         TestDatabase remote(RemotePath(), "Supervisor");
         EditEntry(remote, m_note, [](EntryRecord& record) { record.text = "Agenda, remote"; });
@@ -62,7 +62,7 @@ TEST_F(SyncScenario, ShowsAChangeInBothSideBySideAndKeepsWhatTheUserChose)
         Click(dialog, "proceed");
     });
     EXPECT_EQ(ActiveViewType(), ViewType::Notebook);
-    QStringList texts = StoredTexts(Database());
+    QStringList texts = StoredTexts(CurrentDatabase());
     texts.sort();
     EXPECT_EQ(texts, (QStringList{"Agenda, remote", "Book the room", "Only here"}));
     TestDatabase remote(RemotePath(), "Supervisor");
@@ -78,10 +78,11 @@ TEST_F(SyncScenario, CopiesThatHoldTheSameSayItAndTheOpenFileIsRefused)
         EXPECT_FALSE(Find<QPushButton>(dialog, "proceed").isEnabled());
         Click(dialog, "cancel");
     });
-    ASSERT_TRUE(QFile::link(Database().Path() + ".efl", Paths::FilesDirectory() + "/alias.efl"));
+    ASSERT_TRUE(QFile::link(CurrentDatabase().Path() + ".efl", Paths::FilesDirectory() + "/alias.efl"));
     for (const char* extension : DatabaseFiles::Extensions) {
         if (QString(extension) != DatabaseFiles::MainExtension)
-            ASSERT_TRUE(QFile::copy(Database().Path() + extension, Paths::FilesDirectory() + "/alias" + extension));
+            ASSERT_TRUE(
+                QFile::copy(CurrentDatabase().Path() + extension, Paths::FilesDirectory() + "/alias" + extension));
     }
     script.ExpectDialog("Open Database", [this](QDialog& dialog) {
         Type(dialog, "name", "alias");
@@ -113,7 +114,7 @@ TEST_F(SyncScenario, TheOtherDatabaseAsksForItsLogin)
     });
     Trigger(Command::Synchronize);
     ASSERT_TRUE(script.IsFinished());
-    EXPECT_TRUE(StoredTexts(Database()).contains("From the team"));
+    EXPECT_TRUE(StoredTexts(CurrentDatabase()).contains("From the team"));
 }
 
 TEST_F(SyncScenario, HelpInBothStepsExplainsSynchronizing)

@@ -14,13 +14,13 @@ class TextIndexScenario : public AppTest {};
 TEST_F(TextIndexScenario, BuildsTheIndexAndThenSaysThatItIsComplete)
 {
     for (int index = 0; index < 30; ++index)
-        AddEntry(Database(), EntryType::Note, QString("Note number %1").arg(index));
+        AddEntry(CurrentDatabase(), EntryType::Note, QString("Note number %1").arg(index));
     script.ExpectDialog("Text Search Speedup", [](QDialog& dialog) {
         SavePicture(dialog, "text-search-speedup");
         Click(dialog, "ok");
     });
     Trigger(Command::SpeedupTextSearch);
-    EXPECT_EQ(OXTextIndex(Database()).CountUnindexed().ValueOr(-1), 0);
+    EXPECT_EQ(OXTextIndex(CurrentDatabase()).CountUnindexed().ValueOr(-1), 0);
 
     script.ExpectDialog("Text Search Speedup", [](QDialog& dialog) {
         EXPECT_EQ(TextOf(dialog, "explanation"), "Database is completely indexed.");

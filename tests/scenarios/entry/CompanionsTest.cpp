@@ -57,7 +57,7 @@ protected:
 
     static std::vector<PackedDateTime> ScheduleTimes()
     {
-        const KVViewQuery query(Database());
+        const KVViewQuery query(CurrentDatabase());
         OXEntryCollector collector(CollectorKind::Schedule, query);
         collector.SetRange(TestNow, TestNow.AddMonths(3));
         std::vector<PackedDateTime> times;
@@ -100,7 +100,7 @@ TEST_F(EntryCompanions, AWeeklySeriesWithOneDayChangedOneMovedAndItsFutureDelete
     Save();
 
     const ShownEntry dragged{series, EntryType::Schedule, TestNow.AddDays(14), true};
-    ASSERT_OK(MoveEntryToDay(Database(), dragged, TestNow.AddDays(15)));
+    ASSERT_OK(MoveEntryToDay(CurrentDatabase(), dragged, TestNow.AddDays(15)));
 
     Selection().SelectOnly({series, EntryType::Schedule, TestNow.AddDays(21), true});
     ExpectScope("Deleting Recurring Entry", "future", "4/8/2026");
@@ -113,7 +113,7 @@ TEST_F(EntryCompanions, AWeeklySeriesWithOneDayChangedOneMovedAndItsFutureDelete
 
 TEST_F(EntryCompanions, AConflictStopsTheFirstOkAndOpensFromItsPage)
 {
-    const EntryId dentist = AddSchedule(Database(), "Dentist", TestNow.AddDays(1));
+    const EntryId dentist = AddSchedule(CurrentDatabase(), "Dentist", TestNow.AddDays(1));
     Trigger(Command::NewSchedule);
     Type(Dialog(), "date", "tomorrow");
     Type(Dialog(), "begin", "9:30 am");
@@ -134,8 +134,9 @@ TEST_F(EntryCompanions, AConflictStopsTheFirstOkAndOpensFromItsPage)
 
 TEST_F(EntryCompanions, ACallMadeFromAnAddressIsFilledInAndLinked)
 {
-    const EntryId address = AddAddress(Database(), "Ann", "Lee");
-    EditEntry(Database(), address, [](EntryRecord& record) { record.address.phones[2].SetNumber("555-0142", "206"); });
+    const EntryId address = AddAddress(CurrentDatabase(), "Ann", "Lee");
+    EditEntry(CurrentDatabase(), address,
+              [](EntryRecord& record) { record.address.phones[2].SetNumber("555-0142", "206"); });
     OpenEntry(address);
     ShowTab("Phone Calls");
     Click(Dialog(), "newItem");
@@ -146,26 +147,26 @@ TEST_F(EntryCompanions, ACallMadeFromAnAddressIsFilledInAndLinked)
     SavePicture(Dialog(), "entry-attachments");
     Click(Dialog(), "cancel");
 
-    const std::vector<EntryId> links = Database().LinkedEntries(address);
+    const std::vector<EntryId> links = CurrentDatabase().LinkedEntries(address);
     ASSERT_EQ(links.size(), 1U);
-    const CallFields call = ReadEntry(Database(), links.front()).Record().call;
+    const CallFields call = ReadEntry(CurrentDatabase(), links.front()).Record().call;
     EXPECT_EQ(call.name, "Lee, Ann");
     EXPECT_EQ(call.phone.GetPart(PhonePart::Number), "(206) 555-0142");
 }
 
 TEST_F(EntryCompanions, LinksBrokenOrDeletedOnThePagesGoEvenOnCancel)
 {
-    const EntryId address = AddAddress(Database(), "Ann", "Lee", "Northwind Mills");
-    EditEntry(Database(), address, [](EntryRecord& record) {
+    const EntryId address = AddAddress(CurrentDatabase(), "Ann", "Lee", "Northwind Mills");
+    EditEntry(CurrentDatabase(), address, [](EntryRecord& record) {
         record.attachments = {{"/home/ann/Documents/contract 2026.pdf"},
                               {"/home/ann/notes.txt", "gedit", "--new-window"}};
     });
-    const EntryId lunch = AddSchedule(Database(), "Lunch at the harbour", TestNow.AddDays(1));
-    const EntryId offer = AddEntry(Database(), EntryType::Task, "Send the offer");
-    const EntryId ideas =
-        AddEntry(Database(), EntryType::Note, {}, [](EntryRecord& record) { record.title = "Ideas for the fair"; });
+    const EntryId lunch = AddSchedule(CurrentDatabase(), "Lunch at the harbour", TestNow.AddDays(1));
+    const EntryId offer = AddEntry(CurrentDatabase(), EntryType::Task, "Send the offer");
+    const EntryId ideas = AddEntry(CurrentDatabase(), EntryType::Note, {},
+                                   [](EntryRecord& record) { record.title = "Ideas for the fair"; });
     for (const EntryId other : {lunch, offer, ideas})
-        ASSERT_OK(Database().LinkEntries(address, other));
+        ASSERT_OK(CurrentDatabase().LinkEntries(address, other));
 
     OpenEntry(address);
     ShowTab("Meetings");
@@ -183,19 +184,20 @@ TEST_F(EntryCompanions, LinksBrokenOrDeletedOnThePagesGoEvenOnCancel)
     Click(Dialog(), "cancel");
     Settle();
 
-    EXPECT_THAT(Database().LinkedEntries(address), ElementsAre(lunch));
-    EXPECT_FALSE(EntryExists(Database(), offer));
-    EXPECT_TRUE(EntryExists(Database(), ideas));
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(address), ElementsAre(lunch));
+    EXPECT_FALSE(EntryExists(CurrentDatabase(), offer));
+    EXPECT_TRUE(EntryExists(CurrentDatabase(), ideas));
 }
 
 TEST_F(EntryCompanions, SeriesDeletedOnAPageAskWhichDaysAtTheEndAndWhatIsLeftStaysLinked)
 {
-    const EntryId address = AddAddress(Database(), "Ann", "Lee");
+    const EntryId address = AddAddress(CurrentDatabase(), "Ann", "Lee");
     std::vector<EntryId> series;
     for (const QString& text : {"Stand-up", "Review", "Planning"}) {
         const PackedDateTime first = TestNow.AddDays(static_cast<int>(series.size()));
-        series.push_back(AddSeries(Database(), EntryType::Schedule, text, {.kind = RecurrenceKind::Daily}, first));
-        ASSERT_OK(Database().LinkEntries(address, series.back()));
+        series.push_back(
+            AddSeries(CurrentDatabase(), EntryType::Schedule, text, {.kind = RecurrenceKind::Daily}, first));
+        ASSERT_OK(CurrentDatabase().LinkEntries(address, series.back()));
     }
     OpenEntry(address);
     ShowTab("Meetings");
@@ -212,10 +214,10 @@ TEST_F(EntryCompanions, SeriesDeletedOnAPageAskWhichDaysAtTheEndAndWhatIsLeftSta
         Click(dialog, "ok");
     });
     Save();
-    EXPECT_THAT(ReadEntry(Database(), series[0]).Record().exceptions, ElementsAre(QDate(2026, 3, 13)));
-    EXPECT_TRUE(ReadEntry(Database(), series[1]).Record().exceptions.empty());
-    EXPECT_FALSE(EntryExists(Database(), series[2]));
-    EXPECT_THAT(Database().LinkedEntries(address), ElementsAre(series[0], series[1]));
+    EXPECT_THAT(ReadEntry(CurrentDatabase(), series[0]).Record().exceptions, ElementsAre(QDate(2026, 3, 13)));
+    EXPECT_TRUE(ReadEntry(CurrentDatabase(), series[1]).Record().exceptions.empty());
+    EXPECT_FALSE(EntryExists(CurrentDatabase(), series[2]));
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(address), ElementsAre(series[0], series[1]));
 }
 
 TEST_F(EntryCompanions, ANewEntryIsLinkedToWhatIsMadeFromItsPageOnlyWhenItIsSaved)
@@ -234,16 +236,16 @@ TEST_F(EntryCompanions, ANewEntryIsLinkedToWhatIsMadeFromItsPageOnlyWhenItIsSave
     Trigger(Command::NewSchedule);
     const EntryId task = newTaskFromLinks();
     Save();
-    const std::vector<EntryId> links = Database().LinkedEntries(task);
+    const std::vector<EntryId> links = CurrentDatabase().LinkedEntries(task);
     ASSERT_EQ(links.size(), 1U);
-    EXPECT_EQ(ReadEntry(Database(), links.front()).Type(), EntryType::Schedule);
+    EXPECT_EQ(ReadEntry(CurrentDatabase(), links.front()).Type(), EntryType::Schedule);
 
     Trigger(Command::NewNote);
     const EntryId keptTask = newTaskFromLinks();
     Click(Dialog(), "cancel");
     Settle();
-    EXPECT_TRUE(EntryExists(Database(), keptTask));
-    EXPECT_TRUE(Database().LinkedEntries(keptTask).empty());
+    EXPECT_TRUE(EntryExists(CurrentDatabase(), keptTask));
+    EXPECT_TRUE(CurrentDatabase().LinkedEntries(keptTask).empty());
 }
 
 TEST_F(EntryCompanions, FilesDroppedOnAFieldOfAnyPageAreAttached)
@@ -262,16 +264,16 @@ TEST_F(EntryCompanions, FilesDroppedOnAFieldOfAnyPageAreAttached)
     EXPECT_EQ(Find<QListWidget>(Dialog(), "attachments").count(), 1);
 
     Save();
-    const std::vector<EntryRecord> stored = StoredRecords(Database());
+    const std::vector<EntryRecord> stored = StoredRecords(CurrentDatabase());
     ASSERT_EQ(stored.size(), 1U);
     EXPECT_EQ(stored.front().attachments, (OXAttachmentList{{"/home/ann/stand plan.pdf"}}));
 }
 
 TEST_F(EntryCompanions, LinkModeLinksWithTheEntryThatIsClickedNext)
 {
-    const EntryId task = AddEntry(Database(), EntryType::Task, "Send the offer");
+    const EntryId task = AddEntry(CurrentDatabase(), EntryType::Task, "Send the offer");
     PassTime(std::chrono::minutes(1));
-    const EntryId address = AddAddress(Database(), "Ann", "Lee", "Northwind Mills");
+    const EntryId address = AddAddress(CurrentDatabase(), "Ann", "Lee", "Northwind Mills");
     OpenView(ViewType::GlobalList);
     ClickRow(0);
 
@@ -280,11 +282,11 @@ TEST_F(EntryCompanions, LinkModeLinksWithTheEntryThatIsClickedNext)
     SavePicture(*Find(Frame(), "source").window(), "link-mode");
     ClickRow(0);
     EXPECT_EQ(LinkMode::Get(), nullptr);
-    EXPECT_TRUE(Database().LinkedEntries(address).empty());
+    EXPECT_TRUE(CurrentDatabase().LinkedEntries(address).empty());
 
     Trigger(Command::LinkEntry);
     ClickRow(1);
-    EXPECT_THAT(Database().LinkedEntries(address), ElementsAre(task));
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(address), ElementsAre(task));
     EXPECT_THAT(Selection().Ids(), ElementsAre(address));
     EXPECT_EQ(Commands().Action(Command::LinkEntry)->text(), "&Link Entry...");
 
@@ -298,18 +300,18 @@ TEST_F(EntryCompanions, LinkModeLinksWithTheEntryThatIsClickedNext)
 
 TEST_F(EntryCompanions, AChangeOfTypeIsStoredOnOkOnly)
 {
-    const EntryId id = AddEntry(Database(), EntryType::Note, "Order toner",
+    const EntryId id = AddEntry(CurrentDatabase(), EntryType::Note, "Order toner",
                                 [](EntryRecord& record) { record.attachments = {{"/docs/order.pdf"}}; });
     OpenView(ViewType::GlobalList);
     Select({id});
     Trigger(Command::ChangeToTask);
     Click(Dialog(), "cancel");
-    EXPECT_EQ(ReadEntry(Database(), id).Type(), EntryType::Note);
+    EXPECT_EQ(ReadEntry(CurrentDatabase(), id).Type(), EntryType::Note);
 
     Select({id});
     Trigger(Command::ChangeToTask);
     Save();
-    const EntryRecord task = ReadEntry(Database(), id).Record();
+    const EntryRecord task = ReadEntry(CurrentDatabase(), id).Record();
     EXPECT_EQ(task.type, EntryType::Task);
     EXPECT_EQ(task.text, "Order toner");
     EXPECT_EQ(task.attachments.size(), 1U);
@@ -317,8 +319,8 @@ TEST_F(EntryCompanions, AChangeOfTypeIsStoredOnOkOnly)
 
 TEST_F(EntryCompanions, CopyingAsksWhichAddress)
 {
-    const EntryId id = AddAddress(Database(), "Ann", "Lee");
-    EditEntry(Database(), id, [](EntryRecord& record) {
+    const EntryId id = AddAddress(CurrentDatabase(), "Ann", "Lee");
+    EditEntry(CurrentDatabase(), id, [](EntryRecord& record) {
         record.address.work.city = "Seattle";
         record.address.home.city = "Tacoma";
     });

@@ -11,7 +11,7 @@ using EntryDates = EntryScenario;
 
 TEST_F(EntryDates, AnAppointmentLeftOnOneDayKeepsItsTimes)
 {
-    const EntryId id = AddSchedule(Database(), "Review", March(20, 9), 90);
+    const EntryId id = AddSchedule(CurrentDatabase(), "Review", March(20, 9), 90);
     OXEntryModify& dialog = Modify(id);
     Expect("Multi-day Event", {"ok"});
     Perform(dialog, {"date:3/24/2026", "multiDay"});
@@ -26,9 +26,9 @@ TEST_F(EntryDates, ABiWeeklySeriesKeepsItsWeeksWhenItsStartMoves)
 {
     const PackedDateTime start(2026, 3, 16, 10 * MinutesPerHour);
     const int parity = DateWeekParity(start, Preferences().GetFirstDayOfWeek());
-    const EntryId id = AddSeries(Database(), EntryType::Schedule, "Report",
+    const EntryId id = AddSeries(CurrentDatabase(), EntryType::Schedule, "Report",
                                  {.kind = RecurrenceKind::BiWeekly, .weekdaySet = 1 << 5, .weekParity = parity}, start);
-    const auto firstDay = [&] { return Stored(id).Rule(Database().Calendar()).First(); };
+    const auto firstDay = [&] { return Stored(id).Rule(CurrentDatabase().Calendar()).First(); };
     ASSERT_EQ(firstDay(), QDate(2026, 3, 20));
 
     for (const QString& step : {"ok", "startDate:3/17/2026"}) {

@@ -56,7 +56,7 @@ std::vector<TypeCase> TypeCases()
         {"entry-call",
          Command::NewPhoneCall,
          {"incoming", "name:Ann Lee", "number:206 555 0142", "numberExtension:31", "date:3/12", "begin:2p", "timerOff",
-          "length:7 min", "status=" + Database().CallStatuses().GetName(2), "alarm", "purge"},
+          "length:7 min", "status=" + CurrentDatabase().CallStatuses().GetName(2), "alarm", "purge"},
          [](EntryRecord& r) {
              r.incoming = true;
              r.call = {"Ann Lee", {1, "206", "5550142", "31"}};
@@ -77,7 +77,7 @@ std::vector<TypeCase> TypeCases()
          }},
         {"entry-mileage",
          Command::NewExpense,
-         {"location:Ivy", "expenseType=" + Database().ExpenseTypes().GetName(EntryHeader::MileageExpense),
+         {"location:Ivy", "expenseType=" + CurrentDatabase().ExpenseTypes().GetName(EntryHeader::MileageExpense),
           "mileage:70000", "rate:.67"},
          [](EntryRecord& r) {
              r.expenseType = EntryHeader::MileageExpense;
@@ -181,13 +181,13 @@ TEST_F(EntryFields, EveryTextFieldTakesItsWholeLengthAndNoMore)
 
 TEST_F(EntryFields, EachQuickFillFieldOffersWhatWasStoredInThatField)
 {
-    AddEntry(Database(), EntryType::Address, {}, [](EntryRecord& r) {
+    AddEntry(CurrentDatabase(), EntryType::Address, {}, [](EntryRecord& r) {
         AddressFields& a = r.address;
         std::tie(a.lastName, a.firstName, a.jobTitle, a.company) = std::tuple("Lastly", "Firstly", "Jobber", "Cobalt");
         std::tie(a.work.city, a.work.state, a.work.zip, a.work.country) =
             std::tuple("Cityton", "Statia", "98", "Kenya");
     });
-    AddEntry(Database(), EntryType::PhoneCall, {}, [](EntryRecord& r) {
+    AddEntry(CurrentDatabase(), EntryType::PhoneCall, {}, [](EntryRecord& r) {
         r.call.name = "Nathan";
         r.call.phone.SetNumber("555 0100", {});
     });
@@ -216,7 +216,7 @@ TEST_F(EntryFields, EachQuickFillFieldOffersWhatWasStoredInThatField)
 
 TEST_F(EntryFields, ANoteThatSaysUnspecifiedIsStoredEmpty)
 {
-    const EntryId id = AddEntry(Database(), EntryType::Note, "Agenda");
+    const EntryId id = AddEntry(CurrentDatabase(), EntryType::Note, "Agenda");
     Perform(Modify(id), {"note:UNSPECIFIED."});
     Save(TopDialog());
     EXPECT_EQ(Stored(id).text, "");
@@ -259,7 +259,7 @@ TEST_F(EntryFields, BeginAndEndKeepEachOtherInOrder)
         {{"begin:11:30 am", "end:11 am"}, "11:30 am", "11:00 pm"},
         {{"end:9 am"}, "9:00 am", "None"},
     };
-    const EntryId id = AddSchedule(Database(), "Review", March(20, 9));
+    const EntryId id = AddSchedule(CurrentDatabase(), "Review", March(20, 9));
     for (const auto& [steps, begin, end] : cases) {
         SCOPED_TRACE(steps.join(' ').toStdString());
         OXEntryModify& dialog = Modify(id);
@@ -283,7 +283,7 @@ TEST_F(EntryFields, ARefusalKeepsTheDialogOpenOnItsField)
         Answer answer;
         const char* field;
     };
-    const QString mileage = "expenseType=" + Database().ExpenseTypes().GetName(EntryHeader::MileageExpense);
+    const QString mileage = "expenseType=" + CurrentDatabase().ExpenseTypes().GetName(EntryHeader::MileageExpense);
     const Case cases[] = {
         {Command::NewSchedule, {"date:someday"}, {}, {}, "date"},
         {Command::NewSchedule, {"date:3/10"}, "Please note that date is in past.", Answer::Cancel, "date"},
@@ -319,7 +319,7 @@ TEST_F(EntryFields, ARefusalKeepsTheDialogOpenOnItsField)
 
 TEST_F(EntryFields, ThePastAndConflictsAreMentionedOnce)
 {
-    AddSchedule(Database(), "Stand-up", March(11, 8));
+    AddSchedule(CurrentDatabase(), "Stand-up", March(11, 8));
     OXEntryModify& dialog = New(Command::NewSchedule);
     Perform(dialog, {"note:Breakfast", "begin:8:30 am", "end:9:30 am"});
     script.ExpectMessage("Please note that Time is in past.");
@@ -397,7 +397,7 @@ TEST_F(EntryFields, ANoticeLongerThanItsSeriesIsPutRightOnOk)
 
 TEST_F(EntryFields, ATaskIsTimedFinishedAndReopened)
 {
-    const EntryId id = AddEntry(Database(), EntryType::Task, "Report");
+    const EntryId id = AddEntry(CurrentDatabase(), EntryType::Task, "Report");
     OXEntryModify& dialog = Modify(id);
     Expect("Timing Information", {"startDate:3/11", "startTime:9 am", "timerOn", "ok"});
     Perform(dialog, {"timing"});
@@ -457,7 +457,7 @@ TEST_F(EntryFields, ACallKeepsALengthOfManyHoursAndRefusesOneTooLongToStore)
     EXPECT_EQ(Stored(id).callMinutes, 600 * MinutesPerHour);
 
     constexpr int Longest = std::numeric_limits<qint32>::max();
-    EditEntry(Database(), id, [](EntryRecord& call) { call.callMinutes = Longest - 5; });
+    EditEntry(CurrentDatabase(), id, [](EntryRecord& call) { call.callMinutes = Longest - 5; });
     OXEntryModify& longest = Modify(id);
     EXPECT_EQ(TextOf(longest, "length"), FormatFixedPoint((Longest - 5) * qint64(TenthsPerMinute)));
     Perform(longest, {"length:+10 min", "ok"});
@@ -469,7 +469,7 @@ TEST_F(EntryFields, ACallKeepsALengthOfManyHoursAndRefusesOneTooLongToStore)
 
 TEST_F(EntryFields, ANumberIsDialledAsItIsBeingTyped)
 {
-    ASSERT_OK(ChangeTable(DialCodeTable(Database(), DialCodeScope::User), [](DialCodeTable& codes) {
+    ASSERT_OK(ChangeTable(DialCodeTable(CurrentDatabase(), DialCodeScope::User), [](DialCodeTable& codes) {
         codes.Set(1, {"Outside line", "9,"});
     }));
     RecordingTelephone telephone;
@@ -487,8 +487,8 @@ TEST_F(EntryFields, ANumberIsDialledAsItIsBeingTyped)
     EXPECT_EQ(stored.phones[2].localNumber, "555-CALL;ATZ");
 
     // A code that has been removed since is still the number's until the user chooses another.
-    ASSERT_OK(
-        ChangeTable(DialCodeTable(Database(), DialCodeScope::User), [](DialCodeTable& codes) { codes.Set(1, {}); }));
+    ASSERT_OK(ChangeTable(DialCodeTable(CurrentDatabase(), DialCodeScope::User),
+                          [](DialCodeTable& codes) { codes.Set(1, {}); }));
     script.ExpectDialog("Dial Codes", [](QDialog& shown) {
         EXPECT_EQ(TextOf(shown, "dialCode"), "Dial Code 6");
         SavePicture(shown, "entry-dial-code");
@@ -516,7 +516,7 @@ TEST_F(EntryFields, TheNoteZoomsAndEscapeLeavesIt)
 
 TEST_F(EntryFields, TheNoteZoomGivesBackEachControlAsItWas)
 {
-    const EntryId id = AddSeries(Database(), EntryType::Note, "Plants",
+    const EntryId id = AddSeries(CurrentDatabase(), EntryType::Note, "Plants",
                                  {.kind = RecurrenceKind::Weekly, .weekdaySet = 1 << 1}, March(2, 0));
     OXEntryModify& dialog = Modify(id);
     Perform(dialog, {"note:Water them"});
@@ -537,7 +537,7 @@ TEST_F(EntryFields, TheNoteZoomGivesBackEachControlAsItWas)
 
 TEST_F(EntryFields, AnAddressOpensOnThePreferredPageAndTellsMailFromWeb)
 {
-    OXEntryModify& first = Modify(AddAddress(Database(), "Ann", "Lee", "Northwind"));
+    OXEntryModify& first = Modify(AddAddress(CurrentDatabase(), "Ann", "Lee", "Northwind"));
     EXPECT_EQ(FocusName(), "firstName");
     SavePicture(first, "entry-address-work");
     Perform(first, {"#Phone Numbers", "phone1:206 555 0142", "phone1Extension:31", "phone2:"});

@@ -33,7 +33,7 @@ protected:
     {
         std::vector<EntryId> ids;
         for (const char* text : {"First", "Second"}) {
-            ids.push_back(AddEntry(Database(), type, text, [&](EntryRecord& record) {
+            ids.push_back(AddEntry(CurrentDatabase(), type, text, [&](EntryRecord& record) {
                 record.rights.view = record.rights.modify = Sharing::Everyone;
                 record.recipients = WhoCatBitSet::OfUser(m_bob);
                 if (edit)
@@ -224,18 +224,22 @@ TEST_F(EntryForms, FinishAndDeleteActOnlyOnAStoredEntryThatTheyFit)
     const auto dated = [](EntryRecord& r) { r.entryDate = March(20, 0).WithMinute(NoTime); };
     const std::tuple<const char*, std::function<void()>, bool, bool> cases[] = {
         {"a new task", [] { Trigger(Command::NewTask); }, false, false},
-        {"a task", [] { Modify(AddEntry(Database(), EntryType::Task, "Due")); }, true, true},
+        {"a task", [] { Modify(AddEntry(CurrentDatabase(), EntryType::Task, "Due")); }, true, true},
         {"a finished task",
-         [] { Modify(AddEntry(Database(), EntryType::Task, "Done", [](EntryRecord& r) { r.finished = true; })); }, true,
-         false},
+         [] {
+             Modify(AddEntry(CurrentDatabase(), EntryType::Task, "Done", [](EntryRecord& r) { r.finished = true; }));
+         },
+         true, false},
         {"a recurring task",
          [&] {
              Expect("Modifying Recurring Entry", {"all", "ok"});
-             EXPECT_OK(StartModifyEntry(AddSeries(Database(), EntryType::Task, "Weekly", Mondays, March(16, 0))));
+             EXPECT_OK(
+                 StartModifyEntry(AddSeries(CurrentDatabase(), EntryType::Task, "Weekly", Mondays, March(16, 0))));
          },
          true, false},
-        {"a note without a date", [] { Modify(AddEntry(Database(), EntryType::Note, "Idea")); }, true, false},
-        {"a note with a date", [&] { Modify(AddEntry(Database(), EntryType::Note, "Call back", dated)); }, true, true},
+        {"a note without a date", [] { Modify(AddEntry(CurrentDatabase(), EntryType::Note, "Idea")); }, true, false},
+        {"a note with a date", [&] { Modify(AddEntry(CurrentDatabase(), EntryType::Note, "Call back", dated)); }, true,
+         true},
         {"another's task", [&] { Modify(bobs(false)); }, false, true},
         {"another's task that may be deleted", [&] { Modify(bobs(true)); }, true, true},
     };
@@ -251,7 +255,7 @@ TEST_F(EntryForms, FinishAndDeleteActOnlyOnAStoredEntryThatTheyFit)
 
 TEST_F(EntryForms, AnAddressNamesItsFieldsAsItsFormatDoes)
 {
-    KVAddressCustomization formats(Database());
+    KVAddressCustomization formats(CurrentDatabase());
     ASSERT_OK(formats.Lock());
     KVAddressLayout format = formats.AddFormat();
     format.SetFieldCaption(AddressField::LastName, "Family name");
@@ -283,7 +287,7 @@ TEST_F(EntryForms, AnAddressNamesItsFieldsAsItsFormatDoes)
 
 TEST_F(EntryForms, AChangedTypeOpensItsOwnDialogOnTheEntry)
 {
-    const EntryId id = AddEntry(Database(), EntryType::PhoneCall, "About toner", [](EntryRecord& r) {
+    const EntryId id = AddEntry(CurrentDatabase(), EntryType::PhoneCall, "About toner", [](EntryRecord& r) {
         r.entryDate = March(12, 14);
         r.callMinutes = 30;
         r.attachments = {{"/docs/order.pdf"}};
@@ -300,12 +304,12 @@ TEST_F(EntryForms, AChangedTypeOpensItsOwnDialogOnTheEntry)
     EXPECT_EQ(Find<QListWidget>(dialog, "attachments").count(), 1);
     EXPECT_EQ(Stored(Save(dialog)).type, EntryType::Schedule);
 
-    const EntryId message = AddEntry(Database(), EntryType::Message, "Keys");
+    const EntryId message = AddEntry(CurrentDatabase(), EntryType::Message, "Keys");
     Select({message});
     script.ExpectMessage("Cannot change the type of a message entry.");
     Trigger(Command::ChangeToNote);
     EXPECT_TRUE(EntryDialogs().IsEmpty());
-    EXPECT_OK(ReadEntry(Database(), message).ReadById(message, ReadMode::ForChange));
+    EXPECT_OK(ReadEntry(CurrentDatabase(), message).ReadById(message, ReadMode::ForChange));
 
     // Only one entry can change its type. One that Ann may only look at is left as it is, without a word.
     const EntryId bobs =
@@ -315,7 +319,7 @@ TEST_F(EntryForms, AChangedTypeOpensItsOwnDialogOnTheEntry)
     Select({bobs});
     Trigger(Command::ChangeToTask);
     EXPECT_TRUE(EntryDialogs().IsEmpty());
-    EXPECT_EQ(ReadEntry(Database(), bobs).Type(), EntryType::Note);
+    EXPECT_EQ(ReadEntry(CurrentDatabase(), bobs).Type(), EntryType::Note);
     EXPECT_OK(ReadEntry(*m_bobs, bobs).ReadById(bobs, ReadMode::ForChange));
 }
 

@@ -19,7 +19,7 @@ using EntryLife = EntryScenario;
 
 TEST_F(EntryLife, CancelDiscardsAndTheCloseButtonAsks)
 {
-    const EntryId id = AddEntry(Database(), EntryType::Task, "Old");
+    const EntryId id = AddEntry(CurrentDatabase(), EntryType::Task, "Old");
     Perform(Modify(id), {"note:Cancelled", "cancel"});
 
     Perform(Modify(id), {"note:Declined"});
@@ -38,8 +38,8 @@ TEST_F(EntryLife, CancelDiscardsAndTheCloseButtonAsks)
 
 TEST_F(EntryLife, SeveralAreOpenAtOnceAndExitSavesThem)
 {
-    const EntryId first = AddEntry(Database(), EntryType::Task, "First");
-    const EntryId second = AddEntry(Database(), EntryType::Note, "Second");
+    const EntryId first = AddEntry(CurrentDatabase(), EntryType::Task, "First");
+    const EntryId second = AddEntry(CurrentDatabase(), EntryType::Note, "Second");
     Perform(Modify(first), {"note:One"});
     Perform(Modify(second), {"note:Two"});
     Modify(first);
@@ -53,7 +53,7 @@ TEST_F(EntryLife, SeveralAreOpenAtOnceAndExitSavesThem)
 
 TEST_F(EntryLife, ClosingOneRaisesTheNextAndAFailedSaveStopsTheExit)
 {
-    const EntryId first = AddEntry(Database(), EntryType::Task, "First");
+    const EntryId first = AddEntry(CurrentDatabase(), EntryType::Task, "First");
     OXEntryModify& kept = Modify(first);
     EntryEditing::Get()->NewEntry(EntryType::Task,
                                   [](OXEntry& task) { task.Record().rangeEnd = PackedDateTime(2026, 2, 30); });
@@ -80,7 +80,7 @@ TEST_F(EntryLife, ClosingOneRaisesTheNextAndAFailedSaveStopsTheExit)
 
 TEST_F(EntryLife, TheProgramEndsUnderAnOpenDialogAsCancelWould)
 {
-    const EntryId person = AddAddress(Database(), "Ann", "Lee");
+    const EntryId person = AddAddress(CurrentDatabase(), "Ann", "Lee");
     OXEntryModify& address = Modify(person);
     Perform(address, {"#Phone Calls", "newItem"});
     const EntryId call = Save(TopDialog());
@@ -90,7 +90,7 @@ TEST_F(EntryLife, TheProgramEndsUnderAnOpenDialogAsCancelWould)
     // The application goes while the note editor has the focus.
     ASSERT_TRUE(Start());
     EXPECT_EQ(Stored(person).text, "");
-    EXPECT_THAT(Database().LinkedEntries(person), ElementsAre(call));
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(person), ElementsAre(call));
 }
 
 TEST_F(EntryLife, AFailedWriteKeepsWhatWasTyped)
@@ -108,7 +108,7 @@ TEST_F(EntryLife, AFailedWriteKeepsWhatWasTyped)
 TEST_F(EntryLife, ANoteTooLongToShowWholeIsKeptWhole)
 {
     const QString note = "Rota\n" + QString("x\n").repeated(MaxNoteParagraphs);
-    const EntryId id = AddEntry(Database(), EntryType::Task, note);
+    const EntryId id = AddEntry(CurrentDatabase(), EntryType::Task, note);
     script.ExpectMessage("Max lines exceeded");
     OXEntryModify& dialog = Modify(id);
     script.ExpectMessage("read-only mode");
@@ -121,7 +121,7 @@ TEST_F(EntryLife, ANoteTooLongToShowWholeIsKeptWhole)
 
 TEST_F(EntryLife, DuplicateAddAnotherAndDelete)
 {
-    const EntryId first = AddEntry(Database(), EntryType::Task, "First",
+    const EntryId first = AddEntry(CurrentDatabase(), EntryType::Task, "First",
                                    [](EntryRecord& task) { task.attachments = {{"/tmp/plan.pdf"}}; });
     OXEntryModify& dialog = Modify(first);
     Perform(dialog, {"priority:High", "duplicate"});
@@ -143,7 +143,7 @@ TEST_F(EntryLife, DuplicateAddAnotherAndDelete)
     EXPECT_EQ(TextOf(TopDialog(), "priority"), "Low");
     script.ExpectMessage("delete this entry?", Answer::Yes);
     Click(TopDialog(), "delete");
-    EXPECT_FALSE(EntryExists(Database(), first));
+    EXPECT_FALSE(EntryExists(CurrentDatabase(), first));
     EXPECT_TRUE(EntryDialogs().IsEmpty());
 
     script.ExpectMessage("Unable to Modify 1 entry(s) - entry in use, or no Modify rights.");
@@ -159,20 +159,20 @@ TEST_F(EntryLife, AnEntryMadeFromAnotherIsLinkedWhicheverEndsFirst)
     Perform(address, {"#Meetings", "newItem"});
     const EntryId person = Save(address);
     const EntryId meeting = Save(TopDialog());
-    EXPECT_THAT(Database().LinkedEntries(person), ElementsAre(meeting, call));
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(person), ElementsAre(meeting, call));
 
     Perform(New(Command::NewAddress), {"#Meetings", "newItem"});
     const EntryId orphan = Save(TopDialog());
     Click(TopDialog(), "cancel");
-    EXPECT_TRUE(Database().LinkedEntries(orphan).empty());
+    EXPECT_TRUE(CurrentDatabase().LinkedEntries(orphan).empty());
 }
 
 TEST_F(EntryLife, AnotherEntryAddedFromTheSameSourceTakesItsAssignmentsToo)
 {
     const WhoCatBitSet clients =
-        WhoCatBitSet::Of(WhoCatPart::PersonalNames, AddWhoCat(Database(), {PersonalCategories, "Clients"}).slot);
-    const EntryId person = AddAddress(Database(), "Ann", "Lee");
-    EditEntry(Database(), person, [&](EntryRecord& address) { address.categories = clients; });
+        WhoCatBitSet::Of(WhoCatPart::PersonalNames, AddWhoCat(CurrentDatabase(), {PersonalCategories, "Clients"}).slot);
+    const EntryId person = AddAddress(CurrentDatabase(), "Ann", "Lee");
+    EditEntry(CurrentDatabase(), person, [&](EntryRecord& address) { address.categories = clients; });
     OXEntryModify& address = Modify(person);
     Perform(address, {"#Phone Calls", "newItem"});
     OXEntryModify& calls = TopDialog();
@@ -183,17 +183,18 @@ TEST_F(EntryLife, AnotherEntryAddedFromTheSameSourceTakesItsAssignmentsToo)
 
     EXPECT_EQ(Stored(first).categories, clients);
     EXPECT_EQ(Stored(second).categories, clients);
-    EXPECT_THAT(Database().LinkedEntries(person), UnorderedElementsAre(first, second));
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(person), UnorderedElementsAre(first, second));
 }
 
 TEST_F(EntryLife, ACopyOrTheNextEntryStartsFromTheOtherEntrysAssignmentsAgain)
 {
     const auto category = [](const char* name) {
-        return WhoCatBitSet::Of(WhoCatPart::PersonalNames, AddWhoCat(Database(), {PersonalCategories, name}).slot);
+        return WhoCatBitSet::Of(WhoCatPart::PersonalNames,
+                                AddWhoCat(CurrentDatabase(), {PersonalCategories, name}).slot);
     };
     const WhoCatBitSet client = category("Client");
     const WhoCatBitSet personal = category("Personal");
-    const EntryId person = AddEntry(Database(), EntryType::Address, "", [&](EntryRecord& address) {
+    const EntryId person = AddEntry(CurrentDatabase(), EntryType::Address, "", [&](EntryRecord& address) {
         address.address.lastName = "Lee";
         address.categories = client;
         address.rights.view = Sharing::Everyone;
@@ -214,7 +215,7 @@ TEST_F(EntryLife, ACopyOrTheNextEntryStartsFromTheOtherEntrysAssignmentsAgain)
     Save(call);
     Save(address);
 
-    std::vector<EntryId> calls = Database().LinkedEntries(person);
+    std::vector<EntryId> calls = CurrentDatabase().LinkedEntries(person);
     std::ranges::sort(calls);
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(Stored(calls[1]).categories, personal);
@@ -223,9 +224,9 @@ TEST_F(EntryLife, ACopyOrTheNextEntryStartsFromTheOtherEntrysAssignmentsAgain)
 
 TEST_F(EntryLife, PendingLinksAndDeletionsAreCarriedOutOnCancel)
 {
-    const EntryId person = AddAddress(Database(), "Ann", "Lee");
-    const EntryId lunch = AddSchedule(Database(), "Lunch", March(12, 12));
-    ASSERT_OK(Database().LinkEntries(person, lunch));
+    const EntryId person = AddAddress(CurrentDatabase(), "Ann", "Lee");
+    const EntryId lunch = AddSchedule(CurrentDatabase(), "Lunch", March(12, 12));
+    ASSERT_OK(CurrentDatabase().LinkEntries(person, lunch));
     OXEntryModify& address = Modify(person);
     Perform(address, {"#Phone Calls", "newItem"});
     const EntryId call = Save(TopDialog());
@@ -233,12 +234,12 @@ TEST_F(EntryLife, PendingLinksAndDeletionsAreCarriedOutOnCancel)
     Perform(address, {"#Meetings", "deleteItem"});
 
     // Another login takes the lunch before the dialog ends, so it cannot be deleted.
-    TestDatabase other(Database().Path(), {});
+    TestDatabase other(CurrentDatabase().Path(), {});
     const OXEntry held = ReadEntry(other, lunch, ReadMode::ForChange);
     script.ExpectMessage("Unable to Delete 1 entry(s) - entry in use, or no Delete rights.");
     Click(address, "cancel");
-    EXPECT_THAT(Database().LinkedEntries(person), ElementsAre(call));
-    EXPECT_TRUE(EntryExists(Database(), lunch));
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(person), ElementsAre(call));
+    EXPECT_TRUE(EntryExists(CurrentDatabase(), lunch));
     EXPECT_EQ(Stored(person).address.firstName, "Ann");
 }
 
@@ -251,7 +252,9 @@ TEST_F(EntryLife, AnOccurrenceLeavesItsSeriesOnlyWhenItIsSaved)
     SavePicture(dialog, "entry-recurring");
     const EntryId series = Save(dialog);
     EXPECT_TRUE(Stored(series).keep);
-    const auto occursOn = [series](PackedDateTime day) { return ReadEntry(Database(), series).IsOccurrence(day); };
+    const auto occursOn = [series](PackedDateTime day) {
+        return ReadEntry(CurrentDatabase(), series).IsOccurrence(day);
+    };
 
     // Declining to save leaves the day in its series.
     Expect("Modifying Recurring Entry", {"single", "ok"});
@@ -273,22 +276,22 @@ TEST_F(EntryLife, AnOccurrenceLeavesItsSeriesOnlyWhenItIsSaved)
     // Not beside the original, which would be a conflict.
     Perform(occurrence, {"date:3/24"});
     const EntryId copy = Save(occurrence);
-    ASSERT_EQ(Database().LinkedEntries(series).size(), 1u);
-    const EntryId changed = Database().LinkedEntries(series).front();
+    ASSERT_EQ(CurrentDatabase().LinkedEntries(series).size(), 1u);
+    const EntryId changed = CurrentDatabase().LinkedEntries(series).front();
     EXPECT_EQ(Stored(changed).entryDate, March(23, 10));
     EXPECT_EQ(Stored(changed).duration.Minutes(), 90);
     EXPECT_FALSE(occursOn(March(23, 0)));
     EXPECT_NE(copy, changed);
     EXPECT_FALSE(Stored(copy).IsSeries());
     EXPECT_EQ(Stored(copy).entryDate, March(24, 10));
-    EXPECT_TRUE(ReadEntry(Database(), series).IsOccurrence(March(30, 0)));
+    EXPECT_TRUE(ReadEntry(CurrentDatabase(), series).IsOccurrence(March(30, 0)));
 }
 
 TEST_F(EntryLife, AnOccurrenceIsTheOneThePlannerShowsAndKeepsTheAttachments)
 {
     constexpr RecurrencePattern Wednesdays{.kind = RecurrenceKind::Weekly, .weekdaySet = 1 << 3};
-    const EntryId series = AddSeries(Database(), EntryType::Schedule, "Review", Wednesdays, March(11, 10));
-    EditEntry(Database(), series, [](EntryRecord& review) { review.attachments = {{"/tmp/agenda.pdf"}}; });
+    const EntryId series = AddSeries(CurrentDatabase(), EntryType::Schedule, "Review", Wednesdays, March(11, 10));
+    EditEntry(CurrentDatabase(), series, [](EntryRecord& review) { review.attachments = {{"/tmp/agenda.pdf"}}; });
 
     // Away from the planners, the first occurrence still to come is proposed. Cancelling lets go of the series.
     script.ExpectDialog("Modifying Recurring Entry", [](QDialog& dialog) {
@@ -297,7 +300,7 @@ TEST_F(EntryLife, AnOccurrenceIsTheOneThePlannerShowsAndKeepsTheAttachments)
     });
     EXPECT_EQ(StartModifyEntry(series), Result::Cancelled);
     EXPECT_TRUE(EntryDialogs().IsEmpty());
-    OXEntry probe(Database());
+    OXEntry probe(CurrentDatabase());
     EXPECT_OK(probe.ReadById(series, ReadMode::ForChange));
     probe.Unlock();
 
@@ -319,7 +322,7 @@ TEST_F(EntryLife, AnOccurrenceIsTheOneThePlannerShowsAndKeepsTheAttachments)
 
 TEST_F(EntryLife, AnAppointmentBecomesSeveralDaysAndOneAgain)
 {
-    const EntryId id = AddSchedule(Database(), "Fair", March(20, 9));
+    const EntryId id = AddSchedule(CurrentDatabase(), "Fair", March(20, 9));
     Expect("Multi-day Event", {"startDate:3/20", "endDate:3/22", "ok"});
     Perform(Modify(id), {"multiDay"});
     Save(TopDialog());
@@ -347,18 +350,19 @@ protected:
 TEST_F(MultipleModify, OnlyTheChosenFieldsChangeAndTheLockedEntryIsCounted)
 {
     const auto category = [](const char* name) {
-        return WhoCatBitSet::Of(WhoCatPart::PersonalNames, AddWhoCat(Database(), {PersonalCategories, name}).slot);
+        return WhoCatBitSet::Of(WhoCatPart::PersonalNames,
+                                AddWhoCat(CurrentDatabase(), {PersonalCategories, name}).slot);
     };
     const WhoCatBitSet home = category("Garden");
     const WhoCatBitSet work = category("Launch");
     std::vector<EntryId> ids;
     for (const int day : {20, 21, 22}) {
-        ids.push_back(AddEntry(Database(), EntryType::Task, "Task", [&](EntryRecord& task) {
+        ids.push_back(AddEntry(CurrentDatabase(), EntryType::Task, "Task", [&](EntryRecord& task) {
             task.entryDate = March(day, 0).EndOfDay();
             task.categories = home;
         }));
     }
-    const OXEntry locked = ReadEntry(Database(), ids[2], ReadMode::ForChange);
+    const OXEntry locked = ReadEntry(CurrentDatabase(), ids[2], ReadMode::ForChange);
 
     Run(ids, "Modify Tasks", [&](QDialog& dialog) {
         Expect("Categories", {"selectMore", "ok"});
@@ -383,7 +387,7 @@ TEST_F(MultipleModify, OnlyTheChosenFieldsChangeAndTheLockedEntryIsCounted)
     });
     EXPECT_EQ(Stored(ids[1]).revision, revision);
 
-    ids.back() = AddEntry(Database(), EntryType::Note, "Note");
+    ids.back() = AddEntry(CurrentDatabase(), EntryType::Note, "Note");
     Run(ids, "Modify Multiple Entries", [&](QDialog& dialog) {
         Expect("Categories", {"deselect", "ok"});
         ExpectAssignment(home);
@@ -401,7 +405,7 @@ TEST_F(MultipleModify, OnlyTheChosenFieldsChangeAndTheLockedEntryIsCounted)
 
     // Tasks are finished from their list. Among finished ones, the dialog changes when they were finished.
     for (const EntryId id : ids)
-        ASSERT_OK(ReadEntry(Database(), id, ReadMode::ForChange).FinishTask());
+        ASSERT_OK(ReadEntry(CurrentDatabase(), id, ReadMode::ForChange).FinishTask());
     OpenView(ViewType::TaskList).RunViewCommand(Command::ShowFinishedTasks);
     const PackedDateTime due = Stored(ids[1]).entryDate;
     Run(ids, "Modify Finished Tasks", [](QDialog& dialog) {
@@ -417,15 +421,16 @@ TEST_F(MultipleModify, OnlyTheChosenFieldsChangeAndTheLockedEntryIsCounted)
 TEST_F(MultipleModify, ReplacingAllCategoriesLeavesOnlyThosePicked)
 {
     const auto category = [](const char* name) {
-        return WhoCatBitSet::Of(WhoCatPart::PersonalNames, AddWhoCat(Database(), {PersonalCategories, name}).slot);
+        return WhoCatBitSet::Of(WhoCatPart::PersonalNames,
+                                AddWhoCat(CurrentDatabase(), {PersonalCategories, name}).slot);
     };
     const WhoCatBitSet home = category("Garden");
     const WhoCatBitSet work = category("Launch");
     const WhoCatBitSet rest = category("Rest");
     std::vector<EntryId> ids;
     for (const WhoCatBitSet& categories : {home, home | rest}) {
-        ids.push_back(
-            AddEntry(Database(), EntryType::Note, "Note", [&](EntryRecord& note) { note.categories = categories; }));
+        ids.push_back(AddEntry(CurrentDatabase(), EntryType::Note, "Note",
+                               [&](EntryRecord& note) { note.categories = categories; }));
     }
     Run(ids, "Modify Notes", [&](QDialog& dialog) {
         Expect("Categories", {"replaceAll", "ok"});
@@ -438,8 +443,8 @@ TEST_F(MultipleModify, ReplacingAllCategoriesLeavesOnlyThosePicked)
 
 TEST_F(MultipleModify, TimesMoveOrAreSet)
 {
-    const std::vector<EntryId> ids{AddSchedule(Database(), "A", March(20, 9)),
-                                   AddSchedule(Database(), "B", March(21, 14))};
+    const std::vector<EntryId> ids{AddSchedule(CurrentDatabase(), "A", March(20, 9)),
+                                   AddSchedule(CurrentDatabase(), "B", March(21, 14))};
     Run(ids, "Modify Schedules", [](QDialog& dialog) { Perform(dialog, {"begin:+30 min", "end:Unchanged", "ok"}); });
     EXPECT_EQ(Stored(ids[1]).entryDate, March(21, 14, 30));
     EXPECT_EQ(Stored(ids[1]).duration.Minutes(), 60);
@@ -456,7 +461,7 @@ TEST_F(MultipleModify, TimesMoveOrAreSet)
     EXPECT_EQ(Stored(ids[0]).duration.Minutes(), 180);
 
     const auto addCall = [](int hour) {
-        return AddEntry(Database(), EntryType::PhoneCall, "Call", [hour](EntryRecord& call) {
+        return AddEntry(CurrentDatabase(), EntryType::PhoneCall, "Call", [hour](EntryRecord& call) {
             call.entryDate = March(20, hour);
             call.incoming = true;
             call.callStatus = 3;

@@ -160,7 +160,7 @@ TEST_F(EntryTabs, ANewEntryHasTheHelpOfItsCommandAndAStoredOneThatOfItsType)
 
 TEST_F(EntryTabs, WhatIsTypedOnAPageIsInTheRecordOnceThePageIsLeft)
 {
-    OXEntryModify& dialog = Modify(AddAddress(Database(), "Ann", "Lee"));
+    OXEntryModify& dialog = Modify(AddAddress(CurrentDatabase(), "Ann", "Lee"));
     Perform(dialog, {"#Custom Fields", "custom1:Blue", "#Attachments"});
     EXPECT_EQ(dialog.Entry().Record().customFields[0], "Blue");
     Perform(dialog, {"#Custom Fields"});
@@ -176,7 +176,7 @@ TEST_F(EntryTabs, WhatIsTypedOnAPageIsInTheRecordOnceThePageIsLeft)
 
 TEST_F(EntryTabs, NumbersAndAddressesWithoutALabelShowTheStandardOnes)
 {
-    const EntryId id = AddEntry(Database(), EntryType::Address, {}, [](EntryRecord& record) {
+    const EntryId id = AddEntry(CurrentDatabase(), EntryType::Address, {}, [](EntryRecord& record) {
         for (KVPhoneField& phone : record.address.phones)
             phone.label.clear();
         for (EmailField& email : record.address.emails)
@@ -209,7 +209,7 @@ TEST_F(EntryTabs, NumbersAndAddressesWithoutALabelShowTheStandardOnes)
 
 TEST_F(EntryTabs, TheCustomFieldsGoByTheLabelsOfTheirType)
 {
-    ASSERT_OK(ChangeTable(KVCustomLabels(Database()),
+    ASSERT_OK(ChangeTable(KVCustomLabels(CurrentDatabase()),
                           [](KVCustomLabels& labels) { labels.SetLabel(EntryType::Schedule, 0, "Room"); }));
     OXEntryModify& meeting = New(Command::NewSchedule);
     EXPECT_EQ(Find(meeting, "custom1").accessibleName(), "Room");
@@ -228,15 +228,15 @@ TEST_F(EntryTabs, TheCustomFieldsGoByTheLabelsOfTheirType)
 
 TEST_F(EntryTabs, AChangeElsewhereListsTheLinkedEntriesOfEveryTypeAgain)
 {
-    const EntryId address = AddAddress(Database(), "Ann", "Lee");
-    const EntryId lunch = AddSchedule(Database(), "Lunch", March(20, 12));
-    ASSERT_OK(Database().LinkEntries(address, lunch));
-    ASSERT_OK(Database().LinkEntries(address, AddEntry(Database(), EntryType::Task, "Send the offer")));
+    const EntryId address = AddAddress(CurrentDatabase(), "Ann", "Lee");
+    const EntryId lunch = AddSchedule(CurrentDatabase(), "Lunch", March(20, 12));
+    ASSERT_OK(CurrentDatabase().LinkEntries(address, lunch));
+    ASSERT_OK(CurrentDatabase().LinkEntries(address, AddEntry(CurrentDatabase(), EntryType::Task, "Send the offer")));
     OXEntryModify& dialog = Modify(address);
     Perform(dialog, {"#Linked Entries", "linkFilter=Meetings"});
     EXPECT_THAT(LinkTexts(dialog, "linkedEntries"), ElementsAre("Lunch"));
 
-    ASSERT_OK(Database().LinkEntries(address, AddEntry(Database(), EntryType::Note, "Ideas")));
+    ASSERT_OK(CurrentDatabase().LinkEntries(address, AddEntry(CurrentDatabase(), EntryType::Note, "Ideas")));
     RefreshViews();
     EXPECT_THAT(LinkTexts(dialog, "linkedEntries"), ElementsAre("Lunch", "Send the offer", "Ideas"));
     EXPECT_EQ(Find<QComboBox>(dialog, "linkFilter").currentText(), "All");
@@ -253,7 +253,7 @@ TEST_F(EntryTabs, AChangeElsewhereChecksTheConflictsThatAreShownAgain)
     Perform(dialog, {"date:3/20", "begin:10 am", "end:11 am", "#Conflicts"});
     EXPECT_EQ(Find<QListWidget>(dialog, "conflicts").count(), 0);
 
-    AddSchedule(Database(), "Review", March(20, 10, 30));
+    AddSchedule(CurrentDatabase(), "Review", March(20, 10, 30));
     RefreshViews();
     EXPECT_EQ(Find<QListWidget>(dialog, "conflicts").count(), 1);
     // What the list shows has been seen: OK saves.
@@ -269,7 +269,8 @@ TEST_F(EntryTabs, AMultipleModifyShowsOnlyItsStartPageAndNothingOnIt)
         Trigger(Command::ModifyEntry);
     };
     const RecordEdit withNote = [](EntryRecord& record) { record.text = "Bring the plans"; };
-    run({AddEntry(Database(), EntryType::Task, "Plan", withNote), AddEntry(Database(), EntryType::Task, "Build")},
+    run({AddEntry(CurrentDatabase(), EntryType::Task, "Plan", withNote),
+         AddEntry(CurrentDatabase(), EntryType::Task, "Build")},
         "Modify Tasks", [](QDialog& dialog) {
             EXPECT_FALSE(Find(dialog, "tabs").isEnabled());
             const auto& note = Find<OXTextEditor>(dialog, "note");
@@ -279,8 +280,8 @@ TEST_F(EntryTabs, AMultipleModifyShowsOnlyItsStartPageAndNothingOnIt)
             SavePicture(dialog, "entry-multiple-tasks-pages");
             Click(dialog, "cancel");
         });
-    run({AddAddress(Database(), "Ann", "Lee"), AddAddress(Database(), "Bo", "Ek")}, "Modify Individual Addresses",
-        [](QDialog& dialog) {
+    run({AddAddress(CurrentDatabase(), "Ann", "Lee"), AddAddress(CurrentDatabase(), "Bo", "Ek")},
+        "Modify Individual Addresses", [](QDialog& dialog) {
             EXPECT_FALSE(Find(dialog, "tabs").isEnabled());
             EXPECT_TRUE(Find(dialog, "workLine1").isVisible());
             EXPECT_FALSE(Find(dialog, "workLine1").isEnabled());

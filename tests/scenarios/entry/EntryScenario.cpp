@@ -89,7 +89,7 @@ EntryId EntryScenario::Save(OXEntryModify& dialog)
 
 EntryRecord EntryScenario::Stored(EntryId id)
 {
-    return ReadEntry(Database(), id).Record();
+    return ReadEntry(CurrentDatabase(), id).Record();
 }
 
 QString EntryScenario::FocusName()

@@ -75,7 +75,7 @@ TEST_F(EntrySharing, AGuestGetsNoDialogForANewEntryNorForSeveral)
                                      AddEntry(*m_bob, EntryType::Note, "Two")};
     Expect("Database Login", {"userName=Guest", "ok"});
     ASSERT_OK(App().OpenDatabase(m_bob->Path()));
-    ASSERT_TRUE(Database().Access().IsGuest());
+    ASSERT_TRUE(CurrentDatabase().Access().IsGuest());
     EntryEditing::Get()->NewEntry(EntryType::Note);
     EXPECT_TRUE(EntryDialogs().IsEmpty());
     Select(notes);
@@ -159,13 +159,13 @@ TEST_F(EntrySharing, AMessageIsAnsweredAndKept)
     Save(message);
     const EntryId reply = Save(TopDialog());
     EXPECT_EQ(ReadEntry(*m_bob, reply).Record().title, "Re: Lunch");
-    EXPECT_THAT(Database().LinkedEntries(id), UnorderedElementsAre(task, reply));
-    EXPECT_FALSE(Database().HasWaitingMessages());
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(id), UnorderedElementsAre(task, reply));
+    EXPECT_FALSE(CurrentDatabase().HasWaitingMessages());
 
     EXPECT_FALSE(Find(Modify(id), "saveToHistory").isEnabled());
     script.ExpectMessage("delete this entry?", Answer::Yes);
     Click(TopDialog(), "delete");
-    EXPECT_FALSE(EntryExists(Database(), id));
+    EXPECT_FALSE(EntryExists(CurrentDatabase(), id));
 }
 
 TEST_F(EntrySharing, AReplyIsLinkedToItsMessageWhoseDialogWasClosedFirst)
@@ -179,7 +179,7 @@ TEST_F(EntrySharing, AReplyIsLinkedToItsMessageWhoseDialogWasClosedFirst)
     message.close();
     Settle();
     const EntryId answer = Save(reply);
-    EXPECT_THAT(Database().LinkedEntries(id), UnorderedElementsAre(answer));
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(id), UnorderedElementsAre(answer));
 }
 
 TEST_F(EntrySharing, AMessageThatIsGoneMeanwhileGetsNoReply)
@@ -247,10 +247,10 @@ TEST_F(EntrySharing, AMessageLeavesTheInBasketOnlyAfterTheQuestion)
     Modify(id).close();
     Perform(Modify(id), {"removeFromInBasket"});
     Save(TopDialog());
-    EXPECT_TRUE(Database().HasWaitingMessages());
+    EXPECT_TRUE(CurrentDatabase().HasWaitingMessages());
 
     Save(Modify(id));
-    EXPECT_FALSE(EntryExists(Database(), id));
+    EXPECT_FALSE(EntryExists(CurrentDatabase(), id));
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST_F(EntryFieldChecks, AMovedDateInAMultipleModifyIsNoEmptiedOne)
 {
     std::vector<EntryId> ids;
     for (const int day : {20, 21}) {
-        ids.push_back(AddEntry(Database(), EntryType::Task, "Task", [day](EntryRecord& task) {
+        ids.push_back(AddEntry(CurrentDatabase(), EntryType::Task, "Task", [day](EntryRecord& task) {
             task.entryDate = March(day, 0).EndOfDay();
             task.alarmMinute = 8 * MinutesPerHour;
         }));
@@ -95,7 +95,7 @@ TEST_F(EntryFieldChecks, AChangeToSeveralEntriesIsTakenBackByTypingUnchanged)
         SCOPED_TRACE(test.field.toStdString());
         std::vector<EntryId> ids;
         for (const int day : {20, 21}) {
-            ids.push_back(AddEntry(Database(), test.type, "Entry", [day](EntryRecord& entry) {
+            ids.push_back(AddEntry(CurrentDatabase(), test.type, "Entry", [day](EntryRecord& entry) {
                 entry.entryDate = March(day, 9);
                 entry.duration = DurationWord::OfMinutes(30);
                 entry.priority = 20;
@@ -121,8 +121,8 @@ TEST_F(EntryFieldChecks, AMileageTotalFollowsTheMileageAndTheChosenRate)
 {
     Preferences().AddMileageRate(50);
     OXEntryModify& dialog = New(Command::NewExpense);
-    Perform(dialog, {"expenseType=" + Database().ExpenseTypes().GetName(EntryHeader::MileageExpense), "mileage:120",
-                     "rate:0.25", "date:3/12"});
+    Perform(dialog, {"expenseType=" + CurrentDatabase().ExpenseTypes().GetName(EntryHeader::MileageExpense),
+                     "mileage:120", "rate:0.25", "date:3/12"});
     EXPECT_EQ(TextOf(dialog, "total"), "$30.00");
     Perform(dialog, {"rate=$0.50"});
     EXPECT_EQ(TextOf(dialog, "total"), "$60.00");
@@ -136,7 +136,7 @@ TEST_F(EntryFieldChecks, AMileageTotalFollowsTheMileageAndTheChosenRate)
     Perform(dialog, {"mileage:120"});
     const EntryId id = Save(dialog);
     EXPECT_EQ(Stored(id).expense.mileage, 120);
-    Perform(Modify(id), {"expenseType=" + Database().ExpenseTypes().GetName(2), "amount:45"});
+    Perform(Modify(id), {"expenseType=" + CurrentDatabase().ExpenseTypes().GetName(2), "amount:45"});
     Save(TopDialog());
     EXPECT_EQ(Stored(id).amount, 4500);
     EXPECT_EQ(Stored(id).expense, ExpenseFields());
@@ -204,7 +204,7 @@ TEST_F(EntryFieldChecks, ARecurrenceLongerThanTheDateFieldIsToldInItsTip)
 
 TEST_F(EntryFieldChecks, FinishingANoteDropsItsFollowUp)
 {
-    const EntryId id = AddEntry(Database(), EntryType::Note, "Call back", [](EntryRecord& note) {
+    const EntryId id = AddEntry(CurrentDatabase(), EntryType::Note, "Call back", [](EntryRecord& note) {
         note.entryDate = March(20, 0);
         note.alarmMinute = 8 * MinutesPerHour;
         note.advanceNotice = {2, DateUnit::Day};
@@ -223,8 +223,8 @@ TEST_F(EntryFieldChecks, FinishingANoteDropsItsFollowUp)
 
 TEST_F(EntryFieldChecks, AFailedDeleteKeepsTheEditsAndTheLockIsGivenBack)
 {
-    const EntryId id = AddEntry(Database(), EntryType::Task, "Old");
-    ASSERT_OK(Database().Sql().ExecuteScript(
+    const EntryId id = AddEntry(CurrentDatabase(), EntryType::Task, "Old");
+    ASSERT_OK(CurrentDatabase().Sql().ExecuteScript(
         "CREATE TEMP TRIGGER refuse BEFORE DELETE ON entries BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     OXEntryModify& dialog = Modify(id);
     Perform(dialog, {"note:Edited"});
@@ -232,11 +232,11 @@ TEST_F(EntryFieldChecks, AFailedDeleteKeepsTheEditsAndTheLockIsGivenBack)
     script.ExpectMessage("The entry cannot be deleted.");
     Click(dialog, "delete");
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(EntryExists(Database(), id));
+    EXPECT_TRUE(EntryExists(CurrentDatabase(), id));
     EXPECT_EQ(Find<OXTextEditor>(dialog, "note").Text(), "Edited");
 
     Click(dialog, "cancel");
-    EXPECT_EQ(OXEntry(Database()).ReadById(id, ReadMode::ForChange), Result::Ok);
+    EXPECT_EQ(OXEntry(CurrentDatabase()).ReadById(id, ReadMode::ForChange), Result::Ok);
 }
 
 TEST_F(EntryFieldChecks, AnAddressWithoutAMailProgramSaysHowToSend)
@@ -249,19 +249,19 @@ TEST_F(EntryFieldChecks, AnAddressWithoutAMailProgramSaysHowToSend)
 
 TEST_F(EntryFieldChecks, AFailedDeleteOfAConflictIsReportedAndLeavesItFree)
 {
-    const EntryId dentist = AddSchedule(Database(), "Dentist", March(12, 9));
+    const EntryId dentist = AddSchedule(CurrentDatabase(), "Dentist", March(12, 9));
     OXEntryModify& dialog = New(Command::NewSchedule);
     Perform(dialog, {"date:3/12", "begin:9:30 am", "end:10:30 am", "ok"});
     auto& conflicts = Find<QListWidget>(dialog, "conflicts");
     ASSERT_TRUE(conflicts.isVisible());
     conflicts.setCurrentRow(0);
 
-    ASSERT_OK(Database().Sql().ExecuteScript(
+    ASSERT_OK(CurrentDatabase().Sql().ExecuteScript(
         "CREATE TEMP TRIGGER refuse BEFORE DELETE ON entries BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     script.ExpectMessage("delete this entry?", Answer::Yes);
     script.ExpectMessage("The entry cannot be deleted.");
     Click(dialog, "deleteConflict");
-    EXPECT_EQ(OXEntry(Database()).ReadById(dentist, ReadMode::ForChange), Result::Ok);
+    EXPECT_EQ(OXEntry(CurrentDatabase()).ReadById(dentist, ReadMode::ForChange), Result::Ok);
     Click(dialog, "cancel");
 }
 
@@ -284,8 +284,8 @@ protected:
 
 TEST_F(EntryTeamChecks, AMultipleModifyAddsToWhoIsNotified)
 {
-    const std::vector<EntryId> ids{AddSchedule(Database(), "A", March(20, 9)),
-                                   AddEntry(Database(), EntryType::Schedule, "B", [this](EntryRecord& meeting) {
+    const std::vector<EntryId> ids{AddSchedule(CurrentDatabase(), "A", March(20, 9)),
+                                   AddEntry(CurrentDatabase(), EntryType::Schedule, "B", [this](EntryRecord& meeting) {
                                        meeting.entryDate = March(21, 9);
                                        meeting.recipients = m_cy;
                                    })};

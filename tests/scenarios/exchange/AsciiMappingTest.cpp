@@ -76,7 +76,7 @@ TEST_F(AsciiMappingTest, ColumnsOfASpreadsheetAreMappedByDraggingAndRemembered)
         script.ExpectMessage("2 entries were added.");
         Click(dialog, "ok");
     });
-    const std::vector<EntryRecord> records = StoredRecords(Database());
+    const std::vector<EntryRecord> records = StoredRecords(CurrentDatabase());
     ASSERT_EQ(records.size(), 2);
     EXPECT_EQ(records[0].address.home.city, "Zürich");
     EXPECT_EQ(records[1].address.lastName, "Roy");
@@ -116,8 +116,8 @@ TEST_F(AsciiMappingTest, ARecordOfAnotherTypeMakesTheFileMixed)
         script.ExpectMessage("without data in the mapped fields: 1");
         Click(dialog, "ok");
     });
-    EXPECT_THAT(StoredTexts(Database()), ElementsAre("Mow", "Idea", "Rake"));
-    EXPECT_EQ(StoredRecord(Database(), "Idea").type, EntryType::Note);
+    EXPECT_THAT(StoredTexts(CurrentDatabase()), ElementsAre("Mow", "Idea", "Rake"));
+    EXPECT_EQ(StoredRecord(CurrentDatabase(), "Idea").type, EntryType::Note);
 }
 
 } // namespace

@@ -55,12 +55,12 @@ protected:
     void SetUp() override
     {
         ExchangeScenario::SetUp();
-        past = AddSchedule(Database(), "Past", TestNow.AddDays(-1));
-        AddSeries(Database(), EntryType::Schedule, "Series", {}, TestNow.AddDays(-9));
+        past = AddSchedule(CurrentDatabase(), "Past", TestNow.AddDays(-1));
+        AddSeries(CurrentDatabase(), EntryType::Schedule, "Series", {}, TestNow.AddDays(-9));
         Clock::Set(TestNow.AddDays(1));
-        today = AddSchedule(Database(), "Today", TestNow);
-        AddEntry(Database(), EntryType::Note, "Undated");
-        everything = StoredTexts(Database());
+        today = AddSchedule(CurrentDatabase(), "Today", TestNow);
+        AddEntry(CurrentDatabase(), EntryType::Note, "Undated");
+        everything = StoredTexts(CurrentDatabase());
     }
 
     QStringList ExportedTexts() const
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(ExportTest, OldEntriesAreArchivedAndComeBackWithTheirLinks)
 {
-    ASSERT_OK(Database().LinkEntries(past, today));
+    ASSERT_OK(CurrentDatabase().LinkEntries(past, today));
     Export(
         "Archive",
         [](QDialog& dialog) {
@@ -92,11 +92,11 @@ TEST_F(ExportTest, OldEntriesAreArchivedAndComeBackWithTheirLinks)
         },
         "2 entries were exported");
     EXPECT_THAT(ExportedTexts(), ElementsAre("Past", "Series"));
-    EXPECT_THAT(StoredTexts(Database()), ElementsAre("Series", "Today", "Undated"));
+    EXPECT_THAT(StoredTexts(CurrentDatabase()), ElementsAre("Series", "Today", "Undated"));
 
     ImportNative({}, Command::ImportArchive, "1 entry was added; 1 was already there.");
-    EXPECT_THAT(StoredTexts(Database()), testing::UnorderedElementsAreArray(everything));
-    EXPECT_THAT(Database().LinkedEntries(today), ElementsAre(StoredRecord(Database(), "Past").id));
+    EXPECT_THAT(StoredTexts(CurrentDatabase()), testing::UnorderedElementsAreArray(everything));
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(today), ElementsAre(StoredRecord(CurrentDatabase(), "Past").id));
 }
 
 TEST_F(ExportTest, TheSelectionOrTheDayOfModificationChoosesTheEntries)
@@ -120,14 +120,14 @@ TEST_F(ExportTest, TheSelectionOrTheDayOfModificationChoosesTheEntries)
             EXPECT_FALSE(Find(dialog, "browse").isEnabled());
         },
         "");
-    EXPECT_THAT(StoredTexts(Database()), ElementsAre("Past", "Series", "Undated"));
+    EXPECT_THAT(StoredTexts(CurrentDatabase()), ElementsAre("Past", "Series", "Undated"));
     EXPECT_FALSE(QFile::exists(file));
 }
 
 TEST_F(ExportTest, NothingIsDeletedOrMailedUnlessTheFileWasFinished)
 {
     RecordingMail mail;
-    EditEntry(Database(), past, [](EntryRecord& record) { record.title.fill(u'x', FullDisk::Room); });
+    EditEntry(CurrentDatabase(), past, [](EntryRecord& record) { record.title.fill(u'x', FullDisk::Room); });
     ASSERT_OK(WriteFile(file, "earlier"));
     std::optional<FullDisk> fullDisk;
     const DialogScript::Step mishaps[] = {
@@ -154,7 +154,7 @@ TEST_F(ExportTest, NothingIsDeletedOrMailedUnlessTheFileWasFinished)
         Export("E-Mail", mishap, "");
         fullDisk.reset();
     }
-    EXPECT_EQ(StoredTexts(Database()), everything);
+    EXPECT_EQ(StoredTexts(CurrentDatabase()), everything);
     EXPECT_EQ(*ReadFile(file), "earlier");
     EXPECT_THAT(mail.attachments, testing::IsEmpty());
 
@@ -169,7 +169,7 @@ TEST_F(ExportTest, NothingIsDeletedOrMailedUnlessTheFileWasFinished)
         "");
     EXPECT_THAT(mail.attachments, ElementsAre(file));
     EXPECT_EQ(ExportedTexts(), everything);
-    EXPECT_EQ(StoredTexts(Database()), everything);
+    EXPECT_EQ(StoredTexts(CurrentDatabase()), everything);
 }
 
 TEST_F(ExportTest, ANameTypedWithoutExtensionGetsTheOneOfItsFormat)
@@ -187,7 +187,7 @@ TEST_F(ExportTest, ANameTypedWithoutExtensionGetsTheOneOfItsFormat)
 TEST_F(ExportTest, FieldOrdersAndTheFileNameSurviveExportsInOtherFormats)
 {
     Export("Kelvane/Win");
-    EXPECT_EQ(LoadFieldOrders(Database()), DefaultFieldOrders());
+    EXPECT_EQ(LoadFieldOrders(CurrentDatabase()), DefaultFieldOrders());
     Export("ASCII", [&](QDialog& dialog) {
         Choose(dialog, "chosen", "Type");
         Click(dialog, "giveBack");

@@ -85,7 +85,7 @@ TEST_F(IntellilinkTest, ATranslatorImportsAndBlocksFurtherJobsUntilItEnds)
     ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
     pipe.write("From the palmtop\n");
     pipe.close();
-    EXPECT_TRUE(QTest::qWaitFor([] { return StoredTexts(Database()).contains("From the palmtop"); }, 30'000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return StoredTexts(CurrentDatabase()).contains("From the palmtop"); }, 30'000));
 }
 
 TEST_F(IntellilinkTest, OnlyTranslatorsThatExportAreOfferedForAnExport)
@@ -101,7 +101,7 @@ TEST_F(IntellilinkTest, OnlyTranslatorsThatExportAreOfferedForAnExport)
     EXPECT_EQ(ReadSettingString("ilxeng", "Selection"), "-1");
 
     InExport([](QDialog& dialog) { Choose(dialog, "translators", "Pocket Diary"); });
-    EXPECT_THAT(program.TakeArguments(), ElementsAre("export", "34", "7", "669", Database().Path()));
+    EXPECT_THAT(program.TakeArguments(), ElementsAre("export", "34", "7", "669", CurrentDatabase().Path()));
 }
 
 } // namespace

@@ -106,9 +106,9 @@ protected:
         // A text file has the day of a message, but not its time.
         Clock::Set(TestNow.StartOfDay());
         StartOnNew("first");
-        const OXWhoCatItem category = AddWhoCat(Database(), {PersonalCategories, "Crème"});
+        const OXWhoCatItem category = AddWhoCat(CurrentDatabase(), {PersonalCategories, "Crème"});
         for (const EntryType type : AllEntryTypes) {
-            AddEntry(Database(), type, Awkward(type), [&](EntryRecord& record) {
+            AddEntry(CurrentDatabase(), type, Awkward(type), [&](EntryRecord& record) {
                 FillFields(record);
                 record.categories = category.AsSet();
             });
@@ -134,14 +134,14 @@ protected:
 
 TEST_F(RoundTripTest, AnExportFileCarriesEverythingAndImportsOnlyOnce)
 {
-    const EntryId series = AddSeries(Database(), EntryType::Schedule, "Daily", {}, TestNow);
-    ASSERT_OK(ReadEntry(Database(), series).RemoveOccurrence(TestNow.AddDays(2)));
-    EditEntry(Database(), series, [](EntryRecord& record) {
+    const EntryId series = AddSeries(CurrentDatabase(), EntryType::Schedule, "Daily", {}, TestNow);
+    ASSERT_OK(ReadEntry(CurrentDatabase(), series).RemoveOccurrence(TestNow.AddDays(2)));
+    EditEntry(CurrentDatabase(), series, [](EntryRecord& record) {
         record.attachments = {{"/plans/a.txt"}};
         record.rights.view = Sharing::Everyone;
     });
-    ASSERT_OK(Database().LinkEntries(series, StoredRecord(Database(), Awkward(EntryType::Note)).id));
-    const std::vector<EntryRecord> originals = StoredRecords(Database());
+    ASSERT_OK(CurrentDatabase().LinkEntries(series, StoredRecord(CurrentDatabase(), Awkward(EntryType::Note)).id));
+    const std::vector<EntryRecord> originals = StoredRecords(CurrentDatabase());
     Export("Kelvane/Win");
 
     MoveToEmptyDatabase();
@@ -149,9 +149,9 @@ TEST_F(RoundTripTest, AnExportFileCarriesEverythingAndImportsOnlyOnce)
     ImportNative({}, Command::ImportNative, QString("%1 entries were added.").arg(originals.size()));
     ImportNative({}, Command::ImportNative,
                  QString("0 entries were added; %1 were already there.").arg(originals.size()));
-    EXPECT_EQ(StoredRecords(Database()).size(), originals.size());
+    EXPECT_EQ(StoredRecords(CurrentDatabase()).size(), originals.size());
     for (const EntryRecord& original : originals) {
-        EntryRecord imported = StoredRecord(Database(), original.text);
+        EntryRecord imported = StoredRecord(CurrentDatabase(), original.text);
         imported.id = original.id;
         EXPECT_TRUE(imported == original) << original.text.toStdString();
     }
@@ -159,7 +159,7 @@ TEST_F(RoundTripTest, AnExportFileCarriesEverythingAndImportsOnlyOnce)
 
 TEST_F(RoundTripTest, ATextFileCarriesEveryOfferedField)
 {
-    const std::vector<EntryRecord> originals = StoredRecords(Database());
+    const std::vector<EntryRecord> originals = StoredRecords(CurrentDatabase());
     Export("ASCII", [](QDialog& dialog) {
         for (const EntryType type : AllEntryTypes) {
             Choose(dialog, "orderingType", EntryTypeName(type));
@@ -174,7 +174,7 @@ TEST_F(RoundTripTest, ATextFileCarriesEveryOfferedField)
     EXPECT_TRUE(ReadFile(file)->startsWith("\xEF\xBB\xBF" + schedule));
 
     MoveToEmptyDatabase();
-    ImportMapping{.type = std::nullopt, .columns = LoadFieldOrders(Database())}.Remember(file);
+    ImportMapping{.type = std::nullopt, .columns = LoadFieldOrders(CurrentDatabase())}.Remember(file);
     script.ExpectDialog("Delimiter Type", [](QDialog& dialog) { Click(dialog, "ok"); });
     script.ExpectDialog("Importing from ASCII", [&](QDialog& dialog) {
         EXPECT_TRUE(Find<QRadioButton>(dialog, "mixed").isChecked());
@@ -183,9 +183,10 @@ TEST_F(RoundTripTest, ATextFileCarriesEveryOfferedField)
     });
     Trigger(Command::ImportAscii);
 
-    EXPECT_EQ(StoredRecords(Database()).size(), originals.size());
+    EXPECT_EQ(StoredRecords(CurrentDatabase()).size(), originals.size());
     for (const EntryRecord& original : originals) {
-        EXPECT_THAT(EntryDifferences(Database(), original, StoredRecord(Database(), original.text)), IsEmpty())
+        EXPECT_THAT(EntryDifferences(CurrentDatabase(), original, StoredRecord(CurrentDatabase(), original.text)),
+                    IsEmpty())
             << original.text.toStdString();
     }
 }
@@ -204,7 +205,7 @@ TEST_F(RoundTripTest, CancelDuringAnImportKeepsWhatCameInAndTheRestFollowsLater)
         // The first entries are in: the user presses Cancel, which the import notices at its next step.
         auto* user = new QTimer(&dialog);
         QObject::connect(user, &QTimer::timeout, &dialog, [&dialog, user] {
-            if (CountEntries(Database()) == 0)
+            if (CountEntries(CurrentDatabase()) == 0)
                 return;
             user->stop();
             SavePicture(dialog, "import-native-running");
@@ -215,20 +216,20 @@ TEST_F(RoundTripTest, CancelDuringAnImportKeepsWhatCameInAndTheRestFollowsLater)
         Click(dialog, "ok");
     });
     Trigger(Command::ImportNative);
-    const qint64 cameIn = CountEntries(Database());
+    const qint64 cameIn = CountEntries(CurrentDatabase());
     EXPECT_GT(cameIn, 0);
     EXPECT_LT(cameIn, inFile);
 
     ImportNative({}, Command::ImportNative,
                  QString("%1 entries were added; %2 were already there.").arg(inFile - cameIn).arg(cameIn));
-    EXPECT_EQ(CountEntries(Database()), inFile);
+    EXPECT_EQ(CountEntries(CurrentDatabase()), inFile);
 }
 
 TEST_F(RoundTripTest, TheUserIsAskedAboutUnknownUsersAndDifferentVersions)
 {
-    AddUser(Database(), "Ann");
+    AddUser(CurrentDatabase(), "Ann");
     {
-        TestDatabase ann(Database().Path(), "Ann");
+        TestDatabase ann(CurrentDatabase().Path(), "Ann");
         AddEntry(ann, EntryType::Note, "Ann's", [](EntryRecord& record) { record.rights.view = Sharing::Everyone; });
     }
     Export("Kelvane/Win");
@@ -240,10 +241,10 @@ TEST_F(RoundTripTest, TheUserIsAskedAboutUnknownUsersAndDifferentVersions)
             Click(dialog, "ok");
         });
     });
-    EXPECT_EQ(Database().Users().GetName(StoredRecord(Database(), "Ann's").rights.owner), "Ann");
+    EXPECT_EQ(CurrentDatabase().Users().GetName(StoredRecord(CurrentDatabase(), "Ann's").rights.owner), "Ann");
 
     for (const EntryType type : {EntryType::Task, EntryType::Address}) {
-        EditEntry(Database(), StoredRecord(Database(), Awkward(type)).id, [](EntryRecord& record) {
+        EditEntry(CurrentDatabase(), StoredRecord(CurrentDatabase(), Awkward(type)).id, [](EntryRecord& record) {
             record.text = "Changed";
             record.ClearDate();
         });
@@ -262,7 +263,7 @@ TEST_F(RoundTripTest, TheUserIsAskedAboutUnknownUsersAndDifferentVersions)
             });
         },
         Command::ImportNative, "");
-    EXPECT_EQ(StoredRecord(Database(), "Changed").type, EntryType::Address);
+    EXPECT_EQ(StoredRecord(CurrentDatabase(), "Changed").type, EntryType::Address);
 
     ASSERT_OK(WriteFile(file, ReadFile(file)->chopped(200)));
     ImportNative([&] { script.ExpectMessage("Export file is corrupted or missing."); }, Command::ImportNative, "");

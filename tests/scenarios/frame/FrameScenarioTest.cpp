@@ -71,7 +71,7 @@ protected:
 
 TEST_F(Shutdown, ExitWithUnsavedDialogsAnsweredEachWay)
 {
-    const EntryId task = AddEntry(Database(), EntryType::Task, "Old");
+    const EntryId task = AddEntry(CurrentDatabase(), EntryType::Task, "Old");
     const EntryId note = task + 1;
     OXEntryModify& changed = Modify(task);
     Perform(changed, {"note:Changed"});
@@ -94,7 +94,7 @@ TEST_F(Shutdown, ExitWithUnsavedDialogsAnsweredEachWay)
     EXPECT_TRUE(FrameSettingsStored());
     ASSERT_TRUE(Start());
     EXPECT_EQ(Stored(task).text, "Old");
-    EXPECT_FALSE(EntryExists(Database(), note));
+    EXPECT_FALSE(EntryExists(CurrentDatabase(), note));
 
     Perform(Modify(task), {"note:Changed"});
     Perform(New(Command::NewNote), {"note:Idea"});
@@ -106,7 +106,7 @@ TEST_F(Shutdown, ExitWithUnsavedDialogsAnsweredEachWay)
 
 TEST_F(Shutdown, TheCloseButtonTakesTheRoadOfExit)
 {
-    const EntryId task = AddEntry(Database(), EntryType::Task, "Old");
+    const EntryId task = AddEntry(CurrentDatabase(), EntryType::Task, "Old");
     Perform(Modify(task), {"note:Changed"});
     ExpectAnswers({Answer::Cancel});
     Frame().close();
@@ -128,7 +128,7 @@ protected:
     {
         std::vector<EntryId> ids;
         for (const char* text : texts)
-            ids.push_back(AddEntry(Database(), EntryType::Task, text));
+            ids.push_back(AddEntry(CurrentDatabase(), EntryType::Task, text));
         RefreshViews();
         return ids;
     }
@@ -139,7 +139,7 @@ TEST_F(BatchCommands, DeleteSkipsTheEntryThatAnotherProgramHolds)
     OpenView(ViewType::TaskList);
     const std::vector<EntryId> tasks = AddTasks({"Call the bank", "Order paper", "Book the hall"});
     QProcess colleague;
-    colleague.start(PeerProgram("colleague"), {Database().Path(), "", "hold-" + QString::number(tasks[1])});
+    colleague.start(PeerProgram("colleague"), {CurrentDatabase().Path(), "", "hold-" + QString::number(tasks[1])});
     ASSERT_TRUE(colleague.waitForReadyRead());
 
     Trigger(Command::SelectAll);
@@ -151,8 +151,8 @@ TEST_F(BatchCommands, DeleteSkipsTheEntryThatAnotherProgramHolds)
 
     EXPECT_TRUE(progress.shown);
     EXPECT_THAT(Listed(), ElementsAre(tasks[1]));
-    EXPECT_FALSE(EntryExists(Database(), tasks[0]));
-    EXPECT_FALSE(EntryExists(Database(), tasks[2]));
+    EXPECT_FALSE(EntryExists(CurrentDatabase(), tasks[0]));
+    EXPECT_FALSE(EntryExists(CurrentDatabase(), tasks[2]));
     EXPECT_EQ(Selection().Count(), 0);
     EXPECT_FALSE(Commands().IsEnabled(Command::DeleteEntry));
     colleague.closeWriteChannel();
@@ -165,7 +165,7 @@ TEST_F(BatchCommands, DeleteSkipsTheEntryThatAnotherProgramHolds)
     script.ExpectMessage("Are you sure you want to Delete 1 entry from the database?", Answer::Yes);
     Trigger(Command::DeleteEntry);
     EXPECT_FALSE(single.shown);
-    EXPECT_FALSE(EntryExists(Database(), tasks[1]));
+    EXPECT_FALSE(EntryExists(CurrentDatabase(), tasks[1]));
 }
 
 TEST_F(BatchCommands, EscapeStopsTheBatchBeforeTheNextEntry)
@@ -179,7 +179,7 @@ TEST_F(BatchCommands, EscapeStopsTheBatchBeforeTheNextEntry)
 
     EXPECT_TRUE(progress.shown);
     for (const EntryId task : tasks)
-        EXPECT_FALSE(ReadEntry(Database(), task).Record().finished);
+        EXPECT_FALSE(ReadEntry(CurrentDatabase(), task).Record().finished);
 }
 
 class EditedText : public BatchCommands {
@@ -204,14 +204,14 @@ TEST_F(EditedText, FinishAndDeleteTakeTheEntryWithItsText)
     const EntryId task = AddTaskAndEditItsText();
     script.ExpectMessage("Are you sure you want to Finish 1 entry?", Answer::Yes);
     Trigger(Command::FinishEntry);
-    const EntryRecord finished = ReadEntry(Database(), task).Record();
+    const EntryRecord finished = ReadEntry(CurrentDatabase(), task).Record();
     EXPECT_TRUE(finished.finished);
     EXPECT_EQ(finished.text, "Order paper and ink");
 
     const EntryId other = AddTaskAndEditItsText();
     script.ExpectMessage("Are you sure you want to Delete 1 entry from the database?", Answer::Yes);
     Trigger(Command::DeleteEntry);
-    EXPECT_FALSE(EntryExists(Database(), other));
+    EXPECT_FALSE(EntryExists(CurrentDatabase(), other));
 }
 
 TEST_F(EditedText, DuplicateTakesTheTextThatIsBeingEdited)
@@ -219,9 +219,9 @@ TEST_F(EditedText, DuplicateTakesTheTextThatIsBeingEdited)
     const EntryId task = AddTaskAndEditItsText();
 
     Trigger(Command::DuplicateEntry);
-    EXPECT_EQ(ReadEntry(Database(), task).Record().text, "Order paper and ink");
-    ASSERT_TRUE(EntryExists(Database(), task + 1));
-    EXPECT_EQ(ReadEntry(Database(), task + 1).Record().text, "Order paper and ink");
+    EXPECT_EQ(ReadEntry(CurrentDatabase(), task).Record().text, "Order paper and ink");
+    ASSERT_TRUE(EntryExists(CurrentDatabase(), task + 1));
+    EXPECT_EQ(ReadEntry(CurrentDatabase(), task + 1).Record().text, "Order paper and ink");
 }
 
 using DirectDelete = PlannerScenario;
@@ -229,10 +229,10 @@ using DirectDelete = PlannerScenario;
 TEST_F(DirectDelete, OneOccurrenceAsksOnlyWhichDaysGoAndAPlainEntryAfterItAsksAgain)
 {
     const RecurrencePattern everyDay{.weekdaySet = RecurrencePattern::AllWeekdays};
-    const EntryId series = AddSeries(Database(), EntryType::Schedule, "Stand-up", everyDay, At(10, 0, -2));
-    const EntryId lunch = AddSchedule(Database(), "Lunch", At(12));
+    const EntryId series = AddSeries(CurrentDatabase(), EntryType::Schedule, "Stand-up", everyDay, At(10, 0, -2));
+    const EntryId lunch = AddSchedule(CurrentDatabase(), "Lunch", At(12));
     OXSchedPane& schedule = Open<OXDailyView>(ViewType::DailyPlanner).SchedulePane();
-    ASSERT_TRUE(ReadEntry(Database(), series).IsOccurrence(At(10)));
+    ASSERT_TRUE(ReadEntry(CurrentDatabase(), series).IsOccurrence(At(10)));
 
     QTest::mouseClick(&schedule, Qt::LeftButton, {}, LineAt(schedule, At(10)).rect.center());
     script.ExpectDialog("Deleting Recurring Entry", [](QDialog& dialog) {
@@ -240,15 +240,15 @@ TEST_F(DirectDelete, OneOccurrenceAsksOnlyWhichDaysGoAndAPlainEntryAfterItAsksAg
         Click(dialog, "ok");
     });
     Trigger(Command::DeleteEntry);
-    EXPECT_FALSE(ReadEntry(Database(), series).IsOccurrence(At(10)));
-    EXPECT_TRUE(ReadEntry(Database(), series).IsOccurrence(At(10, 0, 1)));
+    EXPECT_FALSE(ReadEntry(CurrentDatabase(), series).IsOccurrence(At(10)));
+    EXPECT_TRUE(ReadEntry(CurrentDatabase(), series).IsOccurrence(At(10, 0, 1)));
 
     // The occurrence was selected and is gone; the plain entry selected now is asked about.
     QTest::mouseClick(&schedule, Qt::LeftButton, {}, LineAt(schedule, At(12)).rect.center());
     ASSERT_EQ(Selection().FirstEntryId(), lunch);
     script.ExpectMessage("Are you sure you want to Delete 1 entry from the database?", Answer::No);
     Trigger(Command::DeleteEntry);
-    EXPECT_TRUE(EntryExists(Database(), lunch));
+    EXPECT_TRUE(EntryExists(CurrentDatabase(), lunch));
 }
 
 } // namespace

@@ -16,13 +16,13 @@ protected:
 
 TEST_F(OtherLoginsTest, WhatAnotherLoginWritesIsInSightAtTheNextTick)
 {
-    const EntryId kept = AddEntry(Database(), EntryType::Note, "Kept");
-    const EntryId gone = AddEntry(Database(), EntryType::Note, "Gone");
+    const EntryId kept = AddEntry(CurrentDatabase(), EntryType::Note, "Kept");
+    const EntryId gone = AddEntry(CurrentDatabase(), EntryType::Note, "Gone");
     auto& notebook = dynamic_cast<OXViewWindow&>(OpenView(ViewType::Notebook));
     ASSERT_THAT(Listed(), UnorderedElementsAre(kept, gone));
 
     // The same user, logged in at another desk.
-    TestDatabase other(Database().Path(), "Supervisor");
+    TestDatabase other(CurrentDatabase().Path(), "Supervisor");
     const EntryId added = AddEntry(other, EntryType::Note, "Added");
     OXEntry doomed = ReadEntry(other, gone, ReadMode::ForChange);
     ASSERT_OK(doomed.DeleteEntry());
@@ -33,13 +33,13 @@ TEST_F(OtherLoginsTest, WhatAnotherLoginWritesIsInSightAtTheNextTick)
     // This program's own change is drawn once, when it is written, and not again at the next tick; unless another
     // login changes the same entry before that tick.
     QSignalSpy redrawn(&notebook, &OXViewWindow::Redrawn);
-    const EntryId own = AddEntry(Database(), EntryType::Note, "Own");
+    const EntryId own = AddEntry(CurrentDatabase(), EntryType::Note, "Own");
     RefreshViews();
     PassTime(500ms);
     EXPECT_EQ(redrawn.count(), 1);
     EXPECT_THAT(Listed(), UnorderedElementsAre(kept, added, own));
 
-    EditEntry(Database(), own, [](EntryRecord& record) { record.text = "Mine"; });
+    EditEntry(CurrentDatabase(), own, [](EntryRecord& record) { record.text = "Mine"; });
     EditEntry(other, own, [](EntryRecord& record) { record.text = "Theirs"; });
     RefreshViews();
     PassTime(500ms);

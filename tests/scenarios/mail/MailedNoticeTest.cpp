@@ -21,15 +21,15 @@ protected:
                                                                            {"From", "supervisor@example.org"}})
             ASSERT_OK(ProfileFile::System().WriteString("Mail", key, value));
         StartShared();
-        bruno = AddUser(Database(), "Bruno");
-        WhoCatEditRecord withMail = Database().WhoCat().ReadItem(OXWhoCatItem::OfUser(bruno));
+        bruno = AddUser(CurrentDatabase(), "Bruno");
+        WhoCatEditRecord withMail = CurrentDatabase().WhoCat().ReadItem(OXWhoCatItem::OfUser(bruno));
         withMail.mailName = "bruno@example.org";
-        ASSERT_OK(Database().WhoCat().ModifyItem(OXWhoCatItem::OfUser(bruno), withMail));
+        ASSERT_OK(CurrentDatabase().WhoCat().ModifyItem(OXWhoCatItem::OfUser(bruno), withMail));
     }
 
     EntryId AssignTask(const QString& text)
     {
-        return AddEntry(Database(), EntryType::Task, text, [this](EntryRecord& record) {
+        return AddEntry(CurrentDatabase(), EntryType::Task, text, [this](EntryRecord& record) {
             record.recipients.SetUser(bruno);
             record.rights.view = Sharing::Everyone;
         });

@@ -27,7 +27,7 @@ protected:
 
     static EntryId AddContact(const QStringList& fields)
     {
-        return AddEntry(Database(), EntryType::Address, {}, [&](EntryRecord& record) {
+        return AddEntry(CurrentDatabase(), EntryType::Address, {}, [&](EntryRecord& record) {
             record.address.lastName = "Lee";
             for (int index = 0; index < fields.size(); ++index)
                 record.address.emails[index].address = fields[index];

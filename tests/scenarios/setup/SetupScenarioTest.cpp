@@ -107,7 +107,7 @@ protected:
 TEST_F(SetupScenario, PreferencesTakeEffectAtOnceAndSurviveARestart)
 {
     View& list = OpenView(ViewType::GlobalList);
-    AddEntry(Database(), EntryType::Note, "A line to look at");
+    AddEntry(CurrentDatabase(), EntryType::Note, "A line to look at");
     Settle();
     const QImage before = list.Window().grab().toImage();
 
@@ -142,7 +142,7 @@ TEST_F(SetupScenario, PreferencesTakeEffectAtOnceAndSurviveARestart)
     EXPECT_EQ(Preferences().GetBusinessDayStart(), 8 * MinutesPerHour);
     EXPECT_TRUE(Preferences().GetOtherViewsFont().bold());
     EXPECT_FALSE(Preferences().GetOtherViewsFont().italic());
-    EXPECT_FALSE(Database().Users().Options().findConflicts);
+    EXPECT_FALSE(CurrentDatabase().Users().Options().findConflicts);
     EXPECT_FALSE(Frame().Ribbon().GetLayout()[0]);
 }
 
@@ -150,7 +150,7 @@ TEST_F(SetupScenario, TheWeekAFontAndANewHolidayShowInAnOpenMonth)
 {
     constexpr PackedDateTime Monday{2026, 3, 2, NoTime};
     constexpr PackedDateTime FeastDay{2026, 3, 20, NoTime};
-    AddSchedule(Database(), "Stand-up", Monday.WithMinute(9 * MinutesPerHour));
+    AddSchedule(CurrentDatabase(), "Stand-up", Monday.WithMinute(9 * MinutesPerHour));
     Frame().resize(1280, 720);
     auto& month = dynamic_cast<OXMonthlyView&>(OpenView(ViewType::MonthlyPlanner));
     month.Window().showMaximized();
@@ -192,7 +192,7 @@ TEST_F(SetupScenario, TheWeekAFontAndANewHolidayShowInAnOpenMonth)
         });
         Click(dialog, "add");
     });
-    ASSERT_TRUE(Database().Holidays().HolidayOn(FeastDay));
+    ASSERT_TRUE(CurrentDatabase().Holidays().HolidayOn(FeastDay));
     Settle();
     EXPECT_NE(month.MonthPane().grab().toImage(), withoutFeast);
     SavePicture(month.Window(), "setup-month-after-preferences");
@@ -200,7 +200,7 @@ TEST_F(SetupScenario, TheWeekAFontAndANewHolidayShowInAnOpenMonth)
 
 TEST_F(SetupScenario, ANewTextFieldFontShowsInOpenNotes)
 {
-    const EntryId note = AddEntry(Database(), EntryType::Note, "Remember the milk\nand the bread");
+    const EntryId note = AddEntry(CurrentDatabase(), EntryType::Note, "Remember the milk\nand the bread");
     auto& notebook = dynamic_cast<OXListView&>(OpenView(ViewType::Notebook));
     Trigger(Command::GrowShrinkText);
     OpenEntry(note);
@@ -291,8 +291,8 @@ TEST_F(SetupScenario, DialerSettingsAreStoredAndCancelKeepsOnlyTheDdePage)
     EXPECT_EQ(Preferences().GetDialMethod(), DialMethod::Com3);
     EXPECT_EQ(Preferences().GetModemSettings().baudRate, 1200);
     EXPECT_EQ(Preferences().GetModemSettings().waitForTone, 2);
-    EXPECT_EQ(DialCodeByNumber(Database(), Preferences().GetDefaultDialCode()).code, "9,");
-    EXPECT_EQ(Database().CallStatuses().GetName(7), "Wrong Planet");
+    EXPECT_EQ(DialCodeByNumber(CurrentDatabase(), Preferences().GetDefaultDialCode()).code, "9,");
+    EXPECT_EQ(CurrentDatabase().CallStatuses().GetName(7), "Wrong Planet");
     EXPECT_EQ(ReadSettingString("DDE Dialer", "Launch"), "1");
 }
 
@@ -308,7 +308,7 @@ TEST_F(SetupScenario, ADatabasePasswordIsVerifiedNeedsTheOldOneAndHoldsAfterARen
         TurnTo(dialog, "Quarter Start");
         Choose(dialog, "month", "April");
     });
-    EXPECT_EQ(Database().Settings().GetQuarterStart().month, 4);
+    EXPECT_EQ(CurrentDatabase().Settings().GetQuarterStart().month, 4);
 
     const auto changeOldAfterwards = [](QDialog& dialog) {
         Type(dialog, "old", "sesame");
@@ -331,8 +331,8 @@ TEST_F(SetupScenario, ADatabasePasswordIsVerifiedNeedsTheOldOneAndHoldsAfterARen
         Click(dialog, "ok");
     });
     Restart();
-    EXPECT_EQ(Database().Name(), "vault");
-    EXPECT_TRUE(Database().Settings().CheckPassword("sesame"));
+    EXPECT_EQ(CurrentDatabase().Name(), "vault");
+    EXPECT_TRUE(CurrentDatabase().Settings().CheckPassword("sesame"));
 
     // Clearing it takes the old password first.
     Edit(Command::SetupDatabase, "Database Options", [](QDialog& dialog) {
@@ -341,7 +341,7 @@ TEST_F(SetupScenario, ADatabasePasswordIsVerifiedNeedsTheOldOneAndHoldsAfterARen
         Find(dialog, "new").setFocus();
         Click(dialog, "clearPassword");
     });
-    EXPECT_FALSE(Database().Settings().HasPassword());
+    EXPECT_FALSE(CurrentDatabase().Settings().HasPassword());
 }
 
 TEST_F(SetupScenario, RenamedExpenseTypesAndCallStatusesShowInOpenEntryDialogs)
@@ -377,14 +377,14 @@ TEST_F(SetupScenario, LabelsExpenseTypesAndHolidaysAreStoredByOk)
         Type(dialog, "field12", "A very long label");
         SavePicture(dialog, "setup-custom-fields");
     });
-    EXPECT_EQ(Database().CustomLabels().GetLabel(EntryType::Schedule, 0), "Room");
-    EXPECT_EQ(Database().CustomLabels().GetLabel(EntryType::Message, 11), "A very long ");
+    EXPECT_EQ(CurrentDatabase().CustomLabels().GetLabel(EntryType::Schedule, 0), "Room");
+    EXPECT_EQ(CurrentDatabase().CustomLabels().GetLabel(EntryType::Message, 11), "A very long ");
 
     Edit(Command::SetupExpenseTypes, "Expense Types", [](QDialog& dialog) {
         Type(dialog, "type16", "Postage");
         SavePicture(dialog, "setup-expense-types");
     });
-    EXPECT_EQ(Database().ExpenseTypes().GetName(15), "Postage");
+    EXPECT_EQ(CurrentDatabase().ExpenseTypes().GetName(15), "Postage");
 
     const auto addHoliday = [&](QDialog& holiday) {
         Type(holiday, "name", "Leap Feast");
@@ -416,7 +416,7 @@ TEST_F(SetupScenario, LabelsExpenseTypesAndHolidaysAreStoredByOk)
         script.ExpectMessage("Cancel anyway?", Answer::No);
         Click(dialog, "cancel");
     });
-    const Holiday* feast = Database().Holidays().HolidayOn({2029, 2, 28});
+    const Holiday* feast = CurrentDatabase().Holidays().HolidayOn({2029, 2, 28});
     ASSERT_TRUE(feast);
     EXPECT_THAT(feast->dates, testing::ElementsAre(PackedDateTime(2028, 2, 29), PackedDateTime(2029, 2, 28)));
 }
@@ -425,7 +425,7 @@ TEST_F(SetupScenario, ASaveThatFailsKeepsTheDialogOpenUntilItSucceeds)
 {
     const auto refusedOnce = [&](QDialog& dialog) {
         {
-            const UnwritableDirectory shut(Database().Directory());
+            const UnwritableDirectory shut(CurrentDatabase().Directory());
             script.ExpectMessage("could not be saved");
             Click(dialog, "ok");
         }
@@ -435,14 +435,14 @@ TEST_F(SetupScenario, ASaveThatFailsKeepsTheDialogOpenUntilItSucceeds)
         Type(dialog, "field1", "Room");
         refusedOnce(dialog);
     });
-    EXPECT_EQ(Database().CustomLabels().GetLabel(EntryType::Schedule, 0), "Room");
+    EXPECT_EQ(CurrentDatabase().CustomLabels().GetLabel(EntryType::Schedule, 0), "Room");
 
     Edit(Command::SetupDatabase, "Database Options", [&](QDialog& dialog) {
         TurnTo(dialog, "Quarter Start");
         Choose(dialog, "month", "July");
         refusedOnce(dialog);
     });
-    EXPECT_EQ(Database().Settings().GetQuarterStart().month, 7);
+    EXPECT_EQ(CurrentDatabase().Settings().GetQuarterStart().month, 7);
 }
 
 TEST_F(SetupScenario, SavedViewsComeBackUntilTheStartupScreenIsChosen)
@@ -498,7 +498,7 @@ TEST_F(NetworkSetupScenario, AnOrdinaryUserReachesOnlyTheirOwnSettings)
         TurnTo(dialog, "User Security");
         Click(dialog, "viewable");
     });
-    EXPECT_EQ(Database().Users().Record().GetDefaultRights(), DefaultRights::ViewableByEveryone);
+    EXPECT_EQ(CurrentDatabase().Users().Record().GetDefaultRights(), DefaultRights::ViewableByEveryone);
 
     // What the supervisor stores while the dialog is open is not overwritten by OK.
     Edit(Command::SetupTelephone, "Setup Dialer", [&](QDialog& dialog) {
@@ -511,7 +511,7 @@ TEST_F(NetworkSetupScenario, AnOrdinaryUserReachesOnlyTheirOwnSettings)
     });
     EXPECT_EQ(DialCodeByNumber(*supervisor, 1).name, "Office");
 
-    TestDatabase elsewhere(Database().Path(), "Ann");
+    TestDatabase elsewhere(CurrentDatabase().Path(), "Ann");
     UserRecord held(elsewhere);
     ASSERT_OK(held.Lock());
     script.ExpectMessage("Another user's activity");
@@ -526,7 +526,7 @@ TEST_F(NetworkSetupScenario, TheDatabaseManagerReachesTheManagersPages)
         Choose(dialog, "userName", "Ann");
         Click(dialog, "ok");
     });
-    ASSERT_OK(App().OpenDatabase(Database().Path()));
+    ASSERT_OK(App().OpenDatabase(CurrentDatabase().Path()));
     Edit(Command::SetupDatabase, "Database Options", [](QDialog& dialog) {
         EXPECT_EQ(LinesOf(dialog, "pageList"), QStringList({"User Security", "Database Security", "Quarter Start"}));
     });
@@ -538,7 +538,7 @@ TEST_F(NetworkSetupScenario, TheGuestSetsNoPassword)
         Choose(dialog, "userName", "Guest");
         Click(dialog, "ok");
     });
-    ASSERT_OK(App().OpenDatabase(Database().Path()));
+    ASSERT_OK(App().OpenDatabase(CurrentDatabase().Path()));
     Edit(Command::SetupDatabase, "Database Options", [](QDialog& dialog) {
         EXPECT_EQ(LinesOf(dialog, "pageList"), QStringList("User Security"));
         for (const char* edit : {"old", "new", "verify"})
@@ -548,10 +548,10 @@ TEST_F(NetworkSetupScenario, TheGuestSetsNoPassword)
 
 TEST_F(NetworkSetupScenario, HidingTheUsersOwnNameShowsInAnOpenPlanner)
 {
-    AddEntry(Database(), EntryType::Schedule, "Review", [](EntryRecord& record) {
+    AddEntry(CurrentDatabase(), EntryType::Schedule, "Review", [](EntryRecord& record) {
         record.entryDate = TestNow.WithMinute(10 * MinutesPerHour);
         record.duration = DurationWord::OfMinutes(MinutesPerHour);
-        record.assignees = Database().Users().Record().OwnAssignee();
+        record.assignees = CurrentDatabase().Users().Record().OwnAssignee();
     });
     View& planner = OpenView(ViewType::DailyPlanner);
     Settle();
@@ -581,7 +581,7 @@ TEST_F(NetworkSetupScenario, AProxyForTheSupervisorReachesNoSecurityPage)
 {
     ASSERT_OK(ChangeTable(UserRecord(*supervisor),
                           [&](UserRecord& user) { EXPECT_OK(user.SetProxyGrants(WhoCatBitSet::OfUser(ann))); }));
-    ASSERT_OK(Database().Users().ProxyLogin("Supervisor"));
+    ASSERT_OK(CurrentDatabase().Users().ProxyLogin("Supervisor"));
     // Working as the supervisor lends the supervisor's entries, not the power over the database and its users.
     script.ExpectMessage("Function not available to proxy.");
     Trigger(Command::SetupDatabase);

@@ -12,8 +12,8 @@ protected:
     {
         EntryScenario::SetUp();
         Preferences().SetLocalAreaCode("503");
-        address = AddAddress(Database(), "Ann", "Lee", "Northwind Mills");
-        EditEntry(Database(), address,
+        address = AddAddress(CurrentDatabase(), "Ann", "Lee", "Northwind Mills");
+        EditEntry(CurrentDatabase(), address,
                   [](EntryRecord& record) { record.address.phones[1].SetNumber("(503) 555-0100", "503"); });
     }
 

@@ -242,11 +242,12 @@ TEST_F(Components, ChoosingAnotherMethodShutsOneComponentDownAndStartsTheOtherAt
 
 TEST_F(Components, ARingingComponentLogsTheIncomingCallLinkedToTheCallerFoundByNumber)
 {
-    const EntryId ann = AddAddress(Database(), "Ann", "Lee", "Northwind Mills");
-    const EntryId bo = AddAddress(Database(), "Bo", "Chan", "");
-    EditEntry(Database(), ann,
+    const EntryId ann = AddAddress(CurrentDatabase(), "Ann", "Lee", "Northwind Mills");
+    const EntryId bo = AddAddress(CurrentDatabase(), "Bo", "Chan", "");
+    EditEntry(CurrentDatabase(), ann,
               [](EntryRecord& record) { record.address.phones[1].SetNumber("(503) 555-0100", "206"); });
-    EditEntry(Database(), bo, [](EntryRecord& record) { record.address.phones[0].SetNumber("503-555-0199", "206"); });
+    EditEntry(CurrentDatabase(), bo,
+              [](EntryRecord& record) { record.address.phones[0].SetNumber("503-555-0199", "206"); });
     ChooseMethod(DialMethod::Tapi);
 
     tapi->ringFrom = "503.555.0100";
@@ -267,25 +268,25 @@ TEST_F(Components, ARingingComponentLogsTheIncomingCallLinkedToTheCallerFoundByN
     const EntryRecord logged = Stored(call);
     EXPECT_TRUE(logged.incoming);
     EXPECT_EQ(logged.call.phone.GetPart(PhonePart::Number), "(503) 555-0100");
-    EXPECT_THAT(Database().LinkedEntries(ann), testing::ElementsAre(call));
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(ann), testing::ElementsAre(call));
 
     // A caller who is not in the database is said so, and the call is linked to nobody.
     tapi->ringFrom = "555-0123";
     PassTime(Tick);
     EXPECT_THAT(tapi->listed, testing::ElementsAre("Caller is not yet in the database."));
     ASSERT_TRUE(tapi->call);
-    EXPECT_TRUE(Database().LinkedEntries(Save(*tapi->call)).empty());
+    EXPECT_TRUE(CurrentDatabase().LinkedEntries(Save(*tapi->call)).empty());
 }
 
 TEST_F(Components, CallersAreFoundByNumberThenByExchangeThenByExtension)
 {
-    const EntryId ann = AddAddress(Database(), "Ann", "Lee", "");
-    const EntryId bo = AddAddress(Database(), "Bo", "Chan", "");
-    EditEntry(Database(), ann, [](EntryRecord& record) {
+    const EntryId ann = AddAddress(CurrentDatabase(), "Ann", "Lee", "");
+    const EntryId bo = AddAddress(CurrentDatabase(), "Bo", "Chan", "");
+    EditEntry(CurrentDatabase(), ann, [](EntryRecord& record) {
         record.address.phones[0].SetNumber("+44 20 7946 0958", "206");
         record.address.phones[1].SetExtension("1234");
     });
-    EditEntry(Database(), bo, [](EntryRecord& record) {
+    EditEntry(CurrentDatabase(), bo, [](EntryRecord& record) {
         record.address.phones[0].SetNumber("(206) 555-0142", "206");
         record.address.phones[0].SetExtension("123");
     });
@@ -304,7 +305,7 @@ TEST_F(Components, CallersAreFoundByNumberThenByExchangeThenByExtension)
     };
     for (const auto& test : cases) {
         std::vector<EntryId> found;
-        for (const CallerMatch& caller : FindCallersByNumber(Database(), test.number))
+        for (const CallerMatch& caller : FindCallersByNumber(CurrentDatabase(), test.number))
             found.push_back(caller.entry);
         std::ranges::sort(found);
         std::vector<EntryId> expected = test.found;
@@ -317,8 +318,8 @@ TEST_F(Components, TheTapiComponentHandsTheNumberToTheDesktopAndLogsTheCall)
 {
     UseBuiltIn(component::Tapi);
     RecordingUrlHandler desktop({"tel"});
-    const EntryId address = AddAddress(Database(), "Ann", "Lee", "Northwind Mills");
-    EditEntry(Database(), address,
+    const EntryId address = AddAddress(CurrentDatabase(), "Ann", "Lee", "Northwind Mills");
+    EditEntry(CurrentDatabase(), address,
               [](EntryRecord& record) { record.address.phones[0].SetNumber("+44 20 7946 0000", "206"); });
     Select({address});
     ChooseMethod(DialMethod::Tapi);
@@ -342,7 +343,7 @@ TEST_F(Components, TheTapiComponentHandsTheNumberToTheDesktopAndLogsTheCall)
     const EntryId call = Save(TopDialog());
     EXPECT_FALSE(Stored(call).incoming);
     EXPECT_EQ(Stored(call).call.phone.GetPart(PhonePart::Number), "+44 (20) 7946-0000");
-    EXPECT_THAT(Database().LinkedEntries(address), testing::ElementsAre(call));
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(address), testing::ElementsAre(call));
 }
 
 TEST_F(Components, TheTsapiComponentAsksForItsServerAndUserAndDialsASipAddress)
@@ -387,8 +388,8 @@ TEST_F(Components, TheTsapiComponentAsksForItsServerAndUserAndDialsASipAddress)
 TEST_F(Components, TheDialCodeOfANumberComesWithItsCallingCardWhenDiallingThroughTapi)
 {
     tapi->cards = {{"Home card", 1}, {"Office card", 2}, {"Prepaid", 3}};
-    const EntryId id = AddAddress(Database(), "Ann", "Lee", "");
-    EditEntry(Database(), id, [](EntryRecord& record) {
+    const EntryId id = AddAddress(CurrentDatabase(), "Ann", "Lee", "");
+    EditEntry(CurrentDatabase(), id, [](EntryRecord& record) {
         record.address.phones[0].SetNumber("(503) 555-0100", "206");
         record.address.phones[0].callingCard = 2;
     });

@@ -23,7 +23,7 @@ protected:
     {
         EntryScenario::SetUp();
         Preferences().SetLocalAreaCode("206");
-        ASSERT_OK(ChangeTable(DialCodeTable(Database(), DialCodeScope::User), [](DialCodeTable& codes) {
+        ASSERT_OK(ChangeTable(DialCodeTable(CurrentDatabase(), DialCodeScope::User), [](DialCodeTable& codes) {
             codes.Set(0, {"Outside line", "9,"});
         }));
     }
@@ -68,8 +68,8 @@ protected:
 
 TEST_F(Dialing, AnAddressIsDialledThroughTheModemAndTheCallLoggedAndLinked)
 {
-    const EntryId address = AddAddress(Database(), "Ann", "Lee", "Northwind Mills");
-    EditEntry(Database(), address, [](EntryRecord& record) {
+    const EntryId address = AddAddress(CurrentDatabase(), "Ann", "Lee", "Northwind Mills");
+    EditEntry(CurrentDatabase(), address, [](EntryRecord& record) {
         record.address.phones[0].SetExtension("31");
         record.address.phones[2].SetNumber("(503) 555-0100", "206");
         record.address.phones[2].dialCode = DialCodeTable::FirstUserNumber;
@@ -96,13 +96,13 @@ TEST_F(Dialing, AnAddressIsDialledThroughTheModemAndTheCallLoggedAndLinked)
     EXPECT_EQ(logged.call.name, "Lee, Ann");
     EXPECT_EQ(logged.call.phone.GetPart(PhonePart::Number), "(503) 555-0100");
     EXPECT_FALSE(logged.incoming);
-    EXPECT_THAT(Database().LinkedEntries(address), testing::ElementsAre(call));
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(address), testing::ElementsAre(call));
 }
 
 TEST_F(Dialing, AnExtensionDialledFromTheAddressDialogIsLoggedWithItsNumber)
 {
-    const EntryId address = AddAddress(Database(), "Ann", "Lee", "Northwind Mills");
-    EditEntry(Database(), address, [](EntryRecord& record) {
+    const EntryId address = AddAddress(CurrentDatabase(), "Ann", "Lee", "Northwind Mills");
+    EditEntry(CurrentDatabase(), address, [](EntryRecord& record) {
         record.address.phones[0].SetNumber("(503) 555-0100", "206");
         record.address.phones[0].SetExtension("31");
     });
@@ -120,7 +120,7 @@ TEST_F(Dialing, AnExtensionDialledFromTheAddressDialogIsLoggedWithItsNumber)
     const EntryRecord logged = Stored(call);
     EXPECT_EQ(logged.call.name, "Lee, Ann");
     EXPECT_EQ(logged.call.phone.GetPart(PhonePart::Complete), "(503) 555-0100 x31");
-    EXPECT_THAT(Database().LinkedEntries(address), testing::ElementsAre(call));
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(address), testing::ElementsAre(call));
 }
 
 TEST_F(Dialing, LastOffersTheNumberAsTypedSoTheDialCodeIsDialledOnce)

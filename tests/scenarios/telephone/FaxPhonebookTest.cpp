@@ -15,8 +15,8 @@ protected:
         EntryScenario::SetUp();
         Preferences().SetLocalAreaCode("503");
         ASSERT_TRUE(server.Register());
-        const EntryId lee = AddAddress(Database(), "Ann", "Lee", "Northwind Mills");
-        EditEntry(Database(), lee, [](EntryRecord& record) {
+        const EntryId lee = AddAddress(CurrentDatabase(), "Ann", "Lee", "Northwind Mills");
+        EditEntry(CurrentDatabase(), lee, [](EntryRecord& record) {
             record.address.salutation = "Ms.";
             record.address.work.city = "Portland";
             record.address.phones[0].SetNumber("(503) 555-0100", "503");
@@ -25,14 +25,14 @@ protected:
             record.address.phones[1].SetLabel("Fax");
             record.address.emails[0].address = "ann@northwind.example";
         });
-        const EntryId smith = AddAddress(Database(), "Bo", "Smith", "Acme");
-        EditEntry(Database(), smith, [](EntryRecord& record) {
+        const EntryId smith = AddAddress(CurrentDatabase(), "Bo", "Smith", "Acme");
+        EditEntry(CurrentDatabase(), smith, [](EntryRecord& record) {
             record.address.work.city = "Port Angeles";
             // Not a number that has a country code: the fax program gets it whole.
             record.address.phones[0].SetNumber("front desk", "503");
         });
-        const EntryId away = AddAddress(Database(), "Cy", "Smith", "Zenith");
-        EditEntry(Database(), away, [](EntryRecord& record) { record.address.work.city = "Salem"; });
+        const EntryId away = AddAddress(CurrentDatabase(), "Cy", "Smith", "Zenith");
+        EditEntry(CurrentDatabase(), away, [](EntryRecord& record) { record.address.work.city = "Salem"; });
     }
 
     /// The fax program's answers to its steps, one line each, while this program serves them.

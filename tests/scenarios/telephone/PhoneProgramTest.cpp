@@ -27,8 +27,8 @@ protected:
         WriteDialerSettings({{"Server", TelephoneService}});
         ASSERT_TRUE(server.Register());
         PhoneProgram::Install(&program);
-        address = AddAddress(Database(), "Ann", "Lee", "Northwind Mills");
-        EditEntry(Database(), address,
+        address = AddAddress(CurrentDatabase(), "Ann", "Lee", "Northwind Mills");
+        EditEntry(CurrentDatabase(), address,
                   [](EntryRecord& record) { record.address.phones[0].SetNumber("(503) 555-0100", "503"); });
     }
 
@@ -123,7 +123,7 @@ TEST_F(PhoneProgramCalls, ACallRingsIsAnsweredWithTheCallerPickedLoggedAndCleare
     EXPECT_TRUE(logged.incoming);
     EXPECT_EQ(logged.call.name, "Lee, Ann");
     EXPECT_EQ(logged.call.phone.GetPart(PhonePart::Number), "(503) 555-0100");
-    EXPECT_THAT(Database().LinkedEntries(address), testing::ElementsAre(logged.id));
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(address), testing::ElementsAre(logged.id));
 }
 
 TEST_F(PhoneProgramCalls, ACallClearedWhileItRingsClosesTheDialogAndIsNotAnswered)
@@ -160,8 +160,9 @@ TEST_F(PhoneProgramCalls, ACallSentToVoiceMailIsDivertedToTheSetUpDestination)
 TEST_F(PhoneProgramCalls, ADialledAddressIsLoggedWithItsOwnTextsAndStoredTextCannotAddACommand)
 {
     StartTelephone();
-    EditEntry(Database(), address, [](EntryRecord& record) { record.address.firstName = R"(Ann")] [Hangup (")"; });
-    OXEntry called = ReadEntry(Database(), address);
+    EditEntry(CurrentDatabase(), address,
+              [](EntryRecord& record) { record.address.firstName = R"(Ann")] [Hangup (")"; });
+    OXEntry called = ReadEntry(CurrentDatabase(), address);
     script.ExpectDialog("Dialing via", [](QDialog& dialing) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dialing.isVisible(); }, PatienceMilliseconds));
     });
@@ -177,7 +178,7 @@ TEST_F(PhoneProgramCalls, ADialledAddressIsLoggedWithItsOwnTextsAndStoredTextCan
     // The log keeps the name as it is stored: only the command to the telephone program loses its quotes.
     EXPECT_EQ(logged.call.name, R"x(Lee, Ann")] [Hangup (")x");
     EXPECT_EQ(logged.call.phone.GetPart(PhonePart::Number), "(503) 555-0100");
-    EXPECT_THAT(Database().LinkedEntries(address), testing::ElementsAre(logged.id));
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(address), testing::ElementsAre(logged.id));
 }
 
 TEST_F(PhoneProgramCalls, ATelephoneProgramThatIsNotRunningIsStartedWithoutAShellAndDialledAgain)

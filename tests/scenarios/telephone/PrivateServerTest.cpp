@@ -48,9 +48,10 @@ TEST_F(PrivateServer, TellsTheOpenDatabaseAndUserAndTakesNoticeOfChangedEntries)
     const uint conversation = Call("Connect", {"system"}).arguments().value(0).toUInt();
     ASSERT_NE(conversation, 0U);
     const QByteArray defaults = Call("Request", {conversation, "Defaults"}).arguments().value(0).toByteArray();
-    EXPECT_EQ(defaults, (Database().Path() + '|' + Database().Users().CurrentUserName()).toLatin1() + '\0');
+    EXPECT_EQ(defaults,
+              (CurrentDatabase().Path() + '|' + CurrentDatabase().Users().CurrentUserName()).toLatin1() + '\0');
 
-    const EntryId note = AddEntry(Database(), EntryType::Note, "Minutes");
+    const EntryId note = AddEntry(CurrentDatabase(), EntryType::Note, "Minutes");
     EXPECT_TRUE(Call("Poke", {conversation, "EntryChanged", EntryIdBytes(note)}).arguments().value(0).toBool());
     // Data too short to hold an id is refused rather than read beyond its end.
     EXPECT_EQ(Call("Poke", {conversation, "EntryChanged", EntryIdBytes(note, 3)}).errorName(), dde::RefusedError);
@@ -61,7 +62,7 @@ TEST_F(PrivateServer, AnEntryThatAnotherProgramChangedIsShownAnewInTheOpenViews)
 {
     ASSERT_TRUE(server.Register());
     OpenView(ViewType::TaskList);
-    const EntryId task = AddEntry(Database(), EntryType::Task, "Order paper");
+    const EntryId task = AddEntry(CurrentDatabase(), EntryType::Task, "Order paper");
     Settle();
     ASSERT_TRUE(Listed().empty());
     // A companion with one thing to say names the topic in place of a conversation.

@@ -40,7 +40,7 @@ protected:
         if (!message.isEmpty())
             script.ExpectMessage(message);
         Trigger(Command::TranslateOtherProducts);
-        return AllRecords(Database());
+        return AllRecords(CurrentDatabase());
     }
 
     std::vector<EntryRecord> Translate(int edition, const QString& path, const QStringList& buttons,
@@ -54,7 +54,7 @@ protected:
 
     static QString Categories(const EntryRecord& record)
     {
-        return Database().WhoCat().FormatAssignment(record, AssignmentText::Categories);
+        return CurrentDatabase().WhoCat().FormatAssignment(record, AssignmentText::Categories);
     }
 };
 
@@ -116,8 +116,8 @@ TEST_F(OlderAddressFiles, TheWindowsEditionKeepsEveryCharacterAndReportsAFileCut
     EXPECT_EQ(ann.phones[0].GetPart(PhonePart::Complete), "(206) 555-0102 x2213");
     EXPECT_EQ(records[0].text, "one\ntwo");
     EXPECT_THAT(std::span(records[0].customFields).first(4), testing::ElementsAre("chess", "c", "04/12/61", ""));
-    EXPECT_EQ(Database().CustomLabels().GetLabel(EntryType::Address, 1), "Unused");
-    EXPECT_EQ(Database().CustomLabels().GetLabel(EntryType::Address, 2), "Born");
+    EXPECT_EQ(CurrentDatabase().CustomLabels().GetLabel(EntryType::Address, 1), "Unused");
+    EXPECT_EQ(CurrentDatabase().CustomLabels().GetLabel(EntryType::Address, 2), "Born");
     EXPECT_EQ(records[0].created.StartOfDay(), PackedDateTime(1994, 1, 2));
     EXPECT_EQ(records[0].modified, TestNow);
     EXPECT_EQ(records[1].address.work, (PostalAddress{{"First", "Second"}, "City"}));
@@ -217,7 +217,7 @@ TEST_F(OlderAddressFiles, AMissingSideFileCostsOnlyWhatItHolds)
 TEST_F(OlderAddressFiles, WhatAFullCategoryTableCannotTakeGoesToTheNote)
 {
     for (int count = 1; count < PersonalCategories.GetCapacity(); ++count)
-        AddWhoCat(Database(), {PersonalCategories, QString::number(count)});
+        AddWhoCat(CurrentDatabase(), {PersonalCategories, QString::number(count)});
     OldFile pat(1024);
     pat.Counted(89, "Roe").Counted(387, "AB").Counted(391, "ZZ").Counted(395, "CD").Counted(399, "EF");
     pat.Word(4, 1992).Word(6, 3).Word(8, 4);
@@ -238,9 +238,9 @@ TEST_F(OlderAddressFiles, AKeyFieldGoesToTheFieldOfItsLabelOrToOneThatIsNamedAlr
     const auto typed = TranslateWith(3, BirthdayFile(), {[](QDialog& dialog) { Type(dialog, "label", "Born\n"); }});
     ASSERT_EQ(typed.size(), 1U);
     EXPECT_EQ(typed[0].customFields[0], "4/1/60");
-    EXPECT_EQ(Database().CustomLabels().GetLabel(EntryType::Address, 0), "Born");
+    EXPECT_EQ(CurrentDatabase().CustomLabels().GetLabel(EntryType::Address, 0), "Born");
 
-    ASSERT_OK(NameCustomField(Database(), 4, "Birth Date"));
+    ASSERT_OK(NameCustomField(CurrentDatabase(), 4, "Birth Date"));
     const auto first = TranslateWith(3, BirthdayFile(), {[](QDialog& dialog) {
                                          EXPECT_EQ(TextOf(dialog, "label"), "Birth Date");
                                          Click(dialog, "ok");
@@ -248,11 +248,11 @@ TEST_F(OlderAddressFiles, AKeyFieldGoesToTheFieldOfItsLabelOrToOneThatIsNamedAlr
     ASSERT_EQ(first.size(), 2U);
     EXPECT_EQ(first[1].customFields[4], "4/1/60");
     EXPECT_EQ(first[1].customFields[0], "");
-    EXPECT_EQ(Database().CustomLabels().GetLabel(EntryType::Address, 1), "Unused");
+    EXPECT_EQ(CurrentDatabase().CustomLabels().GetLabel(EntryType::Address, 1), "Unused");
 
     for (int index = 0; index < EntryRecord::CustomFieldCount; ++index) {
         if (index != 4)
-            ASSERT_OK(NameCustomField(Database(), index, QString("Field %1").arg(index)));
+            ASSERT_OK(NameCustomField(CurrentDatabase(), index, QString("Field %1").arg(index)));
     }
     const auto second = TranslateWith(3, BirthdayFile(), {[](QDialog& dialog) {
                                           SavePicture(dialog, "select-custom-field-all-named");
@@ -270,7 +270,7 @@ TEST_F(OlderAddressFiles, CancelInAKeyFieldQuestionTranslatesNothingButKeepsTheL
     const QString path = OldFile(1024).Append(OldFile(1024).Counted(89, "Roe")).Save("c.pho");
     const KeyFieldAnswer cancel = [](QDialog& dialog) { Click(dialog, "cancel"); };
     EXPECT_TRUE(TranslateWith(1, path, {Choosing("assign"), cancel}).empty());
-    EXPECT_EQ(Database().CustomLabels().GetLabel(EntryType::Address, 0), "Coworker");
+    EXPECT_EQ(CurrentDatabase().CustomLabels().GetLabel(EntryType::Address, 0), "Coworker");
 }
 
 TEST_F(OlderAddressFilesOnANetwork, SomeoneWhoMayNotNameFieldsPicksANamedOneOrAFreeOne)
@@ -292,7 +292,7 @@ TEST_F(OlderAddressFilesOnANetwork, SomeoneWhoMayNotNameFieldsPicksANamedOneOrAF
                                      }});
     ASSERT_EQ(named.size(), 2U);
     EXPECT_EQ(named[1].customFields[3], "4/1/60");
-    EXPECT_EQ(Database().CustomLabels().GetLabel(EntryType::Address, 0), "Unused");
+    EXPECT_EQ(CurrentDatabase().CustomLabels().GetLabel(EntryType::Address, 0), "Unused");
 }
 
 TEST_F(OlderAddressFilesOnANetwork, TheGuestMayNotTranslate)
@@ -301,10 +301,10 @@ TEST_F(OlderAddressFilesOnANetwork, TheGuestMayNotTranslate)
         Choose(dialog, "userName", "Guest");
         Click(dialog, "ok");
     });
-    ASSERT_OK(App().OpenDatabase(Database().Path()));
+    ASSERT_OK(App().OpenDatabase(CurrentDatabase().Path()));
     script.ExpectMessage("Database membership required.");
     Trigger(Command::TranslateOtherProducts);
-    EXPECT_TRUE(AllRecords(Database()).empty());
+    EXPECT_TRUE(AllRecords(CurrentDatabase()).empty());
 }
 
 TEST_F(OlderAddressFiles, AnEarlierVersionsDatabaseIsRefusedAndTheOpenOneStaysOpen)
@@ -318,5 +318,5 @@ TEST_F(OlderAddressFiles, AnEarlierVersionsDatabaseIsRefusedAndTheOpenOneStaysOp
         Click(dialog, "cancel");
     });
     Trigger(Command::TranslateOrganizer20);
-    EXPECT_TRUE(Database().IsOpen());
+    EXPECT_TRUE(CurrentDatabase().IsOpen());
 }

@@ -19,20 +19,20 @@ protected:
     void SetUp() override
     {
         ListTest::SetUp();
-        AddAddress(Database(), "", "", "3 Rivers");
-        AddAddress(Database(), "Ada", "Baker", "Smokehouse");
+        AddAddress(CurrentDatabase(), "", "", "3 Rivers");
+        AddAddress(CurrentDatabase(), "Ada", "Baker", "Smokehouse");
         for (int card = 0; card < ManyCards; ++card)
-            AddAddress(Database(), "Kim", QString("Lee%1").arg(card + 10), "Looms");
-        AddAddress(Database(), "Jo", "Sandberg", "Bakery");
-        AddAddress(Database(), "Sam", "Smith", "Vineyard");
-        AddAddress(Database(), "Tom", "Young", "Young & Co");
+            AddAddress(CurrentDatabase(), "Kim", QString("Lee%1").arg(card + 10), "Looms");
+        AddAddress(CurrentDatabase(), "Jo", "Sandberg", "Bakery");
+        AddAddress(CurrentDatabase(), "Sam", "Smith", "Vineyard");
+        AddAddress(CurrentDatabase(), "Tom", "Young", "Young & Co");
         OpenView(ViewType::AddressList);
     }
 
     static TabStrip& Tabs() { return Find<TabStrip>(List(), "letters"); }
     static QString Tab() { return Tabs().Caption(Tabs().GetSelection()); }
     static QLineEdit& Box() { return Find<QLineEdit>(List(), "typeAhead"); }
-    static QString NameOf(EntryId id) { return ReadEntry(Database(), id).Record().address.lastName; }
+    static QString NameOf(EntryId id) { return ReadEntry(CurrentDatabase(), id).Record().address.lastName; }
     static QString TopName() { return NameOf(Listed().at(0)); }
     static QString SelectedName() { return NameOf(Selection().FirstEntryId()); }
 
@@ -149,16 +149,16 @@ TEST_F(AddressBookTest, FindAsksForWhatTheCardsAreSortedBy)
 
 TEST_F(AddressBookTest, ACardWithoutSomeNamesSortsByTheNextOne)
 {
-    const EntryId nameless =
-        AddEntry(Database(), EntryType::Address, "", [](EntryRecord& record) { record.address.work.zip = "10001"; });
-    const EntryId firstNameOnly = AddEntry(Database(), EntryType::Address, "", [](EntryRecord& record) {
+    const EntryId nameless = AddEntry(CurrentDatabase(), EntryType::Address, "",
+                                      [](EntryRecord& record) { record.address.work.zip = "10001"; });
+    const EntryId firstNameOnly = AddEntry(CurrentDatabase(), EntryType::Address, "", [](EntryRecord& record) {
         record.address.lastName = EmptyNameMark;
         record.address.firstName = "Ned";
     });
     List().ShowSearchResult();
     EXPECT_EQ(Listed().at(0), nameless) << "before 3 Rivers";
     QTest::keyClicks(&Box(), "2");
-    EXPECT_EQ(ReadEntry(Database(), Selection().FirstEntryId()).Record().address.company, "3 Rivers");
+    EXPECT_EQ(ReadEntry(CurrentDatabase(), Selection().FirstEntryId()).Record().address.company, "3 Rivers");
 
     Box().clear();
     QTest::keyClicks(&Box(), "n");

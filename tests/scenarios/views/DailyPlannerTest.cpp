@@ -92,15 +92,15 @@ TEST_F(DailyPlanner, AnOverdueTaskShowsTodayOnlyAndIsFinishedByADrop)
 TEST_F(DailyPlanner, OneOccurrenceIsDraggedWithItsAlarm)
 {
     const RecurrencePattern everyDay{.weekdaySet = RecurrencePattern::AllWeekdays};
-    const EntryId series = AddSeries(Database(), EntryType::Schedule, "Stand-up", everyDay, At(10, 0, -2));
-    EditEntry(Database(), series, [](EntryRecord& record) { record.alarmMinute = At(9, 45).Minute(); });
+    const EntryId series = AddSeries(CurrentDatabase(), EntryType::Schedule, "Stand-up", everyDay, At(10, 0, -2));
+    EditEntry(CurrentDatabase(), series, [](EntryRecord& record) { record.alarmMinute = At(9, 45).Minute(); });
     OpenDaily();
     Drag(Schedule(), LineAt(Schedule(), At(10)), Schedule(), LineAt(Schedule(), At(12)));
 
     const EntryId copy = LineAt(Schedule(), At(12)).entry.id;
     EXPECT_THAT(InSight(Schedule()), ElementsAre(copy));
     EXPECT_EQ(Stored(copy).alarmMinute, At(11, 45).Minute());
-    EXPECT_THAT(Database().LinkedEntries(series), ElementsAre(copy));
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(series), ElementsAre(copy));
     view->ShowDate(Day(1));
     EXPECT_THAT(InSight(Schedule()), ElementsAre(series));
 }
@@ -113,13 +113,13 @@ TEST_F(DailyPlanner, AFollowUpGivesLinkedEntries)
     DragFirst(ToDo(), WorkRecord());
 
     EXPECT_THAT(InSight(ToDo()), IsEmpty());
-    EXPECT_THAT(Database().LinkedEntries(note),
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(note),
                 testing::UnorderedElementsAre(LineAt(Schedule(), At(11)).entry.id, Line(WorkRecord(), 0).entry.id));
 }
 
 TEST_F(DailyPlanner, WithoutSlicesADropBeginsWithTheItemUnderIt)
 {
-    const EntryId meeting = AddSchedule(Database(), "Meeting", At(9, 30));
+    const EntryId meeting = AddSchedule(CurrentDatabase(), "Meeting", At(9, 30));
     const EntryId note = AddDue(EntryType::Note, "Trade fair", 0);
     OpenDaily();
     Trigger(Command::LessTimeResolution);
@@ -136,18 +136,18 @@ TEST_F(DailyPlanner, WithoutSlicesADropBeginsWithTheItemUnderIt)
     ASSERT_EQ(InSight(Schedule()).size(), 2u);
     const EntryId item = InSight(Schedule()).back();
     EXPECT_EQ(Stored(item).entryDate, At(9, 30));
-    EXPECT_THAT(Database().LinkedEntries(note), ElementsAre(item));
+    EXPECT_THAT(CurrentDatabase().LinkedEntries(note), ElementsAre(item));
 }
 
 TEST_F(DailyPlanner, AnEntryInUseStaysWhereItIs)
 {
-    const EntryId meeting = AddSchedule(Database(), "Meeting", At(9));
+    const EntryId meeting = AddSchedule(CurrentDatabase(), "Meeting", At(9));
     const EntryId note = AddDue(EntryType::Note, "Trade fair", 0);
     OpenDaily();
     DragFirst(Schedule(), ToDo()); // Refused, without a word.
 
-    const OXEntry heldMeeting = ReadEntry(Database(), meeting, ReadMode::ForChange);
-    const OXEntry heldNote = ReadEntry(Database(), note, ReadMode::ForChange);
+    const OXEntry heldMeeting = ReadEntry(CurrentDatabase(), meeting, ReadMode::ForChange);
+    const OXEntry heldNote = ReadEntry(CurrentDatabase(), note, ReadMode::ForChange);
     script.ExpectMessage("Unable to move 1 entry(s)");
     DragFirst(Schedule(), Schedule());
     script.ExpectMessage("Unable to move 1 entry(s)");
@@ -159,7 +159,7 @@ TEST_F(DailyPlanner, AnEntryInUseStaysWhereItIs)
 TEST_F(DailyPlanner, AnEntryAddedInAPaneIsMadeForItAndTheSearchedAssignee)
 {
     const OXWhoCatItem robin =
-        AddWhoCat(Database(), {.kind = {WhoCatFamily::Assignees, WhoCatPart::PersonalNames}, .name = "Robin"});
+        AddWhoCat(CurrentDatabase(), {.kind = {WhoCatFamily::Assignees, WhoCatPart::PersonalNames}, .name = "Robin"});
     OpenDaily();
     view->Query().Search().assignees = {WhoCatBitSet::Of(WhoCatPart::PersonalNames, robin.slot)};
     view->ShowDate(Day(2));
@@ -191,15 +191,15 @@ TEST_F(DailyPlanner, AnEntryAddedInAPaneIsMadeForItAndTheSearchedAssignee)
 
 TEST_F(DailyPlanner, TheMarksAndTheThumbFollowTheHoursInSight)
 {
-    const EntryId early = AddSchedule(Database(), "Swim", At(6));
-    const EntryId late = AddSchedule(Database(), "Concert", At(20));
+    const EntryId early = AddSchedule(CurrentDatabase(), "Swim", At(6));
+    const EntryId late = AddSchedule(CurrentDatabase(), "Concert", At(20));
     OpenDaily();
     EXPECT_TRUE(Schedule().HasItemsAbove() && Schedule().HasItemsBelow());
     SavePicture(Frame(), "daily-planner");
     Trigger(Command::SelectAll);
     EXPECT_EQ(Selection().Count(), 2);
 
-    ASSERT_OK(ReadEntry(Database(), early).DeleteEntry());
+    ASSERT_OK(ReadEntry(CurrentDatabase(), early).DeleteEntry());
     RefreshViews();
     EXPECT_FALSE(Schedule().HasItemsAbove());
 
@@ -225,14 +225,14 @@ TEST_F(DailyPlanner, TheMarksAndTheThumbFollowTheHoursInSight)
 TEST_F(DailyPlanner, SelectAllTakesEveryEntryOfEveryPaneInSight)
 {
     const RecurrencePattern everyDay{.weekdaySet = RecurrencePattern::AllWeekdays};
-    const EntryId series = AddSeries(Database(), EntryType::Schedule, "Stand-up", everyDay, At(10, 0, -2));
-    const EntryId fair = AddSchedule(Database(), "Trade fair", Day(-1), 0);
-    EditEntry(Database(), fair, [](EntryRecord& record) { record.SetMultiDay(Day(-1), Day(1)); });
+    const EntryId series = AddSeries(CurrentDatabase(), EntryType::Schedule, "Stand-up", everyDay, At(10, 0, -2));
+    const EntryId fair = AddSchedule(CurrentDatabase(), "Trade fair", Day(-1), 0);
+    EditEntry(CurrentDatabase(), fair, [](EntryRecord& record) { record.SetMultiDay(Day(-1), Day(1)); });
     const EntryId overdue = AddDue(EntryType::Task, "Send the contract", -3);
     const EntryId soon = AddDue(EntryType::Task, "Book the flight", 1);
     const EntryId lastOfNotice = AddDue(EntryType::Note, "Anniversary", 7);
     for (const EntryId ahead : {soon, lastOfNotice}) {
-        EditEntry(Database(), ahead,
+        EditEntry(CurrentDatabase(), ahead,
                   [](EntryRecord& record) { record.advanceNotice = {.count = 1, .unit = DateUnit::Week}; });
     }
     const EntryId call = AddDue(EntryType::PhoneCall, "Called the bank", 0);
@@ -267,7 +267,7 @@ TEST_F(DailyPlanner, SelectAllTakesEveryEntryOfEveryPaneInSight)
 
 TEST_F(DailyPlanner, LateInTheDayThePageStillEndsAtMidnight)
 {
-    AddSchedule(Database(), "Breakfast", At(7));
+    AddSchedule(CurrentDatabase(), "Breakfast", At(7));
     Clock::Set(At(23, 50));
     OpenDaily();
     EXPECT_EQ(Schedule().BottomKey()->date, At(24));

@@ -18,13 +18,13 @@ protected:
     static EntryId AddLater(EntryType type, const QString& text)
     {
         Clock::Advance(std::chrono::days(1));
-        return AddEntry(Database(), type, text);
+        return AddEntry(CurrentDatabase(), type, text);
     }
 };
 
 TEST_F(GlobalListTest, TheLatestChangeComesFirst)
 {
-    const EntryId address = AddAddress(Database(), "Ada", "Lindqvist", "Northwind Mills");
+    const EntryId address = AddAddress(CurrentDatabase(), "Ada", "Lindqvist", "Northwind Mills");
     const EntryId task = AddLater(EntryType::Task, "Order the spring catalogue");
     const EntryId note = AddLater(EntryType::Note, "Ideas for the trade fair\nA larger stand, and coffee.");
     OpenView(ViewType::GlobalList);
@@ -52,7 +52,7 @@ TEST_F(GlobalListTest, WhoIsShownOnceThereAreOtherAssignees)
 {
     OpenView(ViewType::GlobalList);
     EXPECT_FALSE(Shows(FieldCode::Who));
-    AddWhoCat(Database(), {.kind = {WhoCatFamily::Assignees, WhoCatPart::PersonalNames}, .name = "Robin"});
+    AddWhoCat(CurrentDatabase(), {.kind = {WhoCatFamily::Assignees, WhoCatPart::PersonalNames}, .name = "Robin"});
     RefreshViews(true);
     EXPECT_TRUE(Shows(FieldCode::Who));
 }

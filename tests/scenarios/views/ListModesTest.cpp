@@ -84,7 +84,7 @@ const ViewCase AllLists[] = {
 
 EntryId Add(EntryType type, const QString& text, int day, const RecordEdit& edit)
 {
-    return ::AddEntry(Database(), type, text, [&](EntryRecord& record) {
+    return ::AddEntry(CurrentDatabase(), type, text, [&](EntryRecord& record) {
         record.entryDate = TestNow.AddDays(day);
         edit(record);
     });
@@ -112,7 +112,7 @@ void AddTasksAndNotes()
     }
     for (const auto& [text, day, title] : {std::tuple("h", 3, "beans"), {"i", 1, "Corn"}, {"j", 2, "Apples"}}) {
         const EntryId id = Add(EntryType::Note, text, day, [t = title](EntryRecord& record) { record.title = t; });
-        ASSERT_OK(Database().MoveNote(id, OXDatabase::BottomOfNotes));
+        ASSERT_OK(CurrentDatabase().MoveNote(id, OXDatabase::BottomOfNotes));
     }
 }
 
@@ -126,8 +126,8 @@ void AddCallsAndExpenses()
 
 void AddMessages()
 {
-    const int annsSlot = AddUser(Database(), "Ann");
-    TestDatabase ann(Database().Path(), "Ann");
+    const int annsSlot = AddUser(CurrentDatabase(), "Ann");
+    TestDatabase ann(CurrentDatabase().Path(), "Ann");
     const auto send = [](OXDatabase& from, int to, const QString& text) {
         Clock::Advance(std::chrono::minutes(1));
         return ::AddEntry(from, EntryType::Message, text, [to](EntryRecord& record) { record.recipients.SetUser(to); });
@@ -135,9 +135,9 @@ void AddMessages()
     for (const char* text : {"q", "r"})
         send(ann, SupervisorUser, text);
     for (const char* text : {"s", "t"})
-        ASSERT_OK(ReadEntry(Database(), send(ann, SupervisorUser, text)).RemoveFromInBasket(true));
+        ASSERT_OK(ReadEntry(CurrentDatabase(), send(ann, SupervisorUser, text)).RemoveFromInBasket(true));
     for (const char* text : {"u", "v"})
-        send(Database(), annsSlot, text);
+        send(CurrentDatabase(), annsSlot, text);
 }
 
 class ListModesTest : public ListTest, public testing::WithParamInterface<ViewCase> {
@@ -155,7 +155,7 @@ protected:
     {
         QString texts;
         for (const EntryId id : Listed())
-            texts += ReadEntry(Database(), id).Record().text;
+            texts += ReadEntry(CurrentDatabase(), id).Record().text;
         EXPECT_EQ(texts, expected.entries);
         EXPECT_EQ(List().windowTitle(), expected.caption);
         EXPECT_EQ(Commands().IsEnabled(Command::Find), expected.canFind);

@@ -27,12 +27,13 @@ protected:
     /// Has another program on the database try to give the entry that note.
     Rewrite RewriteElsewhere(EntryId id, const QString& text)
     {
-        const int code = QProcess::execute(PeerProgram("rewriter"), {Database().Path(), QString::number(id), text});
+        const int code =
+            QProcess::execute(PeerProgram("rewriter"), {CurrentDatabase().Path(), QString::number(id), text});
         return static_cast<Rewrite>(code);
     }
 
     static OXTextEditor& Editor() { return List().TextArea().Editor(); }
-    static QString StoredText(EntryId id) { return ReadEntry(Database(), id).Record().text; }
+    static QString StoredText(EntryId id) { return ReadEntry(CurrentDatabase(), id).Record().text; }
 
     static void ChooseColumn(const QString& caption)
     {
@@ -49,7 +50,7 @@ protected:
 TEST_F(ListViewTest, AnEditInPlaceKeepsTheEntryFromOthersUntilItEnds)
 {
     StartShared();
-    const EntryId recipe = AddEntry(Database(), EntryType::Note, "Apple pie");
+    const EntryId recipe = AddEntry(CurrentDatabase(), EntryType::Note, "Apple pie");
     OpenView(ViewType::Notebook);
     Trigger(Command::GrowShrinkText);
     ASSERT_EQ(Editor().Text(), "Apple pie");
@@ -77,8 +78,8 @@ TEST_F(ListViewTest, AnEditInPlaceKeepsTheEntryFromOthersUntilItEnds)
 
 TEST_F(ListViewTest, ChosenColumnsAndTheSearchComeBackAfterARestart)
 {
-    AddEntry(Database(), EntryType::Task, "Order the spring catalogue");
-    AddEntry(Database(), EntryType::Task, "Book the stand");
+    AddEntry(CurrentDatabase(), EntryType::Task, "Order the spring catalogue");
+    AddEntry(CurrentDatabase(), EntryType::Task, "Book the stand");
     OpenView(ViewType::TaskList);
     ASSERT_FALSE(Shows(FieldCode::Start));
     ChooseColumn("Start");
@@ -102,8 +103,8 @@ TEST_F(ListViewTest, ChosenColumnsAndTheSearchComeBackAfterARestart)
 
 TEST_F(ListViewTest, AnEntryDraggedOntoARibbonButtonIsWhatTheButtonWorksOn)
 {
-    AddEntry(Database(), EntryType::Task, "Order the spring catalogue");
-    const EntryId stand = AddEntry(Database(), EntryType::Task, "Book the stand");
+    AddEntry(CurrentDatabase(), EntryType::Task, "Order the spring catalogue");
+    const EntryId stand = AddEntry(CurrentDatabase(), EntryType::Task, "Book the stand");
     OpenView(ViewType::TaskList);
     ASSERT_EQ(Listed().at(1), stand);
     const RibbonButton& copy = *Frame().Ribbon().Button(Command::CopyEntry);
@@ -118,11 +119,11 @@ TEST_F(ListViewTest, AnEntryDraggedOntoARibbonButtonIsWhatTheButtonWorksOn)
 
 TEST_F(ListViewTest, GroupsAndTheContextMenuWorkOnTheRowsInSight)
 {
-    const int travel = AddWhoCat(Database(), {PersonalCategories, "Travel"}).slot;
-    const EntryId train = AddEntry(Database(), EntryType::Task, "Book the train", [&](EntryRecord& task) {
+    const int travel = AddWhoCat(CurrentDatabase(), {PersonalCategories, "Travel"}).slot;
+    const EntryId train = AddEntry(CurrentDatabase(), EntryType::Task, "Book the train", [&](EntryRecord& task) {
         task.categories.Set(WhoCatPart::PersonalNames, travel, true);
     });
-    const EntryId stand = AddEntry(Database(), EntryType::Task, "Book the stand");
+    const EntryId stand = AddEntry(CurrentDatabase(), EntryType::Task, "Book the stand");
     OpenView(ViewType::TaskList);
     Trigger(Command::GroupByCategory);
     ASSERT_TRUE(List().IsGroupedByCategory());

@@ -16,14 +16,14 @@ protected:
     void SetUp() override
     {
         StartShared();
-        AddUser(Database(), "Ann");
+        AddUser(CurrentDatabase(), "Ann");
         OpenView(ViewType::Messages);
     }
 
     /// Ann sends a message, or notifies the supervisor of another entry.
     EntryId Receive(EntryType type = EntryType::Message)
     {
-        TestDatabase ann(Database().Path(), "Ann");
+        TestDatabase ann(CurrentDatabase().Path(), "Ann");
         const EntryId id = AddEntry(ann, type, "At noon?", [type](EntryRecord& record) {
             record.title = type == EntryType::Message ? "Lunch" : "";
             record.recipients.SetUser(SupervisorUser);
@@ -47,7 +47,7 @@ protected:
         Trigger(Command::FinishEntry);
     }
 
-    static RecipientStates StatesOf(EntryId id) { return ReadEntry(Database(), id).Record().delivery; }
+    static RecipientStates StatesOf(EntryId id) { return ReadEntry(CurrentDatabase(), id).Record().delivery; }
     static QString SearchItem() { return Commands().Action(Command::SearchByAssignee)->text(); }
 };
 
@@ -68,7 +68,7 @@ TEST_F(MessagesTest, AMessagePassesThroughAllThreeFolders)
     OpenView(ViewType::TaskList);
     EXPECT_EQ(SearchItem(), "by &Assignee...");
     ASSERT_EQ(Listed().size(), 1u);
-    EXPECT_TRUE(ReadEntry(Database(), Listed().front()).Record().text.contains("At noon?"));
+    EXPECT_TRUE(ReadEntry(CurrentDatabase(), Listed().front()).Record().text.contains("At noon?"));
 
     ExpectLogin("Ann");
     Restart();
@@ -80,7 +80,7 @@ TEST_F(MessagesTest, AMessagePassesThroughAllThreeFolders)
 
 TEST_F(MessagesTest, AnotherUsersMessageShowsWithinASecondAndAnUrgentOneRingsAtOnce)
 {
-    TestDatabase ann(Database().Path(), "Ann");
+    TestDatabase ann(CurrentDatabase().Path(), "Ann");
     const auto send = [&ann](const QString& title, bool urgent) {
         return AddEntry(ann, EntryType::Message, "At noon?", [&](EntryRecord& record) {
             record.title = title;
@@ -109,14 +109,14 @@ TEST_F(MessagesTest, AReplyOpensANewMessage)
 {
     const EntryId message = Receive();
     Finish(message, "Incoming Message", {"withText", "ok"});
-    EXPECT_FALSE(EntryExists(Database(), message));
+    EXPECT_FALSE(EntryExists(CurrentDatabase(), message));
     ASSERT_FALSE(EntryDialogs().IsEmpty());
 
     Click(Find<QDialog>(Frame()), "ok");
     Settle();
     Trigger(Command::ShowOutgoingMessages);
     ASSERT_EQ(Listed().size(), 1u);
-    EXPECT_TRUE(ReadEntry(Database(), Listed().front()).Record().text.contains("At noon?"));
+    EXPECT_TRUE(ReadEntry(CurrentDatabase(), Listed().front()).Record().text.contains("At noon?"));
 }
 
 TEST_F(MessagesTest, NotificationsAskTheirOwnQuestions)

@@ -60,9 +60,9 @@ protected:
 
 TEST_F(MonthlyPlannerTest, AFourDayBarCrossesARowBreak)
 {
-    const EntryId lunch = AddSchedule(Database(), "Lunch", March(13, 12));
+    const EntryId lunch = AddSchedule(CurrentDatabase(), "Lunch", March(13, 12));
     const QString text = "Trade fair in Hanover, with the whole team";
-    const EntryId fair = AddEntry(Database(), EntryType::Schedule, text,
+    const EntryId fair = AddEntry(CurrentDatabase(), EntryType::Schedule, text,
                                   [](EntryRecord& record) { record.SetMultiDay(Day(3, 13), Day(3, 16)); });
     Open();
 
@@ -88,8 +88,8 @@ TEST_F(MonthlyPlannerTest, AFourDayBarCrossesARowBreak)
 TEST_F(MonthlyPlannerTest, AFullDayIsMarkedAndItsZoomWindowListsAndTakesEntries)
 {
     for (int hour = 8; hour < 18; ++hour)
-        AddSchedule(Database(), QString("Interview at %1").arg(hour), March(28, hour));
-    const EntryId other = AddSchedule(Database(), "Dentist", March(30, 7));
+        AddSchedule(CurrentDatabase(), QString("Interview at %1").arg(hour), March(28, hour));
+    const EntryId other = AddSchedule(CurrentDatabase(), "Dentist", March(30, 7));
     Open();
     EXPECT_THAT(Grid().Layout().overflowing, ElementsAre(Cell(Day(3, 28))));
 
@@ -120,9 +120,9 @@ TEST_F(MonthlyPlannerTest, AFullDayIsMarkedAndItsZoomWindowListsAndTakesEntries)
 TEST_F(MonthlyPlannerTest, ABarWithNoRoomOnItsFirstDayIsLeftOutOfThatRowAndItsDaysAreMarked)
 {
     for (int number = 1; number <= 12; ++number)
-        AddEntry(Database(), EntryType::Schedule, QString("Call %1").arg(number),
+        AddEntry(CurrentDatabase(), EntryType::Schedule, QString("Call %1").arg(number),
                  [](EntryRecord& record) { record.entryDate = Day(3, 24); });
-    const EntryId tour = AddEntry(Database(), EntryType::Schedule, "Tour",
+    const EntryId tour = AddEntry(CurrentDatabase(), EntryType::Schedule, "Tour",
                                   [](EntryRecord& record) { record.SetMultiDay(Day(3, 24), Day(3, 29)); });
     Open();
 
@@ -136,8 +136,8 @@ TEST_F(MonthlyPlannerTest, ABarWithNoRoomOnItsFirstDayIsLeftOutOfThatRowAndItsDa
 
 TEST_F(MonthlyPlannerTest, OneOccurrenceIsDraggedAndAFailedDropIsReported)
 {
-    const EntryId series = AddSeries(Database(), EntryType::Schedule, "Stand-up", {}, March(16, 9), Day(3, 18));
-    const EntryId locked = AddSchedule(Database(), "Review", March(24, 10));
+    const EntryId series = AddSeries(CurrentDatabase(), EntryType::Schedule, "Stand-up", {}, March(16, 9), Day(3, 18));
+    const EntryId locked = AddSchedule(CurrentDatabase(), "Review", March(24, 10));
     Open();
 
     DragMouse(Grid(), At(Day(3, 17)), StripOf(Day(3, 23)));
@@ -146,7 +146,7 @@ TEST_F(MonthlyPlannerTest, OneOccurrenceIsDraggedAndAFailedDropIsReported)
     EXPECT_THAT(EntriesOn(Day(3, 18)), ElementsAre(series));
     EXPECT_EQ(Stored(Line(Day(3, 23)).entry.id).entryDate, March(23, 9));
 
-    const OXEntry holder = ReadEntry(Database(), locked, ReadMode::ForChange);
+    const OXEntry holder = ReadEntry(CurrentDatabase(), locked, ReadMode::ForChange);
     script.ExpectMessage(DescribeResult(Result::EntryInUse));
     DragMouse(Grid(), At(Day(3, 24)), At(Day(3, 25)));
     EXPECT_THAT(EntriesOn(Day(3, 24)), ElementsAre(locked));
@@ -154,7 +154,7 @@ TEST_F(MonthlyPlannerTest, OneOccurrenceIsDraggedAndAFailedDropIsReported)
 
 TEST_F(MonthlyPlannerTest, AMultiDayEventIsDraggedWholeFromAnyOfItsDays)
 {
-    const EntryId fair = AddEntry(Database(), EntryType::Schedule, "Fair",
+    const EntryId fair = AddEntry(CurrentDatabase(), EntryType::Schedule, "Fair",
                                   [](EntryRecord& record) { record.SetMultiDay(Day(3, 10), Day(3, 12)); });
     Open();
 
@@ -168,9 +168,9 @@ TEST_F(MonthlyPlannerTest, AMultiDayEventIsDraggedWholeFromAnyOfItsDays)
 
 TEST_F(MonthlyPlannerTest, ADropWhoseWriteFailsIsReportedOnTheGridAndInTheZoomWindow)
 {
-    const EntryId dentist = AddSchedule(Database(), "Dentist", March(23, 10));
+    const EntryId dentist = AddSchedule(CurrentDatabase(), "Dentist", March(23, 10));
     Open();
-    ASSERT_OK(Database().Sql().ExecuteScript(
+    ASSERT_OK(CurrentDatabase().Sql().ExecuteScript(
         "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON entries BEGIN SELECT RAISE(ABORT, 'refused'); END"));
 
     script.ExpectMessage(DescribeResult(Result::InvalidArgument));
@@ -200,8 +200,8 @@ TEST_F(MonthlyPlannerTest, ADoubleClickAddsAnEntryOnThatDayAndEnterOpensIt)
 
 TEST_F(MonthlyPlannerTest, KeysMoveTheDayAndScrollTheGrid)
 {
-    const EntryId early = AddSchedule(Database(), "Early", March(11, 8));
-    const EntryId late = AddSchedule(Database(), "Late", March(11, 16));
+    const EntryId early = AddSchedule(CurrentDatabase(), "Early", March(11, 8));
+    const EntryId late = AddSchedule(CurrentDatabase(), "Late", March(11, 16));
     Open();
 
     const struct {
@@ -285,10 +285,10 @@ TEST_F(MonthlyPlannerTest, FiveColumnsSkipTheDaysOffAndAreSaved)
 
 TEST_F(MonthlyPlannerTest, SelectAllTakesTheWholeMonthAndNoMore)
 {
-    AddSchedule(Database(), "April", Day(4, 1).WithMinute(0));
-    const EntryId first = AddSchedule(Database(), "First", March(1, 0));
-    const EntryId twice = AddSeries(Database(), EntryType::Schedule, "Twice", {}, March(16, 9), Day(3, 17));
-    const EntryId last = AddSchedule(Database(), "Last", Day(3, 31));
+    AddSchedule(CurrentDatabase(), "April", Day(4, 1).WithMinute(0));
+    const EntryId first = AddSchedule(CurrentDatabase(), "First", March(1, 0));
+    const EntryId twice = AddSeries(CurrentDatabase(), EntryType::Schedule, "Twice", {}, March(16, 9), Day(3, 17));
+    const EntryId last = AddSchedule(CurrentDatabase(), "Last", Day(3, 31));
     Open();
     Grid().Scroll(ScrollStep::LineDown);
     Trigger(Command::SelectAll);

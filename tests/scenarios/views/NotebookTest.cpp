@@ -10,7 +10,8 @@ protected:
     void OpenWith(const QString& letters)
     {
         for (const QChar letter : letters)
-            ASSERT_OK(Database().MoveNote(AddEntry(Database(), EntryType::Note, letter), OXDatabase::BottomOfNotes));
+            ASSERT_OK(CurrentDatabase().MoveNote(AddEntry(CurrentDatabase(), EntryType::Note, letter),
+                                                 OXDatabase::BottomOfNotes));
         OpenView(ViewType::Notebook);
         Trigger(Command::SortNotesByPosition);
     }
@@ -19,7 +20,7 @@ protected:
     {
         QString letters;
         for (const EntryId id : Listed())
-            letters += ReadEntry(Database(), id).Record().text;
+            letters += ReadEntry(CurrentDatabase(), id).Record().text;
         return letters;
     }
 
@@ -57,7 +58,7 @@ TEST_F(NotebookTest, ANoteDraggedFromAnotherViewIsNotPlaced)
     const QPoint firstLine = List().Pane().mapToGlobal(LinePoint(0));
     OpenView(ViewType::GlobalList).Window().setGeometry({{}, Size});
     const std::vector<EntryId> newestFirst = Listed();
-    ASSERT_EQ(ReadEntry(Database(), newestFirst.front()).Record().text, "c");
+    ASSERT_EQ(ReadEntry(CurrentDatabase(), newestFirst.front()).Record().text, "c");
 
     OXViewPane& pane = List().Pane();
     DragMouse(pane, LinePoint(0), pane.mapFromGlobal(firstLine));
@@ -68,8 +69,8 @@ TEST_F(NotebookTest, ANoteDraggedFromAnotherViewIsNotPlaced)
 TEST_F(NotebookTest, ANoteThatMayNotBeChangedStaysWhereItWasAndTheUserIsTold)
 {
     StartShared();
-    AddUser(Database(), "Ann");
-    TestDatabase ann(Database().Path(), "Ann");
+    AddUser(CurrentDatabase(), "Ann");
+    TestDatabase ann(CurrentDatabase().Path(), "Ann");
     const EntryId annsNote =
         AddEntry(ann, EntryType::Note, "c", [](EntryRecord& record) { record.rights.view = Sharing::Everyone; });
     ASSERT_OK(ann.MoveNote(annsNote, OXDatabase::BottomOfNotes));
@@ -101,7 +102,7 @@ TEST_F(NotebookTest, TheListScrollsWhileANoteIsHeldBelowIt)
 TEST_F(NotebookTest, FindDateMovesOnlyTheListByFollowUpDate)
 {
     for (const auto& [title, day] : {std::pair("a", 3), {"b", 1}, {"c", 2}}) {
-        AddEntry(Database(), EntryType::Note, title, [t = title, d = day](EntryRecord& note) {
+        AddEntry(CurrentDatabase(), EntryType::Note, title, [t = title, d = day](EntryRecord& note) {
             note.title = t;
             note.entryDate = TestNow.AddDays(d);
         });
@@ -113,7 +114,7 @@ TEST_F(NotebookTest, FindDateMovesOnlyTheListByFollowUpDate)
         Trigger(mode);
         QTest::mouseClick(&List().Pane(), Qt::LeftButton, {}, LinePoint(1));
         List().ShowDate(TestNow.AddDays(2));
-        EXPECT_EQ(ReadEntry(Database(), List().Pane().FocusEntryId()).Record().text, focused);
+        EXPECT_EQ(ReadEntry(CurrentDatabase(), List().Pane().FocusEntryId()).Record().text, focused);
     }
 }
 
@@ -125,7 +126,7 @@ TEST_F(NotebookTest, TheDialogMovesANoteToEitherEndUnlessItIsInUse)
     Position(1, "bottom");
     EXPECT_EQ(Letters(), "cba");
 
-    const OXEntry held = ReadEntry(Database(), Listed().at(1), ReadMode::ForChange);
+    const OXEntry held = ReadEntry(CurrentDatabase(), Listed().at(1), ReadMode::ForChange);
     Position(1, "top", "Unable to Position 1 entry(s) - entry in use, or no Modify rights.");
     script.ExpectMessage("Unable to Position");
     Drag(1, 0);

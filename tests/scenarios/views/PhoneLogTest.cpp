@@ -16,7 +16,7 @@ protected:
                                                   {"Warranty to Bo", 1, false},
                                                   {"Invoice from Cy", 2, true},
                                                   {"Invoice to Di", 3, false}}) {
-            ::AddEntry(Database(), EntryType::PhoneCall, text, [&](EntryRecord& record) {
+            ::AddEntry(CurrentDatabase(), EntryType::PhoneCall, text, [&](EntryRecord& record) {
                 record.entryDate = TestNow.AddDays(day);
                 record.incoming = incoming;
             });
@@ -28,7 +28,7 @@ protected:
     {
         QStringList texts;
         for (const EntryId id : Listed())
-            texts.append(ReadEntry(Database(), id).Record().text);
+            texts.append(ReadEntry(CurrentDatabase(), id).Record().text);
         return texts;
     }
 };

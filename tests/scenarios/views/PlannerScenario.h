@@ -19,9 +19,9 @@ protected:
 
     static EntryId AddDue(EntryType type, const QString& text, int daysAhead)
     {
-        return AddEntry(Database(), type, text, [=](EntryRecord& record) { record.entryDate = Day(daysAhead); });
+        return AddEntry(CurrentDatabase(), type, text, [=](EntryRecord& record) { record.entryDate = Day(daysAhead); });
     }
-    static EntryRecord Stored(EntryId id) { return ReadEntry(Database(), id).Record(); }
+    static EntryRecord Stored(EntryId id) { return ReadEntry(CurrentDatabase(), id).Record(); }
 
     template <typename Planner>
     Planner& Open(ViewType type)

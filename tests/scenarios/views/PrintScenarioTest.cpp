@@ -15,8 +15,8 @@ protected:
     void SetUp() override
     {
         EntryScenario::SetUp();
-        lee = AddAddress(Database(), "Ann", "Lee", "Harbor Design");
-        marsh = AddAddress(Database(), "Bo", "Marsh", "Alder Supply");
+        lee = AddAddress(CurrentDatabase(), "Ann", "Lee", "Harbor Design");
+        marsh = AddAddress(CurrentDatabase(), "Bo", "Marsh", "Alder Supply");
     }
 
     EntryId lee = NoEntry;
@@ -99,7 +99,7 @@ TEST_F(PrintScenarioTest, MailMergeOffersItsOwnStyles)
 
 TEST_F(PrintScenarioTest, TheCategorySetupPrintsItsListAfterAPreview)
 {
-    AddWhoCat(Database(), {{WhoCatFamily::Categories, WhoCatPart::PersonalNames}, "Harbor", "Clients"});
+    AddWhoCat(CurrentDatabase(), {{WhoCatFamily::Categories, WhoCatPart::PersonalNames}, "Harbor", "Clients"});
     const QString pdf = TestPath("categories.pdf");
     script.ExpectDialog("Category - Setup", [&](QDialog& setup) {
         script.ExpectDialog("Print", [](QDialog& print) { Click(print, "preview"); });

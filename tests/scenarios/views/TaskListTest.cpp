@@ -32,11 +32,11 @@ protected:
 
 TEST_F(TaskListTest, ADroppedTaskBecomesLikeThoseListed)
 {
-    const EntryId task = AddEntry(Database(), EntryType::Task, "Order paper");
-    const EntryId expense = AddEntry(Database(), EntryType::Expense, "Paper");
+    const EntryId task = AddEntry(CurrentDatabase(), EntryType::Task, "Order paper");
+    const EntryId expense = AddEntry(CurrentDatabase(), EntryType::Expense, "Paper");
     OpenSideBySide(Command::ShowFinishedTasks);
     DragToTaskList(expense);
-    EXPECT_FALSE(ReadEntry(Database(), expense).Record().submitted);
+    EXPECT_FALSE(ReadEntry(CurrentDatabase(), expense).Record().submitted);
     DragToTaskList(task);
     EXPECT_THAT(Listed(), ElementsAre(task));
 
@@ -44,15 +44,15 @@ TEST_F(TaskListTest, ADroppedTaskBecomesLikeThoseListed)
     EXPECT_THAT(Listed(), ElementsAre());
     DragToTaskList(task);
     EXPECT_THAT(Listed(), ElementsAre(task));
-    EXPECT_FALSE(ReadEntry(Database(), task).Record().finishedOn.HasDate());
+    EXPECT_FALSE(ReadEntry(CurrentDatabase(), task).Record().finishedOn.HasDate());
 }
 
 TEST_F(TaskListTest, AFailedWriteIsReported)
 {
-    const EntryId task = AddEntry(Database(), EntryType::Task, "Order paper");
-    ASSERT_OK(ReadEntry(Database(), task).FinishTask());
+    const EntryId task = AddEntry(CurrentDatabase(), EntryType::Task, "Order paper");
+    ASSERT_OK(ReadEntry(CurrentDatabase(), task).FinishTask());
     OpenSideBySide(Command::ShowTasksByDate);
-    ASSERT_OK(Database().Sql().Execute("PRAGMA query_only = ON"));
+    ASSERT_OK(CurrentDatabase().Sql().Execute("PRAGMA query_only = ON"));
 
     script.ExpectMessage("");
     DragToTaskList(task);

@@ -42,11 +42,11 @@ protected:
         Frame().resize(1280, 720);
         Preferences().SetBusinessDayStart(8 * MinutesPerHour);
         Preferences().SetBusinessDayEnd(17 * MinutesPerHour);
-        ann = AddWhoCat(Database(), {.kind = {}, .name = "Ann"}).AsSet();
-        ben = AddWhoCat(Database(), {.kind = {}, .name = "Ben"}).AsSet();
+        ann = AddWhoCat(CurrentDatabase(), {.kind = {}, .name = "Ann"}).AsSet();
+        ben = AddWhoCat(CurrentDatabase(), {.kind = {}, .name = "Ben"}).AsSet();
         const OXWhoCatItem group =
-            AddWhoCat(Database(), {.kind = {.part = WhoCatPart::PersonalGroups}, .name = "Sales"});
-        ASSERT_OK(Database().WhoCat().SetMembers(group, ann | ben));
+            AddWhoCat(CurrentDatabase(), {.kind = {.part = WhoCatPart::PersonalGroups}, .name = "Sales"});
+        ASSERT_OK(CurrentDatabase().WhoCat().SetMembers(group, ann | ben));
         sales = group.AsSet();
         OpenView(ViewType::TeamBoard).Window().showMaximized();
         Settle();
@@ -64,8 +64,8 @@ protected:
 
     static EntryId Book(const WhoCatBitSet& people, PackedDateTime begin, int minutes)
     {
-        const EntryId id = AddSchedule(Database(), "Appointment", begin, minutes);
-        EditEntry(Database(), id, [&](EntryRecord& record) { record.assignees = people; });
+        const EntryId id = AddSchedule(CurrentDatabase(), "Appointment", begin, minutes);
+        EditEntry(CurrentDatabase(), id, [&](EntryRecord& record) { record.assignees = people; });
         RefreshViews();
         return id;
     }
@@ -88,7 +88,8 @@ protected:
 
     static EntryDrag DragTo(OXOpentimePane& pane, int box, int slice, EntryId id)
     {
-        return {pane.mapToGlobal(pane.CellRect(box, slice).center()), {id, ReadEntry(Database(), id).Type(), TestNow}};
+        return {pane.mapToGlobal(pane.CellRect(box, slice).center()),
+                {id, ReadEntry(CurrentDatabase(), id).Type(), TestNow}};
     }
 
     static QColor ColourAt(QWidget& pane, QPoint point) { return pane.grab().toImage().pixelColor(point); }
@@ -100,7 +101,7 @@ protected:
         Click(dialog, "ok");
         Settle();
         const OXEntryCollector all(CollectorKind::AllByModification, Board().EntryQuery());
-        return ReadEntry(Database(), std::ranges::max(all.AllRows(), {}, &OXKey::id).id).Record();
+        return ReadEntry(CurrentDatabase(), std::ranges::max(all.AllRows(), {}, &OXKey::id).id).Record();
     }
 
     static void ExpectItem(const EntryRecord& item, PackedDateTime begin, int minutes, const WhoCatBitSet& people)
@@ -132,7 +133,7 @@ protected:
 
     static void BookWholeDays(const WhoCatBitSet& people, int days)
     {
-        EditEntry(Database(), Book(people, TestNow, 0),
+        EditEntry(CurrentDatabase(), Book(people, TestNow, 0),
                   [=](EntryRecord& record) { record.SetMultiDay(TestNow, TestNow.AddDays(days - 1)); });
         RefreshViews();
     }
@@ -281,7 +282,7 @@ TEST_F(TeamBoardTest, BarsShowConflictsAndFollowTheAttendeeToggles)
 TEST_F(TeamBoardTest, ADraggedRangeIsAddedForThePeopleOfItsColumn)
 {
     DragOver(Week(), 0, Slice(15), Slice(16));
-    ExpectItem(SaveNewEntry(), At(0, 15), 60, Database().Users().Record().OwnAssignee());
+    ExpectItem(SaveNewEntry(), At(0, 15), 60, CurrentDatabase().Users().Record().OwnAssignee());
 
     Invite(sales);
     DragOver(Day(), 1, Slice(10), Slice(9));
@@ -297,7 +298,7 @@ TEST_F(TeamBoardTest, ADraggedRangeIsAddedForThePeopleOfItsColumn)
     // Everybody but Ben, which the group of both does not bring back.
     Invite(ben, BooleanOperator::Not);
     DragOver(Week(), 0, Slice(11), Slice(12));
-    ExpectItem(SaveNewEntry(), At(0, 11), 60, ann | Database().Users().Record().OwnAssignee());
+    ExpectItem(SaveNewEntry(), At(0, 11), 60, ann | CurrentDatabase().Users().Record().OwnAssignee());
 }
 
 TEST_F(TeamBoardTest, TheZoomWindowListsWhatIsBehindABar)
@@ -331,7 +332,7 @@ TEST_F(TeamBoardTest, TheZoomWindowListsWhatIsBehindABar)
     OXViewPane& pane = Board().BrowseView()->Pane();
     DragMouse(pane, pane.ItemAt({0, 1})->rect.center(),
               pane.mapFromGlobal(Day().mapToGlobal(Day().CellRect(0, Slice(8)).center())));
-    ExpectItem(ReadEntry(Database(), bens).Record(), At(0, 8), 60, ann);
+    ExpectItem(ReadEntry(CurrentDatabase(), bens).Record(), At(0, 8), 60, ann);
 
     Invite(ann);
     EXPECT_FALSE(Board().BrowseView());
@@ -341,39 +342,40 @@ TEST_F(TeamBoardTest, ADropReassignsUnlessThereAreNoAttendeesAndLinksAMovedOccur
 {
     const EntryId item = Book(ann, At(0, 9), 45);
     ASSERT_OK(Board().DropEntry(DragTo(Week(), 1, Slice(11), item)));
-    ExpectItem(ReadEntry(Database(), item).Record(), At(1, 11), 45, ann);
+    ExpectItem(ReadEntry(CurrentDatabase(), item).Record(), At(1, 11), 45, ann);
 
     Invite(sales);
-    const EntryId task = AddEntry(Database(), EntryType::Task, "Plan the fair");
+    const EntryId task = AddEntry(CurrentDatabase(), EntryType::Task, "Plan the fair");
     EXPECT_EQ(Board().CanDrop(DragTo(Week(), 2, Slice(14), task)), DropEffect::Copy);
     ASSERT_OK(Board().DropEntry(DragTo(Week(), 2, Slice(14), task)));
-    ExpectItem(ReadEntry(Database(), Database().LinkedEntries(task).at(0)).Record(), At(2, 14), 30, ann | ben);
+    ExpectItem(ReadEntry(CurrentDatabase(), CurrentDatabase().LinkedEntries(task).at(0)).Record(), At(2, 14), 30,
+               ann | ben);
 
     const RecurrencePattern everyDay{.weekdaySet = RecurrencePattern::AllWeekdays};
-    const EntryId series = AddSeries(Database(), EntryType::Schedule, "Stand-up", everyDay, At(0, 8));
+    const EntryId series = AddSeries(CurrentDatabase(), EntryType::Schedule, "Stand-up", everyDay, At(0, 8));
     EntryDrag occurrence = DragTo(Week(), 2, Slice(15), series);
     occurrence.entry.date = At(1, 8);
     occurrence.entry.generatedOccurrence = true;
     ASSERT_OK(Board().DropEntry(occurrence));
-    EXPECT_FALSE(ReadEntry(Database(), series).IsOccurrence(At(1, 8)));
-    ASSERT_THAT(Database().LinkedEntries(series), testing::SizeIs(1));
-    const EntryRecord moved = ReadEntry(Database(), Database().LinkedEntries(series).at(0)).Record();
-    ExpectItem(moved, At(2, 15), ReadEntry(Database(), series).Record().duration.Minutes(), ann | ben);
+    EXPECT_FALSE(ReadEntry(CurrentDatabase(), series).IsOccurrence(At(1, 8)));
+    ASSERT_THAT(CurrentDatabase().LinkedEntries(series), testing::SizeIs(1));
+    const EntryRecord moved = ReadEntry(CurrentDatabase(), CurrentDatabase().LinkedEntries(series).at(0)).Record();
+    ExpectItem(moved, At(2, 15), ReadEntry(CurrentDatabase(), series).Record().duration.Minutes(), ann | ben);
 
     // An event of several days has no time to move: it keeps its days, all of them.
-    const EntryId fair = AddEntry(Database(), EntryType::Schedule, "Fair",
+    const EntryId fair = AddEntry(CurrentDatabase(), EntryType::Schedule, "Fair",
                                   [](EntryRecord& record) { record.SetMultiDay(At(0, 0), At(2, 0)); });
     EntryDrag fairDay = DragTo(Week(), 3, Slice(10), fair);
     fairDay.entry = {
         .id = fair, .type = EntryType::Schedule, .date = At(1, 0), .generatedOccurrence = true, .multiDay = true};
     ASSERT_OK(Board().DropEntry(fairDay));
-    const EntryRecord fairMoved = ReadEntry(Database(), fair).Record();
+    const EntryRecord fairMoved = ReadEntry(CurrentDatabase(), fair).Record();
     EXPECT_TRUE(fairMoved.IsMultiDay());
     EXPECT_EQ(fairMoved.entryDate, At(3, 0).WithMinute(NoTime));
     EXPECT_EQ(fairMoved.duration.ExtraDays(), 2);
     EXPECT_EQ(fairMoved.assignees, ann | ben);
 
-    const EntryId expense = AddEntry(Database(), EntryType::Expense, "Lunch");
+    const EntryId expense = AddEntry(CurrentDatabase(), EntryType::Expense, "Lunch");
     EXPECT_EQ(Board().CanDrop(DragTo(Week(), 2, Slice(14), expense)), DropEffect::Refused);
     EXPECT_EQ(Board().CanDrop(DragTo(Day(), 2, Slice(14), item)), DropEffect::Refused);
     Board().SetTopHour(23);

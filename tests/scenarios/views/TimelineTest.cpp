@@ -10,10 +10,10 @@ using Timeline = PlannerScenario;
 
 TEST_F(Timeline, OpensAtTodayAndMovesByDays)
 {
-    const EntryId past = AddSchedule(Database(), "Kick-off", At(10, 0, -40));
+    const EntryId past = AddSchedule(CurrentDatabase(), "Kick-off", At(10, 0, -40));
     const EntryId soon = AddDue(EntryType::Task, "Report", 3);
-    const EntryId later = AddSchedule(Database(), "Fair", At(10, 0, 100));
-    AddEntry(Database(), EntryType::Note, "No date");
+    const EntryId later = AddSchedule(CurrentDatabase(), "Fair", At(10, 0, 100));
+    AddEntry(CurrentDatabase(), EntryType::Note, "No date");
     auto& view = Open<OXTimelineView>(ViewType::Timeline);
     OXScrollBar& bar = view.Pane().VerticalScrollBar();
     EXPECT_THAT(InSight(view.Pane()), ElementsAre(soon, later));
@@ -28,7 +28,7 @@ TEST_F(Timeline, OpensAtTodayAndMovesByDays)
     Trigger(Command::MonthBack);
     EXPECT_EQ(bar.value(), 0);
 
-    const EntryId today = AddSchedule(Database(), "Lunch", At(12));
+    const EntryId today = AddSchedule(CurrentDatabase(), "Lunch", At(12));
     RefreshViews();
     EXPECT_THAT(InSight(view.Pane()), ElementsAre(past, today, soon, later));
     Trigger(Command::Today);
@@ -37,7 +37,7 @@ TEST_F(Timeline, OpensAtTodayAndMovesByDays)
 
 TEST_F(Timeline, EndTwiceReachesTheLastDayOfAnEndlessSeries)
 {
-    AddSeries(Database(), EntryType::Schedule, "Walk", {.weekdaySet = RecurrencePattern::AllWeekdays}, At(7));
+    AddSeries(CurrentDatabase(), EntryType::Schedule, "Walk", {.weekdaySet = RecurrencePattern::AllWeekdays}, At(7));
     const auto& view = Open<OXTimelineView>(ViewType::Timeline);
     Press(Qt::Key_End);
     Press(Qt::Key_End);

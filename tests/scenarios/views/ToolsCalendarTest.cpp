@@ -34,7 +34,7 @@ protected:
 
 TEST_F(ToolsCalendar, MovesTheTopViewToTheChosenDayAndTakesItsEntries)
 {
-    const EntryId meeting = AddSchedule(Database(), "Supplier meeting", At(10));
+    const EntryId meeting = AddSchedule(CurrentDatabase(), "Supplier meeting", At(10));
     auto& view = Open<OXDailyView>(ViewType::DailyPlanner);
     OpenCalendar();
     Trigger(Command::Calendar);

@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         EntryScenario::SetUp();
-        OXDatabase& db = Database();
+        OXDatabase& db = CurrentDatabase();
         AddSchedule(db, "Last month", PackedDateTime(2026, 2, 28, Noon), 45);
         standUp = AddSeries(db, EntryType::Schedule, "Stand-up", {}, March(9, 9));
         EditEntry(db, standUp, [](EntryRecord& record) { record.duration = DurationWord::OfMinutes(15); });
@@ -37,7 +37,7 @@ protected:
 
     static EntryId AddExpense(const QString& text, int type, qint64 amount)
     {
-        return AddEntry(Database(), EntryType::Expense, text, [&](EntryRecord& record) {
+        return AddEntry(CurrentDatabase(), EntryType::Expense, text, [&](EntryRecord& record) {
             record.expenseType = type;
             record.amount = amount;
         });
@@ -120,7 +120,7 @@ TEST_F(TotalsScenarioTest, AChangedTotalIsMarkedAndCloseAllClosesAll)
     RunTotals([&](QDialog& dialog) {
         Open(dialog, "ok", "Totals", [&](QDialog& totals) {
             EXPECT_FALSE(totals.findChild<QWidget*>("grandTotal"));
-            EditEntry(Database(), lunch, [](EntryRecord& record) { record.amount = 2000; });
+            EditEntry(CurrentDatabase(), lunch, [](EntryRecord& record) { record.amount = 2000; });
             Open(totals, "expensesDetails", "Detailed List of Expenses", [&](QDialog& expenses) {
                 Open(expenses, "type2Details", "Detailed List of Entries", [](QDialog& detail) {
                     SavePicture(detail, "totals-entries");

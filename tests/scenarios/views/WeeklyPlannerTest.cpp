@@ -19,7 +19,7 @@ protected:
 
 TEST_F(WeeklyPlanner, EntriesAreAddedToADayAndDraggedToAnother)
 {
-    const EntryId meeting = AddSchedule(Database(), "Meeting", At(14));
+    const EntryId meeting = AddSchedule(CurrentDatabase(), "Meeting", At(14));
     OXWeeklyView& view = OpenWeekly();
     Drag(view.Pane(Wednesday), Line(view.Pane(Wednesday), 0), view.Pane(Sunday), Line(view.Pane(Sunday), 0));
     EXPECT_EQ(Stored(meeting).entryDate, At(14, 0, 4));
@@ -63,9 +63,9 @@ TEST_F(WeeklyPlanner, MaximizingKeepsTheDayAndItsPane)
 
 TEST_F(WeeklyPlanner, ADropWhoseWriteFailsIsReportedAndTheEntryStays)
 {
-    const EntryId meeting = AddSchedule(Database(), "Meeting", At(14));
+    const EntryId meeting = AddSchedule(CurrentDatabase(), "Meeting", At(14));
     OXWeeklyView& view = OpenWeekly();
-    ASSERT_OK(Database().Sql().ExecuteScript(
+    ASSERT_OK(CurrentDatabase().Sql().ExecuteScript(
         "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON entries BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     script.ExpectMessage(DescribeResult(Result::InvalidArgument));
     Drag(view.Pane(Wednesday), Line(view.Pane(Wednesday), 0), view.Pane(Friday), Line(view.Pane(Friday), 0));
@@ -75,7 +75,7 @@ TEST_F(WeeklyPlanner, ADropWhoseWriteFailsIsReportedAndTheEntryStays)
 
 TEST_F(WeeklyPlanner, AMessageDroppedOnADayGivesATaskLinkedToItAndStaysAsItWas)
 {
-    const EntryId message = AddEntry(Database(), EntryType::Message, "Please call back");
+    const EntryId message = AddEntry(CurrentDatabase(), EntryType::Message, "Please call back");
     const PackedDateTime sent = Stored(message).entryDate;
     OXWeeklyView& view = OpenWeekly();
     const EntryDrag drag{.screenPoint = view.Pane(Friday).mapToGlobal(Line(view.Pane(Friday), 0).rect.center()),
@@ -87,14 +87,14 @@ TEST_F(WeeklyPlanner, AMessageDroppedOnADayGivesATaskLinkedToItAndStaysAsItWas)
     const std::vector<EntryId> added = InSight(view.Pane(Friday));
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(Stored(added.front()).type, EntryType::Task);
-    EXPECT_THAT(ReadEntry(Database(), added.front()).GetLinkedIds(), ElementsAre(message));
+    EXPECT_THAT(ReadEntry(CurrentDatabase(), added.front()).GetLinkedIds(), ElementsAre(message));
     EXPECT_EQ(Stored(message).type, EntryType::Message);
     EXPECT_EQ(Stored(message).entryDate, sent);
 }
 
 TEST_F(WeeklyPlanner, TheDateTheActiveDayAndTheEnlargedDayFollowEachOther)
 {
-    const EntryId walk = AddSchedule(Database(), "Walk", At(14, 0, 4));
+    const EntryId walk = AddSchedule(CurrentDatabase(), "Walk", At(14, 0, 4));
     OXWeeklyView& view = OpenWeekly();
     EXPECT_EQ(view.ActivePane(), &view.Pane(Wednesday));
     Press(Qt::Key_Tab);

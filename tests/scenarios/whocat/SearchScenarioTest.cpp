@@ -12,7 +12,7 @@ protected:
 
     static EntryId AddTask(const QString& text, int priority, const WhoCatBitSet& categories = {})
     {
-        return AddEntry(Database(), EntryType::Task, text, [&](EntryRecord& task) {
+        return AddEntry(CurrentDatabase(), EntryType::Task, text, [&](EntryRecord& task) {
             task.priority = priority;
             task.categories = categories;
         });
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(SearchScenarioTest, CombinedSearchesAreSavedWithTheViewAndCleared)
 {
-    const OXWhoCatItem home = AddWhoCat(Database(), {PersonalCategories, "Home"});
+    const OXWhoCatItem home = AddWhoCat(CurrentDatabase(), {PersonalCategories, "Home"});
     const EntryId wanted = AddTask("Budget review", 12);
     AddTask("Budget for the garden", 12, home.AsSet());
     AddTask("Budget archive", 50);
@@ -76,11 +76,11 @@ TEST_F(SearchScenarioTest, TheChoiceSearchesNarrowOnlyTheTypesTheyNameAndAreClea
 {
     AddTask("Plan the week", 12);
     const EntryId answered =
-        AddEntry(Database(), EntryType::PhoneCall, "Answered", [](EntryRecord& call) { call.callStatus = 3; });
-    AddEntry(Database(), EntryType::PhoneCall, "Unanswered");
-    AddEntry(Database(), EntryType::Expense, "Taxi", [](EntryRecord& cost) { cost.expenseType = 2; });
+        AddEntry(CurrentDatabase(), EntryType::PhoneCall, "Answered", [](EntryRecord& call) { call.callStatus = 3; });
+    AddEntry(CurrentDatabase(), EntryType::PhoneCall, "Unanswered");
+    AddEntry(CurrentDatabase(), EntryType::Expense, "Taxi", [](EntryRecord& cost) { cost.expenseType = 2; });
     const EntryId hotel =
-        AddEntry(Database(), EntryType::Expense, "Hotel", [](EntryRecord& cost) { cost.expenseType = 5; });
+        AddEntry(CurrentDatabase(), EntryType::Expense, "Hotel", [](EntryRecord& cost) { cost.expenseType = 5; });
     OpenView(ViewType::GlobalList);
 
     Search(Command::SearchByEntryType, "Entry Type",
@@ -101,9 +101,9 @@ TEST_F(SearchScenarioTest, TheChoiceSearchesNarrowOnlyTheTypesTheyNameAndAreClea
 
 TEST_F(SearchScenarioTest, ACustomSearchNarrowsTheAddressListUntilItIsCleared)
 {
-    const EntryId sandberg = AddAddress(Database(), "Jo", "Sandberg", "Bakery");
-    AddAddress(Database(), "Sam", "Sand", "Vineyard");
-    AddAddress(Database(), "Tom", "Young", "Bakers");
+    const EntryId sandberg = AddAddress(CurrentDatabase(), "Jo", "Sandberg", "Bakery");
+    AddAddress(CurrentDatabase(), "Sam", "Sand", "Vineyard");
+    AddAddress(CurrentDatabase(), "Tom", "Young", "Bakers");
     OpenView(ViewType::GlobalList);
     EXPECT_FALSE(Commands().IsEnabled(Command::CustomSearch));
     OpenView(ViewType::AddressList);
@@ -129,8 +129,8 @@ TEST_F(SearchScenarioTest, TimeScanStepsThePlannerFromDayToDayWithEntries)
 {
     const PackedDateTime dentist = TestNow.AddDays(10).StartOfDay();
     const PackedDateTime review = TestNow.AddDays(30).StartOfDay();
-    AddSchedule(Database(), "Dentist", dentist.WithMinute(9 * MinutesPerHour));
-    AddSchedule(Database(), "Review", review.WithMinute(14 * MinutesPerHour));
+    AddSchedule(CurrentDatabase(), "Dentist", dentist.WithMinute(9 * MinutesPerHour));
+    AddSchedule(CurrentDatabase(), "Review", review.WithMinute(14 * MinutesPerHour));
     OpenView(ViewType::AddressList);
     EXPECT_FALSE(Commands().IsEnabled(Command::TimeScan));
     View& planner = OpenView(ViewType::DailyPlanner);
@@ -157,8 +157,8 @@ TEST_F(SearchScenarioTest, TimeScanStepsThePlannerFromDayToDayWithEntries)
 
 TEST_F(SearchScenarioTest, ADeletedCategoryLeavesTheOpenAndTheLastSearch)
 {
-    AddWhoCat(Database(), {PersonalCategories, "Home"});
-    AddWhoCat(Database(), {PersonalCategories, "Work"});
+    AddWhoCat(CurrentDatabase(), {PersonalCategories, "Home"});
+    AddWhoCat(CurrentDatabase(), {PersonalCategories, "Work"});
     OpenView(ViewType::GlobalList);
     Search(Command::SearchByCategory, "Category", [](QDialog& dialog) { ClickLine(dialog, "personal", "Home"); });
     ASSERT_TRUE(Commands().IsChecked(Command::SearchByCategory));

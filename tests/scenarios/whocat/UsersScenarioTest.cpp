@@ -23,12 +23,12 @@ protected:
             Click(dialog, "ok");
         });
         ASSERT_TRUE(Start({"-x" + path}));
-        ann = AddUser(Database(), "Ann");
+        ann = AddUser(CurrentDatabase(), "Ann");
     }
 
     static int RunAnnsProgram(const QString& action)
     {
-        return QProcess::execute(PeerProgram("colleague"), {Database().Path(), "Ann", action});
+        return QProcess::execute(PeerProgram("colleague"), {CurrentDatabase().Path(), "Ann", action});
     }
 
     /// Returns whether the program works as Ann afterwards.
@@ -44,7 +44,7 @@ protected:
                 Click(dialog, "cancel");
         });
         Trigger(Command::Proxy);
-        return Database().CurrentUser() == ann;
+        return CurrentDatabase().CurrentUser() == ann;
     }
 
     void InSetup(Command command, const DialogScript::Step& step)
@@ -61,9 +61,9 @@ protected:
 
 TEST_F(UsersScenarioTest, AGroupIsAddedFromAnEntrySearchedForAndDeletedWithTransfer)
 {
-    const OXWhoCatItem archive = AddWhoCat(Database(), {SharedCategories, "Archive"});
-    AddEntry(Database(), EntryType::Task, "Water the plants");
-    const EntryId task = AddEntry(Database(), EntryType::Task, "Book the stand");
+    const OXWhoCatItem archive = AddWhoCat(CurrentDatabase(), {SharedCategories, "Archive"});
+    AddEntry(CurrentDatabase(), EntryType::Task, "Water the plants");
+    const EntryId task = AddEntry(CurrentDatabase(), EntryType::Task, "Book the stand");
     const auto tickGroup = [&](QDialog& dialog) {
         script.ExpectDialog("Select Group", [](QDialog& members) {
             Click(members, "group");
@@ -80,7 +80,7 @@ TEST_F(UsersScenarioTest, AGroupIsAddedFromAnEntrySearchedForAndDeletedWithTrans
         ChooseFromMenu(dialog, "add", "Shared Category Group");
         Click(dialog, "ok");
     });
-    EditEntry(Database(), task,
+    EditEntry(CurrentDatabase(), task,
               [](EntryRecord& record) { OpenAssignmentDialog(nullptr, AssignmentField::Categories, record); });
 
     View& view = OpenView(ViewType::GlobalList);
@@ -103,7 +103,7 @@ TEST_F(UsersScenarioTest, AGroupIsAddedFromAnEntrySearchedForAndDeletedWithTrans
         Click(dialog, "delete");
         EXPECT_EQ(LinesOf(dialog, "shared"), QStringList{"Archive"});
     });
-    EXPECT_EQ(ReadEntry(Database(), task).Record().categories, archive.AsSet());
+    EXPECT_EQ(ReadEntry(CurrentDatabase(), task).Record().categories, archive.AsSet());
 }
 
 TEST_F(UsersScenarioTest, AProxyIsGrantedUsedEndedAndRevoked)
@@ -114,12 +114,14 @@ TEST_F(UsersScenarioTest, AProxyIsGrantedUsedEndedAndRevoked)
     ASSERT_TRUE(TryProxy());
     EXPECT_FALSE(ActiveView());
     EXPECT_FALSE(Commands().IsEnabled(Command::DeleteDatabase));
-    EXPECT_EQ(ReadEntry(Database(), AddEntry(Database(), EntryType::Note, "For Ann")).Record().rights.owner, ann);
+    EXPECT_EQ(
+        ReadEntry(CurrentDatabase(), AddEntry(CurrentDatabase(), EntryType::Note, "For Ann")).Record().rights.owner,
+        ann);
 
     for (const auto& [answer, user] : {std::pair(Answer::No, ann), {Answer::Yes, SupervisorUser}}) {
         script.ExpectMessage("Terminate proxy session?", answer);
         Trigger(Command::Proxy);
-        EXPECT_EQ(Database().CurrentUser(), user);
+        EXPECT_EQ(CurrentDatabase().CurrentUser(), user);
     }
     ASSERT_EQ(RunAnnsProgram("revoke"), 0);
     EXPECT_FALSE(TryProxy("has not granted"));
@@ -130,13 +132,13 @@ TEST_F(UsersScenarioTest, AProxyIsGrantedUsedEndedAndRevoked)
     ASSERT_EQ(RunAnnsProgram("revoke"), 0);
     script.ExpectMessage("Ann has taken back your proxy rights");
     PassTime(500ms);
-    EXPECT_EQ(Database().CurrentUser(), SupervisorUser);
+    EXPECT_EQ(CurrentDatabase().CurrentUser(), SupervisorUser);
 }
 
 TEST_F(UsersScenarioTest, AnEntryBegunBeforeAProxySessionIsSettledAsItsAuthor)
 {
     ASSERT_EQ(RunAnnsProgram("grant"), 0);
-    const EntryId earlier = AddEntry(Database(), EntryType::Note, "Earlier");
+    const EntryId earlier = AddEntry(CurrentDatabase(), EntryType::Note, "Earlier");
     OXEntryModify& note = New(Command::NewNote);
     Perform(note, {"note:Mine"});
     const auto proxyAnswering = [&](Answer answer) {
@@ -151,11 +153,11 @@ TEST_F(UsersScenarioTest, AnEntryBegunBeforeAProxySessionIsSettledAsItsAuthor)
     };
 
     proxyAnswering(Answer::Cancel);
-    EXPECT_EQ(Database().CurrentUser(), SupervisorUser);
+    EXPECT_EQ(CurrentDatabase().CurrentUser(), SupervisorUser);
     EXPECT_EQ(EntryDialogs().All(), std::vector<EntryDialog*>{&note});
 
     proxyAnswering(Answer::Yes);
-    EXPECT_EQ(Database().CurrentUser(), ann);
+    EXPECT_EQ(CurrentDatabase().CurrentUser(), ann);
     EXPECT_TRUE(EntryDialogs().IsEmpty());
     script.ExpectMessage("Terminate proxy session?", Answer::Yes);
     Trigger(Command::Proxy);
@@ -172,7 +174,7 @@ TEST_F(UsersScenarioTest, ADatabaseOpenedDuringAProxySessionIsOpenedAsTheOneWhoL
 
     const QString home = CreateDatabase("home");
     ASSERT_OK(App().OpenDatabase(home));
-    EXPECT_EQ(Database().Users().CurrentUserName(), "Supervisor");
+    EXPECT_EQ(CurrentDatabase().Users().CurrentUserName(), "Supervisor");
     const std::vector<RecentDatabase> recent = KVLastPath().Recent("Supervisor");
     ASSERT_FALSE(recent.empty());
     EXPECT_EQ(recent.front().Path(), home);
@@ -181,7 +183,7 @@ TEST_F(UsersScenarioTest, ADatabaseOpenedDuringAProxySessionIsOpenedAsTheOneWhoL
 TEST_F(UsersScenarioTest, TablesThatAnotherProgramHoldsCannotBeChanged)
 {
     QProcess colleague;
-    colleague.start(PeerProgram("colleague"), {Database().Path(), "Ann", "reserve"});
+    colleague.start(PeerProgram("colleague"), {CurrentDatabase().Path(), "Ann", "reserve"});
     ASSERT_TRUE(colleague.waitForReadyRead());
     InSetup(Command::SetupAssignees, [&](QDialog& dialog) {
         ClickLine(dialog, "shared", "Ann");
@@ -195,9 +197,9 @@ TEST_F(UsersScenarioTest, TablesThatAnotherProgramHoldsCannotBeChanged)
 TEST_F(UsersScenarioTest, ANewUserInAReusedSlotInheritsNothing)
 {
     const OXWhoCatItem team =
-        AddWhoCat(Database(), {SharedAssigneeGroups, "Team", "", true, WhoCatBitSet::OfUser(ann)});
-    const EntryId task =
-        AddEntry(Database(), EntryType::Task, "Report", [&](EntryRecord& record) { record.assignees.SetUser(ann); });
+        AddWhoCat(CurrentDatabase(), {SharedAssigneeGroups, "Team", "", true, WhoCatBitSet::OfUser(ann)});
+    const EntryId task = AddEntry(CurrentDatabase(), EntryType::Task, "Report",
+                                  [&](EntryRecord& record) { record.assignees.SetUser(ann); });
     ASSERT_EQ(RunAnnsProgram("grant"), 0);
     script.ExpectDialog("Proxy Login", [&](QDialog& dialog) {
         script.ExpectDialog("Grant/Revoke", [](QDialog& grants) {
@@ -208,7 +210,7 @@ TEST_F(UsersScenarioTest, ANewUserInAReusedSlotInheritsNothing)
         Click(dialog, "cancel");
     });
     Trigger(Command::Proxy);
-    ASSERT_TRUE(Database().Users().Record().GetProxyGrants().HasUser(ann));
+    ASSERT_TRUE(CurrentDatabase().Users().Record().GetProxyGrants().HasUser(ann));
 
     InSetup(Command::SetupAssignees, [&](QDialog& dialog) {
         ClickLine(dialog, "shared", "Ann");
@@ -222,11 +224,11 @@ TEST_F(UsersScenarioTest, ANewUserInAReusedSlotInheritsNothing)
         ChooseFromMenu(dialog, "add", "User");
     });
 
-    ASSERT_EQ(Database().Users().FindUser("Zoe").ValueOr(0), ann);
-    EXPECT_TRUE(Database().WhoCat().GetMembership(team).IsEmpty());
-    EXPECT_FALSE(ReadEntry(Database(), task).Record().assignees.HasUser(ann));
-    EXPECT_TRUE(Database().Users().Record().GetProxyGrants().IsEmpty());
-    EXPECT_EQ(Database().Users().ProxyLogin("Zoe"), Result::AccessDenied);
+    ASSERT_EQ(CurrentDatabase().Users().FindUser("Zoe").ValueOr(0), ann);
+    EXPECT_TRUE(CurrentDatabase().WhoCat().GetMembership(team).IsEmpty());
+    EXPECT_FALSE(ReadEntry(CurrentDatabase(), task).Record().assignees.HasUser(ann));
+    EXPECT_TRUE(CurrentDatabase().Users().Record().GetProxyGrants().IsEmpty());
+    EXPECT_EQ(CurrentDatabase().Users().ProxyLogin("Zoe"), Result::AccessDenied);
 }
 
 } // namespace

@@ -94,7 +94,7 @@ void AppTest::Select(const std::vector<EntryId>& ids)
 {
     Selection().Clear();
     for (const EntryId id : ids) {
-        const OXEntry entry = ReadEntry(Database(), id);
+        const OXEntry entry = ReadEntry(CurrentDatabase(), id);
         Selection().Add({id, entry.Type(), entry.StartDate(), entry.Record().IsSeries(), entry.IsMultiDay()});
     }
 }

@@ -8,7 +8,8 @@
 #include "support/Widgets.h"
 
 /// Each test begins with the program running on a new single-user database, with no view open. One that needs another
-/// beginning overrides SetUp and calls Start itself. Database(), Selection() and the rest of the shell work as usual.
+/// beginning overrides SetUp and calls Start itself. CurrentDatabase(), Selection() and the rest of the shell work as
+/// usual.
 class AppTest : public testing::Test {
 protected:
     AppTest();

@@ -73,7 +73,7 @@ OXExportDialog::OXExportDialog(QWidget* parent)
     : OXMergeDialog(help::NativeExport, parent, "Export")
     , m_formats(Named<OXODListBox>("formats"))
     , m_whichEntries(new WhichEntriesBox)
-    , m_fieldOrders(new FieldOrderPage(Database()))
+    , m_fieldOrders(new FieldOrderPage(CurrentDatabase()))
     , m_file(new FileNameRow("E&xport To:", FileNameRow::Purpose::Save))
     , m_progress(new KVThermometerFeedback)
     , m_names(new QButtonGroup(this))
@@ -170,7 +170,7 @@ bool OXExportDialog::CanClose()
 void OXExportDialog::SaveSettings(const ExportRequest& request) const
 {
     if (request.format == ExportFormat::Ascii)
-        SaveFieldOrders(Database(), request.fieldOrders);
+        SaveFieldOrders(CurrentDatabase(), request.fieldOrders);
 
     OXInitFile settings;
     settings.CreateSection(ExportSection);
@@ -189,7 +189,7 @@ void OXExportDialog::Run(const ExportRequest& request)
     const Fallible<OXEntrySet> ids = m_whichEntries->SelectEntries(*m_progress);
     if (!Succeeded(ids.Status(), text::UnableToExport))
         return;
-    const std::optional<qsizetype> exported = RunExport(Database(), *ids, request, *m_progress);
+    const std::optional<qsizetype> exported = RunExport(CurrentDatabase(), *ids, request, *m_progress);
     // The mail program takes over from an e-mail export, and the views show what a deletion did.
     if (exported && request.WritesFile() && request.format != ExportFormat::Email) {
         m_progress->End();

@@ -13,7 +13,7 @@
 
 WhichEntriesBox::WhichEntriesBox()
     : QGroupBox("Which Entries")
-    , m_query(Database())
+    , m_query(CurrentDatabase())
     , m_selected(Named<QRadioButton>("selected", "Se&lected"))
     , m_inSearch(Named<QRadioButton>("allInSearch", "All in Sea&rch"))
     , m_modifiedSince(new DateCondition("modifiedSince", "&Modified Since:", this))
@@ -61,7 +61,7 @@ Fallible<OXEntrySet> WhichEntriesBox::SelectEntries(KVTaskFeedbackProtocol& feed
         return ids;
     }
     if (!m_inSearch->isChecked()) {
-        KVViewQuery everything(Database());
+        KVViewQuery everything(CurrentDatabase());
         everything.SelectAll();
         return everything.CollectSearchIds(feedback);
     }

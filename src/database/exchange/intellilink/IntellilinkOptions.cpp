@@ -90,7 +90,7 @@ void IntellilinkOptions::StartChosenTranslator() const
     StoreTranslatorChoice();
     if (m_list->selectedItems().isEmpty())
         return;
-    const Result result = StartTranslator(m_translators[m_list->currentRow()], m_job, Database().Path());
+    const Result result = StartTranslator(m_translators[m_list->currentRow()], m_job, CurrentDatabase().Path());
     if (result == Result::Busy)
         ShowInformation("IntelliLink is currently active, please finish any prior sessions before proceeding.");
     else

@@ -16,7 +16,8 @@ OXImportUser::OXImportUser(QWidget* parent, const QString& name, bool mayAdd)
     , m_add(Named<QRadioButton>("add", "Add this user to the database"))
     , m_assign(Named<QRadioButton>("assign"))
 {
-    m_assign->setText("Assign this user's entries to " + Database().Users().CurrentUserName().replace(u'&', "&&"));
+    m_assign->setText("Assign this user's entries to " +
+                      CurrentDatabase().Users().CurrentUserName().replace(u'&', "&&"));
     QLabel* notice = CreateLabel(QString("The user named '%1' is not a member of this database.").arg(name));
     notice->setObjectName("notice");
     auto* skip = Named<QRadioButton>("skip", "Skip this user's entries.");

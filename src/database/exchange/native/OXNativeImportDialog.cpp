@@ -61,7 +61,7 @@ void OXNativeImportDialog::Import(const QByteArray& file)
     m_progress->Begin("Importing...");
 
     OXNativeImportUIFunctor questions(this);
-    KVImportEngine importer(Database(), questions);
+    KVImportEngine importer(CurrentDatabase(), questions);
     const qint64 entriesBefore = CountVisibleEntries();
     const Result result = importer.Import(file, *m_progress);
     if (result == Result::Damaged)

@@ -236,7 +236,7 @@ void OXAsciiImportDialog::FillLists()
     std::vector<KVDragNDropListBox::Line> fields;
     for (const FieldKind field : OfferedFields(m_type)) {
         if (m_mapping.ColumnOf(m_type, field) < 0)
-            fields.push_back({field, {FieldDisplayName(Database(), m_type, field)}});
+            fields.push_back({field, {FieldDisplayName(CurrentDatabase(), m_type, field)}});
     }
     m_fields->SetLines(fields);
 
@@ -244,7 +244,7 @@ void OXAsciiImportDialog::FillLists()
     for (int column = 0; column < m_shownValues.size(); ++column) {
         const FieldKind field = m_mapping.FieldAt(m_type, column);
         values.push_back(
-            {field, {FieldDisplayName(Database(), m_type, field), FormatFieldValue(m_shownValues[column])}});
+            {field, {FieldDisplayName(CurrentDatabase(), m_type, field), FormatFieldValue(m_shownValues[column])}});
     }
     m_values->SetLines(values);
 }
@@ -289,7 +289,7 @@ void OXAsciiImportDialog::RunImport()
     if (m_skipFirst->isChecked())
         static_cast<void>(reader.ReadRecord());
 
-    KVDBAsciiImport importer(Database(), m_mapping);
+    KVDBAsciiImport importer(CurrentDatabase(), m_mapping);
     OXThermoDialogBase progress(this, "Ascii Import Progress");
     progress.Begin("Importing...");
     const qint64 entriesBefore = CountVisibleEntries();
