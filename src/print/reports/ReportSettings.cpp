@@ -8,6 +8,7 @@
 #include "report/Lengths.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -439,6 +440,33 @@ void WriteWordProcessor(OXInitFile& settings, const ReportParams& params)
     settings.WriteShort(PageSizeKey, 0);
 }
 
+/// A continuous form has no margin of its own in the settings: it is told by how often the column pitch goes into
+/// the width of the whole form, as the forms stored by earlier versions expect.
+int ContinuousLeftMargin(int totalWidth, int columnPitch)
+{
+    constexpr qint64 Scale = 100;
+    if (columnPitch == 0)
+        return 0;
+    const qint64 margin = totalWidth * Scale / columnPitch;
+    return static_cast<int>(
+        std::clamp<qint64>(margin, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+/// A margin or distance that would not fit beside one label is taken for a mistyped form, and the usual value of
+/// the custom form stands in its place.
+void HoldWithinLabel(LabelForm& form)
+{
+    const LabelForm usual;
+    if (form.topMargin > form.height)
+        form.topMargin = usual.topMargin;
+    if (form.leftMargin > form.width)
+        form.leftMargin = usual.leftMargin;
+    if (form.columnDistance > form.width)
+        form.columnDistance = usual.columnDistance;
+    if (form.rowDistance > form.height)
+        form.rowDistance = usual.rowDistance;
+}
+
 } // namespace
 
 void SetStyleDefaults(ReportParams& params, PrintStyle style)
@@ -539,6 +567,7 @@ LabelForm ReadCustomForm(PrintStyle style)
     form.width = length(4);
     form.across = std::max(1, items[5].toInt());
     qsizetype next = 6;
+    int totalWidth = 0;
     if (laser) {
         form.down = std::max(1, items[next++].toInt());
         form.topMargin = length(next++);
@@ -546,13 +575,15 @@ LabelForm ReadCustomForm(PrintStyle style)
     } else {
         form.down = 1;
         form.topMargin = 0;
-        ++next; // the width of the whole form, which the pitch already tells
-        form.leftMargin = 0;
+        totalWidth = length(next++);
     }
     const int columnPitch = length(next++);
     const int rowPitch = length(next);
+    if (!laser)
+        form.leftMargin = ContinuousLeftMargin(totalWidth, columnPitch);
     form.columnDistance = columnPitch == 0 ? 0 : std::max(0, columnPitch - form.width);
     form.rowDistance = rowPitch == 0 ? 0 : std::max(0, rowPitch - form.height);
+    HoldWithinLabel(form);
     return form;
 }
 

@@ -195,6 +195,38 @@ TEST_F(ReportSettings, FormsInMillimetresAndContinuousFormsAreRead)
     EXPECT_EQ(written.ReadList("CUSTOM").value(6).toDouble(), 8.25);
 }
 
+TEST_F(ReportSettings, AStoredFormIsHeldAgainstTheSizeOfOneLabel)
+{
+    struct Case {
+        const char* what;
+        QStringList record;
+        int topMargin, leftMargin, columnDistance, rowDistance;
+    };
+    const Case cases[] = {
+        {"a sheet that fits", {"Custom", "L", "in", "1", "3", "2", "5", "1", "3", "6", "2"}, 1000, 3000, 3000, 1000},
+        {"a sheet whose margins and distances overrun the label",
+         {"Custom", "L", "in", "1", "3", "2", "5", "1.001", "3.5", "6.5", "2.25"},
+         500,
+         188,
+         125,
+         0},
+        {"a continuous form", {"Custom", "D", "in", "1", "4", "2", "8.5", "4.25", "1.5"}, 0, 200, 250, 500},
+        {"a continuous form without a pitch", {"Custom", "D", "in", "1", "4", "2", "8.5", "0", "0"}, 0, 0, 0, 0},
+        {"a continuous form of narrow labels", {"Custom", "D", "in", "1", "0.5", "2", "8", "0.5", "1"}, 0, 188, 0, 0},
+    };
+    for (const Case& test : cases) {
+        OXInitFile settings;
+        settings.CreateSection(SettingsSectionOf(PrintStyle::Labels));
+        settings.WriteList("CUSTOM", test.record);
+        ASSERT_OK(settings.Commit());
+        const LabelForm form = ReadCustomForm(PrintStyle::Labels);
+        EXPECT_EQ(form.topMargin, test.topMargin) << test.what;
+        EXPECT_EQ(form.leftMargin, test.leftMargin) << test.what;
+        EXPECT_EQ(form.columnDistance, test.columnDistance) << test.what;
+        EXPECT_EQ(form.rowDistance, test.rowDistance) << test.what;
+    }
+}
+
 TEST(PrintStyles, EachViewPrintsWithItsOwnStyle)
 {
     EXPECT_EQ(StyleForView(ViewType::AddressList), PrintStyle::AddressBook);
