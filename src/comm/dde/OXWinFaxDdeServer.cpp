@@ -157,6 +157,12 @@ bool BeginsWith(const QString& text, const QString& beginning)
     return text.startsWith(beginning, Qt::CaseInsensitive);
 }
 
+/// A part of the seek text that the fax program left empty asks nothing of its field, even of one never filled in.
+bool PartMatches(const QString& field, const QString& part)
+{
+    return part.isEmpty() || BeginsWith(field, part);
+}
+
 /// Country code, area code, local number and extension; or the whole number in the third place.
 QStringList PhoneGroup(const KVPhoneField& phone)
 {
@@ -312,8 +318,8 @@ bool OXPhonebookConversation::Seek()
         if (entry.ReadById(m_result[at]) != Result::Ok)
             continue;
         const AddressFields& address = entry.Record().address;
-        if (BeginsWith(address.lastName, lastName) && BeginsWith(address.firstName, firstName) &&
-            BeginsWith(address.company, company)) {
+        if (PartMatches(address.lastName, lastName) && PartMatches(address.firstName, firstName) &&
+            PartMatches(address.company, company)) {
             m_index = static_cast<int>(at) + 1;
             return true;
         }

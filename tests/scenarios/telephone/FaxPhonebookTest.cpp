@@ -72,3 +72,12 @@ TEST_F(FaxPhonebook, SeekFindsTheFirstNameThatBeginsLikeTheSeekTextAndUnknownTex
     EXPECT_THAT(answers, testing::ElementsAre("refused", "refused", "ok", "ok", "3|", "ok", "Smith, Bo|", "ok",
                                               "Smith, Cy|", "refused", "refused", "|"));
 }
+
+TEST_F(FaxPhonebook, AnEmptyPartOfTheSeekTextMatchesAFieldThatWasNeverFilledIn)
+{
+    AddAddress(CurrentDatabase(), "Dee", "Jones");
+    AddAddress(CurrentDatabase(), {}, "Young", "Young Farms");
+    const QStringList answers = Read({"StartSearch=P", "EndSearch=P", "Seek=Young\t\tyoung", "Index",
+                                      "Seek=jones\tdee\t", "FullName", "Seek=jones\tdee\tacme"});
+    EXPECT_THAT(answers, testing::ElementsAre("ok", "ok", "ok", "5|", "ok", "Jones, Dee|", "refused"));
+}
