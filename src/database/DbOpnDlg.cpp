@@ -51,13 +51,13 @@ QString StartDirectory(Kind kind)
 {
     if (kind != Kind::Open)
         return CurrentDatabase().Path().isEmpty() ? QString() : CurrentDatabase().Directory();
-    const std::vector<RecentDatabase> recent = KVLastPath().Recent(DatabaseHost::Get()->UserName());
+    const std::vector<RecentDatabase> recent = KVLastPath().Recent(DatabaseHost::Require().UserName());
     return recent.empty() ? QString() : recent.front().directory;
 }
 
 QString FirstUserOfNewDatabase()
 {
-    const QString name = DatabaseHost::Get()->UserName();
+    const QString name = DatabaseHost::Require().UserName();
     return name.isEmpty() ? "Supervisor" : name;
 }
 
@@ -200,7 +200,7 @@ bool DbOpnDlg::CreateDatabase()
 {
     const QString previousPath = OpenDatabasePath();
     const DatabaseKind type = m_multiUser->isChecked() ? DatabaseKind::Network : DatabaseKind::SingleUser;
-    DatabaseHost::Get()->CloseDatabase();
+    DatabaseHost::Require().CloseDatabase();
     if (!Succeeded(CurrentDatabase().Create(m_path, type, FirstUserOfNewDatabase()),
                    "The database cannot be created.")) {
         ReopenDatabase(previousPath);
@@ -214,13 +214,13 @@ bool DbOpnDlg::RenameDatabase()
     if (!Succeeded(CurrentDatabase().Rename(m_path), "The database cannot be renamed."))
         return Refuse(m_name);
     CurrentDatabase().Listener().NotifyUi(CurrentDatabase().Name());
-    ReportError(KVLastPath().AddRecent(m_path, DatabaseHost::Get()->UserName()));
+    ReportError(KVLastPath().AddRecent(m_path, DatabaseHost::Require().UserName()));
     return true;
 }
 
 bool DbOpnDlg::OpenChosenDatabase(const QString& previousPath)
 {
-    const Result result = DatabaseHost::Get()->OpenDatabase(m_path);
+    const Result result = DatabaseHost::Require().OpenDatabase(m_path);
     if (result == Result::Ok)
         return true;
     if (result == Result::NotADatabase)

@@ -15,7 +15,7 @@ bool CloseViewsForDatabaseChange()
 {
     if (LinkMode* linking = LinkMode::Get())
         linking->EndLinkMode();
-    const bool closed = ViewHost::Get()->CloseAllViews();
+    const bool closed = ViewHost::Require().CloseAllViews();
     if (!closed)
         ShowInformation(text::CloseViewsFirst, text::ProductName);
     return closed;
@@ -23,7 +23,7 @@ bool CloseViewsForDatabaseChange()
 
 bool ReopenDatabase(const QString& previousPath)
 {
-    return !previousPath.isEmpty() && DatabaseHost::Get()->OpenDatabase(previousPath) == Result::Ok;
+    return !previousPath.isEmpty() && DatabaseHost::Require().OpenDatabase(previousPath) == Result::Ok;
 }
 
 OpenViews::OpenViews()
@@ -39,7 +39,7 @@ void OpenViews::Reopen() const
         return;
     for (const ViewType type : m_types) {
         if (!Views().FirstOfType(type))
-            ViewHost::Get()->OpenView(type);
+            ViewHost::Require().OpenView(type);
     }
     if (View* active = Views().FirstOfType(m_active))
         BringToTop(active->Window());

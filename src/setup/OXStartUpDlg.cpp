@@ -46,8 +46,8 @@ Result OXStartUpDlg::Save()
     preferences.SetStartMinimized(m_startMinimized->isChecked());
     preferences.SetStartupStyle(style);
     if (style == StartupStyle::SavedViews)
-        KV_TRY(ViewHost::Get()->SaveStartupViews());
+        KV_TRY(ViewHost::Require().SaveStartupViews());
     else if (style == StartupStyle::StartupScreen)
-        ViewHost::Get()->ClearStartupViews();
+        ViewHost::Require().ClearStartupViews();
     return preferences.Save();
 }

@@ -53,7 +53,7 @@ void OpenEntry(EntryId id, PackedDateTime day)
 {
     if (EntryDialogs().Activate(id))
         return;
-    const Result result = EntryEditing::Get()->ModifyEntry(id, day);
+    const Result result = EntryEditing::Require().ModifyEntry(id, day);
     if (result != Result::Ok && result != Result::Cancelled)
         ShowEntriesInUseMessage("Modify", 1, "Modify");
 }

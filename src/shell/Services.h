@@ -1,4 +1,5 @@
-// The services that higher folders provide to lower ones. Each is reached by its Get(), which may return null.
+// The services that higher folders provide to lower ones. Those that the application always has are reached by
+// Require(); the others, and any from code that may run without the application, by Get(), which may return null.
 #pragma once
 
 #include "engine/KVDBListener.h"
@@ -24,7 +25,7 @@ enum class WhoCatFamily;
 struct KVPhoneField;
 
 /// The application, as the owner of the database. A path is a directory and a name, without an extension.
-class DatabaseHost : public Service<DatabaseHost> {
+class DatabaseHost : public Service<DatabaseHost, Presence::Always> {
 public:
     /// Closes the open database, opens that one and puts it at the top of the recent list. The views must be closed.
     /// Reports every failure but AccessDenied, NotADatabase and LoginRefused.
@@ -39,7 +40,7 @@ public:
 };
 
 /// The main window, as the owner of the views.
-class ViewHost : public Service<ViewHost> {
+class ViewHost : public Service<ViewHost, Presence::Always> {
 public:
     /// Brings up the open view of that type, or opens one. Null when that is not possible.
     virtual View* OpenView(ViewType type) = 0;
@@ -55,7 +56,7 @@ public:
 enum class AddressChoice { Work, Home };
 
 /// The entry dialog and its companions. The commands of the Edit menu that need them are enabled while this exists.
-class EntryEditing : public Service<EntryEditing> {
+class EntryEditing : public Service<EntryEditing, Presence::Always> {
 public:
     using Prefill = std::function<void(OXEntry&)>;
 
@@ -79,7 +80,7 @@ public:
 };
 
 /// The dialog that asks how to deal with something in the in-basket.
-class MessageResponder : public Service<MessageResponder> {
+class MessageResponder : public Service<MessageResponder, Presence::Always> {
 public:
     virtual std::optional<MessageResponse> ShowIncomingMessage(IncomingKind kind, EntryType type) = 0;
 };
@@ -92,20 +93,20 @@ public:
 };
 
 /// The dialogs behind EditSearchCriteria and the Find command.
-class SearchDialogs : public Service<SearchDialogs> {
+class SearchDialogs : public Service<SearchDialogs, Presence::Always> {
 public:
     /// Runs the dialog of one criterion, and stores the user's choice in the query.
     virtual SearchOutcome EditCriterion(KVViewQuery& query, SearchKind kind, QWidget* parent) = 0;
     virtual std::optional<PackedDateTime> AskFindDate(PackedDateTime proposed, QWidget* parent) = 0;
 };
 
-class WhoCatPrinting : public Service<WhoCatPrinting> {
+class WhoCatPrinting : public Service<WhoCatPrinting, Presence::Always> {
 public:
     /// Asks for the printer, and prints the lists of assignees or of categories.
     virtual void PrintWhoCatList(QWidget* parent, WhoCatFamily family) = 0;
 };
 
-class Telephone : public Service<Telephone> {
+class Telephone : public Service<Telephone, Presence::Always> {
 public:
     /// Dials by the user's dial method. `entry` is the one that the number belongs to, if any.
     virtual void DialNumber(const QString& number, QWidget* parent, const OXEntry* entry = nullptr) = 0;
@@ -133,7 +134,7 @@ public:
                                 const QString& attachment = {}) = 0;
 };
 
-class WebBrowser : public Service<WebBrowser> {
+class WebBrowser : public Service<WebBrowser, Presence::Always> {
 public:
     virtual void LaunchWebBrowser(const QString& address) = 0;
 };

@@ -1,5 +1,6 @@
 #include "shell/Shell.h"
 #include "shell/DropTarget.h"
+#include "shell/Service.h"
 #include "support/TestDatabase.h"
 
 #include <QMenu>
@@ -90,6 +91,19 @@ TEST_F(ShellTest, HeldSelectionChangesAreAnnouncedOnce)
     EXPECT_EQ(Selection().Count(EntryType::Note), 0);
     EXPECT_EQ(Selection().Count(EntryType::Task), 1);
     EXPECT_EQ(Selection().FirstEntryId(), 2);
+}
+
+class Probe : public Service<Probe, Presence::Always> {};
+
+TEST(Service, ARequiredServiceIsItsProviderAndStopsTheProgramWhileNobodyProvidesIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(Probe::Require(), "nobody provides the service");
+    {
+        const Probe provider;
+        EXPECT_EQ(&Probe::Require(), &provider);
+    }
+    EXPECT_EQ(Probe::Get(), nullptr);
 }
 
 } // namespace

@@ -88,7 +88,7 @@ void DatabaseCommands::CmOpenRecentDatabase(const QString& path)
 void DatabaseCommands::ShowDatabase()
 {
     if (m_host.RequireDatabase())
-        ViewHost::Get()->OpenStartupViews();
+        ViewHost::Require().OpenStartupViews();
 }
 
 void DatabaseCommands::FillRecentDatabases()

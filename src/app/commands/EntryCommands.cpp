@@ -44,13 +44,13 @@ void CommitEditorText()
 void CmNewEntry(EntryType type)
 {
     if (type != EntryType::Message || CheckMessagingAllowed())
-        EntryEditing::Get()->NewEntry(type);
+        EntryEditing::Require().NewEntry(type);
 }
 
 void CmChangeType(EntryType type)
 {
     CommitEditorText();
-    if (EntryEditing::Get()->ChangeSelectedEntryType(type))
+    if (EntryEditing::Require().ChangeSelectedEntryType(type))
         Selection().Clear();
 }
 
@@ -61,7 +61,7 @@ void CmModifyEntry()
     if (entries.size() == 1) {
         OpenEntry(entries.front().id, entries.front().date);
     } else if (!entries.empty() && ConfirmEntryAction(Modify, Selection().Count())) {
-        EntryEditing::Get()->ModifySelection();
+        EntryEditing::Require().ModifySelection();
         RefreshViews();
         if (View* view = ActiveView())
             view->Window().setFocus();
@@ -99,10 +99,10 @@ void FinishMessages()
 {
     // Read now, because a message that nobody keeps is gone once it is finished.
     OXEntry message(CurrentDatabase());
-    const bool canReply = message.ReadById(Selection().FirstEntryId()) == Result::Ok && EntryEditing::Get();
+    const bool canReply = message.ReadById(Selection().FirstEntryId()) == Result::Ok;
     const ReplyMode reply = RunBatch(&OXEntry::FinishMessage, Finish, Modify).reply;
     if (reply != ReplyMode::None && canReply)
-        EntryEditing::Get()->RespondToMessage(std::move(message), reply);
+        EntryEditing::Require().RespondToMessage(std::move(message), reply);
 }
 
 void CmFinishEntry()
@@ -133,9 +133,9 @@ void CmDuplicateEntry()
 
 void DropUnwantedAddress(AddressFields& address)
 {
-    if (address.work.IsEmpty() || address.home.IsEmpty() || !EntryEditing::Get())
+    if (address.work.IsEmpty() || address.home.IsEmpty())
         return;
-    if (const std::optional<AddressChoice> choice = EntryEditing::Get()->AskWorkOrHome())
+    if (const std::optional<AddressChoice> choice = EntryEditing::Require().AskWorkOrHome())
         (*choice == AddressChoice::Work ? address.home : address.work) = {};
 }
 
@@ -153,7 +153,7 @@ void CmLinkEntry()
     if (LinkMode* linking = LinkMode::Get())
         linking->EndLinkMode();
     else if (Selection().Count() == 1)
-        EntryEditing::Get()->BeginLinkMode(Selection().FirstEntryId());
+        EntryEditing::Require().BeginLinkMode(Selection().FirstEntryId());
     else
         ShowInformation("Select only one entry.");
     UpdateEntryCommandStates();

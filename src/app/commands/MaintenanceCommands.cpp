@@ -22,8 +22,8 @@ void ViewOrImportAddOnData()
     if (OpenDatabasePath() == previous) {
         before.Reopen();
         RefreshViews(true);
-    } else if (DatabaseHost::Get()->RequireDatabase()) {
-        ViewHost::Get()->OpenStartupViews();
+    } else if (DatabaseHost::Require().RequireDatabase()) {
+        ViewHost::Require().OpenStartupViews();
     }
 }
 

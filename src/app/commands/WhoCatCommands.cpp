@@ -19,8 +19,8 @@ void CmTimeScan()
 void ShowNewUsersViews()
 {
     Selection().Clear();
-    if (ViewHost::Get()->CloseAllViews())
-        ViewHost::Get()->OpenStartupViews();
+    if (ViewHost::Require().CloseAllViews())
+        ViewHost::Require().OpenStartupViews();
     else
         RefreshViews(true);
 }

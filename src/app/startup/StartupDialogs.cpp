@@ -10,7 +10,7 @@
 
 void ShowStartupViews()
 {
-    if (!ViewHost::Get()->OpenStartupViews())
+    if (!ViewHost::Require().OpenStartupViews())
         OXViewDialog(MainWindow()).Execute();
 }
 

@@ -60,7 +60,7 @@ bool WriteArchive(const QString& path, ArchiveKind kind, const QString& progress
 {
     OXThermoDialogBase progress(MainWindow(), progressCaption);
     const Fallible<int> members = BackupObject(path, progress).WriteDatabase(CurrentDatabase(), kind);
-    if (members && !DatabaseHost::Get()->IsPopupMode())
+    if (members && !DatabaseHost::Require().IsPopupMode())
         ShowInformation(QString(text::CompressedFiles).arg(*members), text::DatabaseBackupCaption);
     return members || members.Status() == Result::Cancelled;
 }
@@ -147,7 +147,7 @@ void CmRestore()
     const Result result = restore.Restore(*target, progress);
     progress.End();
     // The progress dialog closes with its last line, so that line is said again where it can be read.
-    if (result == Result::Ok && !DatabaseHost::Get()->IsPopupMode())
+    if (result == Result::Ok && !DatabaseHost::Require().IsPopupMode())
         ShowInformation(QString(text::UncompressedFiles).arg(restore.FileCount()), text::DatabaseRestorationCaption);
     else if (result != Result::Ok && result != Result::Cancelled)
         ShowRestoreFailure();
@@ -155,7 +155,7 @@ void CmRestore()
 
 void CmPluginExport()
 {
-    if (!DatabaseHost::Get()->IsPopupMode() && !AskYesNo(PluginQuestion, "Kelvane Organizer 2.1"))
+    if (!DatabaseHost::Require().IsPopupMode() && !AskYesNo(PluginQuestion, "Kelvane Organizer 2.1"))
         return;
     const ExclusiveAccess alone = WaitForExclusiveAccess();
     if (!alone)

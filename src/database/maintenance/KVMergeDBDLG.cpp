@@ -117,7 +117,7 @@ bool KVMergeDBDLG::ViewAddOn(const QString& path)
         return false;
     }
     const QString previous = OpenDatabasePath();
-    if (DatabaseHost::Get()->OpenDatabase(path) == Result::Ok)
+    if (DatabaseHost::Require().OpenDatabase(path) == Result::Ok)
         return true;
     // Back at the previous database the dialog has done what it can; without one it stays for another choice.
     return ReopenDatabase(previous);
@@ -127,7 +127,7 @@ void KVMergeDBDLG::ImportAddOn(const QString& path)
 {
     SecondDatabaseListener listener(CurrentDatabase().Listener());
     OXDatabase addOn(listener);
-    if (!Succeeded(addOn.Open(path, DatabaseHost::Get()->UserName()), "The add-on data cannot be opened."))
+    if (!Succeeded(addOn.Open(path, DatabaseHost::Require().UserName()), "The add-on data cannot be opened."))
         return;
     const Fallible<QByteArray> exported = ExportAll(addOn);
     addOn.Close();

@@ -145,13 +145,13 @@ void RebuildEntireDatabase()
     const std::optional<QString> chosen = RunDatabaseFileDialog(DatabaseDialogKind::Rebuild, MainWindow());
     if (!chosen)
         return;
-    DatabaseHost& host = *DatabaseHost::Get();
+    DatabaseHost& host = DatabaseHost::Require();
     host.CloseDatabase();
     OXRebuildDBDlg dialog(*chosen, MainWindow());
     const QString reopened = dialog.Execute() ? *chosen : previous;
     if (reopened.isEmpty() || host.OpenDatabase(reopened) != Result::Ok) {
         if (host.RequireDatabase())
-            ViewHost::Get()->OpenStartupViews();
+            ViewHost::Require().OpenStartupViews();
         return;
     }
     before.Reopen();

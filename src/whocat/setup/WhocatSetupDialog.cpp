@@ -74,7 +74,11 @@ void WhocatSetupDialog::CreateItemButtons()
 
     m_itemButtons = {AddSideButton("modify", "&Modify", [this] { CmModifyItem(); }),
                      AddSideButton("delete", "De&lete", [this] { CmDeleteItem(); })};
-    const auto print = [this] { WhoCatPrinting::Get()->PrintWhoCatList(this, Family()); };
+    // The application prints the lists; the dialog's own tests run without it.
+    const auto print = [this] {
+        if (WhoCatPrinting* printing = WhoCatPrinting::Get())
+            printing->PrintWhoCatList(this, Family());
+    };
     AddSideButton("report", "&Report", print)->setEnabled(WhoCatPrinting::Get() != nullptr);
 }
 

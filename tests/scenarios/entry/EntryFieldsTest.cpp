@@ -309,8 +309,8 @@ TEST_F(EntryFields, ARefusalKeepsTheDialogOpenOnItsField)
         Click(dialog, "cancel");
     }
 
-    EntryEditing::Get()->NewEntry(EntryType::Note,
-                                  [](OXEntry& note) { note.Record().attachments.assign(100, {QString(100, 'x')}); });
+    EntryEditing::Require().NewEntry(EntryType::Note,
+                                     [](OXEntry& note) { note.Record().attachments.assign(100, {QString(100, 'x')}); });
     script.ExpectMessage("There are too many attachments.");
     Click(TopDialog(), "ok");
     EXPECT_FALSE(Find(TopDialog(), "note").isVisible());

@@ -55,8 +55,8 @@ TEST_F(EntryLife, ClosingOneRaisesTheNextAndAFailedSaveStopsTheExit)
 {
     const EntryId first = AddEntry(CurrentDatabase(), EntryType::Task, "First");
     OXEntryModify& kept = Modify(first);
-    EntryEditing::Get()->NewEntry(EntryType::Task,
-                                  [](OXEntry& task) { task.Record().rangeEnd = PackedDateTime(2026, 2, 30); });
+    EntryEditing::Require().NewEntry(EntryType::Task,
+                                     [](OXEntry& task) { task.Record().rangeEnd = PackedDateTime(2026, 2, 30); });
     OXEntryModify& failing = TopDialog();
     Click(New(Command::NewNote), "cancel");
     Settle();
@@ -95,8 +95,8 @@ TEST_F(EntryLife, TheProgramEndsUnderAnOpenDialogAsCancelWould)
 
 TEST_F(EntryLife, AFailedWriteKeepsWhatWasTyped)
 {
-    EntryEditing::Get()->NewEntry(EntryType::Task,
-                                  [](OXEntry& task) { task.Record().rangeEnd = PackedDateTime(2026, 2, 30); });
+    EntryEditing::Require().NewEntry(EntryType::Task,
+                                     [](OXEntry& task) { task.Record().rangeEnd = PackedDateTime(2026, 2, 30); });
     OXEntryModify& dialog = TopDialog();
     script.ExpectMessage("The entry cannot be saved.");
     Perform(dialog, {"note:Precious", "ok"});

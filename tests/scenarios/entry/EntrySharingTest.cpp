@@ -66,7 +66,7 @@ TEST_F(EntrySharing, ALockAndNarrowedRightsMakeTheDialogReadOnly)
 
     EditEntry(*m_bob, id, [](EntryRecord& note) { note.rights.view = Sharing::Private; });
     script.ExpectMessage("No Viewing Rights.");
-    EXPECT_EQ(EntryEditing::Get()->ModifyEntry(id), Result::Cancelled);
+    EXPECT_EQ(EntryEditing::Require().ModifyEntry(id), Result::Cancelled);
 }
 
 TEST_F(EntrySharing, AGuestGetsNoDialogForANewEntryNorForSeveral)
@@ -76,10 +76,10 @@ TEST_F(EntrySharing, AGuestGetsNoDialogForANewEntryNorForSeveral)
     Expect("Database Login", {"userName=Guest", "ok"});
     ASSERT_OK(App().OpenDatabase(m_bob->Path()));
     ASSERT_TRUE(CurrentDatabase().Access().IsGuest());
-    EntryEditing::Get()->NewEntry(EntryType::Note);
+    EntryEditing::Require().NewEntry(EntryType::Note);
     EXPECT_TRUE(EntryDialogs().IsEmpty());
     Select(notes);
-    EntryEditing::Get()->ModifySelection();
+    EntryEditing::Require().ModifySelection();
 }
 
 TEST_F(EntrySharing, AnAssigneeIsNotifiedAndMayModify)

@@ -74,6 +74,7 @@ TEST_F(OtherPrograms, SilentMailStopsForTheRunWithoutAVerifiedServerAndAsksAgain
 {
     LoopbackMailServer server;
     RestartWithMailSettings({{"MAPI", "1"}, {"Server", server.Address()}, {"From", "a@b.org"}});
+    ASSERT_NE(MailProgram::Get(), nullptr);
 
     ASSERT_OK(WriteFile(TestPath("week.exp"), "exported"));
     const auto send = [] {
@@ -87,6 +88,7 @@ TEST_F(OtherPrograms, SilentMailStopsForTheRunWithoutAVerifiedServerAndAsksAgain
 
     ASSERT_OK(ProfileFile::System().WriteString("Mail", "CaFile", server.Certificate()));
     Restart();
+    ASSERT_NE(MailProgram::Get(), nullptr);
     ExpectLogin("wrong-password");
     ExpectLogin("secret");
     ASSERT_OK(send());
@@ -106,6 +108,7 @@ TEST_F(OtherPrograms, ALoginThatCannotBeStoredSendsNothing)
     const auto restore = qScopeGuard([&] { QDir(settingsFile).removeRecursively(); });
 
     ExpectLogin("secret");
+    ASSERT_NE(MailProgram::Get(), nullptr);
     EXPECT_EQ(MailProgram::Get()->SendSilently(EntryType::Note, {"bo@example.org"}, "text"), Result::Cancelled);
 }
 
@@ -115,6 +118,7 @@ TEST_F(OtherPrograms, SendmailIsPreferredOnRequestAndGetsNoForgedHeaders)
     ASSERT_OK(WriteSettingString("External Email", "Pref", "vim"));
     RestartWithMailSettings({{"MAPI", "1"}, {"SMI", "1"}, {"Sendmail", sendmail.Path()}});
 
+    ASSERT_NE(MailProgram::Get(), nullptr);
     MailProgram& mail = *MailProgram::Get();
     for (const char* forged : {"a@b.org\nBcc: c@d.org", "-oQ/tmp", "|touch", "a@b.org\n"})
         EXPECT_EQ(mail.SendSilently(EntryType::Task, {forged}, "text"), Result::InvalidArgument) << forged;
@@ -133,7 +137,7 @@ TEST_F(OtherPrograms, TheBrowserGetsAWholeUrl)
     Trigger(Command::LaunchWebBrowser);
     EXPECT_EQ(browser.TakeArguments(), QStringList("http://www.example.org/a%20b"));
 
-    WebBrowser::Get()->LaunchWebBrowser("--remote-debugging-port:1 x");
+    WebBrowser::Require().LaunchWebBrowser("--remote-debugging-port:1 x");
     const QStringList arguments = browser.TakeArguments();
     ASSERT_EQ(arguments.size(), 1);
     EXPECT_TRUE(arguments[0].startsWith("http://"));

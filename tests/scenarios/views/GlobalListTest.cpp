@@ -92,7 +92,7 @@ TEST_F(GlobalListTest, AStartupViewComesBackAsItWas)
     const QRect place(20, 30, 700, 400);
     List().setGeometry(place);
     Preferences().SetIncludeSearchWhenSaving(true);
-    ASSERT_OK(ViewHost::Get()->SaveStartupViews());
+    ASSERT_OK(ViewHost::Require().SaveStartupViews());
 
     Restart();
     ASSERT_EQ(ActiveViewType(), ViewType::GlobalList);

@@ -91,7 +91,7 @@ TEST_F(ListViewTest, ChosenColumnsAndTheSearchComeBackAfterARestart)
     ASSERT_EQ(Listed().size(), 1u);
     const std::vector<KVColumnSet::Column> chosen = List().ColumnSet()->Columns();
     Preferences().SetIncludeSearchWhenSaving(true);
-    ASSERT_OK(ViewHost::Get()->SaveStartupViews());
+    ASSERT_OK(ViewHost::Require().SaveStartupViews());
 
     Restart();
     ASSERT_EQ(ActiveViewType(), ViewType::TaskList);

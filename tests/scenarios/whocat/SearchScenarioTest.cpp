@@ -62,7 +62,7 @@ TEST_F(SearchScenarioTest, CombinedSearchesAreSavedWithTheViewAndCleared)
     EXPECT_EQ(Found(), OXEntrySet{wanted});
 
     Preferences().SetIncludeSearchWhenSaving(true);
-    ASSERT_OK(ViewHost::Get()->SaveStartupViews());
+    ASSERT_OK(ViewHost::Require().SaveStartupViews());
     Restart();
     ASSERT_TRUE(ActiveView());
     EXPECT_EQ(Found(), OXEntrySet{wanted});
