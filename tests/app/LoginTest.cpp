@@ -75,6 +75,24 @@ TEST_F(LoginTest, ANameMayBeginWithAnotherAndCountsOnlyAfterItsPassword)
     EXPECT_FALSE(Start());
 }
 
+TEST_F(LoginTest, ADatabaseThatAdmitsNoGuestsOffersTheGuestNoPassword)
+{
+    {
+        TestDatabase supervisor(m_path, "Supervisor");
+        ASSERT_OK(ChangeTable(DatabaseSettings(supervisor),
+                              [](DatabaseSettings& settings) { settings.SetGuestAccess(GuestAccess::None); }));
+    }
+    script.ExpectDialog("Database Login", [](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "userName"), "Guest");
+        EXPECT_FALSE(Find(dialog, "password").isEnabled());
+        Choose(dialog, "userName", "Ann");
+        EXPECT_TRUE(Find(dialog, "password").isEnabled());
+        Type(dialog, "password", "first");
+        Click(dialog, "ok");
+    });
+    ASSERT_TRUE(Start({"-x" + m_path}));
+}
+
 TEST_F(LoginTest, WhatAGuestIsDeniedComesBackWithTheNextDatabase)
 {
     ExpectLogin("Guest");

@@ -51,6 +51,10 @@ OXUserPasswordDialog::OXUserPasswordDialog(QWidget* parent, OXDatabase& database
     // The focus moves on only for a name that is chosen: one that is being typed may grow into another.
     connect(m_userName, &QComboBox::editTextChanged, this, &OXUserPasswordDialog::CheckUserName);
     connect(m_userName, &QComboBox::activated, this, &OXUserPasswordDialog::FocusPassword);
+    // The check leaves the field alone for a name that cannot log in, such as the guest of a database that admits
+    // no guests: no password would let that one in, so the field starts out of use.
+    m_passwordLabel->setEnabled(false);
+    Password()->setEnabled(false);
     CheckUserName();
     FocusPassword();
 }
