@@ -54,9 +54,10 @@ private:
 template <typename Table>
 class PasswordPage : public SetupPage {
 public:
-    PasswordPage(Table& table, const QString& title)
+    PasswordPage(Table& table, const QString& title, Qt::CaseSensitivity verification)
         : m_table(table)
-        , m_password(new PasswordGroup(title, table.HasPassword(), std::bind_front(&Table::CheckPassword, &table)))
+        , m_password(new PasswordGroup(title, table.HasPassword(), std::bind_front(&Table::CheckPassword, &table),
+                                       verification))
     {
     }
 
@@ -76,7 +77,8 @@ protected:
 class UserSecurityPage : public PasswordPage<UserRecord> {
 public:
     explicit UserSecurityPage(UserRecord& user)
-        : PasswordPage(user, "User Password")
+        // A user's password keeps its capitals, and the login tells them apart.
+        : PasswordPage(user, "User Password", Qt::CaseSensitive)
     {
         QPushButton* select =
             CreateButton("whoCanSchedule", "&Select...", this, [this] { KVWhoCanScheduleDlg(this).Execute(); });
@@ -107,7 +109,8 @@ private:
 class DatabaseSecurityPage : public PasswordPage<DatabaseSettings> {
 public:
     explicit DatabaseSecurityPage(DatabaseSettings& settings)
-        : PasswordPage(settings, "Database Password")
+        // The database password is kept, and checked, in small letters.
+        : PasswordPage(settings, "Database Password", Qt::CaseInsensitive)
     {
         QBoxLayout* content = Column({m_password});
         if (settings.IsNetwork())

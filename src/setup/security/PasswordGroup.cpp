@@ -23,10 +23,12 @@ OXEdit* CreatePasswordEdit(const QString& name)
 
 } // namespace
 
-PasswordGroup::PasswordGroup(const QString& title, bool hasPassword, Check isCurrentPassword)
+PasswordGroup::PasswordGroup(const QString& title, bool hasPassword, Check isCurrentPassword,
+                             Qt::CaseSensitivity verification)
     : QGroupBox(title)
     , m_hasPassword(hasPassword)
     , m_isCurrentPassword(std::move(isCurrentPassword))
+    , m_verification(verification)
     , m_old(CreatePasswordEdit("old"))
     , m_new(CreatePasswordEdit("new"))
     , m_verify(CreatePasswordEdit("verify"))
@@ -46,7 +48,7 @@ bool PasswordGroup::Verify()
         return true;
     if (!CheckOldPassword())
         return false;
-    if (m_clear->isChecked() || m_new->text().compare(m_verify->text(), Qt::CaseInsensitive) == 0)
+    if (m_clear->isChecked() || m_new->text().compare(m_verify->text(), m_verification) == 0)
         return true;
 
     ErrorBeep();

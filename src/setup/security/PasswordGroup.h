@@ -13,7 +13,8 @@ class PasswordGroup : public QGroupBox {
 public:
     using Check = std::function<bool(const QString& password)>;
 
-    PasswordGroup(const QString& title, bool hasPassword, Check isCurrentPassword);
+    /// `verification` is how New and Verify must agree: as the login will compare what is typed with the password.
+    PasswordGroup(const QString& title, bool hasPassword, Check isCurrentPassword, Qt::CaseSensitivity verification);
 
     /// Whether the change, if there is one, may be stored. Puts the focus on what is wrong.
     bool Verify();
@@ -29,6 +30,7 @@ private:
 
     bool m_hasPassword;
     Check m_isCurrentPassword;
+    Qt::CaseSensitivity m_verification;
     OXEdit* m_old;
     OXEdit* m_new;
     OXEdit* m_verify;

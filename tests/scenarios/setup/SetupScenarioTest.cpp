@@ -518,6 +518,23 @@ TEST_F(NetworkSetupScenario, AnOrdinaryUserReachesOnlyTheirOwnSettings)
     Trigger(Command::Preferences);
 }
 
+TEST_F(NetworkSetupScenario, AUsersNewPasswordIsVerifiedWithItsCapitalsAsTheLoginChecksIt)
+{
+    Edit(Command::SetupDatabase, "Database Options", [&](QDialog& dialog) {
+        Type(dialog, "new", "Abc");
+        Type(dialog, "verify", "abc");
+        script.ExpectMessage("Password verification failed.");
+        Click(dialog, "ok");
+        ASSERT_TRUE(dialog.isVisible());
+        Type(dialog, "new", "Abc");
+        Type(dialog, "verify", "Abc");
+    });
+    UserRecord stored(*supervisor, ann);
+    ASSERT_OK(stored.Load());
+    EXPECT_TRUE(stored.CheckPassword("Abc"));
+    EXPECT_FALSE(stored.CheckPassword("abc"));
+}
+
 TEST_F(NetworkSetupScenario, TheDatabaseManagerReachesTheManagersPages)
 {
     ASSERT_OK(ChangeTable(DatabaseSettings(*supervisor),
