@@ -20,6 +20,8 @@ TEST(Formatting, WritesEachKindOfValue)
         {FormatDate(TestNow), "3/11/2026"},
         {FormatDate(TestNow, DateStyle::WithWeekday, european), "Wed 11/3/2026"},
         {FormatDate(TestNow, DateStyle::MonthName, european), "Mar 11, 2026"},
+        {FormatDate(TestNow, DateStyle::Long), "Wednesday, March 11, 2026"},
+        {FormatDate(TestNow, DateStyle::Long, european), "Wednesday, 11 March 2026"},
         {FormatDate({}), "None"},
         {FormatTimeOfDay(5), "12:05 am"},
         {FormatTimeOfDay(Noon), "12:00 pm"},

@@ -2,6 +2,7 @@
 
 #include "controls/calendar/OXCalendarPane.h"
 #include "engine/OXDatabase.h"
+#include "engine/format/Formatting.h"
 #include "engine/settings/OXInitFile.h"
 #include "shell/Permissions.h"
 #include "shell/Services.h"
@@ -45,14 +46,6 @@ BoundPage::Binding BindingOf(OXOpentimeView::ZoomMode mode)
     if (mode == BothPanes)
         return BoundPage::Binding::Centre;
     return mode == WeekPane ? BoundPage::Binding::Left : BoundPage::Binding::Right;
-}
-
-QString DayTitle(PackedDateTime day)
-{
-    return QString("%1, %2 %3, %4")
-        .arg(WeekdayName(day.DayOfWeek()), MonthName(day.Month()))
-        .arg(day.Day())
-        .arg(day.Year());
 }
 
 } // namespace
@@ -185,7 +178,7 @@ void OXOpentimeView::RedrawPanes()
     m_schedule.GatherBusyTime(Query().Search(), m_gridStart, WeekPane().BoxCount());
     const bool known = m_schedule.Status() == Result::Ok;
     m_weekHeading.bar->SetTitle(known ? "Used Time" : text::BusyTimeUnknown);
-    m_dayHeading.bar->SetTitle(known ? DayTitle(ViewDate()) : text::BusyTimeUnknown);
+    m_dayHeading.bar->SetTitle(known ? FormatDate(ViewDate(), DateStyle::Long) : text::BusyTimeUnknown);
 
     const std::optional<OXWhoCatItem> zoomed = m_browseView ? m_browseView->Attendee() : std::nullopt;
     if (zoomed && !zoomed->IsIn(m_schedule.AttendeeSet()))

@@ -1,4 +1,5 @@
 #include "engine/format/Formatting.h"
+#include "os/ProfileFile.h"
 #include "shell/Shell.h"
 #include "support/ListClicks.h"
 #include "support/TestUsers.h"
@@ -380,6 +381,14 @@ TEST_F(TeamBoardTest, ADropReassignsUnlessThereAreNoAttendeesAndLinksAMovedOccur
     EXPECT_EQ(Board().CanDrop(DragTo(Day(), 2, Slice(14), item)), DropEffect::Refused);
     Board().SetTopHour(23);
     EXPECT_EQ(Board().CanDrop(DragTo(Week(), 0, SlicesPerDay, item)), DropEffect::Refused);
+}
+
+TEST_F(TeamBoardTest, TheDayHeadingFollowsTheUsersDateOrder)
+{
+    ASSERT_OK(ProfileFile::System().WriteString("Intl", "iDate", "1"));
+    ReloadPreferences();
+    ClickAt(Week(), Week().HeaderRect(2).center());
+    EXPECT_EQ(Find<CaptionBar>(Board(), "dayCaption").Title(), "Friday, 13 March 2026");
 }
 
 TEST_F(TeamBoardTest, ScrollingKeepsThePanesTogether)

@@ -72,6 +72,10 @@ QString FormatDate(PackedDateTime date, DateStyle style, const FormatLocale& loc
         return ShortMonthName(date.Month()) + u' ' + day + ", " + year;
     case DateStyle::WithWeekday:
         return ShortWeekdayName(date.DayOfWeek()) + u' ' + dayAndMonth + u'/' + year;
+    case DateStyle::Long: {
+        const QString pattern = locale.monthFirst ? "%1, %2 %3, %4" : "%1, %3 %2 %4";
+        return pattern.arg(WeekdayName(date.DayOfWeek()), MonthName(date.Month()), day, year);
+    }
     }
     return dayAndMonth + u'/' + year;
 }

@@ -9,6 +9,7 @@ enum class DateStyle {
     WeekdayNoYear, ///< Wed 3/11
     MonthName,     ///< Mar 11, 2026
     WithWeekday,   ///< Wed 3/11/2026
+    Long,          ///< Wednesday, March 11, 2026, or Wednesday, 11 March 2026 with the day first
 };
 
 inline constexpr int TenthsPerMinute = 10;

@@ -21,7 +21,7 @@ Result DailyPage::Print()
                           .months = {day, day.AddMonths(1)}};
     PrintSections(
         heading, [&](const QRectF& area) { PrintAppointments(area, *appointments); }, *panels);
-    m_overflow.Print(DayTitle(day) + ", continued");
+    m_overflow.Print(FormatDate(day, DateStyle::Long) + ", continued");
     return Result::Ok;
 }
 

@@ -1,5 +1,6 @@
 #include "report/organizer/MonthlyPage.h"
 
+#include "engine/format/Formatting.h"
 #include "report/organizer/Banners.h"
 #include "report/organizer/ItemList.h"
 #include "report/organizer/PageParts.h"
@@ -32,7 +33,7 @@ Result MonthlyPage::Print()
         PrintGrid(StartPage(heading), {0, DaysPerWeek});
     }
     for (const auto& [day, items] : m_leftOver)
-        m_overflow.Add(DayTitle(day), items);
+        m_overflow.Add(FormatDate(day, DateStyle::Long), items);
     m_overflow.Print(heading.title + ", continued");
     return Result::Ok;
 }

@@ -132,12 +132,6 @@ QString MonthTitle(PackedDateTime day)
     return QString("%1 %2").arg(MonthName(day.Month())).arg(day.Year());
 }
 
-QString DayTitle(PackedDateTime day)
-{
-    const QString pattern = FormatLocale::Current().monthFirst ? "%1, %2 %3, %4" : "%1, %3 %2 %4";
-    return pattern.arg(WeekdayName(day.DayOfWeek()), MonthName(day.Month())).arg(day.Day()).arg(day.Year());
-}
-
 QString ShortTime(int minute)
 {
     const int hour = minute / MinutesPerHour;

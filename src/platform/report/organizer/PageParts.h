@@ -30,8 +30,7 @@ void PrintSmallMonth(ReportDocument& document, QRectF box, PackedDateTime month,
 /// when there is room to spare, it goes to the smallest.
 std::vector<qreal> ShareHeight(const std::vector<qreal>& wanted, qreal available);
 
-/// "March 2026", and "Wednesday, March 11, 2026" or with the day first, as the user prefers.
+/// "March 2026".
 QString MonthTitle(PackedDateTime day);
-QString DayTitle(PackedDateTime day);
 /// "9:30a", or "9:30" on the 24-hour clock.
 QString ShortTime(int minute);

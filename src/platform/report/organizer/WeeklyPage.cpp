@@ -92,7 +92,7 @@ void WeeklyPage::PrintDays(QRectF area, ReportItems items)
         const QString name = QString("%1 %2").arg(WeekdayName(day.DayOfWeek())).arg(day.Day());
         PrintBand(m_document, TakeTop(box, band), name, Holidays(day));
         m_document.Page().AddLine(box.topLeft() - QPointF(0, band), box.topRight() - QPointF(0, band), ThinLine);
-        m_overflow.Add(DayTitle(day), lists[index].Print(box));
+        m_overflow.Add(FormatDate(day, DateStyle::Long), lists[index].Print(box));
     }
     m_document.Page().AddFrame(frame, ThinLine);
 }
