@@ -10,7 +10,10 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QtMath>
@@ -42,6 +45,14 @@ OXStatusBar* FrameStatusBar()
 {
     QWidget* frame = Shell::Exists() ? MainWindow() : nullptr;
     return frame ? frame->findChild<OXStatusBar*>() : nullptr;
+}
+
+/// The editor whose items stand in the frame's menus, if any: only one can, and only it may take them away.
+QPointer<OXTextEditor> editorInFrame;
+
+bool IsMenu(const QWidget* widget)
+{
+    return qobject_cast<const QMenuBar*>(widget) || qobject_cast<const QMenu*>(widget);
 }
 
 } // namespace
@@ -76,6 +87,7 @@ OXTextEditor::OXTextEditor(QWidget* parent, MenuButton menuButton)
 
     SetUpFont(font());
     hide();
+    connect(qApp, &QApplication::focusChanged, this, &OXTextEditor::FollowFocus);
 }
 
 OXTextEditor::~OXTextEditor()
@@ -248,6 +260,9 @@ void OXTextEditor::EnterFrame()
 {
     if (!Shell::Exists() || std::exchange(m_inFrame, true))
         return;
+    if (editorInFrame)
+        editorInFrame->LeaveFrame();
+    editorInFrame = this;
     m_menus->ShowInFrame();
     if (OXStatusBar* statusBar = FrameStatusBar())
         statusBar->SetEditorMode(true);
@@ -257,6 +272,8 @@ void OXTextEditor::LeaveFrame()
 {
     if (!std::exchange(m_inFrame, false) || !Shell::Exists())
         return;
+    if (editorInFrame == this)
+        editorInFrame = nullptr;
     Menus().HideEditorItems();
     if (OXStatusBar* statusBar = FrameStatusBar()) {
         statusBar->SetReadOnly(false);
@@ -304,10 +321,19 @@ void OXTextEditor::focusOutEvent(QFocusEvent* event)
     m_blinkTimer.stop();
     EndDrag();
     viewport()->update();
-    // The editor's items have to stay while the user is in the menus that show them.
+    // The editor's items have to stay while the user is in the menus that show them: FollowFocus takes them away
+    // once the focus moves on from there.
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason)
         return;
     LeaveFrame();
+}
+
+void OXTextEditor::FollowFocus(QWidget*, QWidget* now)
+{
+    // A menu bar that took the focus from the keyboard (Alt, or Alt and a menu's letter, then Escape) keeps it until
+    // a click or a key moves it on, and then the focus goes elsewhere without passing through this editor.
+    if (m_inFrame && now != this && !IsMenu(now))
+        LeaveFrame();
 }
 
 void OXTextEditor::showEvent(QShowEvent* event)

@@ -90,6 +90,7 @@ private:
     void UpdateStatusBar() const;
     void EnterFrame();
     void LeaveFrame();
+    void FollowFocus(QWidget* old, QWidget* now);
 
     bool WrapsAtWindow() const;
     NoteLayout StoredLayout() const;

@@ -8,6 +8,7 @@
 #include "ui/OXStatusBar.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -146,6 +147,36 @@ TEST_F(NoteEditor, LendsItsItemsToTheFrameWhileItHasTheFocus)
 
     editor->ReleaseText();
     EXPECT_EQ(edit.actions(), plain);
+}
+
+TEST_F(NoteEditor, TakesItsItemsBackWhenTheFocusMovesOnFromTheMenuBar)
+{
+    QMenu& edit = *Menus().Menu(MenuId::Edit);
+    QMenu& search = *Menus().Menu(MenuId::Search);
+    const QList<QAction*> plainEdit = edit.actions();
+    const QList<QAction*> plainSearch = search.actions();
+    auto* elsewhere = new QLineEdit(&frame);
+    elsewhere->show();
+    QWidget* editorState = frame.statusBar()->findChild<QWidget*>("editorState");
+    Load("one two");
+    ASSERT_TRUE(editor->hasFocus());
+
+    // Alt+E drops the Edit menu from the keyboard, and Escape leaves the focus with the menu bar.
+    QTest::keyClick(editor, Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit.isVisible(); }));
+    EXPECT_NE(edit.actions(), plainEdit);
+    QTest::keyClick(&edit, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !edit.isVisible(); }));
+    EXPECT_TRUE(editorState->isVisibleTo(&frame));
+
+    elsewhere->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(edit.actions(), plainEdit);
+    EXPECT_EQ(search.actions(), plainSearch);
+    EXPECT_FALSE(editorState->isVisibleTo(&frame));
+
+    // Back in the editor, it lends its items again.
+    editor->setFocus(Qt::MouseFocusReason);
+    EXPECT_NE(edit.actions(), plainEdit);
 }
 
 TEST_F(NoteEditor, DraggingBelowTheEditorGoesOnScrolling)
