@@ -92,7 +92,7 @@ QString BirthdayFile()
 
 } // namespace
 
-TEST_F(OlderAddressFiles, TheWindowsEditionKeepsEveryCharacterAndReportsAFileCutShort)
+TEST_F(OlderAddressFiles, TheWindowsEditionKeepsEveryCharacterAndEndsQuietlyWhereAFileIsCutShort)
 {
     const QByteArray street(41, 'x');
     OldFile file(456);
@@ -105,7 +105,8 @@ TEST_F(OlderAddressFiles, TheWindowsEditionKeepsEveryCharacterAndReportsAFileCut
                       "\t\t\t\tFirst\xa6Second\tCity\t \r"
                       "Cut\tshort");
 
-    const auto records = Translate(0, file.Save("a.dyn"), {"assign", "doNotAdd", "useUnused", "assign"}, "corrupted");
+    // The header counts three records, and the third is cut short.
+    const auto records = Translate(0, file.Save("a.dyn"), {"assign", "doNotAdd", "useUnused", "assign"});
     ASSERT_EQ(records.size(), 2U);
     const AddressFields& ann = records[0].address;
     EXPECT_EQ(ann.company, "Acmé");

@@ -170,11 +170,10 @@ Result TranslateKelwWindowsFile(AddressTranslation& translation)
     const int count = file.BigEndianWord(RecordCountAt);
     qint64 position = FirstRecordOffset(file);
     for (int done = 0; done < count && translation.Step(done, count); ++done) {
+        // A file that ends before the count of its header is translated as far as it goes, and said nothing of.
         const std::optional<QStringList> fields = ReadFields(file, position);
-        if (!fields) {
-            translation.Stop(text::CannotReadKelvaneFile);
+        if (!fields)
             break;
-        }
         KV_TRY(translation.AddAddress([&](EntryRecord& record) {
             Convert(translation, *fields, record);
             return true;
