@@ -144,6 +144,24 @@ TEST(OXThermoDialogBase, AppearsDuringLongWorkAndPassesCancelOn)
     EXPECT_FALSE(OXThermoDialogBase::IsWorkInterrupted());
 }
 
+TEST(OXThermoDialogBase, EndsTheWorkOnEscapeButNotOnEnter)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        OXThermoDialogBase progress(nullptr);
+        progress.Step(0, 10);
+        bool pressed = false;
+        QTimer::singleShot(0, &progress, [&] {
+            QWidget* target = progress.focusWidget() ? progress.focusWidget() : &progress;
+            QTest::keyClick(target, key);
+            pressed = true;
+        });
+        // The gauge shows only now and then: steps go on until the key has been handled.
+        while (progress.Step(1, 10) && !pressed) {
+        }
+        EXPECT_EQ(progress.WasCancelled(), key == Qt::Key_Escape) << QKeySequence(key).toString().toStdString();
+    }
+}
+
 TEST(OXDialog, RefusesWithTheSignThatTheCheckAsksFor)
 {
     const std::pair<MessageKind, QMessageBox::Icon> signs[] = {

@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace {
 
@@ -28,6 +30,12 @@ void KVThermometerFeedback::Start(const QList<QWidget*>& controls, QDialogButton
         control->setEnabled(false);
     for (QAbstractButton* button : buttons.buttons())
         button->setEnabled(buttons.standardButton(button) == QDialogButtonBox::Cancel);
+    // Cancel may have had the focus, or take it once the other buttons are greyed, and with it Enter, which must not
+    // end the work.
+    if (QPushButton* cancel = buttons.button(QDialogButtonBox::Cancel)) {
+        cancel->setAutoDefault(false);
+        cancel->setDefault(false);
+    }
     m_sinceShown.start();
 }
 

@@ -27,6 +27,8 @@ OXThermoDialogBase::OXThermoDialogBase(QWidget* parent, const QString& title)
 {
     setObjectName("progress");
     setModal(true);
+    // Only Cancel and Escape end the work: a stray Enter must not.
+    Button(QDialogButtonBox::Cancel)->setAutoDefault(false);
     m_text->setObjectName("text");
     m_gauge->setMinimumWidth(GaugeWidth);
     Body()->addLayout(Column({m_text, m_gauge}));
