@@ -26,6 +26,6 @@ void MeasureEntryDialog()
     Report("entry.save_ms", MeasureSave(Runs), "ms");
 }
 
-const Benchmark registration("entry_dialog", MeasureEntryDialog);
+const Benchmark registration("entry_dialog", MeasureEntryDialog, MeasureEntryDialog);
 
 } // namespace

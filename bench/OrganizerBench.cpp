@@ -246,28 +246,41 @@ struct PatientIndexer : KVTextIndexerFunctor {
     void ReportState(State) override {}
 };
 
+/// Over the large sample; the steps are left out at scale, where the figures that grow with the file are wanted.
+double MeasureLargeSample(bool withSteps)
+{
+    const std::unique_ptr<OXApp> application = StartProgram(LargeSample);
+    Report("open_view_ms", MeasureOpening(), "ms");
+    OpenEveryView();
+    double largeStep = 0;
+    if (withSteps) {
+        largeStep = MeasureSteps("organizer.step");
+        Report("step_ms", largeStep, "ms");
+    }
+    Report("save_ms", MeasureSave(SaveRuns), "ms");
+    Report("word_search_ms", MeasureWordSearch(UnindexedWords), "ms");
+    PatientIndexer indexer;
+    Require(OXTextIndex(CurrentDatabase()).Build(indexer));
+    Report("word_search_indexed_ms", MeasureWordSearch(IndexedWords), "ms");
+    return largeStep;
+}
+
 void MeasureOrganizer()
 {
     const StartAnswerer answerer;
-    double largeStep = 0;
-    {
-        const std::unique_ptr<OXApp> application = StartProgram(LargeSample);
-        Report("open_view_ms", MeasureOpening(), "ms");
-        OpenEveryView();
-        largeStep = MeasureSteps("organizer.step");
-        Report("step_ms", largeStep, "ms");
-        Report("save_ms", MeasureSave(SaveRuns), "ms");
-        Report("word_search_ms", MeasureWordSearch(UnindexedWords), "ms");
-        PatientIndexer indexer;
-        Require(OXTextIndex(CurrentDatabase()).Build(indexer));
-        Report("word_search_indexed_ms", MeasureWordSearch(IndexedWords), "ms");
-    }
+    const double largeStep = MeasureLargeSample(true);
     const std::unique_ptr<OXApp> application = StartProgram(SmallSample);
     OpenEveryView();
     const double smallStep = MeasureSteps("organizer.small_step");
     Report("growth_ratio", largeStep / smallStep, "x");
 }
 
-const Benchmark registration("organizer", MeasureOrganizer);
+void MeasureOrganizerAtScale()
+{
+    const StartAnswerer answerer;
+    MeasureLargeSample(false);
+}
+
+const Benchmark registration("organizer", MeasureOrganizer, MeasureOrganizerAtScale);
 
 } // namespace

@@ -151,6 +151,6 @@ void MeasureProgram()
     MeasureDesk(PrepareProgram(DatabaseKind::Network));
 }
 
-const Benchmark registration("program", MeasureProgram);
+const Benchmark registration("program", MeasureProgram, MeasureProgram);
 
 } // namespace

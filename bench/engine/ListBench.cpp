@@ -127,18 +127,31 @@ double SlowestScreen(CollectorKind kind, DatabaseKind databaseKind)
     return slowest;
 }
 
+void MeasureGlobalFirstCounts()
+{
+    constexpr CollectorKind Global = CollectorKind::AllByModification;
+    Report("list.global.first_count.grouped", FirstCount(Global, DatabaseKind::SingleUser, Grouping::ByCategory), "ms");
+    Report("list.global.first_count.network", FirstCount(Global, DatabaseKind::Network), "ms");
+}
+
 void MeasureLists()
 {
     for (const auto& [name, kind, databaseKind] : Lists) {
         Report(QString("list.%1.first_count").arg(name), FirstCount(kind, databaseKind), "ms");
         Report(QString("list.%1.screen").arg(name), SlowestScreen(kind, databaseKind), "ms");
     }
-    constexpr CollectorKind Global = CollectorKind::AllByModification;
-    Report("list.global.first_count.grouped", FirstCount(Global, DatabaseKind::SingleUser, Grouping::ByCategory), "ms");
-    Report("list.global.first_count.network", FirstCount(Global, DatabaseKind::Network), "ms");
+    MeasureGlobalFirstCounts();
 }
 
-const Benchmark planners("planners", MeasurePlanners);
-const Benchmark lists("lists", MeasureLists);
+/// At scale the counts alone: a screen costs what it shows.
+void MeasureFirstCounts()
+{
+    for (const auto& [name, kind, databaseKind] : Lists)
+        Report(QString("list.%1.first_count").arg(name), FirstCount(kind, databaseKind), "ms");
+    MeasureGlobalFirstCounts();
+}
+
+const Benchmark planners("planners", MeasurePlanners, MeasurePlanners);
+const Benchmark lists("lists", MeasureLists, MeasureFirstCounts);
 
 } // namespace

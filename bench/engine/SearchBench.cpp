@@ -38,6 +38,6 @@ void MeasureSearches()
     Report("search.custom", CpuMilliseconds([&] { Require(query.Run()); }, 1), "ms");
 }
 
-const Benchmark searches("searches", MeasureSearches);
+const Benchmark searches("searches", MeasureSearches, MeasureSearches);
 
 } // namespace

@@ -1,5 +1,6 @@
 // What opening a database and a durable write cost.
 #include "engine/OXEntry.h"
+#include "engine/maintenance/KVDBRebuilder.h"
 #include "engine/sql/SqlConnection.h"
 #include "engine/whocat/OXUsers.h"
 #include "harness/Bench.h"
@@ -47,6 +48,20 @@ void MeasureStorage()
     Report("storage.write.against_bare_commit", write / BareCommit(database->Directory()), "x");
 }
 
+/// The whole file copied anew, as File > Rebuild does it, from a copy of the sample to its backup; once, for a rebuild
+/// of the large sample takes seconds.
+void MeasureRebuild()
+{
+    const QString path = SampleCopyPath(LargeSample);
+    const QString backup = path + "-backup";
+    Report("rebuild.whole_file",
+           WallMilliseconds([&] { Require(KVDBRebuilder().Rebuild(backup, path, QFileInfo(path).absolutePath())); }, 1),
+           "ms");
+    Require(DatabaseFiles::Remove(backup));
+    Require(DatabaseFiles::Remove(path));
+}
+
 const Benchmark storage("storage", MeasureStorage);
+const Benchmark rebuild("rebuild", MeasureRebuild, MeasureRebuild);
 
 } // namespace

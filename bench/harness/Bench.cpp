@@ -12,13 +12,24 @@
 #include <ctime>
 #include <map>
 
+int LargeSample = DefaultLargeSample;
+
 namespace {
 
-std::map<QString, void (*)()>& Benchmarks()
+struct Registered {
+    void (*run)();
+    void (*atScale)();
+    bool onlyWhenNamed;
+};
+
+std::map<QString, Registered>& Benchmarks()
 {
-    static std::map<QString, void (*)()> benchmarks;
+    static std::map<QString, Registered> benchmarks;
     return benchmarks;
 }
+
+/// Where the figures go while a scale run collects them; null when they are printed.
+CollectedReports* collecting = nullptr;
 
 double Milliseconds(clockid_t clock)
 {
@@ -51,9 +62,14 @@ std::unique_ptr<OXDatabase> OpenDatabase(const QString& path)
 
 } // namespace
 
-Benchmark::Benchmark(const QString& name, void (*run)())
+Benchmark::Benchmark(const QString& name, void (*run)(), void (*atScale)())
 {
-    Benchmarks()[name] = run;
+    Benchmarks()[name] = {run, atScale, false};
+}
+
+Benchmark::Benchmark(const QString& name, void (*run)(), OnlyNamed)
+{
+    Benchmarks()[name] = {run, nullptr, true};
 }
 
 bool RunBenchmarks(const QStringList& names)
@@ -64,17 +80,47 @@ bool RunBenchmarks(const QStringList& names)
             return false;
         }
     }
-    for (const auto& [name, run] : Benchmarks()) {
-        if (names.isEmpty() || names.contains(name))
-            run();
+    for (const auto& [name, registered] : Benchmarks()) {
+        if (names.isEmpty() ? !registered.onlyWhenNamed : names.contains(name))
+            registered.run();
     }
     return true;
 }
 
+void RunScaleParts()
+{
+    for (const auto& [name, registered] : Benchmarks()) {
+        if (registered.atScale)
+            registered.atScale();
+    }
+}
+
 void Report(const QString& name, double value, const QString& unit)
 {
+    if (collecting) {
+        collecting->Add(name, value, unit);
+        return;
+    }
     std::printf("%s %s %s\n", qPrintable(name), qPrintable(QString::number(value, 'f', 3)), qPrintable(unit));
     std::fflush(stdout);
+}
+
+CollectedReports::CollectedReports()
+    : m_outer(collecting)
+{
+    collecting = this;
+}
+
+CollectedReports::~CollectedReports()
+{
+    collecting = m_outer;
+}
+
+void CollectedReports::Add(const QString& name, double value, const QString& unit)
+{
+    m_figures[name] = {value, unit};
+    // As it comes, for whoever watches a long run.
+    std::fprintf(stderr, "%s %s %s\n", qPrintable(name), qPrintable(QString::number(value, 'f', 3)), qPrintable(unit));
 }
 
 double CpuMilliseconds(const std::function<void()>& work, int runs, const std::function<void()>& afterEach)

@@ -11,23 +11,53 @@
 #include <QSize>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 inline constexpr int SmallSample = 1'000;
-inline constexpr int LargeSample = 100'000;
+/// The large sample of a run that names no size. `kelvane-bench --entries N` gives it another.
+inline constexpr int DefaultLargeSample = 100'000;
+/// What the large sample holds in this run; the scale group measures at this size and then at a million.
+extern int LargeSample;
 /// The size that the measured windows are given: a full HD screen.
 inline constexpr QSize ScreenSize{1920, 1080};
 
-/// Registers a benchmark. The name selects it on the command line.
+/// Registers a benchmark. The name selects it on the command line. `atScale`, when given, is what the scale group runs
+/// of it at each size: the figures that grow with the file, without the rest.
 struct Benchmark {
-    Benchmark(const QString& name, void (*run)());
+    Benchmark(const QString& name, void (*run)(), void (*atScale)() = nullptr);
+    /// One that a run of every benchmark leaves out.
+    enum OnlyNamed { WhenNamed };
+    Benchmark(const QString& name, void (*run)(), OnlyNamed);
 };
 
 /// Runs those that are named, or all when none is. False when a name is unknown.
 bool RunBenchmarks(const QStringList& names);
+/// Runs the part for the scale group of every benchmark that has one.
+void RunScaleParts();
 
 void Report(const QString& name, double value, const QString& unit);
+
+/// While it lives, the figures reported are kept here and not printed.
+class CollectedReports {
+public:
+    struct Figure {
+        double value;
+        QString unit;
+    };
+    CollectedReports();
+    ~CollectedReports();
+    CollectedReports(const CollectedReports&) = delete;
+    CollectedReports& operator=(const CollectedReports&) = delete;
+
+    void Add(const QString& name, double value, const QString& unit);
+    const std::map<QString, Figure>& Figures() const { return m_figures; }
+
+private:
+    std::map<QString, Figure> m_figures;
+    CollectedReports* m_outer;
+};
 
 /// The median of the runs. Processor time is the steadier measure; wall time takes in the waits for the disk.
 /// `afterEach`, when given, runs after every run, untimed: it puts things back for the next one.

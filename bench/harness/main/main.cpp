@@ -1,9 +1,10 @@
-// kelvane-bench [NAME...]: runs the benchmarks in a temporary home, offscreen unless QT_QPA_PLATFORM names another
-// platform, such as xcb on a display.
+// kelvane-bench [--entries N] [NAME...]: runs the benchmarks in a temporary home, offscreen unless QT_QPA_PLATFORM
+// names another platform, such as xcb on a display. The large sample holds N entries, 100,000 unless given.
 #include "harness/Bench.h"
 #include "os/Clock.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv)
@@ -16,5 +17,16 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     const QApplication application(argc, argv);
-    return RunBenchmarks(QApplication::arguments().mid(1)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Measures the program over sample databases.");
+    parser.addHelpOption();
+    parser.addOption({"entries", "How many entries the large sample holds.", "count", QString::number(LargeSample)});
+    parser.addPositionalArgument("name", "The benchmarks to run; all of them when none is named.", "[name...]");
+    parser.process(application);
+
+    bool isNumber = false;
+    LargeSample = parser.value("entries").toInt(&isNumber);
+    if (!isNumber || LargeSample <= SmallSample)
+        parser.showHelp(EXIT_FAILURE);
+    return RunBenchmarks(parser.positionalArguments()) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
