@@ -360,27 +360,37 @@ TEST(Pane, TheColumnMenuOfAViewWithFixedColumnsOffersNothing)
     EXPECT_TRUE(menu->actions().isEmpty());
 }
 
+QString ContextMenuItems(PaneFixture& view)
+{
+    view.pane->ShowContextMenu({});
+    const std::unique_ptr<QMenu> menu(&Find<QMenu>(*view.pane, "entryMenu"));
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->iconText().section('\t', 0, 0);
+    texts.removeAll(QString());
+    return texts.join(", ");
+}
+
 TEST(Pane, ContextMenuSuitsTheSelection)
 {
     TestDatabase database;
     AddAddress(database, "Ann", "Lee");
     AddAddress(database, "Bo", "Ray");
     PaneFixture view(database, ViewType::AddressList, CollectorKind::AddressesByName);
-    const auto items = [&] {
-        view.pane->ShowContextMenu({});
-        const std::unique_ptr<QMenu> menu(&Find<QMenu>(*view.pane, "entryMenu"));
-        QStringList texts;
-        for (const QAction* action : menu->actions())
-            texts << action->iconText().section('\t', 0, 0);
-        texts.removeAll(QString());
-        return texts.join(", ");
-    };
 
     view.ClickItem(0);
-    EXPECT_EQ(items(), "Modify, Delete, Finish, Duplicate, Change Type, Export, Dial, Copy to Clipboard, Phone Dialer, "
-                       "Send External Email, Launch Web Browser, Calendar, Print Envelopes, Print Labels");
+    EXPECT_EQ(ContextMenuItems(view),
+              "Modify, Delete, Finish, Duplicate, Change Type, Export, Dial, Copy to Clipboard, Phone Dialer, "
+              "Send External Email, Launch Web Browser, Calendar, Print Envelopes, Print Labels");
     view.ClickItem(1, Qt::ControlModifier);
-    EXPECT_EQ(items(), "Modify, Delete, Finish, Export, Phone Dialer, Calendar, Print Envelopes, Print Labels");
+    EXPECT_EQ(ContextMenuItems(view), "Modify, Delete, Finish, Export, Calendar, Print Envelopes, Print Labels");
+
+    // Without an address there is no one to dial, mail or print on an envelope.
+    AddTasks(database, 1);
+    PaneFixture tasks(database, ViewType::TaskList, CollectorKind::TasksByDate);
+    tasks.ClickItem(0);
+    EXPECT_EQ(ContextMenuItems(tasks),
+              "Modify, Delete, Finish, Duplicate, Change Type, Export, Copy to Clipboard, Calendar");
 }
 
 TEST(Pane, DropsOnlyWhereTheTargetAgrees)

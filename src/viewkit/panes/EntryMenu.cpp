@@ -70,7 +70,7 @@ QMenu* CreateEntryMenu(const OXDatabase& database, Command viewMode, QWidget* pa
                      {Command::Dialer, "D&ial...", single && addresses},
                      {Command::CopyEntry, "&Copy to Clipboard", single}});
     menu->addSeparator();
-    AddItems(*menu, {{Command::Dialer, "&Phone Dialer...\tCtrl+P"},
+    AddItems(*menu, {{Command::Dialer, "&Phone Dialer...\tCtrl+P", single && addresses},
                      {Command::SendExternalEmail, "Send &External Email...", single && addresses},
                      {Command::LaunchWebBrowser, "Launch &Web Browser...", single && addresses},
                      {Command::Calendar, "C&alendar..."},
