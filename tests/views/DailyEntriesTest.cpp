@@ -2,11 +2,15 @@
 
 #include "engine/query/KVViewQuery.h"
 #include "engine/query/OXEntryCollector.h"
+#include "os/ProfileFile.h"
 #include "support/TestDatabase.h"
 #include "ui/KVPreferences.h"
 #include "viewkit/render/OXEntryLoc.h"
 #include "views/planner/DaySlices.h"
 #include "views/planner/TimeColumn.h"
+
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -37,6 +41,14 @@ TEST(DaySlices, AnItemMakesEverySliceBusyThatItTouches)
     }
 }
 
+std::vector<OXEntryLoc> LinesAt(const std::vector<int>& minutes)
+{
+    std::vector<OXEntryLoc> lines(minutes.size() + 1);
+    for (int index = 0; index < std::ssize(minutes); ++index)
+        lines[index].key = OXKey::Before(TestNow.WithMinute(minutes[index]));
+    return lines;
+}
+
 TEST(TimeColumn, EachHourIsLabelledOnItsFirstLineInSight)
 {
     using Mark = TimeColumn::HourMark;
@@ -52,12 +64,66 @@ TEST(TimeColumn, EachHourIsLabelledOnItsFirstLineInSight)
         {{0, 30, 60}, {{0, "12", "am"}, {2, "1", "am"}}},
     };
     ASSERT_FALSE(Preferences().Get24HourClock());
-    for (const Case& one : cases) {
-        std::vector<OXEntryLoc> lines(one.minutes.size() + 1);
-        for (int index = 0; index < std::ssize(one.minutes); ++index)
-            lines[index].key = OXKey::Before(TestNow.WithMinute(one.minutes[index]));
-        EXPECT_EQ(TimeColumn::HourMarks(lines, 30), one.marks) << one.minutes.front();
+    for (const Case& one : cases)
+        EXPECT_EQ(TimeColumn::HourMarks(LinesAt(one.minutes), 30, 3), one.marks) << one.minutes.front();
+}
+
+TEST(TimeColumn, TheHalfOfTheDayIsLeftOutWhereTheNextHourWouldCoverIt)
+{
+    using Mark = TimeColumn::HourMark;
+    const std::vector<OXEntryLoc> hours = LinesAt({720, 780});
+    struct Case {
+        int slice;
+        int linesPerEntry;
+        std::vector<Mark> marks;
+    };
+    const Case cases[] = {
+        {60, 1, {{0, "12", ""}, {1, "1", ""}}},
+        {60, 2, {{0, "12", "pm"}, {1, "1", "pm"}}},
+        {30, 1, {{0, "12", "pm"}, {1, "1", "pm"}}},
+    };
+    for (const Case& one : cases)
+        EXPECT_EQ(TimeColumn::HourMarks(hours, one.slice, one.linesPerEntry), one.marks) << one.slice;
+
+    ASSERT_OK(ProfileFile::System().WriteString("Intl", "iTime", "1"));
+    ReloadPreferences();
+    EXPECT_EQ(TimeColumn::HourMarks(hours, 30, 3), (std::vector<Mark>{{0, "12", ""}, {1, "13", ""}}));
+}
+
+/// Whether anything is drawn in the time column on the given text line of the first hour's line.
+bool InkOnTextLine(int slice, int linesPerEntry, int textLine)
+{
+    const QFont font("Liberation Sans", 10);
+    const int lineHeight = QFontMetrics(font).lineSpacing();
+    const QRect rect(0, 0, TimeColumn::Width(font), 4 * lineHeight);
+    std::vector<OXEntryLoc> lines = LinesAt({720, 750});
+    lines[0].rect = {rect.width(), 0, 200, linesPerEntry * lineHeight};
+    lines[1].rect = lines[0].rect.translated(0, lines[0].rect.height());
+
+    QImage picture(rect.size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        TimeColumn(painter, rect, font).PaintHours(lines, slice, linesPerEntry, Qt::white);
     }
+    // The text of a line starts below the rule at its top; the column's edge is at its right.
+    const QRect band(0, textLine * lineHeight + 2, rect.width() - 2, lineHeight - 2);
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 128)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(TimeColumn, TheHalfOfTheDayStandsBelowTheHour)
+{
+    EXPECT_TRUE(InkOnTextLine(30, 3, 0));
+    EXPECT_TRUE(InkOnTextLine(30, 3, 1)) << "no am or pm on the second line";
+    // With one line to an entry it runs into the slice below, which has no label of its own.
+    EXPECT_TRUE(InkOnTextLine(30, 1, 1));
+    EXPECT_FALSE(InkOnTextLine(60, 1, 1));
 }
 
 TEST(DailyEntries, ADroppedAppointmentEndsByMidnight)

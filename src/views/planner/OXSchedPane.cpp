@@ -165,7 +165,7 @@ void OXSchedPane::Paint(QPainter& painter)
         return;
 
     const TimeColumn column(painter, TimeColumnRect(), Host().ListFont());
-    column.PaintHours(Rows().front().items, m_timeSlice, Host().GetBackgroundColor());
+    column.PaintHours(Rows().front().items, m_timeSlice, LinesPerEntry(), Host().GetBackgroundColor());
     if (HasItemsAbove())
         column.PaintMoreMark(Qt::TopEdge);
     if (HasItemsBelow())

@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int HoursPerDial = 12;
@@ -56,7 +58,7 @@ QString SuffixText(int hour)
 int TimeColumn::Width(const QFont& listFont)
 {
     const int suffixWidth = QFontMetrics(SuffixFont(listFont)).horizontalAdvance(SuffixText(HoursPerDial));
-    return MarkLane + HourWidth(listFont) + Padding + suffixWidth + 2 * Padding;
+    return MarkLane + std::max(HourWidth(listFont), suffixWidth) + 2 * Padding;
 }
 
 TimeColumn::TimeColumn(QPainter& painter, const QRect& rect, const QFont& listFont)
@@ -66,8 +68,10 @@ TimeColumn::TimeColumn(QPainter& painter, const QRect& rect, const QFont& listFo
 {
 }
 
-std::vector<TimeColumn::HourMark> TimeColumn::HourMarks(const std::vector<OXEntryLoc>& lines, int sliceMinutes)
+std::vector<TimeColumn::HourMark> TimeColumn::HourMarks(const std::vector<OXEntryLoc>& lines, int sliceMinutes,
+                                                        int linesPerEntry)
 {
+    const bool suffixFits = linesPerEntry > 1 || sliceMinutes != MinutesPerHour;
     std::vector<HourMark> marks;
     std::optional<int> previousHour;
     for (int index = 0; index < std::ssize(lines) && lines[index].key; ++index) {
@@ -75,19 +79,20 @@ std::vector<TimeColumn::HourMark> TimeColumn::HourMarks(const std::vector<OXEntr
         const int hour = minute / MinutesPerHour;
         const bool beginsHour = previousHour ? hour != previousHour : minute % MinutesPerHour < sliceMinutes;
         if (beginsHour && hour <= HoursPerDay)
-            marks.push_back({index, HourText(hour), SuffixText(hour)});
+            marks.push_back({index, HourText(hour), suffixFits ? SuffixText(hour) : QString()});
         previousHour = hour;
     }
     return marks;
 }
 
-void TimeColumn::PaintHours(const std::vector<OXEntryLoc>& lines, int sliceMinutes, const QColor& background) const
+void TimeColumn::PaintHours(const std::vector<OXEntryLoc>& lines, int sliceMinutes, int linesPerEntry,
+                            const QColor& background) const
 {
     const QColor edge = background.darker(EdgeDarkness);
     m_painter.fillRect(m_rect, edge);
     m_painter.fillRect(m_rect.adjusted(0, 0, -1, 0), background);
 
-    for (const HourMark& mark : HourMarks(lines, sliceMinutes)) {
+    for (const HourMark& mark : HourMarks(lines, sliceMinutes, linesPerEntry)) {
         const QRect& line = lines[mark.line].rect;
         m_painter.fillRect(m_rect.left(), line.top() - 1, m_rect.width(), 1, edge);
         PaintHour(mark, line);
@@ -96,14 +101,17 @@ void TimeColumn::PaintHours(const std::vector<OXEntryLoc>& lines, int sliceMinut
 
 void TimeColumn::PaintHour(const HourMark& mark, const QRect& line) const
 {
-    const int baseline = line.top() + Padding + QFontMetrics(m_listFont).ascent();
-    const int hourRight = m_rect.left() + MarkLane + HourWidth(m_listFont);
+    const QFontMetrics listMetrics(m_listFont);
+    const int baseline = line.top() + Padding + listMetrics.ascent();
+    const int right = m_rect.right() - Padding;
 
+    // Both stand right-aligned, the half of the day on the line's second line of text.
     m_painter.setPen(Theme::Ink);
     m_painter.setFont(HourFont(m_listFont));
-    m_painter.drawText(hourRight - m_painter.fontMetrics().horizontalAdvance(mark.hour), baseline, mark.hour);
+    m_painter.drawText(right - m_painter.fontMetrics().horizontalAdvance(mark.hour), baseline, mark.hour);
     m_painter.setFont(SuffixFont(m_listFont));
-    m_painter.drawText(hourRight + Padding, baseline, mark.suffix);
+    m_painter.drawText(right - m_painter.fontMetrics().horizontalAdvance(mark.suffix),
+                       baseline + listMetrics.lineSpacing(), mark.suffix);
 }
 
 void TimeColumn::PaintMoreMark(Qt::Edge edge) const

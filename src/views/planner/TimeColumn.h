@@ -24,13 +24,15 @@ public:
 
     static int Width(const QFont& listFont);
     /// The first line of each hour in sight. A line within its hour gets none, even at the top; one that stands for
-    /// the hour's first slice does.
-    static std::vector<HourMark> HourMarks(const std::vector<OXEntryLoc>& lines, int sliceMinutes);
+    /// the hour's first slice does. The half of the day goes below the hour, so it is left out where the next hour
+    /// would stand there: one text line to an entry, with a slice of an hour.
+    static std::vector<HourMark> HourMarks(const std::vector<OXEntryLoc>& lines, int sliceMinutes, int linesPerEntry);
 
     TimeColumn(QPainter& painter, const QRect& rect, const QFont& listFont);
 
     /// Rules off and labels each line on which a new hour begins.
-    void PaintHours(const std::vector<OXEntryLoc>& lines, int sliceMinutes, const QColor& background) const;
+    void PaintHours(const std::vector<OXEntryLoc>& lines, int sliceMinutes, int linesPerEntry,
+                    const QColor& background) const;
     /// The wedge which says that there are more items beyond the top or the bottom.
     void PaintMoreMark(Qt::Edge edge) const;
 
