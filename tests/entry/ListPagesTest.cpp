@@ -6,6 +6,7 @@
 #include "entry/conflicts/ConflictsPage.h"
 #include "entry/links/LinksPage.h"
 #include "entry/links/PendingLinks.h"
+#include "support/RecordingProgram.h"
 #include "support/TestUsers.h"
 
 #include <QComboBox>
@@ -121,6 +122,32 @@ TEST_F(ListPages, LaunchPassesTheFileAsOneArgument)
 
     script.ExpectMessage("File was not found.");
     LaunchAttachment({.file = source.fileName(), .start = "no-such-program"});
+}
+
+TEST_F(ListPages, AFileThatTheDesktopCannotOpenIsReported)
+{
+    QFile file(TestPath("readings.zq7"));
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    const struct {
+        int exitCode;
+        const char* message;
+    } cases[] = {{3, "No association exists for the specified file type."},
+                 {4, "No association exists for the specified file type."},
+                 {2, "File was not found."},
+                 {1, "System was unable to launch file."}};
+    for (const auto& [exitCode, message] : cases) {
+        RecordingProgram opener("xdg-open", {}, exitCode);
+        script.ExpectMessage(message);
+        LaunchAttachment({.file = file.fileName()});
+        EXPECT_EQ(opener.TakeArguments(), QStringList{file.fileName()});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return script.IsFinished(); })) << exitCode;
+    }
+
+    // An opener that found a program says nothing more.
+    RecordingProgram opener("xdg-open");
+    LaunchAttachment({.file = file.fileName()});
+    opener.TakeArguments();
+    QTest::qWait(200);
 }
 
 TEST_F(ListPages, OneOccurrenceOfAConflictCanBeDeleted)

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QTest>
 
-RecordingProgram::RecordingProgram(const QString& name, const QByteArray& output)
+RecordingProgram::RecordingProgram(const QString& name, const QByteArray& output, int exitCode)
     : m_path(TestPath("programs/" + name))
     , m_searchPath(qgetenv("PATH"))
 {
@@ -15,7 +15,7 @@ RecordingProgram::RecordingProgram(const QString& name, const QByteArray& output
                               "for word; do printf '%s\\0' \"$word\"; done > \"$0.new\"\n"
                               "mv \"$0.new\" \"$0.arguments\"\n"
                               "echo '" +
-                              output + "'\n";
+                              output + "'\n" + "exit " + QByteArray::number(exitCode) + "\n";
     QDir().mkpath(TestPath("programs"));
     EXPECT_OK(WriteFile(m_path, script));
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);

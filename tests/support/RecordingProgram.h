@@ -5,8 +5,8 @@
 
 class RecordingProgram {
 public:
-    /// `output` is what it prints.
-    explicit RecordingProgram(const QString& name, const QByteArray& output = {});
+    /// `output` is what it prints, and `exitCode` how it ends.
+    explicit RecordingProgram(const QString& name, const QByteArray& output = {}, int exitCode = 0);
     ~RecordingProgram();
 
     QString Path() const { return m_path; }

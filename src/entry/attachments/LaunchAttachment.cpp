@@ -1,14 +1,13 @@
 #include "entry/attachments/LaunchAttachment.h"
 
+#include "drivers/Programs.h"
 #include "engine/record/OXAttachment.h"
 #include "os/Messages.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace {
 
@@ -33,6 +32,21 @@ void StartCommandLine(const QString& start, const QString& file, const QStringLi
     Start(words.value(0), words.mid(1) + QStringList{notAnOption} + parameters);
 }
 
+void ReportOpenFailure(Result result)
+{
+    switch (result) {
+    case Result::FileNotFound:
+        ShowInformation(FileNotFound);
+        break;
+    case Result::NotFound:
+        ShowInformation(NoAssociation);
+        break;
+    default:
+        ShowInformation(LaunchFailed);
+        break;
+    }
+}
+
 /// The permission alone does not tell, since network mounts often give it to every file.
 bool IsProgram(const QFileInfo& file)
 {
@@ -55,6 +69,6 @@ void LaunchAttachment(const OXAttachment& attachment)
         ShowInformation(file.dir().exists() ? FileNotFound : PathNotFound);
     else if (IsProgram(file))
         Start(file.absoluteFilePath(), parameters);
-    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())))
-        ShowInformation(NoAssociation);
+    else
+        OpenWithDesktop(file.absoluteFilePath(), ReportOpenFailure);
 }

@@ -2,6 +2,7 @@
 
 #include "os/ProfileFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -10,6 +11,30 @@
 namespace {
 
 constexpr int QueryTimeoutMs = 5000;
+
+constexpr char DesktopOpener[] = "xdg-open";
+/// How the desktop's opener ends when it could not open what it was given.
+constexpr int OpenerFileNotFound = 2;
+constexpr int OpenerToolNotFound = 3;
+constexpr int OpenerActionFailed = 4;
+
+Result OpenerResult(int exitCode, QProcess::ExitStatus status)
+{
+    if (status != QProcess::NormalExit)
+        return Result::Failed;
+    switch (exitCode) {
+    case 0:
+        return Result::Ok;
+    case OpenerFileNotFound:
+        return Result::FileNotFound;
+    // Both are how the opener says that nothing on this desktop takes the file.
+    case OpenerToolNotFound:
+    case OpenerActionFailed:
+        return Result::NotFound;
+    default:
+        return Result::Failed;
+    }
+}
 
 bool IsDesktopFile(const QString& path)
 {
@@ -43,6 +68,29 @@ Result StartProgram(const QStringList& words)
     if (!QFileInfo::exists(program) && QStandardPaths::findExecutable(program).isEmpty())
         return Result::FileNotFound;
     return QProcess::startDetached(program, words.mid(1)) ? Result::Ok : Result::Failed;
+}
+
+void OpenWithDesktop(const QString& target, std::function<void(Result)> failed)
+{
+    // Owned by the application, so that it outlives the window that asked; it goes once the opener has ended.
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setProgram(DesktopOpener);
+    opener->setArguments({target});
+    // The program that it opens inherits these, and must not fill a pipe that nobody reads.
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(opener, &QProcess::finished, opener, [opener, failed](int exitCode, QProcess::ExitStatus status) {
+        opener->deleteLater();
+        if (const Result result = OpenerResult(exitCode, status); result != Result::Ok)
+            failed(result);
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, failed](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        opener->deleteLater();
+        failed(Result::Failed);
+    });
+    opener->start();
 }
 
 QString ProgramTitle(const QString& commandLine)

@@ -1,12 +1,12 @@
 #include "print/reports/WordProcessors.h"
 
+#include "drivers/Programs.h"
 #include "engine/settings/OXInitFile.h"
 #include "os/Messages.h"
 #include "print/PrintStyles.h"
 
-#include <QDesktopServices>
+#include <QFileInfo>
 #include <QProcess>
-#include <QUrl>
 
 namespace {
 
@@ -88,12 +88,14 @@ QStringList WordProcessorCommand(const WordProcessorChoice& processor, const QSt
 
 void LaunchExternalMailMerge(const WordProcessorChoice& processor, const QString& document)
 {
+    const auto notStarted = [](Result) {
+        ShowMessage({.text = "Unable to locate word processor.\n\nCheck that the path and command line options you "
+                             "gave are correct and try mail-merge again.",
+                     .caption = text::ErrorCaption});
+    };
     const QStringList command = WordProcessorCommand(processor, document);
-    const bool started = command.isEmpty() ? QDesktopServices::openUrl(QUrl::fromLocalFile(document))
-                                           : QProcess::startDetached(command.front(), command.mid(1));
-    if (started)
-        return;
-    ShowMessage({.text = "Unable to locate word processor.\n\nCheck that the path and command line options you gave "
-                         "are correct and try mail-merge again.",
-                 .caption = text::ErrorCaption});
+    if (command.isEmpty())
+        OpenWithDesktop(QFileInfo(document).absoluteFilePath(), notStarted);
+    else if (!QProcess::startDetached(command.front(), command.mid(1)))
+        notStarted(Result::Failed);
 }

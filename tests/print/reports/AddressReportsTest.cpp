@@ -2,6 +2,9 @@
 #include "print/reports/ReportFixture.h"
 #include "print/reports/WordProcessorMerge.h"
 #include "print/reports/WordProcessors.h"
+#include "support/RecordingProgram.h"
+
+#include <QTest>
 
 namespace {
 
@@ -199,6 +202,16 @@ TEST(WordProcessorMerge, TheMergeReadsItsFieldsFromTheCommandFileAndItsValuesFro
     EXPECT_EQ(ReadMergeFiles(command).Status(), Result::Failed);
     ASSERT_OK(WriteFile(data, ""));
     EXPECT_EQ(ReadMergeFiles(command).Status(), Result::Failed);
+}
+
+TEST_F(AddressReports, ALetterThatTheDesktopCannotOpenIsReported)
+{
+    const QString letter = TestPath("letter.fodt");
+    RecordingProgram opener("xdg-open", {}, 3);
+    script.ExpectMessage("Unable to locate word processor.");
+    LaunchExternalMailMerge(DefaultWordProcessor(), letter);
+    EXPECT_EQ(opener.TakeArguments(), QStringList{letter});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return script.IsFinished(); }));
 }
 
 TEST(WordProcessorMerge, FieldNamesMacrosAndTheCommandLine)
