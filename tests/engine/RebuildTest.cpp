@@ -3,6 +3,7 @@
 #include "engine/maintenance/KVDBRebuilder.h"
 #include "engine/sql/SqlConnection.h"
 #include "os/Files.h"
+#include "os/ScratchFolder.h"
 #include "support/StoredEntries.h"
 #include "support/TestDatabase.h"
 
@@ -11,6 +12,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -151,22 +153,45 @@ TEST_F(Rebuild, SalvagesWhatCanBeReadOfADamagedFile)
     EXPECT_EQ(*ReadFile(backup + ".efl"), main);
 }
 
-TEST_F(Rebuild, AFullDiskOrAKillLeavesTheOldDatabaseWhole)
+TEST_F(Rebuild, AFullDiskSaysSoAtEveryStepAndLeavesTheOldDatabaseWhole)
 {
-    const QMap<QString, QByteArray> oldFiles = Files(db.Path());
     {
-        const sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit;
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit small{20'000, limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-        EXPECT_NE(RunRebuild(), Result::Ok);
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, handler);
+        // Notes deleted again leave the old file larger than its copy, so that its backup is the last step to fail.
+        TestDatabase filled(db.Path(), "Supervisor");
+        for (int index = 0; index < 60; ++index) {
+            OXEntry entry(filled);
+            ASSERT_OK(entry.ReadById(AddEntry(filled, EntryType::Note, QString("Filler %1 ").arg(index).repeated(400)),
+                                     ReadMode::ForChange));
+            ASSERT_OK(entry.DeleteEntry());
+        }
     }
-    EXPECT_TRUE(Files(db.Path()) == oldFiles);
-    EXPECT_FALSE(QFileInfo::exists(backup + ".efl"));
+    const QMap<QString, QByteArray> oldFiles = Files(db.Path());
+    const qint64 oldSize = QFileInfo(db.Path() + ".efl").size();
+    constexpr int Steps = 12;
+    for (int step = 1; step < Steps; ++step) {
+        const rlim_t size = oldSize * step / Steps;
+        {
+            const sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit;
+            getrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit small{size, limit.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &small);
+            const Result result = RunRebuild();
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, handler);
+            EXPECT_EQ(result, Result::DiskFull) << size;
+        }
+        EXPECT_TRUE(Files(db.Path()) == oldFiles) << size;
+        EXPECT_FALSE(QFileInfo::exists(backup + ".gfl")) << size;
+    }
+}
 
+TEST_F(Rebuild, AKillLeavesTheOldDatabaseWholeAndTheNextRunCleansUp)
+{
+    const QDir directory(TestPath(""));
+    const auto leftovers = [&] {
+        return directory.entryList({"rebuild-*", ".rebuild-*"}, QDir::AllEntries | QDir::Hidden);
+    };
     for (int attempt = 0; attempt < 12; ++attempt) {
         QProcess rebuilder;
         rebuilder.start(PeerProgram("rebuilder"), {db.Path(), backup, TestPath("")});
@@ -177,8 +202,41 @@ TEST_F(Rebuild, AFullDiskOrAKillLeavesTheOldDatabaseWhole)
         if (rebuilder.exitStatus() == QProcess::NormalExit)
             break; // It was done before the kill; the rest of the test has nothing to prove.
         EXPECT_OK(DatabaseFiles::CheckIntegrity(db.Path())) << attempt;
-        TestDatabase reopened(db.Path(), "Supervisor");
-        EXPECT_TRUE(StoredRecords(reopened) == before) << attempt;
+        {
+            TestDatabase reopened(db.Path(), "Supervisor");
+            EXPECT_TRUE(StoredRecords(reopened) == before) << attempt;
+        }
+        // Once the old files are all under the backup name they are a backup like any other, and stay.
+        if (DatabaseFiles::CheckIntegrity(backup) == Result::Ok)
+            EXPECT_OK(DatabaseFiles::Remove(backup));
+        EXPECT_OK(RunRebuild()) << attempt;
+        EXPECT_EQ(leftovers(), QStringList()) << attempt;
         EXPECT_OK(DatabaseFiles::Remove(backup));
     }
+}
+
+TEST_F(Rebuild, LeavesWhatARunningRebuildHoldsAndWhatAnotherUserLeft)
+{
+    // A folder that a run holds stays, even within the same program; one without its lock is a killed run's.
+    const ScratchFolder running(TestPath(".rebuild-XXXXXX"));
+    ASSERT_TRUE(running.IsValid());
+    ASSERT_TRUE(QDir().mkpath(TestPath(".rebuild-k1ll3d")));
+    ASSERT_TRUE(QDir().mkpath(TestPath("rebuild-k1ll3d")));
+    ASSERT_OK(RunRebuild());
+    EXPECT_TRUE(QFileInfo::exists(running.Path()));
+    EXPECT_FALSE(QFileInfo::exists(TestPath(".rebuild-k1ll3d")));
+    EXPECT_FALSE(QFileInfo::exists(TestPath("rebuild-k1ll3d")));
+
+    // A note in a folder of someone else's does not make the program remove the files that it names.
+    constexpr uid_t Nobody = 65534;
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only the superuser can make a folder of another user's.";
+    const QString planted = TestPath(".rebuild-pl4nt3");
+    ASSERT_TRUE(QDir().mkpath(planted));
+    ASSERT_OK(WriteFile(planted + "/" + DatabaseFiles::PendingBackupNote, "old"));
+    ASSERT_EQ(::chown(QFile::encodeName(planted).constData(), Nobody, Nobody), 0);
+    ASSERT_OK(db.Open(db.Path()));
+    db.Close();
+    EXPECT_FALSE(QFileInfo::exists(planted));
+    EXPECT_OK(DatabaseFiles::CheckIntegrity(backup));
 }

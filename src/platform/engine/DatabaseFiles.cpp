@@ -4,6 +4,7 @@
 #include "engine/Schema.h"
 #include "engine/sql/SqlConnection.h"
 #include "os/Files.h"
+#include "os/ScratchFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,6 +82,18 @@ Result RetireJournal(const QString& path)
         return Result::DatabaseInUse;
     sql.Close();
     return QFile::remove(journal) || !QFileInfo::exists(journal) ? Result::Ok : WriteFailure();
+}
+
+/// Another user who may write the directory could leave a note, so only one of our own folders is believed.
+void RemovePendingBackup(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (info.ownerId() != ::geteuid())
+        return;
+    const QString name =
+        QString::fromUtf8(ReadFile(QDir(folder).filePath(DatabaseFiles::PendingBackupNote)).ValueOr({}));
+    if (IsPlainFileName(name))
+        static_cast<void>(DatabaseFiles::Remove(info.dir().filePath(name)));
 }
 
 } // namespace
@@ -169,6 +182,13 @@ Result DatabaseFiles::CheckIntegrity(const QString& path)
     const bool sound = check.Next() && check.Text(0) == "ok";
     KV_TRY(check.Status());
     return sound ? Result::Ok : Result::Damaged;
+}
+
+void DatabaseFiles::RemoveAbandonedWork(const QString& directory)
+{
+    const QDir folder(directory);
+    ScratchFolder::RemoveAbandoned(folder.filePath(RebuildStaging), RemovePendingBackup);
+    ScratchFolder::RemoveAbandoned(folder.filePath(RestoreStaging));
 }
 
 Result DatabaseFiles::Replace(const QString& from, const QString& to)

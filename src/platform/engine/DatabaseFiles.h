@@ -27,6 +27,9 @@ Result Remove(const QString& path);
 
 /// Whether all nine files are there, and the main file is ours and sound. The database must not be open.
 Result CheckIntegrity(const QString& path);
+/// Removes what rebuilds and restores that were killed left in the directory. What a run still holds stays.
+void RemoveAbandonedWork(const QString& directory);
+
 /// Moves a database that is not open over another one on the same file system, or to a free name. The data changes in
 /// one step, so a failure or a crash leaves either the old or the new database.
 Result Replace(const QString& from, const QString& to);

@@ -94,6 +94,7 @@ Result OXDatabase::Connect(const QString& path)
     BringUpToDate();
     KV_TRY(m_logons->LogOn());
     m_path = QFileInfo(path).absoluteFilePath();
+    DatabaseFiles::RemoveAbandonedWork(file.absolutePath());
     return Result::Ok;
 }
 

@@ -26,6 +26,31 @@ Result WriteFile(const QString& path, const QByteArray& content, FileAccess acce
     return file.write(content) == content.size() ? CommitFile(file) : FileFailure(file);
 }
 
+Result CopyFile(const QString& from, const QString& to)
+{
+    constexpr qint64 ChunkSize = 1 << 20;
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return source.exists() ? Result::ReadFailed : Result::FileNotFound;
+    // Unbuffered, so that errno still tells why a write failed.
+    QFile target(to);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return FileFailure(target);
+    Result result = Result::Ok;
+    while (result == Result::Ok && !source.atEnd()) {
+        const QByteArray chunk = source.read(ChunkSize);
+        if (source.error() != QFile::NoError)
+            result = Result::ReadFailed;
+        else if (target.write(chunk) != chunk.size())
+            result = FileFailure(target);
+    }
+    if (result == Result::Ok && !target.setPermissions(source.permissions()))
+        result = FileFailure(target);
+    if (result != Result::Ok)
+        target.remove();
+    return result;
+}
+
 Result CommitFile(QSaveFile& file)
 {
     return file.flush() && file.commit() ? Result::Ok : FileFailure(file);

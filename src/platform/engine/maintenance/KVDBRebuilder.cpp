@@ -9,11 +9,12 @@
 #include "engine/locks/KVLogonRegistry.h"
 #include "engine/maintenance/KVDBSynchroMgr.h"
 #include "engine/sql/Transaction.h"
+#include "os/Files.h"
+#include "os/ScratchFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 
 /// A table that holds what nothing else can make again. The condition leaves out rows whose entries were lost.
 struct KeptTable {
@@ -25,6 +26,8 @@ struct KeptTable {
 
 namespace {
 
+/// In the directory for temporary files, which the user chooses.
+constexpr char WorkPattern[] = "rebuild-XXXXXX";
 constexpr int RowsPerCopy = 5000;
 constexpr int EntriesPerTransaction = 500;
 /// The parent of an entry's first revision.
@@ -58,9 +61,17 @@ QStringList PresentFiles(const QString& path)
 
 Result CopyFiles(const QString& from, const QString& to, const QStringList& extensions)
 {
+    for (const QString& extension : extensions)
+        KV_TRY(CopyFile(from + extension, to + extension));
+    return Result::Ok;
+}
+
+Result MoveFiles(const QString& from, const QString& to, const QStringList& extensions)
+{
     for (const QString& extension : extensions) {
-        if (!QFile::copy(from + extension, to + extension))
-            return Result::WriteFailed;
+        const QByteArray source = QFile::encodeName(from + extension);
+        if (std::rename(source.constData(), QFile::encodeName(to + extension).constData()) != 0)
+            return ResultFromErrno(errno, Result::WriteFailed);
     }
     return Result::Ok;
 }
@@ -94,6 +105,10 @@ Result KVDBRebuilder::Rebuild(const QString& backupPath, const QString& database
 {
     m_lostEntries = 0;
     m_lostRows = false;
+    // What an earlier rebuild that was killed left, a partial copy under the backup name included, is in nobody's way.
+    ScratchFolder::RemoveAbandoned(QDir(temporaryDirectory).filePath(WorkPattern));
+    DatabaseFiles::RemoveAbandonedWork(QFileInfo(databasePath).absolutePath());
+    DatabaseFiles::RemoveAbandonedWork(QFileInfo(backupPath).absolutePath());
     if (!PresentFiles(backupPath).isEmpty() || QFileInfo::exists(backupPath + DatabaseFiles::LogonExtension))
         return Result::AlreadyExists;
     if (!DatabaseFiles::Exists(databasePath))
@@ -105,32 +120,48 @@ Result KVDBRebuilder::Rebuild(const QString& backupPath, const QString& database
         return Result::DatabaseInUse;
 
     const QScopeGuard endFeedback([&feedback] { feedback.End(); });
-    const QTemporaryDir work(QDir(temporaryDirectory).filePath("rebuild-XXXXXX"));
-    // Only within one file system does a rename replace a file in one step.
-    const QTemporaryDir staging(QFileInfo(databasePath).absoluteDir().filePath(".rebuild-XXXXXX"));
-    if (!work.isValid() || !staging.isValid())
-        return Result::WriteFailed;
+    const ScratchFolder work(QDir(temporaryDirectory).filePath(WorkPattern));
+    const ScratchFolder staging(QFileInfo(databasePath).absoluteDir().filePath(DatabaseFiles::RebuildStaging));
+    KV_TRY(work.Failure());
+    KV_TRY(staging.Failure());
     const QString name = QFileInfo(databasePath).fileName();
-    const QString rebuilt = work.filePath(name);
+    const QString rebuilt = work.FilePath(name);
     KV_TRY(CopyDatabase(databasePath, rebuilt, feedback));
     KV_TRY(DatabaseFiles::CheckIntegrity(rebuilt));
 
     // The side files go with the new database as they are.
     const QStringList sideFiles = PresentFiles(databasePath).filter(QRegularExpression("^\\.(alr|bkt)$"));
-    const QString staged = staging.filePath(name);
+    const QString staged = staging.FilePath(name);
     KV_TRY(CopyFiles(rebuilt, staged, PresentFiles(rebuilt)));
     KV_TRY(CopyFiles(databasePath, staged, sideFiles));
 
     const QStringList oldFiles = PresentFiles(databasePath);
-    if (const Result copied = CopyFiles(databasePath, backupPath, oldFiles); copied != Result::Ok) {
-        RemoveFiles(backupPath, oldFiles);
-        return copied;
-    }
+    KV_TRY(KeepOldFiles(databasePath, backupPath, oldFiles));
     feedback.Begin("Putting the rebuilt database in place");
     const Result replaced = DatabaseFiles::Replace(staged, databasePath);
     if (replaced != Result::Ok)
         RemoveFiles(backupPath, oldFiles);
     return replaced;
+}
+
+/// The copies are made apart and then moved to the backup name, so a run killed while copying leaves nothing there.
+Result KVDBRebuilder::KeepOldFiles(const QString& databasePath, const QString& backupPath,
+                                   const QStringList& extensions)
+{
+    const QFileInfo backup(backupPath);
+    const ScratchFolder copying(backup.absoluteDir().filePath(DatabaseFiles::RebuildStaging));
+    KV_TRY(copying.Failure());
+    const QString copy = copying.FilePath(backup.fileName());
+    KV_TRY(CopyFiles(databasePath, copy, extensions));
+    const QString note = copying.FilePath(DatabaseFiles::PendingBackupNote);
+    KV_TRY(WriteFile(note, backup.fileName().toUtf8()));
+
+    const Result moved = MoveFiles(copy, backupPath, extensions);
+    if (moved != Result::Ok)
+        RemoveFiles(backupPath, extensions);
+    // From here on the backup is whole, and a run killed later leaves it.
+    QFile::remove(note);
+    return moved;
 }
 
 Result KVDBRebuilder::CopyDatabase(const QString& from, const QString& to, KVTaskFeedbackProtocol& feedback)

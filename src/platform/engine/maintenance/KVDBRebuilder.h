@@ -14,7 +14,8 @@ struct KeptTable;
 class KVDBRebuilder {
 public:
     /// Neither database may be open. Result::AlreadyExists when files of the backup name exist, DatabaseInUse while
-    /// anybody is logged in. The database's files change only in the last step, and after a failure not at all.
+    /// anybody is logged in. The database's files change only in the last step, and after a failure not at all. What
+    /// an earlier run that was killed left goes first.
     Result Rebuild(const QString& backupPath, const QString& databasePath, const QString& temporaryDirectory,
                    KVTaskFeedbackProtocol& feedback = NoFeedback());
 
@@ -23,6 +24,7 @@ public:
     bool LostRows() const { return m_lostRows; }
 
 private:
+    Result KeepOldFiles(const QString& databasePath, const QString& backupPath, const QStringList& extensions);
     Result CopyDatabase(const QString& from, const QString& to, KVTaskFeedbackProtocol& feedback);
     Result CopyEntries(SqlConnection& from, SqlConnection& to, KVTaskFeedbackProtocol& feedback);
     void CopyTable(SqlConnection& sql, const KeptTable& table);

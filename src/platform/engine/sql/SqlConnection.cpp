@@ -23,6 +23,15 @@ int WaitForOtherWriter(void*, int attempts)
     return 1;
 }
 
+/// SQLite asks errno only after its own clean-up, by which time it may say nothing. The main file keeps its own.
+int LastSystemError(sqlite3* handle)
+{
+    int error = sqlite3_system_errno(handle);
+    if (error == 0)
+        sqlite3_file_control(handle, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
+}
+
 Result ResultFromSqlite(int code, sqlite3* handle)
 {
     constexpr int PrimaryCodeMask = 0xFF;
@@ -54,7 +63,7 @@ Result ResultFromSqlite(int code, sqlite3* handle)
     case SQLITE_IOERR:
         if (code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ)
             return Result::ReadFailed;
-        return ResultFromErrno(sqlite3_system_errno(handle), Result::WriteFailed);
+        return ResultFromErrno(LastSystemError(handle), Result::WriteFailed);
     default:
         qWarning("Database statement failed: %s", sqlite3_errmsg(handle));
         return Result::Failed;

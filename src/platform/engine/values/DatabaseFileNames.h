@@ -12,4 +12,12 @@ inline constexpr const char* Extensions[] = {".gfl", ".bfl", ".bvl", ".efl", ".e
 /// Never made here, but they go with the database when present.
 inline constexpr const char* SideExtensions[] = {".alr", ".bkt"};
 
+/// The folders beside a database in which a rebuild and a restore put its new files together. Only within one file
+/// system does a rename replace a file in one step.
+inline constexpr char RebuildStaging[] = ".rebuild-XXXXXX";
+inline constexpr char RestoreStaging[] = ".restore-XXXXXX";
+/// In a rebuild's folder while it moves the old files to the backup name, which the file holds: should the run be
+/// killed then, the files of that name are a copy of a database that is still there.
+inline constexpr char PendingBackupNote[] = "backup-name";
+
 } // namespace DatabaseFiles

@@ -1,0 +1,128 @@
+#include "os/ScratchFolder.h"
+
+#include "os/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <set>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char LockName[] = ".held";
+constexpr char RandomPart[] = "XXXXXX";
+
+/// Where flock is a lock of the process, as on some network mounts, a run would not see its own folders as held.
+std::set<QString>& FoldersHeldHere()
+{
+    static std::set<QString> folders;
+    return folders;
+}
+
+bool TakeLock(int descriptor)
+{
+    return descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
+int OpenLock(const QString& path, int flags)
+{
+    return ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+
+/// Whether nobody holds the file: the run that made it is over. The lock is let go at once.
+bool IsAbandoned(const QString& lockPath)
+{
+    const int descriptor = OpenLock(lockPath, O_RDONLY);
+    // A folder without its lock was made by a run killed before it could take one, or by an earlier release.
+    if (descriptor < 0)
+        return errno == ENOENT;
+    const bool abandoned = TakeLock(descriptor);
+    ::close(descriptor);
+    return abandoned;
+}
+
+/// The names that the pattern stands for, in the pattern's folder.
+QFileInfoList Matching(const QString& pattern, QDir::Filters filters)
+{
+    const QFileInfo info(pattern);
+    QString wildcard = info.fileName();
+    wildcard.replace(RandomPart, "??????");
+    return QDir(info.absolutePath()).entryInfoList({wildcard}, filters | QDir::Hidden | QDir::NoSymLinks);
+}
+
+} // namespace
+
+ScratchFolder::ScratchFolder(const QString& pattern)
+    : m_folder(std::make_unique<QTemporaryDir>(pattern))
+{
+    if (!m_folder->isValid()) {
+        m_failure = ResultFromErrno(errno, Result::WriteFailed);
+        m_folder.reset();
+        return;
+    }
+    m_lock = OpenLock(m_folder->filePath(LockName), O_RDWR | O_CREAT | O_EXCL);
+    if (!TakeLock(m_lock)) {
+        m_failure = ResultFromErrno(errno, Result::WriteFailed);
+        m_folder.reset();
+        return;
+    }
+    FoldersHeldHere().insert(QFileInfo(m_folder->path()).absoluteFilePath());
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    if (m_folder)
+        FoldersHeldHere().erase(QFileInfo(m_folder->path()).absoluteFilePath());
+    // The folder goes first, so that nobody takes it for abandoned while it is still being removed.
+    m_folder.reset();
+    if (m_lock >= 0)
+        ::close(m_lock);
+}
+
+bool ScratchFolder::IsValid() const
+{
+    return m_folder != nullptr;
+}
+
+QString ScratchFolder::Path() const
+{
+    return IsValid() ? m_folder->path() : QString();
+}
+
+QString ScratchFolder::FilePath(const QString& name) const
+{
+    return IsValid() ? m_folder->filePath(name) : QString();
+}
+
+void ScratchFolder::RemoveAbandoned(const QString& pattern,
+                                    const std::function<void(const QString& folder)>& beforeRemoving)
+{
+    for (const QFileInfo& folder : Matching(pattern, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString path = folder.absoluteFilePath();
+        if (FoldersHeldHere().contains(path) || !IsAbandoned(QDir(path).filePath(LockName)))
+            continue;
+        if (beforeRemoving)
+            beforeRemoving(path);
+        QDir(path).removeRecursively();
+    }
+}
+
+void HoldScratchFile(int descriptor)
+{
+    static_cast<void>(TakeLock(descriptor));
+}
+
+void RemoveAbandonedFiles(const QString& pattern)
+{
+    for (const QFileInfo& file : Matching(pattern, QDir::Files)) {
+        if (IsAbandoned(file.absoluteFilePath()))
+            QFile::remove(file.absoluteFilePath());
+    }
+}
