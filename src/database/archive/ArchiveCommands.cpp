@@ -65,23 +65,11 @@ bool WriteArchive(const QString& path, ArchiveKind kind, const QString& progress
     return members || members.Status() == Result::Cancelled;
 }
 
-/// Refuses a database that anybody uses, this program included. Otherwise holds it until the restore is over.
-bool TakeRestoreTarget(const QString& target, KVLogonRegistry& registry, ExclusiveAccess& alone)
+/// The restore itself refuses a database that is in use.
+bool MayOverwrite(const QString& target)
 {
-    if (!QFileInfo::exists(target + ".pvl"))
-        return true;
-    if (!AskYesNo("The database you have chosen exists! OVERWRITE?", RestoreCaption))
-        return false;
-    if (!QFileInfo::exists(target + DatabaseFiles::LogonExtension))
-        return true;
-    if (const Result opened = registry.Open(target); opened != Result::Ok) {
-        ReportError(opened, "Restore Failure");
-        return false;
-    }
-    alone = registry.AcquireExclusive();
-    if (!alone)
-        ShowWarning("CANNOT restore to a database which is in use.", "Restoring to EXISTING Database");
-    return bool(alone);
+    return !QFileInfo::exists(target + ".pvl") ||
+           AskYesNo("The database you have chosen exists! OVERWRITE?", RestoreCaption);
 }
 
 void ShowRestoreFailure()
@@ -139,9 +127,7 @@ void CmRestore()
     if (!target)
         return;
 
-    KVLogonRegistry registry;
-    ExclusiveAccess alone;
-    if (!TakeRestoreTarget(*target, registry, alone))
+    if (!MayOverwrite(*target))
         return;
     OXThermoDialogBase progress(MainWindow(), text::DatabaseRestorationCaption);
     const Result result = restore.Restore(*target, progress);
@@ -149,7 +135,7 @@ void CmRestore()
     // The progress dialog closes with its last line, so that line is said again where it can be read.
     if (result == Result::Ok && !DatabaseHost::Require().IsPopupMode())
         ShowInformation(QString(text::UncompressedFiles).arg(restore.FileCount()), text::DatabaseRestorationCaption);
-    else if (result != Result::Ok && result != Result::Cancelled)
+    else if (result != Result::Ok && result != Result::Cancelled && result != Result::DatabaseInUse)
         ShowRestoreFailure();
 }
 

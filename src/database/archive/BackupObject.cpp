@@ -7,14 +7,18 @@
 #include "os/Files.h"
 #include "os/Messages.h"
 #include "os/ProfileFile.h"
+#include "os/ScratchFolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 
 namespace {
 
 constexpr char PluginSideExtension[] = ".bkt";
+/// What QSaveFile adds to the name, where the file system cannot make a file without one.
+constexpr char TemporarySuffix[] = ".XXXXXX";
+constexpr char SnapshotPattern[] = "kelvane-backup-XXXXXX";
 
 Result Fail(Result result, const QString& whatFailed, const char* caption = text::BackupDatabaseCaption)
 {
@@ -51,9 +55,12 @@ BackupObject::BackupObject(const QString& archivePath, KVTaskFeedbackProtocol& f
 
 Fallible<int> BackupObject::WriteDatabase(OXDatabase& database, ArchiveKind kind)
 {
-    const QTemporaryDir scratch;
-    const QString snapshot = scratch.filePath(database.Name() + DatabaseFiles::MainExtension);
-    const Result copied = scratch.isValid() ? database.WriteSnapshot(snapshot) : Result::WriteFailed;
+    // The copy holds everybody's entries, so one that a killed backup left goes with the next backup.
+    const QString pattern = QDir::temp().filePath(SnapshotPattern);
+    ScratchFolder::RemoveAbandoned(pattern);
+    const ScratchFolder scratch(pattern);
+    const QString snapshot = scratch.FilePath(database.Name() + DatabaseFiles::MainExtension);
+    const Result copied = scratch.IsValid() ? database.WriteSnapshot(snapshot) : scratch.Failure();
     if (copied != Result::Ok)
         return Fail(copied, "Failed to copy the database for the backup");
 
@@ -81,8 +88,11 @@ Result BackupObject::WriteFiles(const QString& mainName, const QStringList& file
 Result BackupObject::WriteBackupHeader(const QString& mainName, int memberCount)
 {
     const bool isNew = !QFileInfo::exists(m_archive.fileName());
+    // The archive is written under a temporary name beside it, which a backup that was killed leaves behind.
+    RemoveAbandonedFiles(m_archive.fileName() + TemporarySuffix);
     if (!m_archive.open(QIODevice::WriteOnly))
         return FileFailure(m_archive);
+    HoldScratchFile(m_archive.handle());
     // An archive holds everybody's entries, private ones too.
     if (isNew)
         m_archive.setPermissions(QFile::ReadOwner | QFile::WriteOwner);

@@ -2,13 +2,14 @@
 
 #include "database/archive/MemberCodec.h"
 #include "engine/DatabaseFiles.h"
+#include "engine/locks/KVLogonRegistry.h"
 #include "os/Files.h"
 #include "os/Messages.h"
+#include "os/ScratchFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -16,9 +17,9 @@ namespace {
 constexpr char SettingsExtension[] = ".ini";
 constexpr char CannotCreateFiles[] = "Error opening files for uncompression";
 
-Result Fail(Result result, const QString& message)
+Result Fail(Result result, const QString& message, const QString& caption = "Database Restoration Error")
 {
-    ShowWarning(message, "Database Restoration Error");
+    ShowWarning(message, caption);
     return result;
 }
 
@@ -74,12 +75,27 @@ QString RestoreObject::MainName() const
 
 Result RestoreObject::Restore(const QString& databasePath, KVTaskFeedbackProtocol& feedback)
 {
-    // Beside the target, because only within one file system does a rename replace a file in one step.
+    // A database that anybody uses is refused before anything is written, and nobody logs in until it is replaced. A
+    // logon file made here for a new name goes again when nothing came of the restore.
+    const QString logonFile = databasePath + DatabaseFiles::LogonExtension;
+    const bool hadLogonFile = QFileInfo::exists(logonFile);
+    const QScopeGuard removeLogonFile([&] {
+        if (!hadLogonFile && !DatabaseFiles::Exists(databasePath))
+            QFile::remove(logonFile);
+    });
+    KVLogonRegistry registry;
+    if (const Result opened = registry.Open(databasePath); opened != Result::Ok)
+        return FailWithCause(opened, CannotCreateFiles);
+    const ExclusiveAccess alone = registry.AcquireExclusive();
+    if (!alone)
+        return Fail(Result::DatabaseInUse, text::TargetInUse, "Restoring to EXISTING Database");
+
     const QFileInfo target(databasePath);
-    const QTemporaryDir staging(target.absoluteDir().filePath(".restore-XXXXXX"));
-    if (!staging.isValid())
-        return FailWithCause(Result::WriteFailed, CannotCreateFiles);
-    const QString stagedPath = staging.filePath(target.fileName());
+    DatabaseFiles::RemoveAbandonedWork(target.absolutePath());
+    const ScratchFolder staging(target.absoluteDir().filePath(DatabaseFiles::RestoreStaging));
+    if (!staging.IsValid())
+        return FailWithCause(staging.Failure(), CannotCreateFiles);
+    const QString stagedPath = staging.FilePath(target.fileName());
 
     const QScopeGuard endFeedback([&feedback] { feedback.End(); });
     m_archive.seek(BackupHeader::Size);

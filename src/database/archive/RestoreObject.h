@@ -11,6 +11,7 @@ namespace text {
 inline constexpr char DatabaseRestorationCaption[] = "Database Restoration";
 /// The last line of the progress, with the number of members.
 inline constexpr char UncompressedFiles[] = "Uncompressed %1 file(s)";
+inline constexpr char TargetInUse[] = "CANNOT restore to a database which is in use.";
 } // namespace text
 
 /// Every failure but Cancelled is explained to the user.
@@ -22,7 +23,8 @@ public:
     QString MainName() const;
     int FileCount() const { return m_header.memberCount; }
 
-    /// Makes or replaces the database at `databasePath`, which nobody may be using.
+    /// Makes or replaces the database at `databasePath`. Result::DatabaseInUse while anybody, this program included, is
+    /// logged into it; for as long as it runs nobody can log in.
     Result Restore(const QString& databasePath, KVTaskFeedbackProtocol& feedback);
 
 private:

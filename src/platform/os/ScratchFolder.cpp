@@ -48,13 +48,19 @@ bool IsAbandoned(const QString& lockPath)
     return abandoned;
 }
 
-/// The names that the pattern stands for, in the pattern's folder.
+/// The names that the pattern stands for, in the pattern's folder. Compared as they are, so that a name that the user
+/// chose stands for nothing but itself.
 QFileInfoList Matching(const QString& pattern, QDir::Filters filters)
 {
     const QFileInfo info(pattern);
-    QString wildcard = info.fileName();
-    wildcard.replace(RandomPart, "??????");
-    return QDir(info.absolutePath()).entryInfoList({wildcard}, filters | QDir::Hidden | QDir::NoSymLinks);
+    Q_ASSERT(info.fileName().endsWith(RandomPart));
+    const QString prefix = info.fileName().chopped(std::size(RandomPart) - 1);
+    QFileInfoList matching = QDir(info.absolutePath()).entryInfoList(filters | QDir::Hidden | QDir::NoSymLinks);
+    matching.removeIf([&](const QFileInfo& file) {
+        const QString name = file.fileName();
+        return name.size() != info.fileName().size() || !name.startsWith(prefix);
+    });
+    return matching;
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "database/archive/BackupObject.h"
 #include "database/archive/RestoreObject.h"
+#include "engine/locks/KVLogonRegistry.h"
 #include "engine/sql/SqlConnection.h"
 #include "os/Clock.h"
 #include "os/Files.h"
 #include "os/ProfileFile.h"
+#include "os/ScratchFolder.h"
 #include "support/DialogScript.h"
 #include "support/FirstVersionFile.h"
 #include "support/TestDatabase.h"
@@ -146,7 +148,9 @@ TEST_F(Archive, PluginDataEndsWithTheSettingsWhichAreNotRestored)
     EXPECT_GT(bytes.indexOf("kelvane.ini"), bytes.indexOf("test.bkt"));
 
     ASSERT_OK(Restore());
-    EXPECT_EQ(TargetFiles().size(), 10);
+    // The nine files, the side file and the logon file by which the restore kept others out.
+    EXPECT_EQ(TargetFiles().size(), 11);
+    EXPECT_FALSE(TargetFiles().contains("copy.ini"));
     EXPECT_EQ(TargetFiles()["copy.bkt"], "side");
 }
 
@@ -217,6 +221,55 @@ TEST_F(Archive, AFailedOrCancelledRunLeavesTheOldFiles)
 
     EXPECT_EQ(*ReadFile(path), before);
     EXPECT_TRUE(TargetFiles().isEmpty());
+}
+
+TEST_F(Archive, ARestoreKeepsEveryoneOutOfTheTargetForAsLongAsItRuns)
+{
+    ASSERT_OK(Restore());
+    const QMap<QString, QByteArray> before = TargetFiles();
+    {
+        TestDatabase user(target, {});
+        script.ExpectMessage("CANNOT restore to a database which is in use.");
+        EXPECT_EQ(Restore(), Result::DatabaseInUse);
+    }
+    EXPECT_TRUE(TargetFiles() == before);
+
+    // Whoever tries to log in while the files are expanded is refused.
+    struct LoggingIn : KVTaskFeedbackProtocol {
+        bool Step(qint64, qint64) override
+        {
+            KVLogonRegistry registry;
+            refused |= registry.Open(path) == Result::Ok && registry.LogOn() == Result::DatabaseInUse;
+            return true;
+        }
+        QString path;
+        bool refused = false;
+    } loggingIn;
+    loggingIn.path = target;
+    ASSERT_OK(Restore(loggingIn));
+    EXPECT_TRUE(loggingIn.refused);
+}
+
+TEST_F(Archive, WhatAKilledBackupOrRestoreLeftGoesWithTheNextRunAndWhatARunHoldsStays)
+{
+    const QString leftFile = path + ".k1ll3d";
+    const QString leftFolder = TestPath("target/.restore-k1ll3d");
+    ASSERT_OK(WriteFile(leftFile, "half an archive"));
+    ASSERT_TRUE(QDir().mkpath(leftFolder));
+    QFile running(path + ".h3ld00");
+    ASSERT_TRUE(running.open(QIODevice::WriteOnly));
+    HoldScratchFile(running.handle());
+    const ScratchFolder restoring(TestPath("target/.restore-XXXXXX"));
+    // A file that the user named after the pattern is no leftover.
+    ASSERT_OK(WriteFile(path + ".kept", "mine"));
+
+    ASSERT_EQ(BackupObject(path, NoFeedback()).WriteDatabase(database, ArchiveKind::Backup).ValueOr(0), 9);
+    ASSERT_OK(Restore());
+    EXPECT_FALSE(QFileInfo::exists(leftFile));
+    EXPECT_FALSE(QFileInfo::exists(leftFolder));
+    EXPECT_TRUE(QFileInfo::exists(restoring.Path()));
+    EXPECT_TRUE(QFileInfo::exists(path + ".kept"));
+    EXPECT_TRUE(QFileInfo::exists(running.fileName()));
 }
 
 // A reader written apart from the program, from the description of the format, must read every member back.
