@@ -184,6 +184,24 @@ TEST_F(DateDialogs, AdvanceNoticeKeepsToTheLimitAndTheMode)
     EXPECT_FALSE(entry.Record().advanceNotice.IsSet());
 }
 
+TEST_F(DateDialogs, ANoticeIsTidiedWhenTheFocusMovesToClearOrHelpButNotToOkOrCancel)
+{
+    OXEntry entry = NewEntry(EntryType::Task);
+    Run(OXAdvNoticeDlg(entry, EditMode::Single, nullptr), [](QDialog& dialog) {
+        const QString stored = TextOf(dialog, "notice");
+        const auto leaveFor = [&](const char* button, const QString& typed) {
+            Type(dialog, "notice", typed);
+            Find(dialog, button).setFocus(Qt::TabFocusReason);
+            return TextOf(dialog, "notice");
+        };
+        EXPECT_EQ(leaveFor("clear", "17 d"), "17 Days");
+        EXPECT_EQ(leaveFor("help", "xyz"), stored);
+        EXPECT_EQ(leaveFor("cancel", "xyz"), "xyz");
+        Click(dialog, "cancel");
+    });
+    EXPECT_FALSE(entry.Changes());
+}
+
 TEST_F(DateDialogs, ANoticeForSeveralEntriesIsShownAgainAndTakenBackByUnchanged)
 {
     OXEntry pattern = NewEntry(EntryType::Task);

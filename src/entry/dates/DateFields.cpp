@@ -1,5 +1,6 @@
 #include "entry/dates/DateFields.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -8,6 +9,17 @@
 #include <QTimer>
 
 namespace {
+
+/// OK reads every field again itself, and Cancel drops them all, so a field left for either of them stays as typed.
+bool IsOkOrCancel(QWidget& widget)
+{
+    auto* box = qobject_cast<QDialogButtonBox*>(widget.parentWidget());
+    auto* button = qobject_cast<QAbstractButton*>(&widget);
+    if (!box || !button)
+        return false;
+    const QDialogButtonBox::ButtonRole role = box->buttonRole(button);
+    return role == QDialogButtonBox::AcceptRole || role == QDialogButtonBox::RejectRole;
+}
 
 class LeaveWatcher : public QObject {
 public:
@@ -29,8 +41,8 @@ private:
 
     bool IsLeftByUser(const QFocusEvent& event) const
     {
-        const QWidget* next = QApplication::focusWidget();
-        if (!next || next->window() != m_field.window() || qobject_cast<QDialogButtonBox*>(next->parentWidget()))
+        QWidget* next = QApplication::focusWidget();
+        if (!next || next->window() != m_field.window() || IsOkOrCancel(*next))
             return false;
         // The program's own moves do not count, or two faulty fields would pass the focus to and fro.
         return event.reason() != Qt::OtherFocusReason && event.reason() != Qt::PopupFocusReason;

@@ -9,8 +9,8 @@ namespace text {
 inline constexpr char EndBeforeStart[] = "End date must follow start date.";
 } // namespace text
 
-/// Calls `check` when the user moves from the field to another of its dialog, but not to one of the dialog's buttons.
-/// When `check` returns false the focus goes back.
+/// Calls `check` when the user moves from the field to another control of its dialog, Clear and Help among them, but
+/// not to OK or Cancel. When `check` returns false the focus goes back.
 void ValidateOnLeaving(QWidget& field, std::function<bool()> check);
 
 /// A list that tells when it has closed, by which time the choice is made.
