@@ -139,7 +139,10 @@ TEST_F(Rebuild, SalvagesWhatCanBeReadOfADamagedFile)
     }
     QByteArray main = *ReadFile(db.Path() + ".efl");
     const int pageSize = 4096;
-    const qsizetype damaged = main.size() / pageSize / 2 * pageSize;
+    // A page that holds the notes of entries, wherever the file puts it among the pages of its indexes.
+    const qsizetype found = main.indexOf("Filler 200 Filler");
+    ASSERT_GT(found, 0);
+    const qsizetype damaged = found / pageSize * pageSize;
     main.replace(damaged, pageSize, QByteArray(pageSize, '\x5A'));
     ASSERT_OK(WriteFile(db.Path() + ".efl", main));
 

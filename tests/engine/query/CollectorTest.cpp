@@ -1,3 +1,4 @@
+#include "engine/query/ListedSeries.h"
 #include "engine/query/Listing.h"
 #include "engine/query/QuerySchema.h"
 #include "engine/record/EntryTraits.h"
@@ -202,6 +203,82 @@ TEST_F(Collector, AnEndlessListStepsThroughTheSameRowsAsItsYears)
     EXPECT_EQ(endless.SeekKey(OXKey::StartOfDay({2031, 3, 1}))->date, PackedDateTime(2032, 2, 29, NoTime));
 }
 
+TEST_F(Collector, AMonthListsTheOccurrencesThatTheEndlessListHoldsInItsDays)
+{
+    // Series that end before the months read, begin after them, cross either end, have no end, span several days,
+    // and leave days out.
+    std::mt19937 random(11);
+    std::vector<EntryId> series;
+    std::map<EntryId, PackedDateTime> leftOut;
+    for (int number = 0; number < 40; ++number) {
+        const PackedDateTime first = PackedDateTime(2022, 1, 1, Noon).AddDays(static_cast<int>(random() % 1100));
+        const PackedDateTime last = first.AddDays(2 + static_cast<int>(random() % 90));
+        const QString text = QString("s%1").arg(number);
+        const RecurrencePattern monthly{.kind = RecurrenceKind::MonthlyDate, .day = first.Day()};
+        switch (number % 4) {
+        case 0:
+            series.push_back(AddSeries(db, EntryType::Schedule, text, Mondays, first, last));
+            break;
+        case 1:
+            series.push_back(AddSeries(db, EntryType::Task, text, Daily, first, last));
+            leftOut[series.back()] = first.AddDays(1);
+            ASSERT_OK(ReadEntry(db, series.back()).RemoveOccurrence(first.AddDays(1)));
+            break;
+        case 2:
+            series.push_back(Add(EntryType::Schedule, text, first,
+                                 [&](EntryRecord& record) { record.SetMultiDay(first, first.AddDays(number % 5)); }));
+            break;
+        default:
+            series.push_back(AddSeries(db, EntryType::Schedule, text, monthly, first));
+        }
+    }
+
+    const auto compare = [&] {
+        OXEntryCollector endless(Dated, query);
+        const std::vector<OXKey> all = endless.AllRows();
+        // Each series leaves out its own day and no other, though their days are read together.
+        std::map<EntryId, int> daysBeside;
+        for (const OXKey& row : all) {
+            const auto day = leftOut.find(row.id);
+            if (day != leftOut.end() && std::abs(DaysBetween(row.date, day->second)) <= 1)
+                daysBeside[row.id] += IsSameDay(row.date, day->second) ? 100 : 1;
+        }
+        for (const auto& [id, day] : leftOut)
+            EXPECT_EQ(daysBeside[id], 2) << id;
+        OXEntryCollector turning(Dated, query);
+        for (PackedDateTime month{2021, 12, 1}; month.Year() < 2025; month = month.AddMonths(1)) {
+            const DayRange days = DayRange::Of(month, month.EndOfMonth());
+            std::vector<OXKey> expected;
+            std::copy_if(all.begin(), all.end(), std::back_inserter(expected),
+                         [&](const OXKey& row) { return days.Contains(row.date); });
+            OXEntryCollector fresh(Dated, query);
+            fresh.SetRange(days.first, days.last);
+            turning.SetRange(days.first, days.last);
+            ASSERT_EQ(fresh.AllRows(), expected) << month.Year() << '/' << month.Month();
+            ASSERT_EQ(turning.AllRows(), expected) << month.Year() << '/' << month.Month();
+        }
+    };
+    compare();
+
+    // A series moved into the months that a list read last is patched in, and one moved out of them is taken out.
+    OXEntryCollector kept(Dated, query);
+    kept.SetRange({2022, 3, 1}, {2022, 3, 31});
+    const std::vector<OXKey> before = kept.AllRows();
+    EditEntry(db, series[4], [](EntryRecord& record) {
+        record.rangeBegin = {2022, 3, 20};
+        record.rangeEnd = {2022, 3, 25};
+    });
+    EditEntry(db, series[8], [](EntryRecord& record) {
+        record.rangeBegin = {2030, 3, 20};
+        record.rangeEnd = {2030, 3, 25};
+    });
+    OXEntryCollector fresh(Dated, query);
+    fresh.SetRange({2022, 3, 1}, {2022, 3, 31});
+    EXPECT_EQ(kept.AllRows(), fresh.AllRows());
+    EXPECT_NE(kept.AllRows(), before);
+    compare();
+}
+
 TEST(CollectorFreshness, PatchedListsEqualNewOnesAfterAnotherLoginsWrites)
 {
     TestDatabase db(DatabaseKind::Network);
@@ -269,6 +346,7 @@ TEST_F(Collector, ListsOfAllEntriesReadTheSameWithOrWithoutTheirIndexes)
     const Case cases[] = {
         {AllByModification, ModificationIndex, "modified, modified_ms, id, type", "yesterday done today again chore"},
         {Dated, DateIndex, "filing_date", "done chore@3/19 yesterday again chore@3/20 chore@3/21"},
+        {Dated, SeriesSpanIndex, "range_end", "done chore@3/19 yesterday again chore@3/20 chore@3/21"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.index.name);

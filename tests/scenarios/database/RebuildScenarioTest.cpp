@@ -75,7 +75,10 @@ TEST_F(RebuildScenario, ADamagedDatabaseIsRebuiltFromWhatCanBeReadAndSaysSo)
     }
     QByteArray main = *ReadFile(damaged + ".efl");
     const int pageSize = 4096;
-    main.replace(main.size() / pageSize / 2 * pageSize, pageSize, QByteArray(pageSize, '\x5A'));
+    // A page that holds the notes of entries, wherever the file puts it among the pages of its indexes.
+    const qsizetype found = main.indexOf("Filler 200 Filler");
+    ASSERT_GT(found, 0);
+    main.replace(found / pageSize * pageSize, pageSize, QByteArray(pageSize, '\x5A'));
     ASSERT_OK(WriteFile(damaged + ".efl", main));
 
     script.ExpectDialog("Rebuild Database", [](QDialog& dialog) {

@@ -24,14 +24,6 @@ Result StepToEntry(SqlStatement& row)
     return row.Status() == Result::Ok ? Result::NotFound : row.Status();
 }
 
-Result ReadExceptions(SqlConnection& sql, EntryId id, std::vector<QDate>& days)
-{
-    SqlStatement rows = sql.Query("SELECT day FROM series_exceptions WHERE entry = ? ORDER BY day", id);
-    while (rows.Next())
-        days.push_back(rows.DateTime(0).ToQDate());
-    return rows.Status();
-}
-
 /// A new entry has nothing to replace: ids are never reused.
 void SaveExceptions(Transaction& transaction, const EntryRecord& record, bool isNew)
 {
@@ -105,7 +97,7 @@ Result LoadEntryRecord(SqlConnection& sql, EntryId id, EntryRecord& record)
     if (!ReadRecordRow(row, read))
         return Result::Damaged;
     if (read.IsSeries())
-        KV_TRY(ReadExceptions(sql, id, read.exceptions));
+        KV_TRY(ReadExceptions(sql, std::span(&id, 1), [&](EntryId, QDate day) { read.exceptions.push_back(day); }));
     record = std::move(read);
     return Result::Ok;
 }
@@ -114,8 +106,7 @@ Result LoadEntryRecords(SqlConnection& sql, std::span<const EntryId> ids, std::m
 {
     // One statement for any number of ids: they are bound as one JSON array.
     static const std::string select = RecordSelect() + " WHERE id IN (SELECT value FROM json_each(?))";
-    const QString idList = IdArray(ids);
-    SqlStatement rows = sql.Query(select, idList);
+    SqlStatement rows = sql.Query(select, IdArray(ids));
     bool anySeries = false;
     while (rows.Next()) {
         EntryRecord read;
@@ -129,22 +120,35 @@ Result LoadEntryRecords(SqlConnection& sql, std::span<const EntryId> ids, std::m
     if (!anySeries)
         return Result::Ok;
 
-    SqlStatement days = sql.Query("SELECT entry, day FROM series_exceptions"
-                                  " WHERE entry IN (SELECT value FROM json_each(?)) ORDER BY entry, day",
-                                  idList);
-    while (days.Next()) {
-        const auto record = records.find(static_cast<EntryId>(days.Int64(0)));
+    return ReadExceptions(sql, ids, [&](EntryId id, QDate day) {
+        const auto record = records.find(id);
         if (record != records.end() && record->second.IsSeries())
-            record->second.exceptions.push_back(days.DateTime(1).ToQDate());
-    }
-    return days.Status();
+            record->second.exceptions.push_back(day);
+    });
 }
 
 std::vector<QDate> LoadExceptions(SqlConnection& sql, EntryId id)
 {
     std::vector<QDate> days;
-    static_cast<void>(ReadExceptions(sql, id, days));
+    static_cast<void>(ReadExceptions(sql, std::span(&id, 1), [&](EntryId, QDate day) { days.push_back(day); }));
     return days;
+}
+
+Result ReadExceptions(SqlConnection& sql, std::span<const EntryId> series,
+                      const std::function<void(EntryId series, QDate day)>& add)
+{
+    if (series.empty())
+        return Result::Ok;
+    // One series, as an entry is read, finds its days through the key alone; more come in one statement.
+    SqlStatement days =
+        series.size() == 1
+            ? sql.Query("SELECT entry, day FROM series_exceptions WHERE entry = ? ORDER BY day", series.front())
+            : sql.Query("SELECT entry, day FROM series_exceptions"
+                        " WHERE entry IN (SELECT value FROM json_each(?)) ORDER BY entry, day",
+                        IdArray(series));
+    while (days.Next())
+        add(static_cast<EntryId>(days.Int64(0)), days.DateTime(1).ToQDate());
+    return days.Status();
 }
 
 void StampRevision(EntryRecord& record)

@@ -4,6 +4,7 @@
 #include "engine/record/EntryRecord.h"
 #include "os/Result.h"
 
+#include <functional>
 #include <map>
 #include <span>
 
@@ -16,6 +17,10 @@ Result LoadEntryRecord(SqlConnection& sql, EntryId id, EntryRecord& record);
 /// Adds the records of those ids to the map, in one read. An id that is not stored is left out.
 Result LoadEntryRecords(SqlConnection& sql, std::span<const EntryId> ids, std::map<EntryId, EntryRecord>& records);
 std::vector<QDate> LoadExceptions(SqlConnection& sql, EntryId id);
+/// Hands each day that one of those series leaves out to `add`, series by series and each one's days in order, in
+/// one read for any number of them.
+Result ReadExceptions(SqlConnection& sql, std::span<const EntryId> series,
+                      const std::function<void(EntryId series, QDate day)>& add);
 /// The ids as one JSON array, for a statement that reads them with "IN (SELECT value FROM json_each(?))". It is text,
 /// since the JSON functions take no blob.
 QString IdArray(std::span<const EntryId> ids);

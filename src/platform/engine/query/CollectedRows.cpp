@@ -9,6 +9,17 @@ namespace {
 
 /// Beyond this many changed entries, reading the whole list is the quicker way.
 constexpr std::size_t MostPatchedEntries = 500;
+/// The series are read for this much more than a period on either side. Most series of a file meet a month
+/// wherever they meet the year around it, so the margin costs little, and pages turn within it without a read.
+constexpr int SeriesMarginMonths = 12;
+
+DayRange WithMargin(DayRange days)
+{
+    if (days.first.HasDate())
+        days.first = days.first.AddMonths(-SeriesMarginMonths);
+    days.last = days.last.AddMonths(SeriesMarginMonths);
+    return days;
+}
 
 } // namespace
 
@@ -48,13 +59,24 @@ Result CollectedRows::CatchUp(OXDatabase& database, const std::vector<EntryId>& 
 {
     KV_TRY(m_terms->filter.Prepare());
     const ListReader reader(database.Sql(), *m_terms);
-    if (newTerms) {
-        m_series.clear();
-        KV_TRY(reader.ReadSeries(NoEntry, m_series));
-    } else if (!changed.empty()) {
-        KV_TRY(Patch(reader, changed));
+    // The period's rows are read whole after the series, changed entries with them.
+    if (newTerms || !m_seriesDays.Covers(m_period->SeriesDays())) {
+        KV_TRY(ReadSeries(reader));
+        return ReadPeriod(reader);
     }
-    return newTerms || newPeriod ? ReadPeriod(reader) : Result::Ok;
+    if (!changed.empty())
+        KV_TRY(Patch(reader, changed));
+    return newPeriod ? ReadPeriod(reader) : Result::Ok;
+}
+
+Result CollectedRows::ReadSeries(const ListReader& reader)
+{
+    m_series.clear();
+    m_seriesDays = {PackedDateTime::Latest(), PackedDateTime()};
+    const DayRange days = WithMargin(m_period->SeriesDays());
+    KV_TRY(reader.ReadSeries(days, NoEntry, m_series));
+    m_seriesDays = days;
+    return Result::Ok;
 }
 
 Result CollectedRows::ReadPeriod(const ListReader& reader)
@@ -78,7 +100,7 @@ Result CollectedRows::Patch(const ListReader& reader, const std::vector<EntryId>
     const std::size_t keptSeries = m_series.size();
     for (const EntryId id : changed) {
         KV_TRY(reader.ReadRows(*m_period, id, m_keys));
-        KV_TRY(reader.ReadSeries(id, m_series));
+        KV_TRY(reader.ReadSeries(m_seriesDays, id, m_series));
     }
     for (std::size_t index = keptSeries; index < m_series.size(); ++index)
         m_period->AddRows(m_series[index], m_keys);

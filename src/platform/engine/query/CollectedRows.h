@@ -19,6 +19,7 @@ public:
 
 private:
     Result CatchUp(OXDatabase& database, const std::vector<EntryId>& changed, bool newTerms, bool newPeriod);
+    Result ReadSeries(const ListReader& reader);
     Result ReadPeriod(const ListReader& reader);
     Result Patch(const ListReader& reader, const std::vector<EntryId>& changed);
     void SortKeys();
@@ -33,7 +34,9 @@ private:
     Result m_status = Result::Ok;
     qint64 m_revision = 0;
 
-    std::vector<ListedSeries> m_series; ///< Of any period, so that turning the page need not read them again.
+    /// Those that meet these days, which reach beyond the period, so that turning a page seldom reads them again.
+    std::vector<ListedSeries> m_series;
+    DayRange m_seriesDays{PackedDateTime::Latest(), PackedDateTime()}; ///< None until they are read.
     std::vector<OXKey> m_keys;
     OXDateIndex m_occurrences;
 };

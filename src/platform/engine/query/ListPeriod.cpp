@@ -29,6 +29,16 @@ bool ListPeriod::Announces(PackedDateTime due, AdvanceNotice notice) const
     return notice.FirstDay(due.ToQDate()) <= m_days.last.ToQDate();
 }
 
+DayRange ListPeriod::SeriesDays() const
+{
+    DayRange days = m_days;
+    if (m_list->reach == Reach::AnnouncedWithin)
+        days.last = PackedDateTime::Latest();
+    if (m_takesOverdue)
+        days.first = PackedDateTime();
+    return days;
+}
+
 void ListPeriod::AddRows(const ListedSeries& series, std::vector<OXKey>& rows) const
 {
     const auto add = [&](const std::optional<OXKey>& row) {

@@ -15,6 +15,9 @@ public:
     /// Whether the period is too long to work out all its occurrences beforehand.
     bool ExpandsLazily() const { return m_expandsLazily; }
     bool Announces(PackedDateTime due, AdvanceNotice notice) const;
+    /// A series whose span does not meet these days adds no row: beside the period's own, they take in the days after
+    /// it whose occurrences the list announces, and those before it whose occurrences are overdue.
+    DayRange SeriesDays() const;
 
     /// Where the list expands lazily, a series adds only its first row within the period.
     void AddRows(const ListedSeries& series, std::vector<OXKey>& rows) const;

@@ -6,13 +6,14 @@
 #include "engine/sql/SqlConnection.h"
 
 #include <algorithm>
+#include <map>
 #include <span>
 
 namespace {
 
-// A finished task files under the day on which it was finished, whatever rule it still carries.
-constexpr char IsLiveSeries[] = "series_number <> -1 AND NOT finished";
 constexpr DayRange AnyDate{PackedDateTime(), PackedDateTime::FromRaw(0xFFFFFFFF)};
+/// The lowest value with a year: below it a series has no end.
+constexpr PackedDateTime FirstDated{1, 0, 0};
 /// Looking up an entry by its id costs about as much as passing over this many rows of the table.
 constexpr qint64 RowsPerLookup = 16;
 
@@ -36,14 +37,6 @@ OXKey ReadKey(const SqlStatement& row, int column, const SortOrder& order, const
     if (!order.tieBreak.empty())
         key.tieBreak = row.Int(column);
     return key;
-}
-
-Result ReadExceptions(SqlConnection& sql, EntryId series, std::vector<QDate>& days)
-{
-    SqlStatement row = sql.Query("SELECT day FROM series_exceptions WHERE entry = ? ORDER BY day", series);
-    while (row.Next())
-        days.push_back(row.DateTime(0).ToQDate());
-    return row.Status();
 }
 
 DayRange SpanOf(const EntryHeader& series)
@@ -78,22 +71,36 @@ Result ListReader::ReadRows(const ListPeriod& period, EntryId only, std::vector<
     return Result::Ok;
 }
 
-Result ListReader::ReadSeries(EntryId only, std::vector<ListedSeries>& series) const
+Result ListReader::ReadSeries(const DayRange& spans, EntryId only, std::vector<ListedSeries>& series) const
 {
     if (m_terms.list->series == SeriesListing::AsOneEntry)
         return Result::Ok;
 
-    Result exceptionsResult = Result::Ok;
-    const RowHandler add = [&](const OXKey& key, const EntryHeader& entry) {
-        std::vector<QDate> exceptions;
-        if (exceptionsResult == Result::Ok)
-            exceptionsResult = ReadExceptions(m_sql, entry.id, exceptions);
-        series.push_back({key, entry.Rule(m_terms.calendar, std::move(exceptions)), SpanOf(entry), entry.advanceNotice,
-                          entry.IsMultiDay()});
-    };
+    // A grouped list finds an entry once for each of its groups.
+    std::vector<std::pair<OXKey, EntryHeader>> found;
+    const RowHandler add = [&](const OXKey& key, const EntryHeader& entry) { found.emplace_back(key, entry); };
     const QStringList columns{"duration_word", "advance_notice", "recurrence", "range_begin", "range_end"};
-    KV_TRY(RunOverCandidates({"entries_in_series", IsLiveSeries, AnyDate, columns}, only, add));
-    return exceptionsResult;
+    // A file that could not be given the index of the spans tests them in the table.
+    const char* index = HasCoveringIndex(m_sql, SeriesSpanIndex) ? SeriesSpanIndex.name : "entries_in_series";
+    Scan scan{index, IsLiveSeries, AnyDate, columns};
+    scan.spans = spans;
+    KV_TRY(RunOverCandidates(scan, only, add));
+
+    std::vector<EntryId> ids;
+    for (const auto& [key, entry] : found)
+        ids.push_back(entry.id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::map<EntryId, std::vector<QDate>> exceptions;
+    KV_TRY(ReadExceptions(m_sql, ids, [&](EntryId id, QDate day) { exceptions[id].push_back(day); }));
+
+    for (const auto& [key, entry] : found) {
+        const auto days = exceptions.find(entry.id);
+        std::vector<QDate> leftOut = days == exceptions.end() ? std::vector<QDate>() : days->second;
+        series.push_back({key, entry.Rule(m_terms.calendar, std::move(leftOut)), SpanOf(entry), entry.advanceNotice,
+                          entry.IsMultiDay()});
+    }
+    return Result::Ok;
 }
 
 std::vector<ListReader::Scan> ListReader::ScansOf(const ListPeriod& period) const
@@ -154,6 +161,10 @@ std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const 
     sql.append(" ").append(list.order.join);
     sql += " WHERE (" + list.condition + ") AND " + scan.condition;
     sql.append(" AND ").append(list.order.date).append(" BETWEEN ? AND ?");
+    // A span meets the days where it begins before their end and ends after their start; a series without an end
+    // reaches to the last day.
+    if (scan.spans)
+        sql += " AND range_begin <= ? AND (range_end >= ? OR range_end < ?)";
     sql += " AND " + rights.text;
     switch (ids) {
     case IdMatch::One:
@@ -200,7 +211,13 @@ Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const Row
     const IdMatch match = ids.empty() ? IdMatch::Any : ids.size() == 1 ? IdMatch::One : IdMatch::Listed;
     const std::string sql =
         ScanSql(scan, match == IdMatch::Any ? IndexFor(scan, names) : std::string_view(), columns.Sql(), rights, match);
-    SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last, rights);
+    SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last);
+    if (scan.spans) {
+        row.Bind(scan.spans->last.EndOfDay());
+        row.Bind(scan.spans->first.StartOfDay());
+        row.Bind(FirstDated);
+    }
+    row.Bind(rights);
     if (match == IdMatch::One)
         row.Bind(ids.front());
     else if (match == IdMatch::Listed)

@@ -28,14 +28,16 @@ public:
 
     /// The rows of everything but series, in no order.
     Result ReadRows(const ListPeriod& period, EntryId only, std::vector<OXKey>& rows) const;
-    Result ReadSeries(EntryId only, std::vector<ListedSeries>& series) const;
+    /// The series whose spans meet those days.
+    Result ReadSeries(const DayRange& spans, EntryId only, std::vector<ListedSeries>& series) const;
 
 private:
     struct Scan {
         std::string_view index; ///< Empty for a pass over the whole table.
         std::string condition;
         DayRange dates;
-        QStringList columns; ///< Beyond those that the filter and the grouping need.
+        QStringList columns;           ///< Beyond those that the filter and the grouping need.
+        std::optional<DayRange> spans; ///< Only the series whose spans meet these days.
     };
     using RowHandler = std::function<void(const OXKey& key, const EntryHeader& entry)>;
     /// Which entries a scan reads: all, or those of the ids bound after its other values.

@@ -16,6 +16,7 @@ struct DayRange {
 
     bool Contains(PackedDateTime date) const { return date >= first && date <= last; }
     bool Overlaps(const DayRange& other) const { return first <= other.last && other.first <= last; }
+    bool Covers(const DayRange& other) const { return first <= other.first && other.last <= last; }
     bool operator==(const DayRange&) const = default;
 };
 

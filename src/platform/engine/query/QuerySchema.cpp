@@ -7,11 +7,14 @@
 
 namespace {
 
-constexpr CoveringIndex CoveringIndexes[] = {DateIndex, ModificationIndex};
+constexpr CoveringIndex CoveringIndexes[] = {DateIndex, ModificationIndex, SeriesSpanIndex};
 
 QString CreateIndexSql(const CoveringIndex& index)
 {
-    return QString("CREATE INDEX %1 ON entries (%2);").arg(index.name, index.columns);
+    QString sql = QString("CREATE INDEX %1 ON entries (%2)").arg(index.name, index.columns);
+    if (*index.condition)
+        sql += QString(" WHERE %1").arg(index.condition);
+    return sql + ';';
 }
 
 void ReplaceIndex(SqlConnection& sql, const CoveringIndex& index)
@@ -30,6 +33,7 @@ const char* QuerySchema()
     const QString script = R"sql(
 %4
 %5
+%6
 CREATE INDEX entries_pending ON entries (filing_date) WHERE %1;
 CREATE INDEX entries_announced ON entries (filing_date) WHERE %2;
 CREATE INDEX entries_by_notice ON entries (%3) WHERE %2;
@@ -38,9 +42,10 @@ CREATE INDEX entries_by_notice ON entries (%3) WHERE %2;
 CREATE TABLE text_index_state (last_entry INTEGER NOT NULL);
 INSERT INTO text_index_state VALUES (0);
 )sql";
-    static const QByteArray text =
-        script.arg(IsPending, HasNotice, NoticeDays, CreateIndexSql(DateIndex), CreateIndexSql(ModificationIndex))
-            .toUtf8();
+    static const QByteArray text = script
+                                       .arg(IsPending, HasNotice, NoticeDays, CreateIndexSql(DateIndex),
+                                            CreateIndexSql(ModificationIndex), CreateIndexSql(SeriesSpanIndex))
+                                       .toUtf8();
     return text.constData();
 }
 

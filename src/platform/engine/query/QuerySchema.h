@@ -5,10 +5,13 @@ class SqlConnection;
 
 const char* QuerySchema();
 
-/// An index that a list of all entries reads in its order, taking every column it needs from the index alone.
+/// An index that the collectors name in their statements, which a file of an earlier release may lack or hold with
+/// fewer columns. Most are read in their order by a list of all entries, which takes every column from them alone.
 struct CoveringIndex {
     const char* name;
     const char* columns;
+    /// A partial index holds only the rows that meet this; empty for all rows.
+    const char* condition = "";
 };
 
 /// The list of all entries by modification reads nothing but this index, in its order, unless it needs more columns.
@@ -22,13 +25,20 @@ inline constexpr CoveringIndex DateIndex{
     "entries_by_date", "filing_date, type, owner, series_number, finished, view_sharing, modify_sharing, "
                        "assignees, categories, view_users, modify_users, in_basket, in_history"};
 
+// SQLite uses a partial index only for a query that repeats its condition, so both take the text from here.
+
+/// A series that still gives occurrences. A finished task files under the day on which it was finished, whatever
+/// rule it still carries.
+inline constexpr char IsLiveSeries[] = "series_number <> -1 AND NOT finished";
+/// The live series by the days that they span: a period tests their spans in the index, and reads only the series
+/// that meet it.
+inline constexpr CoveringIndex SeriesSpanIndex{"entries_by_span", "range_end, range_begin", IsLiveSeries};
+
 /// Whether the file has the index with all of its columns. One made by an earlier release may hold fewer.
 bool HasCoveringIndex(SqlConnection& sql, const CoveringIndex& index);
 /// Gives a file of an earlier release the covering indexes, in place of its own. A file that cannot be written goes
 /// without.
 void AddCoveringIndexes(SqlConnection& sql);
-
-// SQLite uses a partial index only for a query that repeats its condition, so both take the text from here.
 
 /// Unfinished tasks, and the follow-ups of notes and addresses.
 inline constexpr char IsPending[] = "finished = 0 AND (type = 1 OR type IN (3, 4) AND filing_date >> 20 <> 0)";
