@@ -70,10 +70,12 @@ Result ResultFromSqlite(int code, sqlite3* handle)
     }
 }
 
-// A rollback journal, because a write-ahead log does not work on network mounts. The journal of each nested
-// transaction stays in memory: an entry is written inside one, and the file that it would spill into costs an import
-// a good part of its time.
-constexpr char ConnectionSettings[] = "PRAGMA synchronous = FULL;"
+// A rollback journal, because a write-ahead log does not work on network mounts. A write is committed by deleting the
+// journal, and only EXTRA syncs the directory after that: with FULL, a power cut soon after could bring the journal
+// back, and the next open would play it back and undo a write that the user was told was saved. The journal of each
+// nested transaction stays in memory: an entry is written inside one, and the file that it would spill into costs an
+// import a good part of its time.
+constexpr char ConnectionSettings[] = "PRAGMA synchronous = EXTRA;"
                                       "PRAGMA foreign_keys = ON;"
                                       "PRAGMA trusted_schema = OFF;"
                                       "PRAGMA cache_size = -65536;"
