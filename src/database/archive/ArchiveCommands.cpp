@@ -3,6 +3,7 @@
 #include "database/DbOpnDlg.h"
 #include "database/archive/BackupObject.h"
 #include "database/archive/RestoreObject.h"
+#include "engine/DatabaseFiles.h"
 #include "engine/OXDatabase.h"
 #include "engine/locks/KVLogonRegistry.h"
 #include "os/Messages.h"
@@ -68,7 +69,7 @@ bool WriteArchive(const QString& path, ArchiveKind kind, const QString& progress
 /// The restore itself refuses a database that is in use.
 bool MayOverwrite(const QString& target)
 {
-    return !QFileInfo::exists(target + ".pvl") ||
+    return !DatabaseFiles::Exists(target) ||
            AskYesNo("The database you have chosen exists! OVERWRITE?", RestoreCaption);
 }
 

@@ -13,6 +13,8 @@ enum class DatabaseKind {
 
 namespace DatabaseFiles {
 
+/// Whether the database of that path, without an extension, exists. Everything that asks this, the restore
+/// included, asks here, so that a damaged set of files counts alike everywhere.
 bool Exists(const QString& path);
 /// The names of the databases in a directory, sorted.
 QStringList ListDatabases(const QString& directory);

@@ -108,6 +108,8 @@ TEST_F(BackupScenario, ARestoreOverAnExistingDatabaseAsksAndRefusesOneInUse)
         EXPECT_EQ(StoredTexts(user), QStringList());
     }
 
+    // Whatever became of its other files, a database that the program would list and open is asked about.
+    ASSERT_TRUE(QFile::remove(InFiles("other.pvl")));
     StartRestore(Archive(), "other");
     script.ExpectMessage("The database you have chosen exists! OVERWRITE?", Answer::No);
     Trigger(Command::Restore);
