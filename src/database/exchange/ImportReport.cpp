@@ -55,6 +55,24 @@ qint64 CountVisibleEntries()
     return ids ? ids->Count() : 0;
 }
 
+void ReportImportFailure(Result result, qint64 entriesBefore, ImportRetry retry)
+{
+    if (result == Result::Cancelled)
+        return;
+    const qint64 added = std::max<qint64>(CountVisibleEntries() - entriesBefore, 0);
+    QString text = text::UnableToImport;
+    if (added == 0) {
+        text += "\nNo entries were added.";
+    } else {
+        text += '\n' + Counted(added, "1 entry was added before the failure, and stays in the database.",
+                               "%1 entries were added before the failure, and stay in the database.");
+        text += retry == ImportRetry::SkipsThem
+                    ? "\nImporting the file again adds only the entries that are not there yet."
+                    : "\nImporting the same file again would add them a second time.";
+    }
+    ReportError(result, text);
+}
+
 void ReportImport(qint64 entriesBefore, const ImportOmissions& omissions, const ImportMatches& matches)
 {
     // Entries that replace the ones they came from add nothing, and entries for others may be out of sight.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/exchange/OXImportUIFunctor.h"
+#include "os/Result.h"
 
 #include <QtGlobal>
 
@@ -12,6 +13,13 @@ inline constexpr char UnableToImport[] = "Unable to import entries.";
 
 /// The entries that the user may see now, taken before an import so that its end can tell how many it added.
 qint64 CountVisibleEntries();
+
+/// What importing the same file again after a failure does with the entries that did come in.
+enum class ImportRetry { AddsThemAgain, SkipsThem };
+
+/// Explains the failure, and says how many entries came in before it: the batches committed until then stay.
+/// Nothing for Cancelled.
+void ReportImportFailure(Result result, qint64 entriesBefore, ImportRetry retry);
 
 /// Says how many entries were added, how many the database held already, and what could not be imported.
 void ReportImport(qint64 entriesBefore, const ImportOmissions& omissions, const ImportMatches& matches = {});

@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -223,6 +224,94 @@ TEST_F(RoundTripTest, CancelDuringAnImportKeepsWhatCameInAndTheRestFollowsLater)
     ImportNative({}, Command::ImportNative,
                  QString("%1 entries were added; %2 were already there.").arg(inFile - cameIn).arg(cameIn));
     EXPECT_EQ(CountEntries(CurrentDatabase()), inFile);
+}
+
+TEST_F(RoundTripTest, AFullDiskSaysHowManyEntriesCameInAndTheRetryAddsTheRest)
+{
+    Export("Kelvane/Win");
+    constexpr int Copies = WriteBatches::RecordsPerBatch * 3 / 2 / static_cast<int>(std::size(AllEntryTypes));
+    ASSERT_OK(WriteFile(file, Multiplied(*ReadFile(file), Copies)));
+    const qint64 inFile = Copies * static_cast<qint64>(std::size(AllEntryTypes));
+
+    MoveToEmptyDatabase();
+    QString told;
+    script.ExpectDialog("Import", [&](QDialog& dialog) {
+        Type(dialog, "file", file);
+        // Once the first batch is in, the file may grow no more.
+        auto* disk = new QTimer(&dialog);
+        QObject::connect(disk, &QTimer::timeout, &dialog, [disk] {
+            if (CountEntries(CurrentDatabase()) == 0)
+                return;
+            disk->stop();
+            const qint64 pages = CurrentDatabase().Sql().QueryNumber("PRAGMA page_count").value_or(0);
+            EXPECT_OK(CurrentDatabase().Sql().ExecuteScript(
+                QString("PRAGMA max_page_count = %1").arg(pages).toUtf8().constData()));
+        });
+        disk->start(0);
+        script.ExpectMessageBox("Unable to import entries.", [&](QMessageBox& box) {
+            told = box.text();
+            box.accept();
+        });
+        Click(dialog, "ok");
+    });
+    Trigger(Command::ImportNative);
+    // The batches committed before the failure, which the message counts.
+    const qint64 cameIn = CountEntries(CurrentDatabase());
+    EXPECT_GT(cameIn, 0);
+    EXPECT_LT(cameIn, inFile);
+    EXPECT_EQ(told, QString("Unable to import entries.\n%1 entries were added before the failure, and stay in the "
+                            "database.\nImporting the file again adds only the entries that are not there yet.\n\n"
+                            "The disk is full. (Error 122)")
+                        .arg(cameIn));
+
+    ASSERT_OK(CurrentDatabase().Sql().ExecuteScript("PRAGMA max_page_count = 1073741823"));
+    ImportNative({}, Command::ImportNative,
+                 QString("%1 entries were added; %2 were already there.").arg(inFile - cameIn).arg(cameIn));
+}
+
+TEST_F(RoundTripTest, AFullDiskDuringATextImportSaysHowManyEntriesCameInAndThatARetryAddsThemAgain)
+{
+    Export("ASCII");
+    constexpr QByteArrayView Bom = "\xEF\xBB\xBF";
+    const QByteArray records = ReadFile(file)->mid(Bom.size());
+    constexpr int Copies = WriteBatches::RecordsPerBatch * 3 / 2 / static_cast<int>(std::size(AllEntryTypes));
+    ASSERT_OK(WriteFile(file, Bom.toByteArray() + records.repeated(Copies)));
+    const qint64 inFile = Copies * static_cast<qint64>(std::size(AllEntryTypes));
+    const auto import = [&](const std::function<void()>& expect) {
+        ImportMapping{.type = std::nullopt, .columns = LoadFieldOrders(CurrentDatabase())}.Remember(file);
+        script.ExpectDialog("Delimiter Type", [](QDialog& dialog) { Click(dialog, "ok"); });
+        script.ExpectDialog("Importing from ASCII", [&](QDialog& dialog) {
+            expect();
+            Click(dialog, "ok");
+        });
+        Trigger(Command::ImportAscii);
+    };
+    const auto pages = [] { return CurrentDatabase().Sql().QueryNumber("PRAGMA page_count").value_or(0); };
+
+    // The whole file takes so many pages here; four fifths of them hold the first batch, and not the second.
+    const qint64 before = pages();
+    import([&] { script.ExpectMessage(QString("%1 entries were added.").arg(inFile));
+});
+const qint64 room = (pages() - before) * 4 / 5;
+
+MoveToEmptyDatabase();
+ASSERT_OK(CurrentDatabase().Sql().ExecuteScript(
+    QString("PRAGMA max_page_count = %1").arg(pages() + room).toUtf8().constData()));
+QString told;
+    import([&] {
+        script.ExpectMessageBox("Unable to import entries.", [&](QMessageBox& box) {
+            told = box.text();
+    box.accept();
+    } // namespace
+);
+});
+const qint64 cameIn = CountEntries(CurrentDatabase());
+EXPECT_GT(cameIn, 0);
+EXPECT_LT(cameIn, inFile);
+EXPECT_EQ(told, QString("Unable to import entries.\n%1 entries were added before the failure, and stay in the "
+                        "database.\nImporting the same file again would add them a second time.\n\n"
+                        "The disk is full. (Error 122)")
+                    .arg(cameIn));
 }
 
 TEST_F(RoundTripTest, TheUserIsAskedAboutUnknownUsersAndDifferentVersions)

@@ -68,7 +68,9 @@ void OXNativeImportDialog::Import(const QByteArray& file)
         ShowWarning("Unable to read from export file.\nExport file is corrupted or missing.");
     else if (result == Result::NewerVersion)
         ShowWarning("Unable to read from export file.\nIt was written by a newer version of the program.");
-    else if (Succeeded(result, text::UnableToImport)) {
+    else if (result != Result::Ok)
+        ReportImportFailure(result, entriesBefore, ImportRetry::SkipsThem);
+    else {
         m_progress->End();
         ReportImport(entriesBefore, importer.Omissions(), importer.Matches());
     }

@@ -299,6 +299,8 @@ void OXAsciiImportDialog::RunImport()
     if (result == Result::Damaged)
         ShowWarning("The file ends in the middle of a quoted field, so nothing was imported.\n"
                     "It may have been cut short, or use another delimiter.");
-    else if (Succeeded(result, text::UnableToImport))
+    else if (result != Result::Ok)
+        ReportImportFailure(result, entriesBefore, ImportRetry::AddsThemAgain);
+    else
         ReportImport(entriesBefore, importer.Omissions());
 }
