@@ -7,7 +7,8 @@ class OXSearchStrings {
 public:
     static OXSearchStrings& Instance();
 
-    /// Puts the text at the front, unless it is there already.
+    /// Puts the text at the front, unless the front holds it already. Only the front is compared, so a text may stand
+    /// twice further down; AddToTop keeps one copy.
     void Add(const QString& text);
     /// Puts the text at the front, taking it from where it stood before.
     void AddToTop(const QString& text);

@@ -1,4 +1,5 @@
-// Reading, locking, copying and writing. Finishing and deleting, the dates and the texts have files in entry/.
+// Reading, locking, copying and writing an entry. Its dates, its texts, and finishing or deleting it have the files
+// OXEntryDates.cpp, OXEntryTexts.cpp and OXEntryFinishing.cpp beside this one.
 #include "engine/OXEntry.h"
 
 #include "engine/EntryWriter.h"

@@ -53,7 +53,8 @@ public:
     virtual OXViewPane* ActivePane() const = 0;
     /// The pane was clicked or got the keyboard.
     virtual void SetActivePane(OXViewPane* pane) = 0;
-    /// The focus of the active pane has come to another entry, or to none.
+    /// The focus of the active pane has come to another entry, or to none: a view with a note editor shows the focus
+    /// entry's text in it.
     virtual void EditFocusedEntryText() = 0;
     /// A line without an entry was opened. Panes that show times pass minutes of the day.
     virtual void AddEntry(int paneId, std::optional<int> beginMinute, std::optional<int> endMinute) = 0;
