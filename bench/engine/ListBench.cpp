@@ -103,6 +103,24 @@ double FirstCount(CollectorKind kind, DatabaseKind databaseKind, Grouping groupi
     });
 }
 
+/// With the first reading of the file, the rows of the screen where a pane opens the list, with their entries.
+double FirstScreen(CollectorKind kind, const OXKey& start, Direction direction)
+{
+    SamplePath(LargeSample);
+    return CpuMilliseconds([&] {
+        const auto database = OpenSample(LargeSample);
+        const KVViewQuery query(*database);
+        const OXEntryCollector collector(kind, query);
+        const auto pass = collector.Open();
+        const ReadPass reading(*database);
+        OXEntry entry(*database);
+        const std::vector<OXKey> rows = collector.Rows(start, RowsOnScreen, direction);
+        Require(std::ssize(rows) == RowsOnScreen, "reading a screen");
+        for (const OXKey& row : rows)
+            Require(entry.ReadById(row.id));
+    });
+}
+
 /// The slowest of several positions from the top to the last screen, with the reading of each entry.
 double SlowestScreen(CollectorKind kind, DatabaseKind databaseKind)
 {
@@ -132,6 +150,10 @@ void MeasureGlobalFirstCounts()
     constexpr CollectorKind Global = CollectorKind::AllByModification;
     Report("list.global.first_count.grouped", FirstCount(Global, DatabaseKind::SingleUser, Grouping::ByCategory), "ms");
     Report("list.global.first_count.network", FirstCount(Global, DatabaseKind::Network), "ms");
+    // The list of everything opens at its newest entry, the timeline at today.
+    Report("list.global.first_screen", FirstScreen(Global, OXKey::Highest(), Direction::Backward), "ms");
+    Report("list.timeline.first_screen",
+           FirstScreen(CollectorKind::Dated, OXKey::StartOfDay(DateToday()), Direction::Forward), "ms");
 }
 
 void MeasureLists()

@@ -1,6 +1,6 @@
 // Built into a copy of the program, this tells its parent benchmark when the program has painted its daily planner,
 // by printing the moment. With KELVANE_PROBE=start it then ends at once; with KELVANE_PROBE=desk it opens all twelve
-// views, prints its peak resident size, and stays open, idle, for the parent to watch.
+// views, lets them settle, prints its peak resident size, and stays open, idle, for the parent to watch.
 #include "desk/Desk.h"
 #include "harness/Bench.h"
 #include "viewkit/panes/OXViewPane.h"
@@ -13,6 +13,8 @@
 #include <cstdlib>
 
 namespace {
+
+constexpr int SettlingMs = 2000;
 
 bool IsInDailyPlanner(QObject* object)
 {
@@ -56,7 +58,8 @@ private:
         if (m_mode != "desk")
             std::_Exit(EXIT_SUCCESS);
         OpenEveryView();
-        Print("ready", PeakResidentMebibytes());
+        // What the views go on to read in steps after they have opened, such as the count of a long list, counts too.
+        QTimer::singleShot(SettlingMs, this, [] { Print("ready", PeakResidentMebibytes()); });
     }
 
     QByteArray m_mode;

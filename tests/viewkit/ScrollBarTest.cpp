@@ -35,4 +35,34 @@ TEST(ScrollBar, EveryRowOfALongListHasAThumbPositionOfItsOwn)
     }
 }
 
+TEST(ScrollBar, ALongListShowsItsFirstScreenBeforeItIsCountedAndItsBarBecomesExactAMomentLater)
+{
+    // More rows than are counted before the first screen.
+    constexpr int Entries = 20'000;
+    constexpr EntryId Deleted = 50;
+    TestDatabase database;
+    ASSERT_OK(FillSampleDatabase(database, Entries));
+    // A guess at the count goes by the largest id, which the deleted entries leave behind.
+    for (EntryId id = 1; id <= Deleted; ++id)
+        ASSERT_OK(ReadEntry(database, id).DeleteEntry());
+
+    PaneFixture view(database, ViewType::GlobalList, CollectorKind::AllByModification, true);
+    const OXEntryCollector& collector = view.pane->Collector();
+    OXScrollBar& bar = view.pane->VerticalScrollBar();
+    EXPECT_FALSE(collector.IsCounted());
+    EXPECT_FALSE(view.Page().empty());
+    EXPECT_EQ(bar.value(), 0);
+    const int guessed = bar.maximum();
+
+    for (int turn = 0; turn < Entries && !collector.IsCounted(); ++turn)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(collector.IsCounted());
+    EXPECT_EQ(bar.maximum(), collector.Count() - 1);
+    EXPECT_LT(bar.maximum(), guessed);
+    EXPECT_EQ(bar.value(), 0);
+    bar.triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_FALSE(view.pane->HasRowsBelow());
+    EXPECT_EQ(bar.value(), bar.maximum());
+}
+
 } // namespace

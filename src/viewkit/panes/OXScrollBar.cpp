@@ -83,7 +83,10 @@ void OXScrollBar::EnableIfAllowed(bool enable)
 
 void OXScrollBar::SetDateRange()
 {
-    setRange(0, std::max(m_pane.Collector().Count() - 1, 0));
+    // A list that is still being counted gets its range when the count is complete.
+    const OXEntryCollector& collector = m_pane.Collector();
+    const int rows = collector.IsCounted() ? collector.Count() : collector.EstimatedCount();
+    setRange(0, std::max(rows - 1, 0));
     setPageStep(m_pane.PageSize());
 }
 
@@ -101,6 +104,8 @@ bool OXScrollBar::IsScrollingAllowed() const
 int OXScrollBar::KeyToPosition(const OXKey& key) const
 {
     const OXEntryCollector& collector = m_pane.Collector();
+    if (!collector.IsCounted())
+        return GuessedPosition();
     const int index = collector.IndexOfKey(key);
     return m_pane.IsDescending() ? collector.Count() - 1 - index : index;
 }
@@ -109,6 +114,15 @@ std::optional<OXKey> OXScrollBar::PositionToKey(int position) const
 {
     const OXEntryCollector& collector = m_pane.Collector();
     return collector.KeyAtIndex(m_pane.IsDescending() ? collector.Count() - 1 - position : position);
+}
+
+int OXScrollBar::GuessedPosition() const
+{
+    if (!m_pane.HasRowsAbove())
+        return minimum();
+    if (!m_pane.HasRowsBelow())
+        return maximum();
+    return std::clamp(value(), minimum() + 1, std::max(maximum() - 1, minimum() + 1));
 }
 
 QString OXScrollBar::DateTipText(int position) const

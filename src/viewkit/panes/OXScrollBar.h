@@ -29,6 +29,8 @@ public:
 
     virtual int KeyToPosition(const OXKey& key) const;
     virtual std::optional<OXKey> PositionToKey(int position) const;
+    /// Whether the positions stand for the rows of the list, which must then be counted.
+    virtual bool CountsRows() const { return true; }
 
 protected:
     OXViewPane& Pane() const { return m_pane; }
@@ -48,6 +50,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    /// Until the list is counted, only the ends of the bar are known.
+    int GuessedPosition() const;
     void RunAction(int action);
     void TrackThumb(int position);
     void PlaceTip();

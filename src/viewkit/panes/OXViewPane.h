@@ -224,6 +224,9 @@ private:
     int ScrollOffset() const;
 
     void Fill();
+    /// Counts the list on in steps between events, until the scroll bar can be exact.
+    void CountInSteps();
+    void CountOn();
     void FillList();
     void FillItems(OXCellLoc& row) const;
     void ReloadAt(const OXKey& key);
@@ -247,6 +250,7 @@ private:
     std::unique_ptr<OXEntryCollector> m_collector;
     bool m_descending = false;
     Grouping m_grouping = Grouping::None;
+    bool m_countingAhead = false;
 
     std::vector<OXPaneColumn> m_columns;
     int m_linesPerEntry;

@@ -7,6 +7,8 @@
 #include "viewkit/panes/PaneHost.h"
 #include "viewkit/render/OXOutputEntry.h"
 
+#include <QTimer>
+
 namespace {
 
 RenderOptions RenderOptionsOf(const PaneHost& host)
@@ -61,10 +63,31 @@ void OXViewPane::Fill()
         // Under the same pass and lock: out of them, each of the scroll bar's questions would bring the list up to
         // date again, and lock the file for it.
         m_verticalBar->SyncWithPane();
+        CountInSteps();
     } else {
         m_verticalBar->SyncWithPane();
     }
     update();
+}
+
+void OXViewPane::CountInSteps()
+{
+    if (m_countingAhead || !m_verticalBar->CountsRows() || m_collector->IsCounted())
+        return;
+    m_countingAhead = true;
+    QTimer::singleShot(0, this, &OXViewPane::CountOn);
+}
+
+void OXViewPane::CountOn()
+{
+    m_countingAhead = false;
+    if (!m_collector->CountOn()) {
+        CountInSteps();
+        return;
+    }
+    const auto pass = m_collector->Open();
+    const ReadPass reading(m_host.Query().Database());
+    m_verticalBar->SyncWithPane();
 }
 
 void OXViewPane::LoadItems(std::vector<OXCellLoc>& rows, OXOutputEntry& output)

@@ -9,6 +9,7 @@ public:
 
     int KeyToPosition(const OXKey& key) const override;
     std::optional<OXKey> PositionToKey(int position) const override;
+    bool CountsRows() const override { return false; }
 
 private:
     void SetDateRange() override;

@@ -429,10 +429,9 @@ void ExpectOneOrderEveryWay(const OXEntryCollector& collector)
     ASSERT_FALSE(collector.KeyAtIndex(collector.Count()));
 }
 
-TEST(CollectorOrder, EveryListStepsCountsAndRanksAlikeHoweverItIsGroupedAndRead)
+/// Single, recurring and multi-day entries of the database's user and Bob, some private to Bob, over six weeks.
+void AddMixedEntries(TestDatabase& db, int entries)
 {
-    Clock::Set(March(13, Noon));
-    TestDatabase db(DatabaseKind::Network);
     AddUser(db, "Bob");
     TestDatabase bob(db.Path(), "Bob");
     const WhoCatBitSet categories[] = {
@@ -440,10 +439,9 @@ TEST(CollectorOrder, EveryListStepsCountsAndRanksAlikeHoweverItIsGroupedAndRead)
     const EntryType types[] = {EntryType::Schedule, EntryType::Task,      EntryType::Note,
                                EntryType::Address,  EntryType::PhoneCall, EntryType::Expense};
 
-    // Single, recurring and multi-day entries of both users, some private to Bob, over six weeks.
     std::mt19937 random(5);
     const auto pick = [&random](int count) { return static_cast<int>(random() % count); };
-    for (int number = 0; number < 60; ++number) {
+    for (int number = 0; number < entries; ++number) {
         const EntryType type = types[pick(std::size(types))];
         const PackedDateTime day = March(1).AddDays(pick(40)).WithMinute(pick(3) == 0 ? NoTime : pick(MinutesPerDay));
         const EntryId id = AddEntry(number % 3 ? db : bob, type, QString::number(number), [&](EntryRecord& record) {
@@ -467,6 +465,13 @@ TEST(CollectorOrder, EveryListStepsCountsAndRanksAlikeHoweverItIsGroupedAndRead)
         });
         ASSERT_NE(id, NoEntry);
     }
+}
+
+TEST(CollectorOrder, EveryListStepsCountsAndRanksAlikeHoweverItIsGroupedAndRead)
+{
+    Clock::Set(March(13, Noon));
+    TestDatabase db(DatabaseKind::Network);
+    AddMixedEntries(db, 60);
 
     const KVViewQuery query(db);
     const int spans[] = {1, 7, 31, 366};
@@ -487,6 +492,136 @@ TEST(CollectorOrder, EveryListStepsCountsAndRanksAlikeHoweverItIsGroupedAndRead)
             }
         }
     }
+}
+
+/// Every step that a pane may take from the key, in both directions, with and without the key's own row.
+void ExpectSameSteps(const OXEntryCollector& collector, const OXEntryCollector& whole, const OXKey& from)
+{
+    for (const Direction direction : {Direction::Forward, Direction::Backward}) {
+        ASSERT_EQ(collector.SeekKey(from, direction), whole.SeekKey(from, direction));
+        ASSERT_EQ(collector.NextEntry(from, direction), whole.NextEntry(from, direction));
+    }
+}
+
+/// Counting and ranking see only the first day of a series in a list without a range, so AllRows may hold more.
+void ExpectSameCount(const OXEntryCollector& collector, const OXEntryCollector& whole)
+{
+    ASSERT_EQ(collector.Count(), whole.Count());
+    for (int index = 0; index <= whole.Count(); ++index) {
+        const std::optional<OXKey> key = whole.KeyAtIndex(index);
+        ASSERT_EQ(collector.KeyAtIndex(index), key) << index;
+        if (key)
+            ASSERT_EQ(collector.IndexOfKey(*key), index);
+    }
+}
+
+TEST(CollectorOrder, ListsReadAScreenAtATimeStepAndCountAsListsReadWhole)
+{
+    Clock::Set(March(13, Noon));
+    TestDatabase db(DatabaseKind::Network);
+    AddMixedEntries(db, 90);
+    const KVViewQuery query(db);
+
+    for (const CollectorKind kind : {AllByModification, Dated}) {
+        for (const bool busyTime : {false, true}) {
+            for (const int step : {1, 16}) {
+                SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << (busyTime ? ", busy time" : "")
+                                                << ", step " << step);
+                // A range of all days reads the list whole, as every list is read that no index gives in order.
+                OXEntryCollector whole(kind, query);
+                whole.SetShowsBusyTime(busyTime);
+                whole.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
+                const std::vector<OXKey> rows = whole.AllRows();
+                ASSERT_GT(std::ssize(rows), 2 * step);
+
+                OXEntryCollector collector(kind, query);
+                collector.SetCountingStep(step);
+                collector.SetShowsBusyTime(busyTime);
+                ASSERT_FALSE(collector.IsCounted());
+                ASSERT_EQ(collector.AllRows(), rows);
+                std::vector<OXKey> backward;
+                for (auto key = collector.Last(); key && backward.size() <= rows.size();
+                     key = collector.NextEntry(*key, Direction::Backward))
+                    backward.insert(backward.begin(), *key);
+                ASSERT_EQ(backward, rows);
+                for (const OXKey& row : rows) {
+                    ExpectSameSteps(collector, whole, row);
+                    ExpectSameSteps(collector, whole, OXKey::Before(row.date));
+                    ExpectSameSteps(collector, whole, OXKey::After(row.date));
+                }
+                ExpectSameSteps(collector, whole, OXKey::BeforeText("A"));
+                ASSERT_FALSE(collector.IsCounted()) << "stepping needs no count";
+
+                EXPECT_GE(collector.EstimatedCount(), 0);
+                ASSERT_FALSE(collector.CountOn());
+                ExpectSameCount(collector, whole);
+                ASSERT_TRUE(collector.IsCounted());
+                ASSERT_EQ(collector.AllRows(), rows);
+            }
+        }
+    }
+}
+
+TEST(CollectorOrder, AListBeingCountedTakesInChangesOnEitherSideOfTheCount)
+{
+    Clock::Set(March(13, Noon));
+    TestDatabase db;
+    for (int day = 1; day <= 30; ++day)
+        AddEntry(db, EntryType::Task, QString::number(day), [&](EntryRecord& task) { task.entryDate = March(day); });
+    AddSeries(db, EntryType::Task, "chore", Daily, March(10), March(12));
+    const KVViewQuery query(db);
+
+    for (const CollectorKind kind : {AllByModification, Dated}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        OXEntryCollector collector(kind, query);
+        collector.SetCountingStep(8);
+        ASSERT_FALSE(collector.IsCounted());
+        ASSERT_FALSE(collector.CountOn());
+        const qint64 revision = collector.Revision();
+
+        // One entry among those counted and one beyond them move to the other side; one of each goes.
+        const std::vector<OXKey> rows = collector.AllRows();
+        Clock::Set(March(14, Noon));
+        EditEntry(db, rows[2].id, [](EntryRecord& task) { task.entryDate = March(29); });
+        EditEntry(db, rows[rows.size() - 3].id, [](EntryRecord& task) { task.entryDate = March(2); });
+        ASSERT_OK(ReadEntry(db, rows[4].id).DeleteEntry());
+        ASSERT_OK(ReadEntry(db, rows[rows.size() - 5].id).DeleteEntry());
+        AddEntry(db, EntryType::Task, "new", [](EntryRecord& task) { task.entryDate = March(3); });
+        EXPECT_NE(collector.Revision(), revision);
+        EXPECT_FALSE(collector.IsCounted());
+
+        OXEntryCollector fresh(kind, query);
+        fresh.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
+        EXPECT_EQ(collector.AllRows(), fresh.AllRows());
+        while (!collector.CountOn()) {
+        }
+        ExpectSameCount(collector, fresh);
+        EXPECT_EQ(collector.AllRows(), fresh.AllRows());
+    }
+}
+
+TEST(CollectorOrder, ACallerThatChangesEntriesInAPassMeetsEachRowOnce)
+{
+    // More than the rows read around a step at a time.
+    constexpr int Notes = 300;
+    Clock::Set(March(13, Noon));
+    TestDatabase db;
+    for (int number = 0; number < Notes; ++number)
+        AddEntry(db, EntryType::Note, QString::number(number));
+    const KVViewQuery query(db);
+    OXEntryCollector collector(AllByModification, query);
+    collector.SetCountingStep(4);
+    ASSERT_FALSE(collector.IsCounted());
+
+    // Each change moves the entry to the end of the list by modification, where the walk is yet to come.
+    int met = 0;
+    const auto pass = collector.Open();
+    for (auto key = collector.First(); key && met <= Notes; key = collector.NextEntry(*key)) {
+        Clock::Advance(std::chrono::minutes(1));
+        EditEntry(db, key->id, [](EntryRecord& note) { note.text += '.'; });
+        ++met;
+    }
+    EXPECT_EQ(met, Notes);
 }
 
 } // namespace

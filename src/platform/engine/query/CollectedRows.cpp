@@ -20,11 +20,14 @@ DayRange WithMargin(DayRange days)
     days.last = days.last.AddMonths(SeriesMarginMonths);
     return days;
 }
+/// A screen and then some, so that stepping through a screen, or a page down, reads the index once.
+constexpr int RowsPerWindow = 128;
 
 } // namespace
 
 void CollectedRows::Update(OXDatabase& database, ListTerms terms, const ListPeriod& period)
 {
+    m_database = &database;
     const ReadSnapshot snapshot(database.Sql());
     const qint64 stamp = database.ChangeStamp();
     const bool newTerms = m_status != Result::Ok || stamp < m_stamp || m_terms != terms;
@@ -44,15 +47,121 @@ void CollectedRows::Update(OXDatabase& database, ListTerms terms, const ListPeri
     m_status = CatchUp(database, changed, newTerms || changed.size() > MostPatchedEntries, newPeriod);
     if (m_status != Result::Ok && earlierStatus == Result::Ok)
         ++m_revision;
-    if (m_status != Result::Ok) {
-        m_keys.clear();
-        m_occurrences = {};
-    }
+    if (m_status != Result::Ok)
+        Clear();
 }
 
-std::optional<OXKey> CollectedRows::Step(const KeyStep& step) const
+void CollectedRows::Clear()
 {
-    return step.Nearer(step.Take(m_keys), m_occurrences.Step(step));
+    m_keys.Clear();
+    m_occurrences = {};
+    m_ordered = false;
+    m_counted = true;
+    m_seriesRows.clear();
+    m_window.reset();
+}
+
+bool CollectedRows::CountOn(int rows)
+{
+    if (IsCounted())
+        return true;
+    const ListReader reader(m_database->Sql(), *m_terms);
+    m_status = CountOn(reader, rows);
+    if (m_status != Result::Ok) {
+        ++m_revision;
+        Clear();
+    }
+    return IsCounted();
+}
+
+int CollectedRows::EstimatedCount() const
+{
+    const auto counted = static_cast<int>(m_keys.Size() + m_seriesRows.size());
+    return IsCounted() ? counted : std::max(counted, m_guess);
+}
+
+const KeyList& CollectedRows::Keys()
+{
+    CountOn();
+    return m_keys;
+}
+
+std::optional<OXKey> CollectedRows::Step(const KeyStep& step)
+{
+    if (IsCounted())
+        return step.Nearer(step.Take(m_keys), m_occurrences.Step(step));
+
+    if (!WindowAnswers(step)) {
+        m_status = ReadWindow(step);
+        if (m_status != Result::Ok) {
+            ++m_revision;
+            Clear();
+            return std::nullopt;
+        }
+    }
+    const std::optional<OXKey> row = step.Nearer(step.Take(m_window->rows), step.Take(m_seriesRows));
+    return step.Nearer(row, m_occurrences.Step(step));
+}
+
+bool CollectedRows::WindowAnswers(const KeyStep& step) const
+{
+    if (!m_window || step.from < m_window->low || m_window->high < step.from)
+        return false;
+    // Every row between the key and the nearest row of the window is in the window too.
+    if (step.Take(m_window->rows))
+        return true;
+    return step.IsForward() ? m_window->high == OXKey::Highest() : m_window->low == OXKey::Lowest();
+}
+
+Result CollectedRows::ReadWindow(const KeyStep& step)
+{
+    // Within a pass the caller may have changed entries on the way: they keep out of the rest of it, as they would of
+    // a list read whole before.
+    std::vector<EntryId> changed;
+    if (m_database->ChangeStamp() != m_stamp)
+        changed = m_database->ChangesSince(m_stamp);
+    std::sort(changed.begin(), changed.end());
+
+    // The key's own row is read too, so that the window holds every row from the key on.
+    KeyStep from = step;
+    from.inclusive = true;
+    Window window{step.from, step.from};
+    const ListReader reader(m_database->Sql(), *m_terms);
+    KV_TRY(reader.ReadInOrder(*m_period, from, RowsPerWindow, changed, window.rows));
+
+    const bool reachesEnd = std::ssize(window.rows) < RowsPerWindow;
+    if (step.IsForward()) {
+        window.high = reachesEnd ? OXKey::Highest() : window.rows.back();
+    } else {
+        window.low = reachesEnd ? OXKey::Lowest() : window.rows.back();
+        std::reverse(window.rows.begin(), window.rows.end());
+    }
+    m_window = std::move(window);
+    return Result::Ok;
+}
+
+Result CollectedRows::CountOn(const ListReader& reader, int rows)
+{
+    const KeyStep step{
+        .from = m_countedTo.value_or(OXKey::Lowest()), .direction = Direction::Forward, .inclusive = false};
+    std::vector<OXKey> keys;
+    KV_TRY(reader.ReadInOrder(*m_period, step, rows, {}, keys));
+    m_keys.Append(keys);
+    if (!keys.empty())
+        m_countedTo = keys.back();
+    if (std::ssize(keys) < rows)
+        FinishCounting();
+    return Result::Ok;
+}
+
+void CollectedRows::FinishCounting()
+{
+    const auto counted = static_cast<std::ptrdiff_t>(m_keys.Size());
+    m_keys.Append(m_seriesRows);
+    m_keys.Visit([counted](auto& keys) { std::inplace_merge(keys.begin(), keys.begin() + counted, keys.end()); });
+    m_seriesRows.clear();
+    m_window.reset();
+    m_counted = true;
 }
 
 Result CollectedRows::CatchUp(OXDatabase& database, const std::vector<EntryId>& changed, bool newTerms, bool newPeriod)
@@ -81,10 +190,28 @@ Result CollectedRows::ReadSeries(const ListReader& reader)
 
 Result CollectedRows::ReadPeriod(const ListReader& reader)
 {
-    m_keys.clear();
+    Clear();
+    const SortOrder& order = m_terms->list->order;
+    m_keys.SetNarrow(order.text.empty() && order.number.empty());
+    if (reader.ReadsInOrder(*m_period)) {
+        m_ordered = true;
+        m_counted = false;
+        m_countedTo.reset();
+        for (const ListedSeries& series : m_series)
+            m_period->AddRows(series, m_seriesRows);
+        std::sort(m_seriesRows.begin(), m_seriesRows.end());
+        // The largest id stands for the number of entries, which counting would take a pass to find.
+        m_guess = static_cast<int>(m_database->Sql().QueryNumber("SELECT max(id) FROM entries").value_or(0));
+        m_keys.Reserve(m_guess);
+        KV_TRY(CountOn(reader, m_countingStep));
+        NoteChange();
+        return Result::Ok;
+    }
     KV_TRY(reader.ReadRows(*m_period, NoEntry, m_keys));
+    std::vector<OXKey> seriesRows;
     for (const ListedSeries& series : m_series)
-        m_period->AddRows(series, m_keys);
+        m_period->AddRows(series, seriesRows);
+    m_keys.Append(seriesRows);
     SortKeys();
     NoteChange();
     return Result::Ok;
@@ -93,59 +220,99 @@ Result CollectedRows::ReadPeriod(const ListReader& reader)
 Result CollectedRows::Patch(const ListReader& reader, const std::vector<EntryId>& changed)
 {
     const auto isChanged = [&](EntryId id) { return std::binary_search(changed.begin(), changed.end(), id); };
-    const bool lostRows = std::erase_if(m_keys, [&](const OXKey& key) { return isChanged(key.id); }) > 0;
+    const bool lostRows = m_keys.Visit([&](auto& keys) {
+        return std::erase_if(keys, [&](const auto& key) { return isChanged(key.id); });
+    }) > 0;
     std::erase_if(m_series, [&](const ListedSeries& series) { return isChanged(series.key.id); });
+    std::erase_if(m_seriesRows, [&](const OXKey& key) { return isChanged(key.id); });
 
-    const auto keptKeys = std::ssize(m_keys);
+    const auto keptKeys = static_cast<std::ptrdiff_t>(m_keys.Size());
     const std::size_t keptSeries = m_series.size();
     for (const EntryId id : changed) {
         KV_TRY(reader.ReadRows(*m_period, id, m_keys));
         KV_TRY(reader.ReadSeries(m_seriesDays, id, m_series));
     }
+    if (!IsCounted()) {
+        PatchUncounted(keptKeys, keptSeries);
+        return Result::Ok;
+    }
+    std::vector<OXKey> seriesRows;
     for (std::size_t index = keptSeries; index < m_series.size(); ++index)
-        m_period->AddRows(m_series[index], m_keys);
+        m_period->AddRows(m_series[index], seriesRows);
+    m_keys.Append(seriesRows);
 
-    std::sort(m_keys.begin() + keptKeys, m_keys.end());
-    std::inplace_merge(m_keys.begin(), m_keys.begin() + keptKeys, m_keys.end());
-    if (lostRows || std::ssize(m_keys) > keptKeys)
+    MergeFrom(keptKeys);
+    if (lostRows || static_cast<std::ptrdiff_t>(m_keys.Size()) > keptKeys)
         NoteChange();
     return Result::Ok;
+}
+
+void CollectedRows::PatchUncounted(std::ptrdiff_t keptKeys, std::size_t keptSeries)
+{
+    // Rows beyond those counted are read when the count comes to them.
+    m_keys.Visit([&](auto& keys) {
+        const auto beyond = [&](const auto& key) { return !m_countedTo || CompareKeys(*m_countedTo, key) < 0; };
+        keys.erase(std::remove_if(keys.begin() + keptKeys, keys.end(), beyond), keys.end());
+    });
+    MergeFrom(keptKeys);
+
+    const auto keptRows = std::ssize(m_seriesRows);
+    for (std::size_t index = keptSeries; index < m_series.size(); ++index)
+        m_period->AddRows(m_series[index], m_seriesRows);
+    std::sort(m_seriesRows.begin() + keptRows, m_seriesRows.end());
+    std::inplace_merge(m_seriesRows.begin(), m_seriesRows.begin() + keptRows, m_seriesRows.end());
+
+    // Any of the changed entries may lie among the rows not yet counted, where a pane may show it.
+    m_window.reset();
+    NoteChange();
+}
+
+void CollectedRows::MergeFrom(std::ptrdiff_t sorted)
+{
+    m_keys.Visit([sorted](auto& keys) {
+        std::sort(keys.begin() + sorted, keys.end());
+        std::inplace_merge(keys.begin(), keys.begin() + sorted, keys.end());
+    });
 }
 
 void CollectedRows::SortKeys()
 {
     // A scan through an index on the sort key gives its rows in order, and the occurrences of series come after
     // them, so only the rest needs sorting. Keys are unique, so the order needs no stable sort either.
-    const auto sorted = std::is_sorted_until(m_keys.begin(), m_keys.end());
-    if (sorted != m_keys.end() && IsSortedInGroups()) {
+    const auto sorted = m_keys.Visit([](const auto& keys) -> std::ptrdiff_t {
+        return std::is_sorted_until(keys.begin(), keys.end()) - keys.begin();
+    });
+    if (sorted != static_cast<std::ptrdiff_t>(m_keys.Size()) && IsSortedInGroups()) {
         MoveIntoGroups();
         return;
     }
-    std::sort(sorted, m_keys.end());
-    std::inplace_merge(m_keys.begin(), sorted, m_keys.end());
+    MergeFrom(sorted);
 }
 
 bool CollectedRows::IsSortedInGroups() const
 {
-    return m_terms->groups.GetGrouping() != Grouping::None &&
-           std::is_sorted(m_keys.begin(), m_keys.end(),
-                          [](const OXKey& left, const OXKey& right) { return left.CompareInGroup(right) < 0; });
+    return m_terms->groups.GetGrouping() != Grouping::None && m_keys.Visit([](const auto& keys) {
+        return std::is_sorted(keys.begin(), keys.end(),
+                              [](const auto& left, const auto& right) { return left.CompareInGroup(right) < 0; });
+    });
 }
 
 void CollectedRows::MoveIntoGroups()
 {
-    // Each group's rows keep the order in which they came: a place is counted out for each one.
-    std::map<int, std::size_t> places;
-    for (const OXKey& key : m_keys)
-        ++places[key.group];
-    std::size_t place = 0;
-    for (auto& [group, count] : places)
-        place += std::exchange(count, place);
+    m_keys.Visit([](auto& keys) {
+        // Each group's rows keep the order in which they came: a place is counted out for each one.
+        std::map<int, std::size_t> places;
+        for (const auto& key : keys)
+            ++places[key.group];
+        std::size_t place = 0;
+        for (auto& [group, count] : places)
+            place += std::exchange(count, place);
 
-    std::vector<OXKey> grouped(m_keys.size());
-    for (OXKey& key : m_keys)
-        grouped[places[key.group]++] = std::move(key);
-    m_keys = std::move(grouped);
+        std::remove_reference_t<decltype(keys)> grouped(keys.size());
+        for (auto& key : keys)
+            grouped[places[key.group]++] = std::move(key);
+        keys = std::move(grouped);
+    });
 }
 
 void CollectedRows::NoteChange()

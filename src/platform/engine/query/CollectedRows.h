@@ -4,8 +4,14 @@
 #include "engine/query/ListReader.h"
 #include "engine/query/OXDateIndex.h"
 
+#include <limits>
+
+/// A list that an index gives in its order is read a screen at a time from the index, and counted in steps; until it
+/// is counted, it holds the rows counted so far and the screen last read. Every other list is read whole.
 class CollectedRows {
 public:
+    static constexpr int RowsPerCountingStep = 4096;
+
     /// Reads no more than has changed since the last call. After a failure the list is empty, and is read anew.
     void Update(OXDatabase& database, ListTerms terms, const ListPeriod& period);
 
@@ -13,21 +19,48 @@ public:
     qint64 Revision() const { return m_revision; }
     QString GroupName(int group) const { return m_terms->groups.Name(group); }
 
-    /// Where the period expands lazily, these hold only the first row of each series.
-    const std::vector<OXKey>& Keys() const { return m_keys; }
-    std::optional<OXKey> Step(const KeyStep& step) const;
+    /// A list is counted as it is read whole, or else as soon as it is read if it has no more rows than one step.
+    void SetCountingStep(int rows) { m_countingStep = std::max(rows, 1); }
+    bool IsCounted() const { return !m_ordered || m_counted; }
+    /// Counts on for up to that many rows; returns whether the count is complete.
+    bool CountOn(int rows = std::numeric_limits<int>::max());
+    bool CountStep() { return CountOn(m_countingStep); }
+    /// The number of keys, or while they are not all counted, a guess.
+    int EstimatedCount() const;
+
+    /// Counts the rest first. Where the period expands lazily, these hold only the first row of each series.
+    const KeyList& Keys();
+    std::optional<OXKey> Step(const KeyStep& step);
 
 private:
+    /// Rows read in order around the place of the last step outside it: every row of the list from `low` to `high`.
+    struct Window {
+        OXKey low;
+        OXKey high;
+        std::vector<OXKey> rows;
+    };
+
     Result CatchUp(OXDatabase& database, const std::vector<EntryId>& changed, bool newTerms, bool newPeriod);
     Result ReadSeries(const ListReader& reader);
     Result ReadPeriod(const ListReader& reader);
     Result Patch(const ListReader& reader, const std::vector<EntryId>& changed);
+    /// Patch's end for a list that is being counted.
+    void PatchUncounted(std::ptrdiff_t keptKeys, std::size_t keptSeries);
+    /// Sorts the keys from that place on into those before it.
+    void MergeFrom(std::ptrdiff_t sorted);
     void SortKeys();
     /// Whether the keys are in order but for their groups, as an index gives the rows of a grouped list.
     bool IsSortedInGroups() const;
     void MoveIntoGroups();
     void NoteChange();
+    void Clear();
 
+    Result CountOn(const ListReader& reader, int rows);
+    void FinishCounting();
+    bool WindowAnswers(const KeyStep& step) const;
+    Result ReadWindow(const KeyStep& step);
+
+    OXDatabase* m_database = nullptr;
     std::optional<ListTerms> m_terms;
     std::optional<ListPeriod> m_period;
     qint64 m_stamp = 0;
@@ -37,6 +70,15 @@ private:
     /// Those that meet these days, which reach beyond the period, so that turning a page seldom reads them again.
     std::vector<ListedSeries> m_series;
     DayRange m_seriesDays{PackedDateTime::Latest(), PackedDateTime()}; ///< None until they are read.
-    std::vector<OXKey> m_keys;
+    KeyList m_keys;
     OXDateIndex m_occurrences;
+
+    // A list read in order, while it is being counted: m_keys holds the rows up to m_countedTo, without series.
+    bool m_ordered = false;
+    bool m_counted = true;
+    int m_countingStep = RowsPerCountingStep;
+    std::optional<OXKey> m_countedTo;
+    std::vector<OXKey> m_seriesRows; ///< Join m_keys when the count is complete.
+    std::optional<Window> m_window;
+    int m_guess = 0;
 };

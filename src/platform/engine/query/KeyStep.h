@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/query/CollectorKind.h"
+#include "engine/query/KeyList.h"
 #include "engine/query/OXKey.h"
 
 #include <algorithm>
@@ -24,6 +25,14 @@ struct KeyStep {
         if (boundary == (IsForward() ? rows.end() : rows.begin()))
             return std::nullopt;
         return IsForward() ? *boundary : *(boundary - 1);
+    }
+
+    std::optional<OXKey> Take(const KeyList& rows) const
+    {
+        const std::size_t boundary = inclusive == IsForward() ? rows.LowerBound(from) : rows.UpperBound(from);
+        if (boundary == (IsForward() ? rows.Size() : 0))
+            return std::nullopt;
+        return rows.At(IsForward() ? boundary : boundary - 1);
     }
 
     /// Of two rows beyond the start, the one that comes first.

@@ -2,6 +2,7 @@
 
 #include "engine/entry/EntryRow.h"
 #include "engine/entry/EntryStore.h"
+#include "engine/query/KeyStep.h"
 #include "engine/query/QuerySchema.h"
 #include "engine/sql/SqlConnection.h"
 
@@ -52,17 +53,18 @@ ListReader::ListReader(SqlConnection& sql, const ListTerms& terms)
 {
 }
 
-Result ListReader::ReadRows(const ListPeriod& period, EntryId only, std::vector<OXKey>& rows) const
+Result ListReader::ReadRows(const ListPeriod& period, EntryId only, KeyList& rows) const
 {
     const bool announcedOnly = m_terms.list->reach == Reach::AnnouncedWithin;
     const RowHandler add = [&](const OXKey& key, const EntryHeader& entry) {
         if (!announcedOnly || period.Announces(key.date, entry.advanceNotice))
-            rows.push_back(key);
+            rows.PushBack(key);
+        return true;
     };
     // A list of all entries takes a row for each. Making room for them at once spares copying the rows again and
     // again as they come.
     if (only == NoEntry && !period.HasRange() && m_terms.list->condition == "TRUE" && !FewCandidates())
-        rows.reserve(rows.size() + m_sql.QueryNumber("SELECT max(id) FROM entries").value_or(0));
+        rows.Reserve(rows.Size() + m_sql.QueryNumber("SELECT max(id) FROM entries").value_or(0));
     for (Scan& scan : ScansOf(period)) {
         if (m_terms.list->series != SeriesListing::AsOneEntry)
             scan.condition.append(" AND NOT (").append(IsLiveSeries).append(")");
@@ -78,7 +80,10 @@ Result ListReader::ReadSeries(const DayRange& spans, EntryId only, std::vector<L
 
     // A grouped list finds an entry once for each of its groups.
     std::vector<std::pair<OXKey, EntryHeader>> found;
-    const RowHandler add = [&](const OXKey& key, const EntryHeader& entry) { found.emplace_back(key, entry); };
+    const RowHandler add = [&](const OXKey& key, const EntryHeader& entry) {
+        found.emplace_back(key, entry);
+        return true;
+    };
     const QStringList columns{"duration_word", "advance_notice", "recurrence", "range_begin", "range_end"};
     // A file that could not be given the index of the spans tests them in the table.
     const char* index = HasCoveringIndex(m_sql, SeriesSpanIndex) ? SeriesSpanIndex.name : "entries_in_series";
@@ -101,6 +106,99 @@ Result ListReader::ReadSeries(const DayRange& spans, EntryId only, std::vector<L
                           entry.IsMultiDay()});
     }
     return Result::Ok;
+}
+
+bool ListReader::ReadsInOrder(const ListPeriod& period) const
+{
+    const ListDefinition& list = *m_terms.list;
+    const SortOrder& order = list.order;
+    const bool keyedByDate = order.text.empty() && order.number.empty() && order.join.empty();
+    if (period.HasRange() || list.reach != Reach::Within || !keyedByDate ||
+        m_terms.groups.GetGrouping() != Grouping::None)
+        return false;
+    const CoveringIndex* ordered = OrderedIndex();
+    if (!ordered || FewCandidates())
+        return false;
+    const Scan scan = WholeScan(period);
+    return IndexFor(scan, ColumnNames(scan)) == ordered->name;
+}
+
+Result ListReader::ReadInOrder(const ListPeriod& period, const KeyStep& step, int count, std::span<const EntryId> skip,
+                               std::vector<OXKey>& rows) const
+{
+    Q_ASSERT(ReadsInOrder(period));
+    if (count <= 0)
+        return Result::Ok;
+    // The rows of such a list differ only in their date, tie-break and id. A key that differs from them before those
+    // lies beyond all rows on one side.
+    OXKey rowLike = step.from;
+    rowLike.group = 0;
+    rowLike.text.clear();
+    rowLike.number = 0;
+    const int outside = step.from.Compare(rowLike);
+    if (outside != 0 && (outside > 0) == step.IsForward())
+        return Result::Ok;
+
+    Scan scan = WholeScan(period);
+    // SQLite seeks the index to one bound only: the range of dates begins at the key.
+    if (outside == 0 && step.IsForward())
+        scan.dates.first = std::max(scan.dates.first, step.from.date);
+    else if (outside == 0)
+        scan.dates.last = std::min(scan.dates.last, step.from.date);
+    const QStringList names = ColumnNames(scan);
+    const HeaderColumnSubset columns(names);
+    const SqlCondition rights = m_terms.filter.Condition();
+    const SortOrder& order = m_terms.list->order;
+    const std::string date(order.date);
+    const std::string tieBreak = order.tieBreak.empty() ? "0" : std::string(order.tieBreak);
+    const std::string before = step.IsForward() ? " > " : " < ";
+    const std::string direction = step.IsForward() ? " ASC" : " DESC";
+
+    std::string sql = ScanSql(scan, OrderedIndex()->name, columns.Sql(), rights, IdMatch::Any);
+    if (outside == 0) {
+        const std::string last = step.inclusive ? before.substr(0, 2) + "= " : before;
+        sql += " AND (" + date + before + "? OR " + date + " = ? AND (" + tieBreak + before + "? OR " + tieBreak +
+               " = ? AND id" + last + "?))";
+    }
+    sql += " ORDER BY " + date + direction;
+    if (!order.tieBreak.empty())
+        sql += ", " + tieBreak + direction;
+    sql += ", id" + direction;
+
+    SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last, rights);
+    if (outside == 0) {
+        row.Bind(step.from.date);
+        row.Bind(step.from.date);
+        row.Bind(static_cast<qint64>(step.from.tieBreak));
+        row.Bind(static_cast<qint64>(step.from.tieBreak));
+        row.Bind(static_cast<qint64>(step.from.id));
+    }
+    int taken = 0;
+    const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
+        if (!std::binary_search(skip.begin(), skip.end(), key.id)) {
+            rows.push_back(key);
+            ++taken;
+        }
+        return taken < count;
+    };
+    return ReadEach(row, columns, add);
+}
+
+ListReader::Scan ListReader::WholeScan(const ListPeriod& period) const
+{
+    Scan scan = ScansOf(period).front();
+    if (m_terms.list->series != SeriesListing::AsOneEntry)
+        scan.condition.append(" AND NOT (").append(IsLiveSeries).append(")");
+    return scan;
+}
+
+QStringList ListReader::ColumnNames(const Scan& scan) const
+{
+    QStringList names = m_terms.filter.Columns() + scan.columns;
+    const Grouping grouping = m_terms.groups.GetGrouping();
+    if (grouping != Grouping::None)
+        names += grouping == Grouping::ByAssignee ? "assignees" : "categories";
+    return names;
 }
 
 std::vector<ListReader::Scan> ListReader::ScansOf(const ListPeriod& period) const
@@ -200,10 +298,7 @@ Result ListReader::RunOverCandidates(const Scan& scan, EntryId only, const RowHa
 
 Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const RowHandler& handle) const
 {
-    const Grouping grouping = m_terms.groups.GetGrouping();
-    QStringList names = m_terms.filter.Columns() + scan.columns;
-    if (grouping != Grouping::None)
-        names += grouping == Grouping::ByAssignee ? "assignees" : "categories";
+    const QStringList names = ColumnNames(scan);
     const HeaderColumnSubset columns(names);
 
     const SqlCondition rights = m_terms.filter.Condition();
@@ -222,7 +317,12 @@ Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const Row
         row.Bind(ids.front());
     else if (match == IdMatch::Listed)
         row.Bind(IdArray(ids));
+    return ReadEach(row, columns, handle);
+}
 
+Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle) const
+{
+    const Grouping grouping = m_terms.groups.GetGrouping();
     EntryHeader entry;
     std::vector<int> groups;
     while (row.Next()) {
@@ -232,7 +332,8 @@ Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const Row
             continue;
         OXKey key = ReadKey(row, keyColumn, m_terms.list->order, entry);
         if (grouping == Grouping::None) {
-            handle(key, entry);
+            if (!handle(key, entry))
+                break;
             continue;
         }
         m_terms.groups.GroupsOf(GroupedMembers(entry, admission), groups);

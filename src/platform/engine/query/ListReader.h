@@ -8,7 +8,12 @@
 #include <functional>
 #include <span>
 
+struct KeyStep;
+
+class HeaderColumnSubset;
+class KeyList;
 class SqlConnection;
+class SqlStatement;
 struct CoveringIndex;
 
 /// Everything but the period that decides a list's rows.
@@ -27,9 +32,17 @@ public:
     ListReader(SqlConnection& sql, const ListTerms& terms);
 
     /// The rows of everything but series, in no order.
-    Result ReadRows(const ListPeriod& period, EntryId only, std::vector<OXKey>& rows) const;
+    Result ReadRows(const ListPeriod& period, EntryId only, KeyList& rows) const;
     /// The series whose spans meet those days.
     Result ReadSeries(const DayRange& spans, EntryId only, std::vector<ListedSeries>& series) const;
+
+    /// Whether an index gives the rows of everything but series in the list's order, with all that they need, so
+    /// that a screen of them can be read without the rest.
+    bool ReadsInOrder(const ListPeriod& period) const;
+    /// Where ReadsInOrder holds: up to `count` of those rows in order from the step's key, in its direction, leaving
+    /// out the entries in `skip` (sorted).
+    Result ReadInOrder(const ListPeriod& period, const KeyStep& step, int count, std::span<const EntryId> skip,
+                       std::vector<OXKey>& rows) const;
 
 private:
     struct Scan {
@@ -39,11 +52,15 @@ private:
         QStringList columns;           ///< Beyond those that the filter and the grouping need.
         std::optional<DayRange> spans; ///< Only the series whose spans meet these days.
     };
-    using RowHandler = std::function<void(const OXKey& key, const EntryHeader& entry)>;
+    /// Returns whether to read on.
+    using RowHandler = std::function<bool(const OXKey& key, const EntryHeader& entry)>;
     /// Which entries a scan reads: all, or those of the ids bound after its other values.
     enum class IdMatch { Any, One, Listed };
 
     std::vector<Scan> ScansOf(const ListPeriod& period) const;
+    /// The one scan of a list of everything, which leaves out series that its reader expands.
+    Scan WholeScan(const ListPeriod& period) const;
+    QStringList ColumnNames(const Scan& scan) const;
     PackedDateTime LastAnnouncedDay(PackedDateTime day) const;
     /// The covering index whose order is the list's, if any.
     const CoveringIndex* OrderedIndex() const;
@@ -57,6 +74,8 @@ private:
     Result RunOverCandidates(const Scan& scan, EntryId only, const RowHandler& handle) const;
     /// Reads those entries by their ids, or with none given, all rows of the scan.
     Result Run(const Scan& scan, std::span<const EntryId> ids, const RowHandler& handle) const;
+    /// Runs the statement over its rows, which hold the columns and then the key's.
+    Result ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle) const;
     WhoCatBitSet GroupedMembers(const EntryHeader& entry, Admission admission) const;
 
     SqlConnection& m_sql;

@@ -111,35 +111,50 @@ std::vector<OXKey> OXEntryCollector::AllRows() const
     return Rows(OXKey::Lowest(), std::numeric_limits<int>::max());
 }
 
+bool OXEntryCollector::IsCounted() const
+{
+    return Refresh().IsCounted();
+}
+
+bool OXEntryCollector::CountOn() const
+{
+    return Refresh().CountStep();
+}
+
+void OXEntryCollector::SetCountingStep(int rows)
+{
+    m_rows->SetCountingStep(rows);
+}
+
+int OXEntryCollector::EstimatedCount() const
+{
+    return Refresh().EstimatedCount();
+}
+
 int OXEntryCollector::Count() const
 {
-    return static_cast<int>(Refresh().Keys().size());
+    return static_cast<int>(Refresh().Keys().Size());
 }
 
 int OXEntryCollector::IndexOfKey(const OXKey& key) const
 {
-    const std::vector<OXKey>& keys = Refresh().Keys();
-    return static_cast<int>(std::lower_bound(keys.begin(), keys.end(), key) - keys.begin());
+    return static_cast<int>(Refresh().Keys().LowerBound(key));
 }
 
 std::optional<OXKey> OXEntryCollector::KeyAtIndex(int index) const
 {
-    const std::vector<OXKey>& keys = Refresh().Keys();
-    if (index < 0 || index >= std::ssize(keys))
+    const KeyList& keys = Refresh().Keys();
+    if (index < 0 || static_cast<std::size_t>(index) >= keys.Size())
         return std::nullopt;
-    return keys[index];
+    return keys.At(index);
 }
 
 std::optional<OXKey> OXEntryCollector::KeyOfEntry(EntryId id) const
 {
-    const std::vector<OXKey>& keys = Refresh().Keys();
-    const auto found = std::find_if(keys.begin(), keys.end(), [id](const OXKey& key) { return key.id == id; });
-    if (found == keys.end())
-        return std::nullopt;
-    return *found;
+    return Refresh().Keys().FirstOf(id);
 }
 
-const CollectedRows& OXEntryCollector::Refresh() const
+CollectedRows& OXEntryCollector::Refresh() const
 {
     Options& options = *m_options;
     if (m_openPasses > 0 && !options.changed)

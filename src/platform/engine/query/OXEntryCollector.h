@@ -72,6 +72,17 @@ public:
     /// A list with endless series needs a range first.
     std::vector<OXKey> AllRows() const;
 
+    /// A list that an index gives in its order shows its first screen before all its rows are read: it is counted as
+    /// far as one step goes, and then on in steps by CountOn, or at once by the first of the four calls below that
+    /// needs the count. Every other list is counted as it is read.
+    bool IsCounted() const;
+    /// Counts on for up to a step of rows; returns whether the count is complete.
+    bool CountOn() const;
+    /// The rows that one step counts.
+    void SetCountingStep(int rows);
+    /// The count, or while the list is not yet counted, a guess that does not count.
+    int EstimatedCount() const;
+
     /// Where there is no range, or one of more than a year, these three see only the first day of each series.
     int Count() const;
     /// The number of rows before the key.
@@ -86,7 +97,7 @@ private:
     struct Options;
 
     Options& ChangeOptions();
-    const CollectedRows& Refresh() const;
+    CollectedRows& Refresh() const;
 
     const KVViewQuery& m_query;
     std::unique_ptr<Options> m_options;

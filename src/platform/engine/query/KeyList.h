@@ -1,0 +1,118 @@
+// The sorted keys of a list in memory, in a narrow form where the list sorts by neither text nor number.
+#pragma once
+
+#include "engine/query/OXKey.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+/// A key of a list that sorts by date: a third of the size of an OXKey, which a list of a million rows feels.
+struct NarrowKey {
+    int group = 0;
+    PackedDateTime date;
+    int tieBreak = 0;
+    EntryId id = NoEntry;
+    std::uint8_t type = 0;
+    bool occurrence = false;
+
+    static NarrowKey Of(const OXKey& key)
+    {
+        return {key.group, key.date, key.tieBreak, key.id, static_cast<std::uint8_t>(key.type), key.occurrence};
+    }
+    OXKey Wide() const
+    {
+        return {.group = group,
+                .date = date,
+                .tieBreak = tieBreak,
+                .id = id,
+                .type = static_cast<EntryType>(type),
+                .occurrence = occurrence};
+    }
+
+    /// As OXKey::Compare with an empty text and a number of 0.
+    int Compare(const NarrowKey& other) const
+    {
+        if (group != other.group)
+            return group < other.group ? -1 : 1;
+        return CompareInGroup(other);
+    }
+    int CompareInGroup(const NarrowKey& other) const
+    {
+        const auto sign = [](auto left, auto right) { return left < right ? -1 : 1; };
+        if (date != other.date)
+            return sign(date, other.date);
+        if (tieBreak != other.tieBreak)
+            return sign(tieBreak, other.tieBreak);
+        return id == other.id ? 0 : sign(id, other.id);
+    }
+    bool operator<(const NarrowKey& other) const { return Compare(other) < 0; }
+};
+
+/// How a key that may hold a text or a number compares with a narrow row.
+inline int CompareWithRow(const OXKey& key, const NarrowKey& row)
+{
+    if (key.group != row.group)
+        return key.group < row.group ? -1 : 1;
+    // The row's text is empty, and its number 0.
+    if (!key.text.isEmpty())
+        return 1;
+    if (key.number != 0)
+        return key.number < 0 ? -1 : 1;
+    return NarrowKey::Of(key).CompareInGroup(row);
+}
+
+inline OXKey WideKey(const OXKey& key)
+{
+    return key;
+}
+inline OXKey WideKey(const NarrowKey& key)
+{
+    return key.Wide();
+}
+inline int CompareKeys(const OXKey& key, const OXKey& row)
+{
+    return key.Compare(row);
+}
+inline int CompareKeys(const OXKey& key, const NarrowKey& row)
+{
+    return CompareWithRow(key, row);
+}
+
+/// One of the two vectors holds the keys, ascending; the narrow one is for lists that sort by neither text nor number.
+class KeyList {
+public:
+    /// Empties the list.
+    void SetNarrow(bool narrow);
+    bool IsNarrow() const { return m_narrow; }
+
+    /// Calls `work` with the vector that holds the keys.
+    template <class Work>
+    decltype(auto) Visit(Work&& work)
+    {
+        return m_narrow ? work(m_narrowKeys) : work(m_wideKeys);
+    }
+    template <class Work>
+    decltype(auto) Visit(Work&& work) const
+    {
+        return m_narrow ? work(m_narrowKeys) : work(m_wideKeys);
+    }
+
+    std::size_t Size() const { return m_narrow ? m_narrowKeys.size() : m_wideKeys.size(); }
+    OXKey At(std::size_t index) const { return m_narrow ? m_narrowKeys[index].Wide() : m_wideKeys[index]; }
+    OXKey Back() const { return At(Size() - 1); }
+    void Clear();
+    void Reserve(std::size_t size);
+    void PushBack(const OXKey& key);
+    void Append(const std::vector<OXKey>& keys);
+
+    /// The number of keys before the key.
+    std::size_t LowerBound(const OXKey& key) const;
+    std::size_t UpperBound(const OXKey& key) const;
+    std::optional<OXKey> FirstOf(EntryId id) const;
+
+private:
+    bool m_narrow = false;
+    std::vector<OXKey> m_wideKeys;
+    std::vector<NarrowKey> m_narrowKeys;
+};
