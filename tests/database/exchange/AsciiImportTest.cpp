@@ -24,6 +24,23 @@ TEST(DelimitedTextTest, GuessesTheDelimiterAndSplitsWhatOtherProgramsWrite)
         {"\xEF\xBB\xBF\"Zo\xC3\xAB\",b", {{"Zoë", "b"}}},
         {"\x80 5,Zo\xEB", {{"€ 5", "Zoë"}}},
         {QByteArray("a,\0b", 4), {}},
+        // UTF-16 with its byte order mark, either way round.
+        {QByteArray("\xFF\xFE\"\0Z\0o\0\xEB\0\"\0,\0\xAC\x20\n\0", 18), {{"Zoë", "€"}}},
+        {QByteArray("\xFE\xFF\0a\0,\0b\0\r\0\n\0c", 14), {{"a", "b"}, {"c"}}},
+        {QByteArray("\xFF\xFE"
+                    "a\0,\0\0\0",
+                    8),
+         {}},
+        {QByteArray("\xFF\xFE"
+                    "a\0,",
+                    5),
+         {}},
+        // An old file ends at its end-of-file byte, whatever fills its last block after it.
+        {QByteArray("a,b\r\n\x1A\0\0garbage\x1A,x\r\n", 20), {{"a", "b"}}},
+        {QByteArray("\xFF\xFE"
+                    "a\0\x1A\0q\0",
+                    8),
+         {{"a"}}},
         {"\xEF\xBB\xBF\r\r\n\n", {}},
         {"a\rb,\"c\rd\"\r", {{"a"}, {"b", "c\rd"}}},
         {"\"a\",\"b\nc,d\n", {{"damaged"}}},

@@ -9,6 +9,25 @@ namespace {
 constexpr QChar Quote = u'"';
 constexpr char DosEndOfFile = '\x1A';
 
+constexpr qsizetype Utf16MarkSize = 2;
+
+/// UTF-16 only with its byte order mark: without one, a file of zero bytes here and there is no text.
+std::optional<QStringConverter::Encoding> WideEncoding(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+/// DOS ended a text with this byte, and what an old file holds after it, often the rest of its last block, is no text.
+qsizetype EndOfText(QByteArrayView bytes)
+{
+    const qsizetype end = bytes.indexOf(DosEndOfFile);
+    return end < 0 ? bytes.size() : end;
+}
+
 bool IsLineEnd(QChar character)
 {
     return character == u'\n' || character == u'\r';
@@ -18,12 +37,24 @@ bool IsLineEnd(QChar character)
 
 QString DecodeTextFile(const QByteArray& bytes)
 {
-    if (bytes.contains('\0'))
-        return {};
-    const QByteArrayView content = QByteArrayView(bytes).chopped(bytes.endsWith(DosEndOfFile) ? 1 : 0);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(content);
-    return utf8.hasError() ? FromWindows1252(content) : text;
+    QString text;
+    if (const std::optional<QStringConverter::Encoding> wide = WideEncoding(bytes)) {
+        // Half a character at the end is no text either.
+        const QByteArrayView content = QByteArrayView(bytes).sliced(Utf16MarkSize);
+        QStringDecoder decoder(*wide, QStringDecoder::Flag::Stateless);
+        text = decoder.decode(content);
+        if (decoder.hasError() || content.size() % 2 != 0)
+            return {};
+        if (const qsizetype end = text.indexOf(QChar(DosEndOfFile)); end >= 0)
+            text.truncate(end);
+    } else {
+        const QByteArrayView content = QByteArrayView(bytes).first(EndOfText(bytes));
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = utf8.decode(content);
+        if (utf8.hasError())
+            text = FromWindows1252(content);
+    }
+    return text.contains(QChar::Null) ? QString() : text;
 }
 
 std::optional<Delimiter> GuessDelimiter(QStringView text)

@@ -11,7 +11,8 @@ enum class Delimiter {
     CommaAndQuotes,
 };
 
-/// Reads UTF-8, with or without its mark, or else Windows-1252. Empty for a file that is not text.
+/// Reads UTF-8, with or without its mark, UTF-16 with its mark, or else Windows-1252, up to a DOS end-of-file
+/// character. Empty for a file that is not text, which holds a zero byte.
 QString DecodeTextFile(const QByteArray& bytes);
 
 /// Nothing when the first line has a single field.
