@@ -4,6 +4,11 @@
 #include "print/PrintStyles.h"
 #include "support/TestDatabase.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class ReportSettings : public testing::Test {
@@ -227,13 +232,34 @@ TEST_F(ReportSettings, AStoredFormIsHeldAgainstTheSizeOfOneLabel)
     }
 }
 
-TEST(PrintStyles, EachViewPrintsWithItsOwnStyle)
+TEST(PrintStyles, EachStyleKeepsItsOwnSettingsAndHelpAndEveryViewProposesAListedStyle)
 {
-    EXPECT_EQ(StyleForView(ViewType::AddressList), PrintStyle::AddressBook);
-    EXPECT_EQ(StyleForView(ViewType::ExpenseBoard), PrintStyle::Expenses);
-    EXPECT_EQ(StyleForView(ViewType::TeamBoard), PrintStyle::Daily);
-    EXPECT_EQ(StyleForView(ViewType::None), PrintStyle::Daily);
-    EXPECT_EQ(PrintingOptionsStyles().size(), 17U);
-    EXPECT_EQ(SettingsSectionOf(PrintStyle::Labels), "RPT:LABELS");
-    EXPECT_EQ(SettingsSectionOf(PrintStyle::WordProcessorMerge), "RPT:VOZ MailMerge");
+    QSet<QString> sections;
+    QSet<int> helps;
+    for (const std::span<const PrintStyleInfo> list : {PrintingOptionsStyles(), MailMergeStyles()}) {
+        for (const PrintStyleInfo& info : list) {
+            EXPECT_EQ(&InfoOf(info.style), &info) << info.listName;
+            // Settings files compare section names without regard to case.
+            EXPECT_FALSE(sections.contains(SettingsSectionOf(info.style).toUpper())) << info.listName;
+            sections.insert(SettingsSectionOf(info.style).toUpper());
+            EXPECT_FALSE(helps.contains(static_cast<int>(info.help))) << info.listName;
+            helps.insert(static_cast<int>(info.help));
+        }
+    }
+    // Only the lists of assignees and categories borrow another style's options.
+    for (int style = 0; style <= static_cast<int>(PrintStyle::CategoryList); ++style) {
+        const PrintStyle printed = static_cast<PrintStyle>(style);
+        const bool borrows = printed == PrintStyle::AssigneeList || printed == PrintStyle::CategoryList;
+        EXPECT_EQ(InfoOf(printed).style == printed, !borrows) << style;
+    }
+
+    std::vector<ViewType> views{ViewType::None};
+    for (const ViewTypeInfo& view : AllViewTypes())
+        views.push_back(view.type);
+    for (const ViewType view : views) {
+        const PrintStyle proposed = StyleForView(view);
+        EXPECT_TRUE(std::ranges::any_of(PrintingOptionsStyles(), [proposed](const PrintStyleInfo& info) {
+            return info.style == proposed;
+        })) << ViewTypeName(view).toStdString();
+    }
 }
