@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int SettlingMs = 2000;
+constexpr int SettlingMs = 3000;
 
 bool IsInDailyPlanner(QObject* object)
 {

@@ -1,6 +1,8 @@
 #include "PaneFixture.h"
 #include "sample/SampleDatabase.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 // More than a bar of 16-bit positions could count one by one.
@@ -54,8 +56,11 @@ TEST(ScrollBar, ALongListShowsItsFirstScreenBeforeItIsCountedAndItsBarBecomesExa
     EXPECT_EQ(bar.value(), 0);
     const int guessed = bar.maximum();
 
-    for (int turn = 0; turn < Entries && !collector.IsCounted(); ++turn)
-        QCoreApplication::processEvents();
+    constexpr int PatienceMs = 10'000;
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!collector.IsCounted() && waiting.elapsed() < PatienceMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ASSERT_TRUE(collector.IsCounted());
     EXPECT_EQ(bar.maximum(), collector.Count() - 1);
     EXPECT_LT(bar.maximum(), guessed);

@@ -11,6 +11,9 @@
 
 namespace {
 
+/// Between two steps of a count, so that input and painting come first. A step takes a millisecond or two.
+constexpr int CountingPauseMs = 4;
+
 RenderOptions RenderOptionsOf(const PaneHost& host)
 {
     return {.font = host.ListFont(),
@@ -75,7 +78,7 @@ void OXViewPane::CountInSteps()
     if (m_countingAhead || !m_verticalBar->CountsRows() || m_collector->IsCounted())
         return;
     m_countingAhead = true;
-    QTimer::singleShot(0, this, &OXViewPane::CountOn);
+    QTimer::singleShot(CountingPauseMs, this, &OXViewPane::CountOn);
 }
 
 void OXViewPane::CountOn()
