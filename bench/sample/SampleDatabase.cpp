@@ -2,7 +2,6 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
-#include "engine/notices/ChangeNotifier.h"
 #include "engine/sql/Transaction.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 #include "engine/whocat/OXUsers.h"
@@ -42,7 +41,6 @@ Result FillSampleDatabase(OXDatabase& database, int entryCount)
     KV_TRY(AddMembers(database, members));
     SampleEntries entries(entryCount, std::move(members));
 
-    const BulkChange oneNotice(database);
     Transaction transaction(database.Sql());
     for (int index = 0; index < entryCount; ++index) {
         OXEntry entry(database);

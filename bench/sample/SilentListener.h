@@ -7,7 +7,7 @@
 
 class SilentListener : public KVDBListener {
 public:
-    void NotifyFrame(const OXEntry*) override {}
+    void NotifyFrame() override {}
     void NotifyUi(const QString&) override {}
     void SetUserName(const QString&, const QString&) override {}
     void NotifyNewMessage(bool, EntryId) override {}

@@ -14,11 +14,9 @@ KVAPPListener::KVAPPListener(OXApp& application)
 {
 }
 
-void KVAPPListener::NotifyFrame(const OXEntry* entry)
+void KVAPPListener::NotifyFrame()
 {
-    if (entry)
-        m_application.Timer().NoteToldChange(entry->Id());
-    BroadcastEntryChange(entry);
+    Changes().NoteOwnWrite();
 }
 
 void KVAPPListener::NotifyUi(const QString& text)

@@ -9,7 +9,7 @@ class KVAPPListener : public KVDBListener {
 public:
     explicit KVAPPListener(OXApp& application);
 
-    void NotifyFrame(const OXEntry* entry) override;
+    void NotifyFrame() override;
     void NotifyUi(const QString& text) override;
     void SetUserName(const QString& name, const QString& workingAs) override;
     void NotifyNewMessage(bool waiting, EntryId message) override;

@@ -126,7 +126,7 @@ Result OXApp::TryToOpen(const QString& path, const QString& userName)
     if (m_running)
         m_timer.Start();
     KV_TRY(result);
-    m_timer.SkipChangesSoFar();
+    Changes().SkipChangesSoFar();
     ReportError(KVLastPath().AddRecent(path, m_userName), "The list of recent databases cannot be saved.");
     emit m_shell.DatabaseChanged();
     return Result::Ok;

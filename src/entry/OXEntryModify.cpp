@@ -92,7 +92,6 @@ void OXEntryModify::done(int result)
     EntryDialogs().Remove(*this);
     m_draft.Entry().Unlock();
     CommitPendingWork();
-    RefreshViews();
     OXDialog::done(result);
 }
 
@@ -177,7 +176,6 @@ void OXEntryModify::ContinueWith(OXEntry entry)
     m_sheet.reset();
     m_draft = EntryDraft(std::move(entry));
     FillControls();
-    RefreshViews();
 }
 
 bool OXEntryModify::Save(SaveQuestion question)

@@ -1,7 +1,6 @@
 #include "shell/ApplyToSelectedEntries.h"
 
 #include "engine/OXEntry.h"
-#include "engine/notices/ChangeNotifier.h"
 #include "os/Messages.h"
 #include "shell/Shell.h"
 #include "ui/OXThermoDialogBase.h"
@@ -64,6 +63,5 @@ private:
 
 int ApplyToSelectedEntries(const EntryOperation& operation)
 {
-    const BulkChange oneNotice(CurrentDatabase());
     return OXSelectThermoDlg(operation).RunOverSelection(Selection().Entries());
 }

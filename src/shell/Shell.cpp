@@ -55,6 +55,11 @@ OXSelectionMgr& Selection()
     return Shell::Instance().m_selection;
 }
 
+ChangeFeed& Changes()
+{
+    return Shell::Instance().m_changes;
+}
+
 EntryDialogList& EntryDialogs()
 {
     return Shell::Instance().m_entryDialogs;

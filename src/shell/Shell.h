@@ -1,6 +1,7 @@
 // The state that all windows of the running program share.
 #pragma once
 
+#include "shell/ChangeFeed.h"
 #include "shell/CommandTable.h"
 #include "shell/EntryDialogList.h"
 #include "shell/MainMenus.h"
@@ -12,7 +13,7 @@
 class OXDatabase;
 
 /// The application owns one; a test of a lower folder makes its own. Commands(), Menus(), Views(), Selection(),
-/// EntryDialogs() and CurrentDatabase() reach the one that exists.
+/// EntryDialogs(), Changes() and CurrentDatabase() reach the one that exists.
 class Shell : public QObject {
     Q_OBJECT
 
@@ -39,6 +40,7 @@ private:
     friend ViewList& Views();
     friend OXSelectionMgr& Selection();
     friend EntryDialogList& EntryDialogs();
+    friend ChangeFeed& Changes();
     friend OXDatabase& CurrentDatabase();
     friend QWidget* MainWindow();
 
@@ -47,9 +49,13 @@ private:
     ViewList m_views;
     OXSelectionMgr m_selection;
     EntryDialogList m_entryDialogs;
+    ChangeFeed m_changes;
     OXDatabase* m_database = nullptr;
     QPointer<QWidget> m_mainWindow;
 };
+
+/// How the views learn of changes of the current database.
+ChangeFeed& Changes();
 
 /// The database object, which is there even while no database is open.
 OXDatabase& CurrentDatabase();

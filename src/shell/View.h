@@ -7,7 +7,7 @@
 #include "shell/ViewType.h"
 
 class KVViewQuery;
-class OXEntry;
+struct ChangedEntries;
 class QWidget;
 
 class View {
@@ -21,8 +21,8 @@ public:
     virtual PackedDateTime ViewDate() const = 0;
     virtual void ShowDate(PackedDateTime date) = 0;
 
-    /// Marks the view stale if the entry concerns it. Null means that any entry may have changed.
-    virtual void OnEntryChanged(const OXEntry* entry) = 0;
+    /// Marks the view stale if the changes concern it. RefreshViews then brings it up to date.
+    virtual void OnEntryChanged(const ChangedEntries& changes) = 0;
     virtual void UpdateIfDirty(bool force) = 0;
     virtual void ReloadFonts() = 0;
 

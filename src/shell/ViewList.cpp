@@ -41,10 +41,10 @@ ViewType ActiveViewType()
     return ActiveView() ? ActiveView()->GetViewType() : ViewType::None;
 }
 
-void BroadcastEntryChange(const OXEntry* entry)
+void BroadcastEntryChange(const ChangedEntries& changes)
 {
     for (View* view : Views().All())
-        view->OnEntryChanged(entry);
+        view->OnEntryChanged(changes);
 }
 
 namespace {

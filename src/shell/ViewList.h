@@ -1,6 +1,7 @@
 // The open views, which of them is active, and the ways to tell them all of a change.
 #pragma once
 
+#include "shell/ChangedEntries.h"
 #include "shell/View.h"
 
 #include <QObject>
@@ -41,8 +42,8 @@ View* ActiveView();
 /// ViewType::None without an active view.
 ViewType ActiveViewType();
 
-/// Marks the views that show the entry as stale. Null means that any entry may have changed.
-void BroadcastEntryChange(const OXEntry* entry = nullptr);
+/// Marks the views that the changes concern as stale. Only the change feed tells the views (shell/ChangeFeed.h).
+void BroadcastEntryChange(const ChangedEntries& changes);
 /// Brings the stale views up to date, or with `force` all of them, and the links and conflicts of the entry dialogs.
 void RefreshViews(bool force = false);
 /// Makes every view take up the preferred fonts and week, and draw its entries again.

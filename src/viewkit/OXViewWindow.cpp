@@ -311,7 +311,7 @@ void OXViewWindow::UpdateRibbonSearch(bool searching)
 // Keeping up with changes
 
 /// Reading the rows in sight again costs less than working out whether the entry is, was or will be one of them.
-void OXViewWindow::OnEntryChanged(const OXEntry*)
+void OXViewWindow::OnEntryChanged(const ChangedEntries&)
 {
     m_stale = true;
 }

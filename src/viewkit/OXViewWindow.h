@@ -36,7 +36,7 @@ public:
     /// The Find command: asks for a date and shows it.
     virtual void FindDate();
 
-    void OnEntryChanged(const OXEntry* entry) override;
+    void OnEntryChanged(const ChangedEntries& changes) override;
     void UpdateIfDirty(bool force) override;
     void RedrawPanes() override;
     void ReloadFonts() override;

@@ -115,8 +115,9 @@ bool ViewTextArea::StoreText(std::optional<MessageButtons> question)
     m_editor->SetModified(result != Result::Ok);
     if (!Succeeded(result, "The text cannot be saved."))
         return false;
-    BroadcastEntryChange(&entry);
-    RefreshViews();
+    // The view goes on from the entry's new place in its list, so the views hear of the change now rather than when
+    // control returns to the event loop.
+    Changes().Follow();
     emit TextStored(entry.Id());
     return true;
 }

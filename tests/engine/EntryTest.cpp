@@ -1,6 +1,5 @@
 #include "engine/entry/EntryStore.h"
 #include "engine/entry/KVFieldHistory.h"
-#include "engine/notices/ChangeNotifier.h"
 #include "engine/sql/Transaction.h"
 #include "os/Clock.h"
 #include "support/StoredEntries.h"
@@ -148,18 +147,15 @@ TEST_F(EntryTest, AnImportThatBringsBackADeletedEntrysUuidTakesItsTombstoneAway)
 
 TEST_F(EntryTest, ListenerHearsOnlyOfCommittedWork)
 {
+    db.listener.writes = 0;
     {
         const Transaction abandoned(db.Sql());
         AddEntry(db, EntryType::Note, "rolled back");
     }
     EXPECT_THAT(db.ChangesSince(0), IsEmpty());
-    const EntryId single = AddEntry(db, EntryType::Note, "single");
-    {
-        const BulkChange bulk(db);
-        AddEntry(db, EntryType::Note, "one");
-        AddEntry(db, EntryType::Note, "two");
-    }
-    EXPECT_THAT(db.listener.changes, ElementsAre(single, NoEntry));
+    EXPECT_EQ(db.listener.writes, 0);
+    AddEntry(db, EntryType::Note, "kept");
+    EXPECT_EQ(db.listener.writes, 1);
 }
 
 TEST_F(EntryTest, AJoinedTransactionLeftAfterWritingUndoesTheWholeBatch)

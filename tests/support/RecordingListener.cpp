@@ -4,11 +4,6 @@
 #include "engine/OXEntry.h"
 #include "engine/whocat/OXUsers.h"
 
-void RecordingListener::NotifyFrame(const OXEntry* entry)
-{
-    changes.push_back(entry ? entry->Id() : NoEntry);
-}
-
 Result RecordingListener::AskLogin(LoginKind kind, OXDatabase& database, const QString& proposedUser)
 {
     return login ? login(kind, database, proposedUser) : database.Users().Login(proposedUser, {});

@@ -7,8 +7,8 @@
 #include <vector>
 
 struct RecordingListener : KVDBListener {
-    /// One for each notice; NoEntry for a deletion or for several entries.
-    std::vector<EntryId> changes;
+    /// How often it heard that entries or tables were written.
+    int writes = 0;
     QString databaseName;
     /// Whom the user works as, and who logged in.
     QString userName;
@@ -27,7 +27,7 @@ struct RecordingListener : KVDBListener {
     std::optional<PackedDateTime> viewDate;
     Weekday firstDayOfWeek = Weekday::Sunday;
 
-    void NotifyFrame(const OXEntry* entry) override;
+    void NotifyFrame() override { ++writes; }
     void NotifyUi(const QString& text) override { databaseName = text; }
     void SetUserName(const QString& name, const QString& workingAs) override
     {

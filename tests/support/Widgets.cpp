@@ -76,6 +76,8 @@ void DragMouse(QWidget& widget, QPoint from, QPoint to)
     QTest::mousePress(&widget, Qt::LeftButton, {}, from);
     MoveHeldMouse(widget, to);
     QTest::mouseRelease(&widget, Qt::LeftButton, {}, to);
+    // As after a user's drop, control returns to the event loop, where the views hear of what the drop changed.
+    QCoreApplication::processEvents();
 }
 
 QString TextOf(const QWidget& parent, const QString& name)

@@ -139,8 +139,7 @@ TEST_F(ViewWindowTest, AChangeMovesEntriesIntoAndOutOfTheSearch)
     EditEntry(database, leaving, [](EntryRecord& note) { note.title = note.text = "B pears"; });
     const EntryId first = AddNote("A apples");
     const EntryId second = AddNote("AA apples");
-    BroadcastEntryChange();
-    RefreshViews();
+    Changes().Follow();
 
     EXPECT_THAT(Listed(view), ElementsAre(first, second, staying));
     EXPECT_EQ(view.Pane().FocusEntryId(), staying);

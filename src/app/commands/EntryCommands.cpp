@@ -62,7 +62,6 @@ void CmModifyEntry()
         OpenEntry(entries.front().id, entries.front().date);
     } else if (!entries.empty() && ConfirmEntryAction(Modify, Selection().Count())) {
         EntryEditing::Require().ModifySelection();
-        RefreshViews();
         if (View* view = ActiveView())
             view->Window().setFocus();
     }
@@ -81,11 +80,9 @@ EntryBatch RunBatch(BatchOperation operation, const QString& action, const QStri
         const Result result = (entry.*operation)(batch);
         return result == Result::NotConfirmed ? Result::Cancelled : result;
     });
-    BroadcastEntryChange();
     if (refused > 0)
         ShowEntriesInUseMessage(action, refused, right);
     Selection().Clear();
-    RefreshViews();
     return batch;
 }
 
@@ -128,7 +125,6 @@ void CmDuplicateEntry()
     const EntryId id = Selection().FirstEntryId();
     CommitEditorText();
     ReportError(Duplicate(id), "The entry cannot be duplicated.");
-    RefreshViews();
 }
 
 void DropUnwantedAddress(AddressFields& address)

@@ -16,14 +16,12 @@ void BindImport(Command command, void (*runDialog)())
         if (!CheckImportAllowed())
             return;
         runDialog();
-        RefreshViews(true);
     });
 }
 
 void CmExport()
 {
     OXExportDialog(MainWindow()).Execute();
-    RefreshViews();
 }
 
 } // namespace

@@ -11,7 +11,6 @@ void CmPositionNote()
     const EntryId note = Selection().FirstEntryId();
     ActiveView()->CommitEditorText();
     OXPositionDlg(MainWindow(), note).Execute();
-    RefreshViews();
 }
 
 } // namespace

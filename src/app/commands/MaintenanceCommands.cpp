@@ -21,7 +21,6 @@ void ViewOrImportAddOnData()
     KVMergeDBDLG(MainWindow(), FindProgramDirectory()).Execute();
     if (OpenDatabasePath() == previous) {
         before.Reopen();
-        RefreshViews(true);
     } else if (DatabaseHost::Require().RequireDatabase()) {
         ViewHost::Require().OpenStartupViews();
     }
@@ -35,7 +34,6 @@ void Synchronize()
     const OpenViews before;
     KVDBSynchroDlg(MainWindow()).Run();
     before.Reopen();
-    RefreshViews(true);
 }
 
 } // namespace
@@ -48,10 +46,7 @@ MaintenanceCommands::MaintenanceCommands()
     // The plug-in data has no menu item.
     commands.Bind(Command::PluginExport, CmPluginExport);
     commands.Bind(Command::RebuildDatabase, RebuildEntireDatabase);
-    commands.Bind(Command::RebuildRecurring, [] {
-        RebuildRecurringEntries();
-        RefreshViews(true);
-    });
+    commands.Bind(Command::RebuildRecurring, RebuildRecurringEntries);
     commands.Bind(Command::Synchronize, Synchronize);
     commands.Bind(Command::AddOnData, ViewOrImportAddOnData);
     commands.Bind(Command::SpeedupTextSearch, [] {

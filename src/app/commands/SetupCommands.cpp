@@ -21,10 +21,8 @@ template <typename Table, typename Dialog>
 void EditTable()
 {
     Table table(CurrentDatabase());
-    if (!ReserveTable(table) || !Dialog(MainWindow(), table).Execute())
-        return;
-    emit Shell::Instance().DatabaseChanged();
-    RefreshViews(true);
+    if (ReserveTable(table))
+        Dialog(MainWindow(), table).Execute();
 }
 
 void SaveViewSettings()

@@ -19,10 +19,11 @@ void CmTimeScan()
 void ShowNewUsersViews()
 {
     Selection().Clear();
+    // Views that stay open show what the new user may see as soon as the feed finds the change of user.
     if (ViewHost::Require().CloseAllViews())
         ViewHost::Require().OpenStartupViews();
     else
-        RefreshViews(true);
+        Changes().Follow();
 }
 
 void CmProxy()

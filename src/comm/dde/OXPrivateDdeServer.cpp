@@ -1,12 +1,9 @@
 #include "comm/dde/OXPrivateDdeServer.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/OXEntry.h"
 #include "engine/whocat/OXUsers.h"
 #include "os/CodePages.h"
 #include "shell/Shell.h"
-
-#include <QtEndian>
 
 namespace {
 
@@ -20,14 +17,11 @@ const QList<OXConversation::Item> RequestItems{{"Defaults", DefaultsItem}};
 
 constexpr qsizetype EntryIdSize = 4;
 
-/// The views that show the entry show it anew; one that can no longer be read may have gone from any of them.
-void ShowEntryChanged(EntryId id)
+/// What the other program wrote is in the database's change log, with the entry. The views hear of it now rather
+/// than at the next tick.
+void ShowEntryChanged()
 {
-    if (!CurrentDatabase().IsOpen())
-        return;
-    OXEntry entry(CurrentDatabase());
-    BroadcastEntryChange(entry.ReadById(id) == Result::Ok ? &entry : nullptr);
-    RefreshViews();
+    Changes().Follow();
 }
 
 } // namespace
@@ -53,7 +47,7 @@ bool OXPrivateSystemConversation::OnPoke(const QString& item, const QByteArray& 
 {
     if (ItemIndex(item, PokeItems) != EntryChangedItem || data.size() < EntryIdSize)
         return false;
-    ShowEntryChanged(qFromLittleEndian<quint32>(data.constData()));
+    ShowEntryChanged();
     return true;
 }
 

@@ -69,7 +69,6 @@ void OXCallerIDDlg::CloseForEntry()
 {
     done(Accepted);
     Selection().Clear();
-    RefreshViews();
 }
 
 void OXCallerIDDlg::Add()

@@ -101,8 +101,7 @@ void ConflictsPage::CmDeleteConflict()
     const Result result = oneOccurrence ? entry.RemoveOccurrence(conflict.day) : entry.DeleteEntry();
     if (!Succeeded(result, "The entry cannot be deleted."))
         return;
-    // The dialog checks again as the views are brought up to date.
+    // The dialog checks again when the views are told of the deletion.
     m_list->RemoveSelected();
     ShowSelection();
-    RefreshViews();
 }

@@ -100,6 +100,5 @@ void OXLinkToDialog::EndLinkMode()
     done(Rejected);
     deleteLater();
     Commands().ResetText(Command::LinkEntry);
-    RefreshViews(true);
     Selection().GoToRememberedItem();
 }

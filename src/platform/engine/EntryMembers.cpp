@@ -38,7 +38,7 @@ void EditAllEntries(OXDatabase& database, Transaction& transaction, const Header
         SaveEntryRecord(transaction, record, before.revision);
         UpdateAlarms(database, transaction, record, &before);
     }
-    database.Notifier().EntryChanged(transaction, NoEntry);
+    database.Notifier().Changed(transaction);
 }
 
 void Replace(WhoCatBitSet& set, const WhoCatBitSet& members, const WhoCatBitSet& replacement)

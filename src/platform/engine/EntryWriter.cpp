@@ -173,7 +173,7 @@ void EntryWriter::Save(EntryRecord& record, const EntryRecord* before, UuidOrigi
     SaveEntryRecord(m_transaction, record, before ? before->revision : 0, uuidOrigin);
     KVFieldHistory::Remember(m_transaction, m_access.user, record);
     UpdateAlarms(m_database, m_transaction, record, before);
-    m_database.Notifier().EntryChanged(m_transaction, record.id);
+    m_database.Notifier().Changed(m_transaction);
 }
 
 void EntryWriter::Shorten(const EntryRecord& series, const SeriesScope& scope)
@@ -194,5 +194,5 @@ void EntryWriter::Shorten(const EntryRecord& series, const SeriesScope& scope)
 void EntryWriter::Erase(EntryId id)
 {
     EraseEntry(m_transaction, id);
-    m_database.Notifier().EntryChanged(m_transaction, id);
+    m_database.Notifier().Changed(m_transaction);
 }

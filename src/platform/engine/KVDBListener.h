@@ -31,8 +31,9 @@ class KVDBListener {
 public:
     virtual ~KVDBListener() = default;
 
-    /// An entry was added or changed. Null means that entries were deleted, or that several changed.
-    virtual void NotifyFrame(const OXEntry* entry) = 0;
+    /// This program has written entries or the stored tables. It may come many times in a row; which entries changed,
+    /// the database's change log tells.
+    virtual void NotifyFrame() = 0;
     /// A database was opened; the text is its name.
     virtual void NotifyUi(const QString& text) = 0;
     /// The user who logged in, under whose name databases are opened, and the one whom they work as: another user

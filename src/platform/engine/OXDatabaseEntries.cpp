@@ -33,14 +33,13 @@ Result OXDatabase::Idle()
     if (!IsOpen() || std::exchange(m_purgedOnDay, today) == today || ExpiredEntries(*m_sql).empty())
         return Result::Ok;
 
-    const BulkChange bulk(*this);
     Transaction transaction(*m_sql);
     for (const EntryId id : ExpiredEntries(*m_sql)) {
         HeldLock lock;
         if (m_locks->Acquire(LockKind::Entry, id, lock) == Result::Ok)
             EraseEntry(transaction, id);
     }
-    m_notifier->EntryChanged(transaction, NoEntry);
+    m_notifier->Changed(transaction);
     return transaction.Commit();
 }
 
@@ -71,7 +70,7 @@ Result OXDatabase::LinkEntries(EntryId id, EntryId other, LinkKind kind)
         if (!access.CanAdd() || !access.CanView(header))
             return Result::AccessDenied;
         UpdateEntryHeader(transaction, header); // Moves the change stamp: lists show whether an entry is linked.
-        m_notifier->EntryChanged(transaction, end);
+        m_notifier->Changed(transaction);
     }
     if (kind == LinkKind::Link)
         transaction.Execute("INSERT OR IGNORE INTO links VALUES (?1, ?2), (?2, ?1)", id, other);
@@ -106,7 +105,7 @@ Result OXDatabase::MoveNote(EntryId note, EntryId after)
     moved.notePosition =
         after == BottomOfNotes ? NextNotePosition(*m_sql) : MakeNotePosition(transaction, anchor.notePosition);
     UpdateEntryHeader(transaction, moved);
-    m_notifier->EntryChanged(transaction, note);
+    m_notifier->Changed(transaction);
     return transaction.Commit();
 }
 

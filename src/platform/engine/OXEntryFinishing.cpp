@@ -120,7 +120,7 @@ Result OXEntry::LeaveFolders(const MessageResponse& response)
     else
         UpdateEntryHeader(transaction, stored);
 
-    database.Notifier().EntryChanged(transaction, Id());
+    database.Notifier().Changed(transaction);
     transaction.AfterCommit(
         [&database] { database.Listener().NotifyNewMessage(database.HasWaitingMessages(), NoEntry); });
     KV_TRY(transaction.Commit());

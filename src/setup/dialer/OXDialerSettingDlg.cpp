@@ -27,8 +27,8 @@ void OXDialerSettingDlg::Run(QWidget* parent)
     if (!std::ranges::all_of(tables.all, [](KVGenericRecord* table) { return ReserveTableIfAllowed(*table); }))
         return;
     if (OXDialerSettingDlg(parent, tables).Execute()) {
+        // The dialling options are not the database's, and the commands may depend on them.
         emit Shell::Instance().DatabaseChanged();
-        RefreshViews(true);
     } else {
         ReloadPreferences();
     }

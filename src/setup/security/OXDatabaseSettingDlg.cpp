@@ -18,9 +18,8 @@ void OXDatabaseSettingDlg::Run(QWidget* parent)
         return;
 
     OXDatabaseSettingDlg(parent, user, settings).Execute();
+    // The user's name and options show in the status bar and the menus, and need not be stored to have changed there.
     emit Shell::Instance().DatabaseChanged();
-    BroadcastEntryChange();
-    RefreshViews(true);
 }
 
 OXDatabaseSettingDlg::OXDatabaseSettingDlg(QWidget* parent, UserRecord& user, DatabaseSettings& settings)

@@ -65,10 +65,6 @@ void PaneDrag::Drop(QPoint point)
         dynamic_cast<DropTarget&>(*target).DragLeft();
     if (result != Result::Ok && result != Result::Cancelled)
         ReportError(result);
-
-    const WaitCursor wait;
-    BroadcastEntryChange();
-    RefreshViews();
 }
 
 void PaneDrag::Cancel()

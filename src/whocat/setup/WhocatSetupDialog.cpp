@@ -170,5 +170,4 @@ void RunWhoCatSetup(QWidget* parent, WhoCatFamily family)
         for (View* view : Views().All())
             view->ShowSearchResult();
     }
-    RefreshViews(true);
 }

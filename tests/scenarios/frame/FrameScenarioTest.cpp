@@ -129,7 +129,7 @@ protected:
         std::vector<EntryId> ids;
         for (const char* text : texts)
             ids.push_back(AddEntry(CurrentDatabase(), EntryType::Task, text));
-        RefreshViews();
+        Settle();
         return ids;
     }
 };

@@ -30,22 +30,21 @@ TEST_F(OtherLoginsTest, WhatAnotherLoginWritesIsInSightAtTheNextTick)
     PassTime(500ms);
     EXPECT_THAT(Listed(), UnorderedElementsAre(kept, added));
 
-    // This program's own change is drawn once, when it is written, and not again at the next tick; unless another
-    // login changes the same entry before that tick.
+    // This program's own change is drawn once, as soon as control returns to the event loop, and not again at the next
+    // tick. Another login's change that comes before that is drawn with it.
     QSignalSpy redrawn(&notebook, &OXViewWindow::Redrawn);
     const EntryId own = AddEntry(CurrentDatabase(), EntryType::Note, "Own");
-    RefreshViews();
+    Settle();
     PassTime(500ms);
     EXPECT_EQ(redrawn.count(), 1);
     EXPECT_THAT(Listed(), UnorderedElementsAre(kept, added, own));
 
     EditEntry(CurrentDatabase(), own, [](EntryRecord& record) { record.text = "Mine"; });
     EditEntry(other, own, [](EntryRecord& record) { record.text = "Theirs"; });
-    RefreshViews();
+    Settle();
     PassTime(500ms);
-    EXPECT_EQ(redrawn.count(), 3);
-    PassTime(500ms);
-    EXPECT_EQ(redrawn.count(), 3);
+    EXPECT_EQ(redrawn.count(), 2);
+    EXPECT_EQ(ReadEntry(CurrentDatabase(), own).Record().text, "Theirs");
 }
 
 } // namespace

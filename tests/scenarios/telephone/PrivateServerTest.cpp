@@ -38,6 +38,12 @@ protected:
     QDBusConnection companion = bus.Connect("companion");
 };
 
+/// Where another program may write while this one has the database open.
+class PrivateServerOnSharedFile : public PrivateServer {
+protected:
+    void SetUp() override { StartShared(); }
+};
+
 } // namespace
 
 TEST_F(PrivateServer, TellsTheOpenDatabaseAndUserAndTakesNoticeOfChangedEntries)
@@ -58,11 +64,12 @@ TEST_F(PrivateServer, TellsTheOpenDatabaseAndUserAndTakesNoticeOfChangedEntries)
     EXPECT_EQ(Call("Execute", {conversation, QByteArray("[Open]")}).errorName(), dde::RefusedError);
 }
 
-TEST_F(PrivateServer, AnEntryThatAnotherProgramChangedIsShownAnewInTheOpenViews)
+TEST_F(PrivateServerOnSharedFile, AnEntryThatAnotherProgramChangedIsShownAnewInTheOpenViews)
 {
     ASSERT_TRUE(server.Register());
     OpenView(ViewType::TaskList);
-    const EntryId task = AddEntry(CurrentDatabase(), EntryType::Task, "Order paper");
+    TestDatabase other(CurrentDatabase().Path(), "Supervisor");
+    const EntryId task = AddEntry(other, EntryType::Task, "Order paper");
     Settle();
     ASSERT_TRUE(Listed().empty());
     // A companion with one thing to say names the topic in place of a conversation.

@@ -200,7 +200,7 @@ TEST_F(DailyPlanner, TheMarksAndTheThumbFollowTheHoursInSight)
     EXPECT_EQ(Selection().Count(), 2);
 
     ASSERT_OK(ReadEntry(CurrentDatabase(), early).DeleteEntry());
-    RefreshViews();
+    Settle();
     EXPECT_FALSE(Schedule().HasItemsAbove());
 
     OXScrollBar& bar = Schedule().VerticalScrollBar();

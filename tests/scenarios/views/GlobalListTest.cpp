@@ -31,7 +31,7 @@ TEST_F(GlobalListTest, TheLatestChangeComesFirst)
     EXPECT_THAT(Listed(), ElementsAre(note, task, address));
 
     const EntryId meeting = AddLater(EntryType::Schedule, "Budget meeting");
-    RefreshViews();
+    Settle();
     EXPECT_THAT(Listed(), ElementsAre(meeting, note, task, address));
     SavePicture(Frame(), "global-list");
 
@@ -53,7 +53,7 @@ TEST_F(GlobalListTest, WhoIsShownOnceThereAreOtherAssignees)
     OpenView(ViewType::GlobalList);
     EXPECT_FALSE(Shows(FieldCode::Who));
     AddWhoCat(CurrentDatabase(), {.kind = {WhoCatFamily::Assignees, WhoCatPart::PersonalNames}, .name = "Robin"});
-    RefreshViews(true);
+    Settle();
     EXPECT_TRUE(Shows(FieldCode::Who));
 }
 

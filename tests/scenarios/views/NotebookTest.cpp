@@ -93,6 +93,7 @@ TEST_F(NotebookTest, TheListScrollsWhileANoteIsHeldBelowIt)
     MoveHeldMouse(pane, LinePoint(1));
     const QString before = Letters();
     QTest::mouseRelease(&pane, Qt::LeftButton, {}, LinePoint(1));
+    QCoreApplication::processEvents();
     EXPECT_EQ(Letters().left(3), before.left(2) + 'a');
 
     Drag(2, 0);

@@ -67,7 +67,7 @@ protected:
     {
         const EntryId id = AddSchedule(CurrentDatabase(), "Appointment", begin, minutes);
         EditEntry(CurrentDatabase(), id, [&](EntryRecord& record) { record.assignees = people; });
-        RefreshViews();
+        Settle();
         return id;
     }
 
@@ -136,7 +136,7 @@ protected:
     {
         EditEntry(CurrentDatabase(), Book(people, TestNow, 0),
                   [=](EntryRecord& record) { record.SetMultiDay(TestNow, TestNow.AddDays(days - 1)); });
-        RefreshViews();
+        Settle();
     }
 
     WhoCatBitSet ann;
@@ -508,7 +508,7 @@ TEST_F(SharedTeamBoard, AnItemThatTheUserMayNotViewIsBusyTimeWithoutText)
         item.assignees = bob;
         item.rights.view = item.rights.modify = Sharing::Private;
     });
-    RefreshViews();
+    Settle();
     auto& board = dynamic_cast<OXOpentimeView&>(*ActiveView());
     board.Query().Search().assignees = {bob};
     board.ShowSearchResult();

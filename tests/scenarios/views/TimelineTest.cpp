@@ -29,7 +29,7 @@ TEST_F(Timeline, OpensAtTodayAndMovesByDays)
     EXPECT_EQ(bar.value(), 0);
 
     const EntryId today = AddSchedule(CurrentDatabase(), "Lunch", At(12));
-    RefreshViews();
+    Settle();
     EXPECT_THAT(InSight(view.Pane()), ElementsAre(past, today, soon, later));
     Trigger(Command::Today);
     EXPECT_EQ(view.Pane().FocusEntryId(), today);

@@ -82,7 +82,7 @@ TEST_F(WeeklyPlanner, AMessageDroppedOnADayGivesATaskLinkedToItAndStaysAsItWas)
                          .entry = {message, EntryType::Message}};
     EXPECT_EQ(view.CanDrop(drag), DropEffect::Copy);
     ASSERT_OK(view.DropEntry(drag));
-    RefreshViews();
+    Settle();
 
     const std::vector<EntryId> added = InSight(view.Pane(Friday));
     ASSERT_EQ(added.size(), 1u);

@@ -54,7 +54,6 @@ void DeleteEntries(OXDatabase& database, const EntryVersions& versions, KVTaskFe
 {
     feedback.Begin("Deleting...");
     ReportError(DeleteExportedEntries(database, versions, feedback), "Unable to delete entries.");
-    BroadcastEntryChange();
     Selection().Clear();
 }
 

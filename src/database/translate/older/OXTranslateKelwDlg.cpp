@@ -2,7 +2,6 @@
 
 #include "database/translate/older/Editions.h"
 #include "database/translate/older/OXCustlblDlg.h"
-#include "engine/notices/ChangeNotifier.h"
 #include "engine/tables/KVCustomLabels.h"
 #include "os/Files.h"
 #include "os/Messages.h"
@@ -55,7 +54,6 @@ bool OXTranslateKelwDlg::TranslateOlderProductDatabase()
 
 void OXTranslateKelwDlg::Run()
 {
-    const BulkChange oneNotice(m_database);
     AddressTranslation translation(m_database, m_path, m_content, m_places, *this);
     Begin(QFileInfo(m_path).fileName());
     const Result result = Editions[m_edition].translate(translation);

@@ -4,7 +4,6 @@
 #include "database/translate/tenzari/TenzariFiles.h"
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
-#include "engine/notices/ChangeNotifier.h"
 #include "engine/record/UserAccess.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 #include "os/Files.h"
@@ -29,7 +28,6 @@ public:
         if (items.empty())
             return Result::Damaged;
 
-        const BulkChange oneNotice(m_database);
         // A name that finds no room now is counted with the entries that need it.
         for (const auto& [kind, name] : m_files.Names(m_database.IsNetwork()))
             static_cast<void>(m_database.WhoCat().FindOrAddItem({kind, name}));

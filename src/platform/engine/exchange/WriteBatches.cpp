@@ -5,7 +5,6 @@
 WriteBatches::WriteBatches(OXDatabase& database, KVTaskFeedbackProtocol& feedback)
     : m_database(database)
     , m_feedback(feedback)
-    , m_bulk(database)
 {
 }
 

@@ -1,12 +1,14 @@
 // Lets a long run of writes go fast and still answer to the user.
 #pragma once
 
-#include "engine/notices/ChangeNotifier.h"
 #include "engine/sql/Transaction.h"
 #include "os/KVTaskFeedbackProtocol.h"
 
+class OXDatabase;
+
 /// Groups the writes into transactions, and reports progress only between them, since that handles events. The views
-/// hear of it once, at the end. What was not committed by then is rolled back.
+/// hear of it once, at the end, since no change is told to them while events are handled in the middle of the work.
+/// What was not committed by then is rolled back.
 class WriteBatches {
 public:
     /// A quarter to half a second's work. Each commit writes again every page that the random UUID keys of the
@@ -23,7 +25,6 @@ public:
 private:
     OXDatabase& m_database;
     KVTaskFeedbackProtocol& m_feedback;
-    BulkChange m_bulk;
     std::optional<Transaction> m_transaction;
     int m_records = 0;
 };

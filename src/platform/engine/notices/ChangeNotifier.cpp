@@ -2,8 +2,6 @@
 
 #include "engine/KVDBListener.h"
 #include "engine/OXDatabase.h"
-#include "engine/OXEntry.h"
-#include "engine/notices/NoticeBoard.h"
 #include "engine/sql/Transaction.h"
 
 ChangeNotifier::ChangeNotifier(OXDatabase& database)
@@ -11,30 +9,8 @@ ChangeNotifier::ChangeNotifier(OXDatabase& database)
 {
 }
 
-void ChangeNotifier::EntryChanged(Transaction& transaction, EntryId id)
+void ChangeNotifier::Changed(Transaction& transaction)
 {
-    m_database.Notices().Post(transaction, {.kind = KVNetMessage::Kind::EntryChanged, .entry = id});
-    if (m_holds > 0)
-        m_pending = true;
-    else
-        transaction.AfterCommit([this, id] { TellListener(id); });
-}
-
-// Read afresh, since the object that wrote it may be gone by the end of an outer transaction.
-void ChangeNotifier::TellListener(EntryId id)
-{
-    OXEntry entry(m_database);
-    m_database.Listener().NotifyFrame(entry.ReadById(id) == Result::Ok ? &entry : nullptr);
-}
-
-BulkChange::BulkChange(OXDatabase& database)
-    : m_notifier(database.Notifier())
-{
-    ++m_notifier.m_holds;
-}
-
-BulkChange::~BulkChange()
-{
-    if (--m_notifier.m_holds == 0 && std::exchange(m_notifier.m_pending, false))
-        m_notifier.m_database.Listener().NotifyFrame(nullptr);
+    // The listener only takes note that something was written, so a batch of many writes costs it little.
+    transaction.AfterCommit([this] { m_database.Listener().NotifyFrame(); });
 }

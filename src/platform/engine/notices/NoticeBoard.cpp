@@ -8,12 +8,13 @@
 namespace {
 
 constexpr int KeptNotices = 500;
-/// Beyond this, one notice to reload everything is cheaper than a notice for each entry.
-constexpr int MostSingleChanges = 20;
 
-bool IsChange(const KVNetMessage& message)
+/// Earlier versions also told of every change of an entry, which the change log now tells.
+bool IsKnownKind(int kind)
 {
-    return message.kind == KVNetMessage::Kind::EntryChanged;
+    using Kind = KVNetMessage::Kind;
+    return kind == static_cast<int>(Kind::NewMessage) || kind == static_cast<int>(Kind::UrgentMessage) ||
+           kind == static_cast<int>(Kind::AlarmTime);
 }
 
 } // namespace
@@ -50,17 +51,18 @@ std::vector<KVNetMessage> NoticeBoard::Poll()
     while (rows.Next()) {
         missedSome |= rows.Int64(0) != m_lastSeen + 1;
         m_lastSeen = rows.Int64(0);
+        if (rows.Int64(1) == m_sender || !IsKnownKind(rows.Int(2)))
+            continue;
         const KVNetMessage message{static_cast<KVNetMessage::Kind>(rows.Int(2)), rows.Int(3), rows.DateTime(4),
                                    WhoCatBitSet::FromBytes(rows.Bytes(5))};
-        if (rows.Int64(1) != m_sender && (IsChange(message) || message.recipients.HasUser(m_database.CurrentUser())))
+        if (message.recipients.HasUser(m_database.CurrentUser()))
             messages.push_back(message);
     }
 
-    if (missedSome || std::ranges::count_if(messages, IsChange) > MostSingleChanges) {
-        std::erase_if(messages, IsChange);
-        messages.push_back({.kind = KVNetMessage::Kind::EntryChanged, .entry = NoEntry});
-    }
-    if (missedSome)
+    if (missedSome) {
+        if (m_database.HasWaitingMessages())
+            messages.push_back({.kind = KVNetMessage::Kind::NewMessage, .entry = NoEntry});
         messages.push_back({.kind = KVNetMessage::Kind::AlarmTime, .dateTime = PackedDateTime::Earliest()});
+    }
     return messages;
 }

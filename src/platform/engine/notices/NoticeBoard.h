@@ -1,4 +1,4 @@
-// The short notices by which the users of a shared database tell each other of new messages, alarms and changes.
+// The short notices by which the users of a shared database tell each other of new messages and alarms.
 #pragma once
 
 #include "engine/record/EntryType.h"
@@ -13,10 +13,9 @@ struct KVNetMessage {
         NewMessage = 1,
         UrgentMessage = 2,
         AlarmTime = 3,
-        EntryChanged = 5, ///< For everyone. NoEntry means that any entry may have changed.
     };
 
-    Kind kind = Kind::EntryChanged;
+    Kind kind = Kind::NewMessage;
     EntryId entry = NoEntry;
     PackedDateTime dateTime;
     WhoCatBitSet recipients;
@@ -31,6 +30,8 @@ public:
     void Start();
     void Post(Transaction& transaction, const KVNetMessage& message);
     /// What other logins have posted for the current user since the last call. It is cheap enough for every timer tick.
+    /// When notices were cleared off the board before this login read them, it stands in for them with a new message
+    /// (NoEntry) if one waits, and an alarm time long past, so that nothing of theirs is lost.
     std::vector<KVNetMessage> Poll();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/format/FormatLocale.h"
+#include "engine/notices/ChangeNotifier.h"
 #include "engine/sql/Transaction.h"
 #include "engine/tables/StandardHolidays.h"
 #include "os/Clock.h"
@@ -75,6 +76,7 @@ void StoredTables::NoteChange(Transaction& transaction)
     m_stampIsPending = true;
     ++m_generation;
     transaction.Execute("UPDATE stored_stamp SET stamp = ?", m_stamp);
+    m_database.Notifier().Changed(transaction);
 }
 
 void StoredTables::Forget()
