@@ -68,6 +68,16 @@ TEST_F(HelpInWindows, TheTextOfAnEntryAndItsGrowButtonEachOpenTheirOwnTopic)
 
 TEST_F(HelpInWindows, AMenuItemOpensTheTopicOfItsCommandAndAnItemWithoutOneThatOfItsMenu)
 {
+    OpenView(ViewType::DailyPlanner);
+    const auto headingAfterF1 = [](MenuId id, QAction* item) {
+        QMenu& menu = *Menus().Menu(id);
+        menu.popup({});
+        QApplication::processEvents();
+        menu.setActiveAction(item);
+        QTest::keyClick(&menu, Qt::Key_F1);
+        menu.close();
+        return CloseHelpAndTakeHeading();
+    };
     const struct {
         MenuId menu;
         Command command;
@@ -75,21 +85,25 @@ TEST_F(HelpInWindows, AMenuItemOpensTheTopicOfItsCommandAndAnItemWithoutOneThatO
     } cases[] = {
         {MenuId::File, Command::Backup, "Backing Up and Restoring a Database"},
         {MenuId::File, Command::Synchronize, "Synchronizing Two Databases"},
-        {MenuId::File, Command::Exit, "File Menu"},
+        {MenuId::File, Command::Exit, "Exiting Kelvane Organizer"},
         {MenuId::Search, Command::SearchByWord, "Search by Word"},
+        {MenuId::Search, Command::Find, "Find Date and Find Name"},
         {MenuId::Tools, Command::SpeedupTextSearch, "Text Search Speedup"},
         {MenuId::Setup, Command::SetupCategories, "Setting Up Assignees and Categories"},
     };
-    OpenView(ViewType::DailyPlanner);
-    for (const auto& test : cases) {
-        QMenu& menu = *Menus().Menu(test.menu);
-        menu.popup({});
-        QApplication::processEvents();
-        menu.setActiveAction(Commands().Action(test.command));
-        QTest::keyClick(&menu, Qt::Key_F1);
-        EXPECT_EQ(CloseHelpAndTakeHeading(), QString(test.heading)) << int(test.command);
-        menu.close();
-    }
+    ASSERT_TRUE(Commands().Action(Command::Find)->text().contains("Date"));
+    for (const auto& test : cases)
+        EXPECT_EQ(headingAfterF1(test.menu, Commands().Action(test.command)), QString(test.heading))
+            << int(test.command);
+
+    // The item of an open view stands for no command. The menu lists the views as it opens.
+    QMenu& window = *Menus().Menu(MenuId::Window);
+    window.popup({});
+    QApplication::processEvents();
+    QAction* openView = window.actions().constLast();
+    window.close();
+    ASSERT_TRUE(openView->text().contains("Daily Planner")) << qPrintable(openView->text());
+    EXPECT_EQ(headingAfterF1(MenuId::Window, openView), "Window Menu");
 }
 
 } // namespace
