@@ -230,6 +230,13 @@ TEST_F(Rebuild, LeavesWhatARunningRebuildHoldsAndWhatAnotherUserLeft)
     EXPECT_FALSE(QFileInfo::exists(TestPath(".rebuild-k1ll3d")));
     EXPECT_FALSE(QFileInfo::exists(TestPath("rebuild-k1ll3d")));
 
+    // Opening the database clears away what runs of a rebuild or a restore left beside it.
+    for (const char* left : {"rebuild-0pen3d", ".rebuild-0pen3d", ".restore-0pen3d"})
+        ASSERT_TRUE(QDir().mkpath(TestPath(left)));
+    ASSERT_OK(db.Open(db.Path()));
+    db.Close();
+    EXPECT_EQ(QDir(TestPath("")).entryList({"*0pen3d"}, QDir::Dirs | QDir::Hidden), QStringList());
+
     // A note in a folder of someone else's does not make the program remove the files that it names.
     constexpr uid_t Nobody = 65534;
     if (geteuid() != 0)

@@ -189,6 +189,7 @@ void DatabaseFiles::RemoveAbandonedWork(const QString& directory)
     const QDir folder(directory);
     ScratchFolder::RemoveAbandoned(folder.filePath(RebuildStaging), RemovePendingBackup);
     ScratchFolder::RemoveAbandoned(folder.filePath(RestoreStaging));
+    ScratchFolder::RemoveAbandoned(folder.filePath(RebuildWork));
 }
 
 Result DatabaseFiles::Replace(const QString& from, const QString& to)

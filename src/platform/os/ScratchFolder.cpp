@@ -39,7 +39,8 @@ int OpenLock(const QString& path, int flags)
 /// Whether nobody holds the file: the run that made it is over. The lock is let go at once.
 bool IsAbandoned(const QString& lockPath)
 {
-    const int descriptor = OpenLock(lockPath, O_RDONLY);
+    // For writing, since network mounts that lock by byte ranges lock only such a file exclusively.
+    const int descriptor = OpenLock(lockPath, O_RDWR);
     // A folder without its lock was made by a run killed before it could take one, or by an earlier release.
     if (descriptor < 0)
         return errno == ENOENT;
@@ -48,14 +49,20 @@ bool IsAbandoned(const QString& lockPath)
     return abandoned;
 }
 
-/// The names that the pattern stands for, in the pattern's folder. Compared as they are, so that a name that the user
-/// chose stands for nothing but itself.
+/// The names that the pattern stands for, in the pattern's folder. The folder's listing is narrowed by a wildcard in
+/// which any of its own special characters stands for itself or another; the names are then compared as they are, so
+/// that a name that the user chose stands for nothing but itself.
 QFileInfoList Matching(const QString& pattern, QDir::Filters filters)
 {
     const QFileInfo info(pattern);
     Q_ASSERT(info.fileName().endsWith(RandomPart));
     const QString prefix = info.fileName().chopped(std::size(RandomPart) - 1);
-    QFileInfoList matching = QDir(info.absolutePath()).entryInfoList(filters | QDir::Hidden | QDir::NoSymLinks);
+    QString wildcard = prefix;
+    for (const QChar special : {u'*', u'?', u'[', u']', u'\\'})
+        wildcard.replace(special, u'?');
+    wildcard += QString(std::size(RandomPart) - 1, u'?');
+    QFileInfoList matching =
+        QDir(info.absolutePath()).entryInfoList({wildcard}, filters | QDir::Hidden | QDir::NoSymLinks);
     matching.removeIf([&](const QFileInfo& file) {
         const QString name = file.fileName();
         return name.size() != info.fileName().size() || !name.startsWith(prefix);

@@ -26,8 +26,6 @@ struct KeptTable {
 
 namespace {
 
-/// In the directory for temporary files, which the user chooses.
-constexpr char WorkPattern[] = "rebuild-XXXXXX";
 constexpr int RowsPerCopy = 5000;
 constexpr int EntriesPerTransaction = 500;
 /// The parent of an entry's first revision.
@@ -106,7 +104,7 @@ Result KVDBRebuilder::Rebuild(const QString& backupPath, const QString& database
     m_lostEntries = 0;
     m_lostRows = false;
     // What an earlier rebuild that was killed left, a partial copy under the backup name included, is in nobody's way.
-    ScratchFolder::RemoveAbandoned(QDir(temporaryDirectory).filePath(WorkPattern));
+    ScratchFolder::RemoveAbandoned(QDir(temporaryDirectory).filePath(DatabaseFiles::RebuildWork));
     DatabaseFiles::RemoveAbandonedWork(QFileInfo(databasePath).absolutePath());
     DatabaseFiles::RemoveAbandonedWork(QFileInfo(backupPath).absolutePath());
     if (!PresentFiles(backupPath).isEmpty() || QFileInfo::exists(backupPath + DatabaseFiles::LogonExtension))
@@ -120,7 +118,7 @@ Result KVDBRebuilder::Rebuild(const QString& backupPath, const QString& database
         return Result::DatabaseInUse;
 
     const QScopeGuard endFeedback([&feedback] { feedback.End(); });
-    const ScratchFolder work(QDir(temporaryDirectory).filePath(WorkPattern));
+    const ScratchFolder work(QDir(temporaryDirectory).filePath(DatabaseFiles::RebuildWork));
     const ScratchFolder staging(QFileInfo(databasePath).absoluteDir().filePath(DatabaseFiles::RebuildStaging));
     KV_TRY(work.Failure());
     KV_TRY(staging.Failure());

@@ -16,6 +16,8 @@ inline constexpr const char* SideExtensions[] = {".alr", ".bkt"};
 /// system does a rename replace a file in one step.
 inline constexpr char RebuildStaging[] = ".rebuild-XXXXXX";
 inline constexpr char RestoreStaging[] = ".restore-XXXXXX";
+/// Where a rebuild writes its copy: in the directory for temporary files that the user chose, at first the database's.
+inline constexpr char RebuildWork[] = "rebuild-XXXXXX";
 /// In a rebuild's folder while it moves the old files to the backup name, which the file holds: should the run be
 /// killed then, the files of that name are a copy of a database that is still there.
 inline constexpr char PendingBackupNote[] = "backup-name";
