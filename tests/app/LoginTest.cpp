@@ -1,4 +1,5 @@
 #include "engine/DatabaseSettings.h"
+#include "engine/sql/Transaction.h"
 #include "os/Clock.h"
 #include "shell/splash/OXSplash.h"
 #include "support/TestUsers.h"
@@ -31,6 +32,23 @@ protected:
                 Type(dialog, "password", password);
             Click(dialog, "ok");
         });
+    }
+
+    /// Logs Anna in. Then the supervisor, in another program, sends her a message and writes that many entries in one
+    /// go, and Anna's program looks at the next tick.
+    void SendAMessageThenWrite(int entries)
+    {
+        ExpectLogin("Anna", "second");
+        ASSERT_TRUE(Start({"-x" + m_path}));
+        TestDatabase supervisor(m_path, "Supervisor");
+        AddEntry(supervisor, EntryType::Message, "Minutes attached",
+                 [this](EntryRecord& record) { record.recipients.SetUser(m_anna); });
+        Transaction burst(supervisor.Sql());
+        for (int entry = 0; entry < entries; ++entry)
+            AddEntry(supervisor, EntryType::Note, QString::number(entry));
+        ASSERT_OK(burst.Commit());
+        EXPECT_FALSE(Find(Frame(), "newMessages").isVisible());
+        PassTime(500ms);
     }
 
     int m_anna = 0;
@@ -146,6 +164,18 @@ TEST_F(LoginTest, ADatabasePasswordKeepsAlarmsBackUntilItIsGiven)
     script.ExpectDialog("Alarm", [](QDialog& dialog) { Click(dialog, "ok"); });
     ASSERT_OK(App().OpenDatabase(path));
     PassTime(500ms);
+}
+
+TEST_F(LoginTest, AMessageLightsTheIndicatorThoughItsSenderWroteHundredsOfEntriesAfterIt)
+{
+    SendAMessageThenWrite(600);
+    EXPECT_TRUE(Find(Frame(), "newMessages").isVisible());
+}
+
+TEST_F(LoginTest, AMessageLightsTheIndicatorThoughItsSenderWroteThousandsOfEntriesAfterIt)
+{
+    SendAMessageThenWrite(5000);
+    EXPECT_TRUE(Find(Frame(), "newMessages").isVisible());
 }
 
 TEST_F(LoginTest, AnUrgentMessageFromAnotherUserRingsAndLightsTheIndicator)

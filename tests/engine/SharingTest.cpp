@@ -2,10 +2,12 @@
 #include "engine/entry/KVFieldHistory.h"
 #include "engine/notices/NoticeBoard.h"
 #include "engine/record/EntrySummary.h"
+#include "engine/sql/Transaction.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 #include "support/TestDatabase.h"
 #include "support/TestUsers.h"
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Field;
 using testing::IsEmpty;
@@ -93,6 +95,22 @@ TEST_F(SharingTest, PrivateEntriesDoNotLeakThroughLinksOrQuickFill)
     EXPECT_EQ(bob.LinkEntries(AddEntry(bob, EntryType::Note, "mine"), address), Result::AccessDenied);
     EXPECT_EQ(KVFieldHistory(bob, HistoryList::Company).FindCompletion("H"), std::nullopt);
     EXPECT_EQ(ReadEntry(bob, address).WriteAsNew(), Result::AccessDenied);
+}
+
+TEST_F(SharingTest, AMessageWhoseNoticeWasClearedOffTheBoardUnreadIsStillAnnounced)
+{
+    AnnsMessage(justBob);
+    {
+        // Enough notices for others to crowd Bob's off the board before he looks.
+        Transaction flood(ann.Sql());
+        for (int message = 0; message < 600; ++message)
+            AnnsMessage(WhoCatBitSet::OfUser(SupervisorUser));
+        ASSERT_OK(flood.Commit());
+    }
+    using Kind = KVNetMessage::Kind;
+    EXPECT_THAT(bob.Notices().Poll(),
+                Contains(AllOf(Field(&KVNetMessage::kind, Kind::NewMessage), Field(&KVNetMessage::entry, NoEntry))));
+    EXPECT_THAT(bob.Notices().Poll(), IsEmpty());
 }
 
 TEST_F(SharingTest, AMessageLastsUntilItsLastRecipientLetsGo)

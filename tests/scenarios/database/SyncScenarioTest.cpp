@@ -5,6 +5,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -50,6 +51,8 @@ TEST_F(SyncScenario, ShowsAChangeInBothSideBySideAndKeepsWhatTheUserChose)
         TestDatabase remote(RemotePath(), "Supervisor");
         EditEntry(remote, m_note, [](EntryRecord& record) { record.text = "Agenda, remote"; });
     }
+    Settle();
+    const QSignalSpy told(&Changes(), &ChangeFeed::Told);
     RunSync("remote", [](QDialog& dialog) {
         SavePicture(dialog, "synchronize");
         EXPECT_EQ(TextOf(dialog, "summary"), "1 records need to be synchronized.\n1 records are changed in both "
@@ -62,6 +65,9 @@ TEST_F(SyncScenario, ShowsAChangeInBothSideBySideAndKeepsWhatTheUserChose)
         Click(dialog, "proceed");
     });
     EXPECT_EQ(ActiveViewType(), ViewType::Notebook);
+    // The views that it closed and opened again hear of all it wrote once.
+    Settle();
+    EXPECT_EQ(told.count(), 1);
     QStringList texts = StoredTexts(CurrentDatabase());
     texts.sort();
     EXPECT_EQ(texts, (QStringList{"Agenda, remote", "Book the room", "Only here"}));

@@ -18,6 +18,7 @@ TEST_F(OtherLoginsTest, WhatAnotherLoginWritesIsInSightAtTheNextTick)
 {
     const EntryId kept = AddEntry(CurrentDatabase(), EntryType::Note, "Kept");
     const EntryId gone = AddEntry(CurrentDatabase(), EntryType::Note, "Gone");
+    auto& everything = dynamic_cast<OXListView&>(OpenView(ViewType::GlobalList));
     auto& notebook = dynamic_cast<OXViewWindow&>(OpenView(ViewType::Notebook));
     ASSERT_THAT(Listed(), UnorderedElementsAre(kept, gone));
 
@@ -27,8 +28,11 @@ TEST_F(OtherLoginsTest, WhatAnotherLoginWritesIsInSightAtTheNextTick)
     OXEntry doomed = ReadEntry(other, gone, ReadMode::ForChange);
     ASSERT_OK(doomed.DeleteEntry());
     EXPECT_THAT(Listed(), UnorderedElementsAre(kept, gone));
+    EXPECT_THAT(ListedIn(everything), UnorderedElementsAre(kept, gone));
     PassTime(500ms);
     EXPECT_THAT(Listed(), UnorderedElementsAre(kept, added));
+    // Every view, not only the active one.
+    EXPECT_THAT(ListedIn(everything), UnorderedElementsAre(kept, added));
 
     // This program's own change is drawn once, as soon as control returns to the event loop, and not again at the next
     // tick. Another login's change that comes before that is drawn with it.

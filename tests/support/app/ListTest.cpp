@@ -15,10 +15,10 @@ void ListTest::ExpectLogin(const QString& user)
     });
 }
 
-std::vector<EntryId> ListTest::Listed()
+std::vector<EntryId> ListTest::ListedIn(OXListView& list)
 {
     std::vector<EntryId> ids;
-    for (const OXEntryLoc& item : List().Pane().Rows().front().items) {
+    for (const OXEntryLoc& item : list.Pane().Rows().front().items) {
         if (item.HasEntry())
             ids.push_back(item.entry.id);
     }

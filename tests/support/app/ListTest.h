@@ -14,7 +14,8 @@ protected:
 
     static OXListView& List() { return dynamic_cast<OXListView&>(*ActiveView()); }
     /// The entries in sight, from the top.
-    static std::vector<EntryId> Listed();
+    static std::vector<EntryId> Listed() { return ListedIn(List()); }
+    static std::vector<EntryId> ListedIn(OXListView& list);
     static bool Shows(FieldCode column);
     /// The middle of a line of the pane.
     static QPoint LinePoint(int line);
