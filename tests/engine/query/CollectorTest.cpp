@@ -335,6 +335,8 @@ TEST_F(Collector, ListsOfAllEntriesReadTheSameWithOrWithoutTheirIndexes)
     Clock::Set(March(13, Noon));
     Add(EntryType::Schedule, "again", March(20));
     AddSeries(db, EntryType::Task, "chore", Daily, March(19), March(21));
+    Add(EntryType::Task, "someday", undated);
+    Add(EntryType::Task, "soon", March(16), [](EntryRecord& record) { record.advanceNotice = {5, DateUnit::Day}; });
 
     struct Case {
         CollectorKind kind;
@@ -342,38 +344,48 @@ TEST_F(Collector, ListsOfAllEntriesReadTheSameWithOrWithoutTheirIndexes)
         /// An index of the same name, as an earlier release made it.
         const char* earlier;
         std::string listing;
+        /// Whether the list is of today, and not of all days.
+        bool today = false;
+        /// Whether every release has made the index, which the list then names without a look.
+        bool always = false;
     };
     const Case cases[] = {
-        {AllByModification, ModificationIndex, "modified, modified_ms, id, type", "yesterday done today again chore"},
-        {Dated, DateIndex, "filing_date", "done chore@3/19 yesterday again chore@3/20 chore@3/21"},
-        {Dated, SeriesSpanIndex, "range_end", "done chore@3/19 yesterday again chore@3/20 chore@3/21"},
+        {AllByModification, ModificationIndex, "modified, modified_ms, id, type",
+         "yesterday done today again chore someday soon"},
+        {Dated, DateIndex, "filing_date", "done soon chore@3/19 yesterday again chore@3/20 chore@3/21"},
+        {Dated, SeriesSpanIndex, "range_end", "done soon chore@3/19 yesterday again chore@3/20 chore@3/21"},
+        {ToDo, PendingIndex, "filing_date", "someday", true, true},
+        {Upcoming, AnnouncedIndex, "filing_date", "soon", true, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.index.name);
         const auto indexes = [&] {
             return db.Sql().QueryNumber("SELECT count(*) FROM sqlite_schema WHERE name = ?", QString(test.index.name));
         };
+        const auto listing = [&] { return test.today ? OnDay(test.kind, DateToday()) : Listing(query, test.kind); };
         const std::string drop = std::string("DROP INDEX ") + test.index.name;
         ASSERT_TRUE(HasCoveringIndex(db.Sql(), test.index));
-        EXPECT_EQ(Listing(query, test.kind), test.listing);
+        EXPECT_EQ(listing(), test.listing);
 
         // A file of an earlier release lacks the index until it is opened again.
-        ASSERT_OK(db.Sql().Execute(drop));
-        EXPECT_EQ(Listing(query, test.kind), test.listing);
-        ASSERT_OK(db.Open(db.Path()));
-        EXPECT_EQ(indexes(), 1);
-        EXPECT_EQ(Listing(query, test.kind), test.listing);
+        if (!test.always) {
+            ASSERT_OK(db.Sql().Execute(drop));
+            EXPECT_EQ(listing(), test.listing);
+            ASSERT_OK(db.Open(db.Path()));
+            EXPECT_EQ(indexes(), 1);
+            EXPECT_EQ(listing(), test.listing);
+        }
 
         // An earlier release's index holds fewer columns, and gives way to the present one.
         ASSERT_OK(db.Sql().Execute(drop));
         ASSERT_OK(db.Sql().Execute(
             QString("CREATE INDEX %1 ON entries (%2)").arg(test.index.name, test.earlier).toStdString()));
         EXPECT_FALSE(HasCoveringIndex(db.Sql(), test.index));
-        EXPECT_EQ(Listing(query, test.kind), test.listing);
+        EXPECT_EQ(listing(), test.listing);
         ASSERT_OK(db.Open(db.Path()));
         EXPECT_TRUE(HasCoveringIndex(db.Sql(), test.index));
         EXPECT_EQ(indexes(), 1);
-        EXPECT_EQ(Listing(query, test.kind), test.listing);
+        EXPECT_EQ(listing(), test.listing);
     }
 }
 
@@ -444,6 +456,8 @@ void AddMixedEntries(TestDatabase& db, int entries)
     for (int number = 0; number < entries; ++number) {
         const EntryType type = types[pick(std::size(types))];
         const PackedDateTime day = March(1).AddDays(pick(40)).WithMinute(pick(3) == 0 ? NoTime : pick(MinutesPerDay));
+        // A minute apart, as the list by modification counts a minute's entries in one step.
+        Clock::Advance(std::chrono::minutes(1));
         const EntryId id = AddEntry(number % 3 ? db : bob, type, QString::number(number), [&](EntryRecord& record) {
             record.entryDate = day;
             record.priority = pick(5);
@@ -566,8 +580,10 @@ TEST(CollectorOrder, AListBeingCountedTakesInChangesOnEitherSideOfTheCount)
 {
     Clock::Set(March(13, Noon));
     TestDatabase db;
-    for (int day = 1; day <= 30; ++day)
+    for (int day = 1; day <= 30; ++day) {
+        Clock::Advance(std::chrono::minutes(1));
         AddEntry(db, EntryType::Task, QString::number(day), [&](EntryRecord& task) { task.entryDate = March(day); });
+    }
     AddSeries(db, EntryType::Task, "chore", Daily, March(10), March(12));
     const KVViewQuery query(db);
 
@@ -606,8 +622,10 @@ TEST(CollectorOrder, ACallerThatChangesEntriesInAPassMeetsEachRowOnce)
     constexpr int Notes = 300;
     Clock::Set(March(13, Noon));
     TestDatabase db;
-    for (int number = 0; number < Notes; ++number)
+    for (int number = 0; number < Notes; ++number) {
+        Clock::Advance(std::chrono::minutes(1));
         AddEntry(db, EntryType::Note, QString::number(number));
+    }
     const KVViewQuery query(db);
     OXEntryCollector collector(AllByModification, query);
     collector.SetCountingStep(4);

@@ -142,14 +142,17 @@ Result CollectedRows::ReadWindow(const KeyStep& step)
 
 Result CollectedRows::CountOn(const ListReader& reader, int rows)
 {
-    const KeyStep step{
-        .from = m_countedTo.value_or(OXKey::Lowest()), .direction = Direction::Forward, .inclusive = false};
+    std::optional<PackedDateTime> after;
+    if (m_countedTo)
+        after = m_countedTo->date;
     std::vector<OXKey> keys;
-    KV_TRY(reader.ReadInOrder(*m_period, step, rows, {}, keys));
+    bool ended = false;
+    KV_TRY(reader.ReadDatesInOrder(*m_period, after, rows, keys, ended));
     m_keys.Append(keys);
+    // Each step ends with the whole of a date.
     if (!keys.empty())
-        m_countedTo = keys.back();
-    if (std::ssize(keys) < rows)
+        m_countedTo = OXKey::After(keys.back().date);
+    if (ended)
         FinishCounting();
     return Result::Ok;
 }

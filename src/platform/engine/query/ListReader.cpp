@@ -184,6 +184,39 @@ Result ListReader::ReadInOrder(const ListPeriod& period, const KeyStep& step, in
     return ReadEach(row, columns, add);
 }
 
+Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<PackedDateTime> after, int count,
+                                    std::vector<OXKey>& rows, bool& ended) const
+{
+    Q_ASSERT(ReadsInOrder(period));
+    Scan scan = WholeScan(period);
+    if (after) {
+        if (*after >= scan.dates.last) {
+            ended = true;
+            return Result::Ok;
+        }
+        scan.dates.first = std::max(scan.dates.first, PackedDateTime::FromRaw(after->Raw() + 1));
+    }
+    const QStringList names = ColumnNames(scan);
+    const HeaderColumnSubset columns(names);
+    const SqlCondition rights = m_terms.filter.Condition();
+    // In the index's own order, which is the list's but for the rows of one date: those are sorted here.
+    SqlStatement row = m_sql.Query(ScanSql(scan, OrderedIndex()->name, columns.Sql(), rights, IdMatch::Any),
+                                   scan.dates.first, scan.dates.last, rights);
+    const auto first = std::ssize(rows);
+    ended = true;
+    const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
+        if (std::ssize(rows) - first >= count && key.date != rows.back().date) {
+            ended = false;
+            return false;
+        }
+        rows.push_back(key);
+        return true;
+    };
+    KV_TRY(ReadEach(row, columns, add));
+    std::sort(rows.begin() + first, rows.end());
+    return Result::Ok;
+}
+
 ListReader::Scan ListReader::WholeScan(const ListPeriod& period) const
 {
     Scan scan = ScansOf(period).front();
@@ -206,13 +239,13 @@ std::vector<ListReader::Scan> ListReader::ScansOf(const ListPeriod& period) cons
     const DayRange& days = period.Days();
     if (m_terms.list->reach == Reach::AnnouncedWithin) {
         const DayRange later{PackedDateTime::FromRaw(days.last.Raw() + 1), LastAnnouncedDay(days.last)};
-        return {{"entries_announced", HasNotice, later, {"advance_notice"}}};
+        return {{AnnouncedIndex.name, HasNotice, later, {"advance_notice"}}};
     }
 
     const bool usesIndex = period.HasRange() && m_terms.list->order.date == SortOrder::FilingDate;
     std::vector<Scan> scans{{usesIndex ? DateIndex.name : "", "TRUE", days}};
     if (period.TakesOverdue())
-        scans.push_back({"entries_pending", IsPending, {AnyDate.first, PackedDateTime::FromRaw(days.first.Raw() - 1)}});
+        scans.push_back({PendingIndex.name, IsPending, {AnyDate.first, PackedDateTime::FromRaw(days.first.Raw() - 1)}});
     return scans;
 }
 

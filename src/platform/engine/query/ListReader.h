@@ -43,6 +43,11 @@ public:
     /// out the entries in `skip` (sorted).
     Result ReadInOrder(const ListPeriod& period, const KeyStep& step, int count, std::span<const EntryId> skip,
                        std::vector<OXKey>& rows) const;
+    /// Where ReadsInOrder holds: the rows dated after `after` (all, if it has no date), sorted, at least `count` of
+    /// them unless the list ends first, and then the rest of the last one's date, so that the next step can begin
+    /// with the next date. `ended` tells whether the list has no more.
+    Result ReadDatesInOrder(const ListPeriod& period, std::optional<PackedDateTime> after, int count,
+                            std::vector<OXKey>& rows, bool& ended) const;
 
 private:
     struct Scan {

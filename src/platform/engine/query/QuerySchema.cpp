@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr CoveringIndex CoveringIndexes[] = {DateIndex, ModificationIndex, SeriesSpanIndex};
+constexpr CoveringIndex CoveringIndexes[] = {DateIndex, ModificationIndex, SeriesSpanIndex, PendingIndex,
+                                             AnnouncedIndex};
 
 QString CreateIndexSql(const CoveringIndex& index)
 {
@@ -31,21 +32,22 @@ void ReplaceIndex(SqlConnection& sql, const CoveringIndex& index)
 const char* QuerySchema()
 {
     const QString script = R"sql(
+%3
 %4
 %5
 %6
-CREATE INDEX entries_pending ON entries (filing_date) WHERE %1;
-CREATE INDEX entries_announced ON entries (filing_date) WHERE %2;
-CREATE INDEX entries_by_notice ON entries (%3) WHERE %2;
+%7
+CREATE INDEX entries_by_notice ON entries (%2) WHERE %1;
 
 -- The text index holds the entries up to this id; 0 while there is none.
 CREATE TABLE text_index_state (last_entry INTEGER NOT NULL);
 INSERT INTO text_index_state VALUES (0);
 )sql";
-    static const QByteArray text = script
-                                       .arg(IsPending, HasNotice, NoticeDays, CreateIndexSql(DateIndex),
-                                            CreateIndexSql(ModificationIndex), CreateIndexSql(SeriesSpanIndex))
-                                       .toUtf8();
+    static const QByteArray text =
+        script
+            .arg(HasNotice, NoticeDays, CreateIndexSql(DateIndex), CreateIndexSql(ModificationIndex),
+                 CreateIndexSql(SeriesSpanIndex), CreateIndexSql(PendingIndex), CreateIndexSql(AnnouncedIndex))
+            .toUtf8();
     return text.constData();
 }
 

@@ -43,6 +43,20 @@ void AddCoveringIndexes(SqlConnection& sql);
 /// Unfinished tasks, and the follow-ups of notes and addresses.
 inline constexpr char IsPending[] = "finished = 0 AND (type = 1 OR type IN (3, 4) AND filing_date >> 20 <> 0)";
 inline constexpr char HasNotice[] = "advance_notice >> 2 <> 0";
+
+/// What is overdue is read through this index; in a large file it is much of the to-do list, and holding the list's
+/// columns spares a look into the table for each row.
+inline constexpr CoveringIndex PendingIndex{"entries_pending",
+                                            "filing_date, type, owner, series_number, finished, priority, "
+                                            "duration_word, view_sharing, modify_sharing, assignees, categories, "
+                                            "view_users, modify_users, in_basket, in_history",
+                                            IsPending};
+/// What may be announced after a period is read through this index, which holds the notice that decides it.
+inline constexpr CoveringIndex AnnouncedIndex{"entries_announced",
+                                              "filing_date, advance_notice, type, owner, series_number, finished, "
+                                              "view_sharing, modify_sharing, assignees, categories, view_users, "
+                                              "modify_users, in_basket, in_history",
+                                              HasNotice};
 /// The most days that an entry's advance notice can span.
 inline constexpr char NoticeDays[] =
     "(advance_notice >> 2) * CASE advance_notice & 3 WHEN 0 THEN 1 WHEN 1 THEN 7 WHEN 2 THEN 31 ELSE 366 END";
