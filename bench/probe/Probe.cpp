@@ -1,20 +1,23 @@
 // Built into a copy of the program, this tells its parent benchmark when the program has painted its daily planner,
 // by printing the moment. With KELVANE_PROBE=start it then ends at once; with KELVANE_PROBE=desk it opens all twelve
-// views, lets them settle, prints its peak resident size, and stays open, idle, for the parent to watch.
+// views, lets them count their lists, prints its peak resident size, and stays open, idle, for the parent to watch.
 #include "desk/Desk.h"
+#include "engine/query/OXEntryCollector.h"
 #include "harness/Bench.h"
+#include "viewkit/panes/OXScrollBar.h"
 #include "viewkit/panes/OXViewPane.h"
 #include "views/daily/OXDailyView.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-constexpr int SettlingMs = 3000;
+constexpr int PollMs = 100;
 
 bool IsInDailyPlanner(QObject* object)
 {
@@ -58,8 +61,20 @@ private:
         if (m_mode != "desk")
             std::_Exit(EXIT_SUCCESS);
         OpenEveryView();
-        // What the views go on to read in steps after they have opened, such as the count of a long list, counts too.
-        QTimer::singleShot(SettlingMs, this, [] { Print("ready", PeakResidentMebibytes()); });
+        PrintWhenCounted();
+    }
+
+    /// What the views go on to read in steps after they have opened, the counts of long lists, counts too.
+    void PrintWhenCounted()
+    {
+        const bool counted = std::ranges::all_of(QApplication::allWidgets(), [](QWidget* widget) {
+            const auto* pane = dynamic_cast<OXViewPane*>(widget);
+            return !pane || !pane->VerticalScrollBar().CountsRows() || pane->Collector().IsCounted();
+        });
+        if (counted)
+            Print("ready", PeakResidentMebibytes());
+        else
+            QTimer::singleShot(PollMs, this, &Probe::PrintWhenCounted);
     }
 
     QByteArray m_mode;

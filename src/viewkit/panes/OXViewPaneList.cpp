@@ -12,7 +12,7 @@
 namespace {
 
 /// Between two steps of a count, so that input and painting come first. A step takes a millisecond or two.
-constexpr int CountingPauseMs = 4;
+constexpr int CountingPauseMs = 8;
 
 RenderOptions RenderOptionsOf(const PaneHost& host)
 {
