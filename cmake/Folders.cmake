@@ -5,8 +5,16 @@ function(kelvane_add_precompiled_headers)
     set(standard <algorithm> <array> <functional> <map> <memory> <optional> <set> <span> <unordered_map> <vector>)
     set(empty ${PROJECT_BINARY_DIR}/precompiled.cpp)
     file(CONFIGURE OUTPUT ${empty} CONTENT "// A target needs at least one source file.\n")
-    # Qt gives each test target its own directory as a definition, which would rule out a shared header.
-    set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+    # Qt gives every target that links Qt6::Test its own source and build folders as definitions, for QFINDTESTDATA,
+    # which these tests do not use. Those absolute paths would rule out a shared header, and every compilation that
+    # one working tree could find in ccache from another. Qt 6.9 leaves them out on request; the Qt 6.4 that the
+    # project builds with has no such switch, and there only setting Qt6::Test's own definitions does it.
+    if(Qt6_VERSION VERSION_LESS 6.9)
+        set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+    else()
+        set(QT_SKIP_DEFAULT_TESTCASE_DIRS TRUE)
+        set(QT_SKIP_DEFAULT_TESTCASE_DIRS TRUE PARENT_SCOPE)
+    endif()
     foreach(kind core widgets tests)
         add_library(pch_${kind} OBJECT ${empty})
     endforeach()
@@ -60,7 +68,10 @@ function(kelvane_add_library target directory)
     target_link_libraries(${target} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
     if(ARG_PCH)
         set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
-        # Left to itself, moc does not notice a header that was added since its last run.
+        # CMake 3.25's Ninja rule for moc has the target's list of headers (AutogenInfo.json) only as an order-only
+        # input, so a header that a reconfigure adds to the target is not scanned until another one changes; neither
+        # AUTOGEN_TARGET_DEPENDS nor AUTOGEN_ORIGIN_DEPENDS makes it a real input. Removing moc's stamp at every
+        # configure makes moc look again once, in about a second for the whole tree, and it rewrites only what changed.
         file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
         kelvane_reuse_precompiled_header(${target} ${ARG_PCH})
     endif()
