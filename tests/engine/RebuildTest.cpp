@@ -68,17 +68,24 @@ protected:
 TEST_F(Rebuild, KeepsIdsRevisionsLinksAndExceptionsAndMakesTheSearchWordsAnew)
 {
     const QMap<QString, QByteArray> oldFiles = Files(db.Path());
+    const std::string schema = "SELECT type, name, sql FROM sqlite_schema WHERE tbl_name = 'entries' ORDER BY name";
+    QStringList oldSchema;
     {
         SqlConnection sql;
         ASSERT_OK(sql.Open(db.Path() + ".efl"));
         ASSERT_OK(sql.Execute("DELETE FROM entry_words"));
         ASSERT_OK(sql.Execute("DELETE FROM phone_numbers"));
+        ASSERT_OK(db.Open(db.Path()));
+        oldSchema = Rows(schema);
+        db.Close();
     }
     ASSERT_OK(RunRebuild());
     EXPECT_EQ(rebuilder.LostEntries(), 0);
     EXPECT_FALSE(rebuilder.LostRows());
 
     ASSERT_OK(db.Open(db.Path()));
+    // The indexes that the copy makes after the entries' rows are all there, as they were.
+    EXPECT_EQ(Rows(schema), oldSchema);
     EXPECT_TRUE(StoredRecords(db) == before);
     EXPECT_EQ(Rows("SELECT * FROM revisions"), beforeRevisions);
     EXPECT_EQ(db.LinkedEntries(note), std::vector{task});

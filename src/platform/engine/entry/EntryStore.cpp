@@ -65,6 +65,39 @@ bool ReadRecordRow(const SqlStatement& row, EntryRecord& read)
     return DecodeEntryFields(row.Bytes(column), read);
 }
 
+/// What may be stored of an entry beside its row.
+enum class FormerRows {
+    /// The entry was stored before: its body, words, exceptions and phone numbers are replaced.
+    Replaced,
+    /// A new entry, or one copied into a new file: it has none.
+    None,
+};
+
+/// The entry's body, words, exceptions, phone numbers and revision, after its row.
+void SaveEntryParts(Transaction& transaction, const EntryRecord& record, qint64 parentRevision, FormerRows former,
+                    UuidOrigin uuidOrigin)
+{
+    const bool isNew = former == FormerRows::None;
+    const QByteArray uuid = record.uuid.toRfc4122();
+    const Utf8Text fields{EncodeEntryFields(record)};
+    // A new entry's row cannot be there yet, and the plain insert is the cheaper statement.
+    if (isNew)
+        transaction.Execute("INSERT INTO entry_bodies VALUES (?, ?, ?, ?, ?)", record.id, uuid, record.revision, fields,
+                            record.text);
+    else
+        transaction.Execute("INSERT INTO entry_bodies VALUES (?1, ?2, ?3, ?4, ?5)"
+                            " ON CONFLICT (entry) DO UPDATE SET uuid = ?2, revision = ?3, fields = ?4, note = ?5",
+                            record.id, uuid, record.revision, fields, record.text);
+    OXTextIndex::StoreText(transaction, record.id, FormatFullText(record), isNew);
+    SaveExceptions(transaction, record, isNew);
+    SavePhoneNumbers(transaction, record, isNew);
+    transaction.Execute("INSERT OR IGNORE INTO revisions VALUES (?, ?, ?)", uuid, record.revision, parentRevision);
+    // A UUID made a moment ago was never deleted; looking for its tombstone costs an import a good part of a record's
+    // time.
+    if (uuidOrigin == UuidOrigin::Known)
+        transaction.Execute("DELETE FROM tombstones WHERE uuid = ?", uuid);
+}
+
 } // namespace
 
 QString IdArray(std::span<const EntryId> ids)
@@ -187,26 +220,16 @@ QUuid NewEntryUuid()
 
 void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 parentRevision, UuidOrigin uuidOrigin)
 {
-    const bool isNew = record.id == NoEntry;
+    const FormerRows former = record.id == NoEntry ? FormerRows::None : FormerRows::Replaced;
     WriteEntryRow(transaction, record);
-    const QByteArray uuid = record.uuid.toRfc4122();
-    const Utf8Text fields{EncodeEntryFields(record)};
-    // A new entry's row cannot be there yet, and the plain insert is the cheaper statement.
-    if (isNew)
-        transaction.Execute("INSERT INTO entry_bodies VALUES (?, ?, ?, ?, ?)", record.id, uuid, record.revision, fields,
-                            record.text);
-    else
-        transaction.Execute("INSERT INTO entry_bodies VALUES (?1, ?2, ?3, ?4, ?5)"
-                            " ON CONFLICT (entry) DO UPDATE SET uuid = ?2, revision = ?3, fields = ?4, note = ?5",
-                            record.id, uuid, record.revision, fields, record.text);
-    OXTextIndex::StoreText(transaction, record.id, FormatFullText(record), isNew);
-    SaveExceptions(transaction, record, isNew);
-    SavePhoneNumbers(transaction, record, isNew);
-    transaction.Execute("INSERT OR IGNORE INTO revisions VALUES (?, ?, ?)", uuid, record.revision, parentRevision);
-    // A UUID made a moment ago was never deleted; looking for its tombstone costs an import a good part of a record's
-    // time.
-    if (uuidOrigin == UuidOrigin::Known)
-        transaction.Execute("DELETE FROM tombstones WHERE uuid = ?", uuid);
+    SaveEntryParts(transaction, record, parentRevision, former, uuidOrigin);
+}
+
+void CopyEntryRecord(Transaction& transaction, const EntryRecord& record, qint64 parentRevision)
+{
+    InsertEntryRow(transaction, record);
+    // The file is new, and its tombstones come after its entries.
+    SaveEntryParts(transaction, record, parentRevision, FormerRows::None, UuidOrigin::MadeNow);
 }
 
 void EraseEntry(Transaction& transaction, EntryId id)

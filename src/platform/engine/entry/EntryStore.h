@@ -40,6 +40,9 @@ enum class UuidOrigin {
 /// Saving a UUID takes away the tombstone that an earlier deletion left under it.
 void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 parentRevision,
                      UuidOrigin uuidOrigin = UuidOrigin::Known);
+/// Writes each row of a record once, under its own id, into a file that holds no entry of that id yet, as a rebuild
+/// copies it: the file's tombstones are to come after its entries.
+void CopyEntryRecord(Transaction& transaction, const EntryRecord& record, qint64 parentRevision);
 /// Removes the entry with its links and alarms, and leaves a tombstone.
 void EraseEntry(Transaction& transaction, EntryId id);
 

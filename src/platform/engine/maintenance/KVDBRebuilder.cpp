@@ -46,6 +46,25 @@ constexpr KeptTable TablesAfterEntries[] = {
     {SyncTables[1], "", true},
 };
 
+/// The statements that made the indexes of the entries' table, which are dropped meanwhile: making each index at
+/// the end, in one sort, costs less than keeping it up to date with every row.
+std::vector<std::string> TakeEntryIndexes(SqlConnection& copy)
+{
+    std::vector<std::pair<std::string, std::string>> indexes;
+    {
+        SqlStatement rows = copy.Query(
+            "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'entries' AND sql NOTNULL");
+        while (rows.Next())
+            indexes.emplace_back(rows.Text(0).toStdString(), rows.Text(1).toStdString());
+    }
+    std::vector<std::string> dropped;
+    for (const auto& [name, made] : indexes) {
+        if (copy.Execute("DROP INDEX " + name) == Result::Ok)
+            dropped.push_back(made);
+    }
+    return dropped;
+}
+
 QStringList PresentFiles(const QString& path)
 {
     QStringList extensions;
@@ -173,22 +192,27 @@ Result KVDBRebuilder::CopyDatabase(const QString& from, const QString& to, KVTas
     KV_TRY(copy.Open(MainFile(to)));
     KV_TRY(CreateSchema(copy));
     KV_TRY(CreateSyncTables(copy));
-    KV_TRY(copy.Execute("ATTACH DATABASE ? AS old", MainFile(from)));
+    // The copy is made whole before it is flushed to the disk and put in place, and a run cut short leaves it to be
+    // cleared away: a write of it need not wait for the disk.
+    KV_TRY(copy.Execute("PRAGMA synchronous = OFF"));
 
     feedback.Begin("Copying the settings");
-    for (const KeptTable& table : TablesBeforeEntries)
-        CopyTable(copy, table);
+    KV_TRY(CopyTables(copy, from, TablesBeforeEntries));
+    const std::vector<std::string> entryIndexes = TakeEntryIndexes(copy);
     KV_TRY(CopyEntries(old, copy, feedback));
+    feedback.Begin("Indexing the entries");
+    for (const std::string& index : entryIndexes)
+        KV_TRY(copy.Execute(index));
     feedback.Begin("Copying the links, alarms and messages");
-    for (const KeptTable& table : TablesAfterEntries)
-        CopyTable(copy, table);
-    KV_TRY(copy.Execute("DETACH DATABASE old"));
+    KV_TRY(CopyTables(copy, from, TablesAfterEntries));
     feedback.Begin("Making the text search index");
     return OXTextIndex::Remake(copy, indexedUpTo);
 }
 
 Result KVDBRebuilder::CopyEntries(SqlConnection& from, SqlConnection& to, KVTaskFeedbackProtocol& feedback)
 {
+    // One lock on the old file for all its reads, where each statement would otherwise take its own.
+    const ReadSnapshot reading(from);
     bool complete = false;
     const std::vector<EntryId> ids = ReadableEntryIds(from, complete);
     m_lostRows |= !complete;
@@ -196,21 +220,43 @@ Result KVDBRebuilder::CopyEntries(SqlConnection& from, SqlConnection& to, KVTask
     for (std::size_t first = 0; first < ids.size(); first += EntriesPerTransaction) {
         if (!feedback.Step(first, ids.size()))
             return Result::Cancelled;
+        const std::size_t count = std::min(ids.size() - first, std::size_t{EntriesPerTransaction});
+        const std::map<EntryId, EntryRecord> records = ReadRecords(from, std::span(ids).subspan(first, count));
         Transaction transaction(to);
-        const std::size_t end = std::min(ids.size(), first + EntriesPerTransaction);
-        for (std::size_t index = first; index < end; ++index) {
-            EntryRecord record;
-            if (LoadEntryRecord(from, ids[index], record) != Result::Ok) {
-                ++m_lostEntries;
-                continue;
-            }
-            InsertEntryRow(transaction, record);
+        for (const auto& [id, record] : records) {
             // The revisions were copied before, with each one's parent.
-            SaveEntryRecord(transaction, record, NoRevision);
+            CopyEntryRecord(transaction, record, NoRevision);
         }
         KV_TRY(transaction.Commit());
     }
     return Result::Ok;
+}
+
+/// In one read, or where that fails, one by one, leaving out those that cannot be read.
+std::map<EntryId, EntryRecord> KVDBRebuilder::ReadRecords(SqlConnection& from, std::span<const EntryId> ids)
+{
+    std::map<EntryId, EntryRecord> records;
+    if (LoadEntryRecords(from, ids, records) == Result::Ok && records.size() == ids.size())
+        return records;
+    records.clear();
+    for (const EntryId id : ids) {
+        EntryRecord record;
+        if (LoadEntryRecord(from, id, record) == Result::Ok)
+            records.emplace(id, std::move(record));
+        else
+            ++m_lostEntries;
+    }
+    return records;
+}
+
+/// With the old file attached to the copy's connection only meanwhile: a transaction of the copy takes a lock on
+/// every file attached, and the entries' copy reads the old file under a lock of its own.
+Result KVDBRebuilder::CopyTables(SqlConnection& sql, const QString& from, std::span<const KeptTable> tables)
+{
+    KV_TRY(sql.Execute("ATTACH DATABASE ? AS old", MainFile(from)));
+    for (const KeptTable& table : tables)
+        CopyTable(sql, table);
+    return sql.Execute("DETACH DATABASE old");
 }
 
 /// A chunk at a time; in a chunk that cannot be read, one row at a time up to the first that cannot.
@@ -226,6 +272,10 @@ void KVDBRebuilder::CopyTable(SqlConnection& sql, const KeptTable& table)
         m_lostRows = true;
         return;
     }
+    // A table that can be read whole goes in one statement: each chunk after the first would pass again over all
+    // the rows before it. A statement that fails leaves nothing behind.
+    if (sql.Execute("INSERT OR IGNORE INTO main." + name + ' ' + rows) == Result::Ok)
+        return;
     const std::optional<qint64> total = sql.QueryNumber("SELECT count(*) FROM (" + rows + ')');
     const qint64 readable = total.value_or(std::numeric_limits<qint64>::max());
     m_lostRows |= !total;

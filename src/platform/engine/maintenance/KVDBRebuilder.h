@@ -1,10 +1,14 @@
 // Repairs a database by copying it into a new file, entry by entry, and putting the copy in its place.
 #pragma once
 
+#include "engine/record/EntryRecord.h"
 #include "os/KVTaskFeedbackProtocol.h"
 #include "os/Result.h"
 
 #include <QString>
+
+#include <map>
+#include <span>
 
 class SqlConnection;
 struct KeptTable;
@@ -27,6 +31,8 @@ private:
     Result KeepOldFiles(const QString& databasePath, const QString& backupPath, const QStringList& extensions);
     Result CopyDatabase(const QString& from, const QString& to, KVTaskFeedbackProtocol& feedback);
     Result CopyEntries(SqlConnection& from, SqlConnection& to, KVTaskFeedbackProtocol& feedback);
+    std::map<EntryId, EntryRecord> ReadRecords(SqlConnection& from, std::span<const EntryId> ids);
+    Result CopyTables(SqlConnection& sql, const QString& from, std::span<const KeptTable> tables);
     void CopyTable(SqlConnection& sql, const KeptTable& table);
 
     int m_lostEntries = 0;
