@@ -3,6 +3,7 @@
 #include "engine/settings/OXInitFile.h"
 #include "engine/sql/Transaction.h"
 #include "engine/whocat/KVWhoCatMgr.h"
+#include "sample/SampleDatabase.h"
 
 namespace {
 
@@ -195,6 +196,68 @@ TEST_F(Search, CustomSearchMatchesAddressesByExample)
         EXPECT_FALSE(CustomSearch::IsValidZipPattern(pattern)) << pattern;
     for (const char* pattern : {"", "12*", "12??"})
         EXPECT_TRUE(CustomSearch::IsValidZipPattern(pattern)) << pattern;
+}
+
+TEST_F(Search, CustomSearchFindsWhatTestingEachAddressFinds)
+{
+    ASSERT_OK(FillSampleDatabase(db, 3000));
+    // Beside the sample's: letters whose case folds to ASCII, letters beyond it, and what JSON escapes.
+    const auto person = [&](const QString& last, const QString& city, const QString& company) {
+        AddEntry(db, EntryType::Address, last, [&](EntryRecord& record) {
+            record.address.lastName = last;
+            record.address.work = {.city = city};
+            record.address.company = company;
+            record.customFields[0] = company;
+        });
+    };
+    person(QString::fromUtf16(u"\u017Fmith"), "Denver", "Acme");
+    person(QString::fromUtf16(u"\u212Aate"), "Denver", "Bob \"the\" Builder");
+    person("Kate", "denver", "Back\\slash");
+    person(QString::fromUtf16(u"M\u00FCller"), QString::fromUtf16(u"D\u00E9nver"), "Tab\tand line");
+
+    std::vector<EntryId> addresses;
+    {
+        SqlStatement row = db.Sql().Query("SELECT id FROM entries WHERE type = ? ORDER BY id", EntryType::Address);
+        while (row.Next())
+            addresses.push_back(row.Int(0));
+    }
+    ASSERT_GT(addresses.size(), 250u);
+
+    CustomSearch quoted;
+    quoted.customFields[0] = "bob \"THE";
+    CustomSearch slashed;
+    slashed.customFields[0] = "back\\";
+    const CustomSearch cases[] = {
+        {.city = "Denver"},
+        {.city = "den*"},
+        {.city = QString::fromUtf16(u"D\u00C9N")},
+        {.lastName = "smith"},
+        {.lastName = "kate", .city = "DENVER"},
+        {.company = "bob \"the"},
+        {.company = "tab\t"},
+        quoted,
+        slashed,
+        {.jobTitle = "eng", .state = "co"},
+        {.addressLine = "16"},
+        {.email = "devi@"},
+        {.firstName = "\"\"", .city = "Portland"},
+        {.phone = "555", .extension = "7"},
+        {.city = "Chicago", .zipFrom = "606*"},
+        {.city = "Denver", .note = "a"},
+    };
+    for (const CustomSearch& search : cases) {
+        std::vector<EntryId> expected;
+        for (const EntryId id : addresses) {
+            if (search.Matches(ReadEntry(db, id).Record()))
+                expected.push_back(id);
+        }
+        query.Search().custom = search;
+        std::vector<EntryId> found;
+        for (const OXKey& key : OXEntryCollector(CollectorKind::AllByModification, query).AllRows())
+            found.push_back(key.id);
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, expected) << search.city.toStdString() << search.lastName.toStdString();
+    }
 }
 
 TEST_F(Search, IsStoredAndSharedAsTheLastSearch)

@@ -54,15 +54,22 @@ std::string RecordSelect()
            " FROM entries JOIN entry_bodies ON entry = id";
 }
 
-/// The columns of RecordSelect, without the exceptions of a series. False for fields that cannot be decoded.
-bool ReadRecordRow(const SqlStatement& row, EntryRecord& read)
+/// The columns of RecordSelect but the fields, which follow them.
+int ReadRecordColumns(const SqlStatement& row, EntryRecord& read)
 {
     int column = ReadEntryHeader(row, read);
     read.uuid = QUuid::fromRfc4122(row.Bytes(column++));
     read.revision = row.Int64(column++);
     read.text = row.Text(column++);
     read.linked = row.Bool(column++);
-    return DecodeEntryFields(row.Bytes(column), read);
+    return column;
+}
+
+/// The columns of RecordSelect, without the exceptions of a series. False for fields that cannot be decoded.
+bool ReadRecordRow(const SqlStatement& row, EntryRecord& read)
+{
+    const int fields = ReadRecordColumns(row, read);
+    return DecodeEntryFields(row.Bytes(fields), read);
 }
 
 /// What may be stored of an entry beside its row.
@@ -158,6 +165,29 @@ Result LoadEntryRecords(SqlConnection& sql, std::span<const EntryId> ids, std::m
         if (record != records.end() && record->second.IsSeries())
             record->second.exceptions.push_back(day);
     });
+}
+
+Fallible<EntryId> ScanEntryRecords(SqlConnection& sql, EntryType type, EntryId after, int count,
+                                   const std::function<bool(QByteArrayView storedFields)>& mayMatch,
+                                   const std::function<void(const EntryRecord&)>& take)
+{
+    static const std::string select = RecordSelect() + " WHERE type = ? AND id > ? ORDER BY id LIMIT ?";
+    SqlStatement rows = sql.Query(select, type, after, count);
+    EntryId last = after;
+    EntryRecord read;
+    while (rows.Next()) {
+        read = EntryRecord();
+        // The fields are the largest part of most records, and take the longest to decode.
+        const QByteArrayView stored = rows.Bytes(ReadRecordColumns(rows, read));
+        last = read.id;
+        if (!mayMatch(stored))
+            continue;
+        if (!DecodeEntryFields(stored, read))
+            return Result::Damaged;
+        take(read);
+    }
+    KV_TRY(rows.Status());
+    return last;
 }
 
 std::vector<QDate> LoadExceptions(SqlConnection& sql, EntryId id)

@@ -141,6 +141,24 @@ bool CustomSearch::Matches(const EntryRecord& entry) const
            std::equal(entry.customFields.begin(), entry.customFields.end(), customFields.begin(), Begins);
 }
 
+QStringList CustomSearch::FieldBeginnings() const
+{
+    QStringList beginnings;
+    const auto add = [&](const QString& wanted) {
+        if (wanted.isEmpty() || wanted == EmptyMark)
+            return;
+        const Beginning beginning = BeginningOf(wanted);
+        if (!beginning.stem.isEmpty())
+            beginnings << beginning.stem.toString();
+    };
+    for (const QString* wanted : {&lastName, &firstName, &initial, &salutation, &jobTitle, &company, &email, &nickname,
+                                  &addressLine, &city, &state, &country, &extension})
+        add(*wanted);
+    for (const QString& wanted : customFields)
+        add(wanted);
+    return beginnings;
+}
+
 bool CustomSearch::IsValidZipPattern(const QString& pattern)
 {
     static const QRegularExpression valid(R"(^[^*?]*(\*|\?*)$)");

@@ -4,6 +4,7 @@
 #include "os/PackedDateTime.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -40,6 +41,9 @@ struct CustomSearch {
 
     bool IsSet() const { return *this != CustomSearch(); }
     bool Matches(const EntryRecord& entry) const;
+    /// Texts that the fields of a matching address hold, whatever their case: the fixed beginning of each criterion
+    /// that a field must begin with. The note, the phone number and the zip codes are tested otherwise.
+    QStringList FieldBeginnings() const;
 
     /// Whether wildcards stand only at the end, and are of one kind.
     static bool IsValidZipPattern(const QString& pattern);

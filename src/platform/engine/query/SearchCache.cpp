@@ -11,6 +11,29 @@ namespace {
 
 /// Enough for a word search and a custom search in every open view.
 constexpr std::size_t KeptAnswers = 24;
+/// A search reads this many addresses in each statement, and in between lets the feedback run.
+constexpr int AddressesPerRead = 2000;
+constexpr unsigned char FirstPrintable = 0x20;
+constexpr unsigned char FirstNonAscii = 0x80;
+
+/// Whether stored fields may hold each of the texts, whatever its case, told from the stored text without decoding
+/// it. Only where both are in ASCII without an escape is the text in the fields as it is in the stored form; the
+/// case of other letters folds in ways that bytes do not show.
+bool MayHold(QByteArrayView stored, const std::vector<QByteArray>& texts)
+{
+    const auto plain = [](QByteArrayView bytes) {
+        return std::all_of(bytes.begin(), bytes.end(), [](char byte) {
+            const auto value = static_cast<unsigned char>(byte);
+            return value >= FirstPrintable && value < FirstNonAscii && byte != '\\';
+        });
+    };
+    if (!plain(stored))
+        return true;
+    return std::all_of(texts.begin(), texts.end(), [&](const QByteArray& text) {
+        return !plain(text) || text.contains('"') ||
+               QLatin1StringView(stored).contains(QLatin1StringView(text), Qt::CaseInsensitive);
+    });
+}
 
 } // namespace
 
@@ -55,21 +78,33 @@ Fallible<OXEntrySet> SearchCache::Evaluate(const Search& search, KVTaskFeedbackP
     if (const auto* phrase = std::get_if<OXKeyPhrase>(&search))
         return OXTextIndex(m_database).Search(*phrase, feedback);
 
-    const Fallible<std::vector<EntryId>> addresses = AddressIds();
-    KV_TRY(addresses.Status());
-    OXEntrySet matches;
-    KV_TRY(Retest(search, *addresses, matches, feedback));
-    return matches;
+    return FindAddresses(std::get<CustomSearch>(search), feedback);
 }
 
-Fallible<std::vector<EntryId>> SearchCache::AddressIds() const
+Fallible<OXEntrySet> SearchCache::FindAddresses(const CustomSearch& search, KVTaskFeedbackProtocol& feedback) const
 {
-    std::vector<EntryId> ids;
-    SqlStatement row = m_database.Sql().Query("SELECT id FROM entries WHERE type = ?", EntryType::Address);
-    while (row.Next())
-        ids.push_back(row.Int(0));
-    KV_TRY(row.Status());
-    return ids;
+    SqlConnection& sql = m_database.Sql();
+    std::vector<QByteArray> beginnings;
+    for (const QString& beginning : search.FieldBeginnings())
+        beginnings.push_back(beginning.toUtf8());
+    const auto mayMatch = [&](QByteArrayView stored) { return MayHold(stored, beginnings); };
+    OXEntrySet matches;
+    const auto take = [&](const EntryRecord& record) {
+        if (search.Matches(record))
+            matches.Add(record.id);
+    };
+
+    const qint64 lastId = sql.QueryNumber("SELECT max(id) FROM entries").value_or(0);
+    for (EntryId after = 0;;) {
+        if (!feedback.Step(after, lastId))
+            return Result::Cancelled;
+        const Fallible<EntryId> read =
+            ScanEntryRecords(sql, EntryType::Address, after, AddressesPerRead, mayMatch, take);
+        KV_TRY(read.Status());
+        if (*read == after)
+            return matches;
+        after = *read;
+    }
 }
 
 Result SearchCache::Retest(const Search& search, const std::vector<EntryId>& ids, OXEntrySet& matches,

@@ -35,7 +35,8 @@ private:
     /// It leaves the list meanwhile, because the feedback may repaint a view that searches too.
     Answer TakeAnswer(const Search& search);
     Fallible<OXEntrySet> Evaluate(const Search& search, KVTaskFeedbackProtocol& feedback) const;
-    Fallible<std::vector<EntryId>> AddressIds() const;
+    /// All addresses in a few reads, decoding only those whose stored fields may match.
+    Fallible<OXEntrySet> FindAddresses(const CustomSearch& search, KVTaskFeedbackProtocol& feedback) const;
     Result Retest(const Search& search, const std::vector<EntryId>& ids, OXEntrySet& matches,
                   KVTaskFeedbackProtocol& feedback) const;
     Fallible<bool> Test(const Search& search, EntryId id) const;
