@@ -145,13 +145,12 @@ Result CollectedRows::CountOn(const ListReader& reader, int rows)
     std::optional<PackedDateTime> after;
     if (m_countedTo)
         after = m_countedTo->date;
-    std::vector<OXKey> keys;
+    const std::size_t counted = m_keys.Size();
     bool ended = false;
-    KV_TRY(reader.ReadDatesInOrder(*m_period, after, rows, keys, ended));
-    m_keys.Append(keys);
+    KV_TRY(reader.ReadDatesInOrder(*m_period, after, rows, m_keys, ended));
     // Each step ends with the whole of a date.
-    if (!keys.empty())
-        m_countedTo = OXKey::After(keys.back().date);
+    if (m_keys.Size() > counted)
+        m_countedTo = OXKey::After(m_keys.Back().date);
     if (ended)
         FinishCounting();
     return Result::Ok;

@@ -2,6 +2,7 @@
 
 #include "engine/entry/EntryRow.h"
 #include "engine/entry/EntryStore.h"
+#include "engine/query/KeyList.h"
 #include "engine/query/KeyStep.h"
 #include "engine/query/QuerySchema.h"
 #include "engine/sql/SqlConnection.h"
@@ -38,6 +39,19 @@ OXKey ReadKey(const SqlStatement& row, int column, const SortOrder& order, const
     if (!order.tieBreak.empty())
         key.tieBreak = row.Int(column);
     return key;
+}
+
+/// Sorts rows that come in the order of their dates, each date's among themselves.
+template <class Iterator>
+void SortEachDate(Iterator begin, Iterator end)
+{
+    while (begin != end) {
+        const auto date = begin->date;
+        const Iterator next = std::find_if(begin, end, [date](const auto& row) { return row.date != date; });
+        if (!std::is_sorted(begin, next))
+            std::sort(begin, next);
+        begin = next;
+    }
 }
 
 DayRange SpanOf(const EntryHeader& series)
@@ -185,7 +199,7 @@ Result ListReader::ReadInOrder(const ListPeriod& period, const KeyStep& step, in
 }
 
 Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<PackedDateTime> after, int count,
-                                    std::vector<OXKey>& rows, bool& ended) const
+                                    KeyList& rows, bool& ended) const
 {
     Q_ASSERT(ReadsInOrder(period));
     Scan scan = WholeScan(period);
@@ -202,18 +216,22 @@ Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<Pack
     // In the index's own order, which is the list's but for the rows of one date: those are sorted here.
     SqlStatement row = m_sql.Query(ScanSql(scan, OrderedIndex()->name, columns.Sql(), rights, IdMatch::Any),
                                    scan.dates.first, scan.dates.last, rights);
-    const auto first = std::ssize(rows);
+    const std::size_t first = rows.Size();
+    int taken = 0;
+    PackedDateTime lastDate;
     ended = true;
     const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
-        if (std::ssize(rows) - first >= count && key.date != rows.back().date) {
+        if (taken >= count && key.date != lastDate) {
             ended = false;
             return false;
         }
-        rows.push_back(key);
+        rows.PushBack(key);
+        lastDate = key.date;
+        ++taken;
         return true;
     };
     KV_TRY(ReadEach(row, columns, add));
-    std::sort(rows.begin() + first, rows.end());
+    rows.Visit([first](auto& keys) { SortEachDate(keys.begin() + static_cast<std::ptrdiff_t>(first), keys.end()); });
     return Result::Ok;
 }
 

@@ -46,8 +46,8 @@ public:
     /// Where ReadsInOrder holds: the rows dated after `after` (all, if it has no date), sorted, at least `count` of
     /// them unless the list ends first, and then the rest of the last one's date, so that the next step can begin
     /// with the next date. `ended` tells whether the list has no more.
-    Result ReadDatesInOrder(const ListPeriod& period, std::optional<PackedDateTime> after, int count,
-                            std::vector<OXKey>& rows, bool& ended) const;
+    Result ReadDatesInOrder(const ListPeriod& period, std::optional<PackedDateTime> after, int count, KeyList& rows,
+                            bool& ended) const;
 
 private:
     struct Scan {
