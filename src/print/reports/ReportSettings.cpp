@@ -19,6 +19,7 @@ constexpr char MarginsSection[] = "Margins";
 constexpr char ColumnsSection[] = "Columns";
 constexpr char ReturnAddressSection[] = "Return Address";
 constexpr char CustomFormSection[] = "CUSTOM";
+constexpr char CustomFormName[] = "Custom";
 constexpr char DefaultPort[] = "Default";
 /// Present in every saved section, and only there.
 constexpr char PageSizeKey[] = "Page Size";
@@ -562,6 +563,9 @@ LabelForm ReadCustomForm(PrintStyle style)
         const double value = items[index].toDouble();
         return qRound(millimetres ? value * UnitsPerInch / MillimetresPerInch : value * UnitsPerInch);
     };
+    // A form that the settings name otherwise is a sheet of its own, which turns with the paper as the supplied ones
+    // do.
+    form.custom = items[0] == CustomFormName;
     form.laser = laser;
     form.height = length(3);
     form.width = length(4);
@@ -591,7 +595,8 @@ Result WriteCustomForm(PrintStyle style, const LabelForm& form)
 {
     OXInitFile settings;
     settings.CreateSection(SettingsSectionOf(style));
-    QVariantList record{"Custom", form.laser ? "L" : "D", "in", Inches(form.height), Inches(form.width), form.across};
+    QVariantList record{CustomFormName,      form.laser ? "L" : "D", "in",
+                        Inches(form.height), Inches(form.width),     form.across};
     if (form.laser)
         record << form.down << Inches(form.topMargin) << Inches(form.leftMargin);
     else

@@ -232,6 +232,17 @@ TEST_F(ReportSettings, AStoredFormIsHeldAgainstTheSizeOfOneLabel)
     }
 }
 
+TEST_F(ReportSettings, OnlyAFormNamedCustomIsTheCustomForm)
+{
+    for (const auto& [name, custom] : {std::pair{"Custom", true}, {"Wide Sheet", false}}) {
+        OXInitFile settings;
+        settings.CreateSection(SettingsSectionOf(PrintStyle::Labels));
+        settings.WriteList("CUSTOM", {name, "L", "in", "1", "3", "2", "5", "0.5", "0.25", "3.25", "1"});
+        ASSERT_OK(settings.Commit());
+        EXPECT_EQ(ReadCustomForm(PrintStyle::Labels).custom, custom) << name;
+    }
+}
+
 TEST(PrintStyles, EachStyleKeepsItsOwnSettingsAndHelpAndEveryViewProposesAListedStyle)
 {
     QSet<QString> sections;
