@@ -31,8 +31,14 @@ inline constexpr CoveringIndex DateIndex{
 /// rule it still carries.
 inline constexpr char IsLiveSeries[] = "series_number <> -1 AND NOT finished";
 /// The live series by the days that they span: a period tests their spans in the index, and reads only the series
-/// that meet it.
-inline constexpr CoveringIndex SeriesSpanIndex{"entries_by_span", "range_end, range_begin", IsLiveSeries};
+/// that meet it. It also holds what the lists read of a series, so that none is looked up in the table: a few
+/// thousand series of a large file meet the year around a day, and each of a planner's panes reads them.
+inline constexpr CoveringIndex SeriesSpanIndex{
+    "entries_by_span",
+    "range_end, range_begin, filing_date, type, owner, series_number, finished, priority, duration_word, "
+    "advance_notice, recurrence, incoming, submitted, view_sharing, modify_sharing, assignees, categories, "
+    "view_users, modify_users, in_basket, in_history",
+    IsLiveSeries};
 
 /// Whether the file has the index with all of its columns. One made by an earlier release may hold fewer.
 bool HasCoveringIndex(SqlConnection& sql, const CoveringIndex& index);
