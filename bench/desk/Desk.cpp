@@ -12,17 +12,20 @@
 #include "shell/Services.h"
 #include "shell/Shell.h"
 #include "shell/ViewList.h"
+#include "whocat/login/FirstPasswordDialog.h"
 #include "whocat/login/OXUserPasswordDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace {
 
 constexpr double KibPerMib = 1024;
+constexpr char ChosenPassword[] = "Desk4Sup";
 
 OXEntry Read(EntryId id)
 {
@@ -54,9 +57,15 @@ bool StartAnswerer::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Show)
         return false;
-    if (auto* login = qobject_cast<OXUserPasswordDialog*>(watched))
+    if (auto* login = qobject_cast<OXUserPasswordDialog*>(watched)) {
         QTimer::singleShot(0, login, &QDialog::accept);
-    else if (qobject_cast<OXViewDialog*>(watched) || qobject_cast<KVPopupTipDialog*>(watched))
+    } else if (auto* first = qobject_cast<FirstPasswordDialog*>(watched)) {
+        // The sample's supervisor has no password yet, so the first login chooses one, as a user's would.
+        for (QLineEdit* edit : first->findChildren<QLineEdit*>())
+            edit->setText(ChosenPassword);
+        QTimer::singleShot(0, first, &QDialog::accept);
+    }
+    if (qobject_cast<OXViewDialog*>(watched) || qobject_cast<KVPopupTipDialog*>(watched))
         QTimer::singleShot(0, static_cast<QDialog*>(watched), &QDialog::reject);
     return false;
 }

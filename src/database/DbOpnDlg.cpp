@@ -2,6 +2,7 @@
 
 #include "database/DatabaseBrowser.h"
 #include "database/KVLastPath.h"
+#include "database/NewDatabasePasswordsDialog.h"
 #include "database/SwitchDatabase.h"
 #include "database/translate/EarlierVersions.h"
 #include "engine/OXDatabase.h"
@@ -184,7 +185,7 @@ bool DbOpnDlg::CanClose()
         return true;
     if (m_kind == Kind::Rename)
         return m_path == OpenDatabasePath() || (!RefuseIfExists() && RenameDatabase());
-    if (m_kind == Kind::Create && RefuseIfExists())
+    if (m_kind == Kind::Create && (RefuseIfExists() || !AskPasswords()))
         return false;
 
     if (!CloseViewsForDatabaseChange()) {
@@ -196,12 +197,23 @@ bool DbOpnDlg::CanClose()
     return m_kind != Kind::Open || OpenChosenDatabase(OpenDatabasePath());
 }
 
+bool DbOpnDlg::AskPasswords()
+{
+    if (!m_multiUser->isChecked())
+        return true;
+    NewDatabasePasswordsDialog dialog(this, FirstUserOfNewDatabase());
+    if (!dialog.Execute())
+        return false;
+    m_passwords = dialog.Passwords();
+    return true;
+}
+
 bool DbOpnDlg::CreateDatabase()
 {
     const QString previousPath = OpenDatabasePath();
     const DatabaseKind type = m_multiUser->isChecked() ? DatabaseKind::Network : DatabaseKind::SingleUser;
     DatabaseHost::Require().CloseDatabase();
-    if (!Succeeded(CurrentDatabase().Create(m_path, type, FirstUserOfNewDatabase()),
+    if (!Succeeded(CurrentDatabase().Create(m_path, type, FirstUserOfNewDatabase(), m_passwords),
                    "The database cannot be created.")) {
         ReopenDatabase(previousPath);
         return false;

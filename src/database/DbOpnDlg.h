@@ -1,6 +1,7 @@
 // The one dialog in which a database is chosen or named: to open, create, rename, rebuild, synchronize or restore it.
 #pragma once
 
+#include "engine/OXDatabase.h"
 #include "ui/OXDialog.h"
 
 #include <optional>
@@ -33,6 +34,8 @@ private:
     bool CheckName();
     bool RefuseName(const QString& message);
     bool RefuseIfExists();
+    /// A network database's supervisor must have a password from the start. False when the user would not give it.
+    bool AskPasswords();
     bool CreateDatabase();
     bool RenameDatabase();
     bool OpenChosenDatabase(const QString& previousPath);
@@ -42,6 +45,7 @@ private:
     DatabaseBrowser* m_browser;
     QRadioButton* m_multiUser = nullptr;
     QString m_path;
+    FirstPasswords m_passwords;
 };
 
 /// Both give the chosen path, or nothing when the user cancelled. After a failed attempt to open or create, no database

@@ -1,4 +1,5 @@
 #include "database/KVLastPath.h"
+#include "engine/whocat/UserRecord.h"
 #include "os/Files.h"
 #include "os/Paths.h"
 #include "support/app/AppTest.h"
@@ -41,6 +42,56 @@ TEST_F(DatabaseCommandsTest, CreateChecksTheNameAndHarmsNoFile)
     Trigger(Command::NewDatabase);
     EXPECT_EQ(CurrentDatabase().Path(), bystander);
     EXPECT_EQ(*ReadFile(bystander), "precious");
+}
+
+TEST_F(DatabaseCommandsTest, AMultiUserDatabaseIsMadeOnlyWithASupervisorPassword)
+{
+    // Under a name of their own, the creator becomes a user beside the Supervisor.
+    ASSERT_TRUE(Start({"-x" + CurrentDatabase().Path(), "Alice"}));
+    const auto tryPasswords = [this](QDialog& dialog, const QString& password, const QString& verify,
+                                     const QString& message) {
+        Type(dialog, "supervisor", password);
+        Type(dialog, "supervisorVerify", verify);
+        script.ExpectMessage(message);
+        Click(dialog, "ok");
+        EXPECT_TRUE(dialog.isVisible());
+    };
+    script.ExpectDialog("Create New Database", [&](QDialog& dialog) {
+        Type(dialog, "name", "team");
+        Click(dialog, "multiUser");
+        // Without the passwords, nothing is made and the name may be chosen again.
+        script.ExpectDialog("Multi User Database", [](QDialog& passwords) { Click(passwords, "cancel"); });
+        Click(dialog, "ok");
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(DatabaseFiles::Exists(Paths::FilesDirectory() + "/team"));
+
+        script.ExpectDialog("Multi User Database", [&](QDialog& passwords) {
+            SavePicture(passwords, "new-database-passwords");
+            tryPasswords(passwords, "", "", "Please enter a password for the Supervisor.");
+            tryPasswords(passwords, "Key4", "key4", "Password verification failed.");
+            Type(passwords, "supervisor", "Key4");
+            Type(passwords, "supervisorVerify", "Key4");
+            Type(passwords, "own", "mine");
+            Type(passwords, "ownVerify", "mime");
+            script.ExpectMessage("Password verification failed.");
+            Click(passwords, "ok");
+            Type(passwords, "own", "mine");
+            Type(passwords, "ownVerify", "mine");
+            Click(passwords, "ok");
+        });
+        script.ExpectDialog("Database Login", [](QDialog& login) {
+            Choose(login, "userName", "Alice");
+            Type(login, "password", "mine");
+            Click(login, "ok");
+        });
+        Click(dialog, "ok");
+    });
+    Trigger(Command::NewDatabase);
+    ASSERT_EQ(CurrentDatabase().Name(), "team");
+    UserRecord supervisor(CurrentDatabase(), SupervisorUser);
+    ASSERT_OK(supervisor.Load());
+    EXPECT_TRUE(supervisor.HasPassword());
+    EXPECT_TRUE(supervisor.CheckPassword("Key4"));
 }
 
 TEST_F(DatabaseCommandsTest, ADirectoryAndNameOfMoreThanSeventyFourCharactersAreTooLong)

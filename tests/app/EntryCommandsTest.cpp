@@ -109,6 +109,7 @@ TEST_F(EntryCommandsTest, AGuestWhoMayNotWriteMayOnlyLookAtTheSelectedEntry)
     const QString office = CreateDatabase("office", DatabaseKind::Network);
     script.ExpectDialog("Database Login", [](QDialog& dialog) {
         Choose(dialog, "userName", "Supervisor");
+        Type(dialog, "password", SupervisorPassword);
         Click(dialog, "ok");
     });
     ASSERT_OK(App().OpenDatabase(office));

@@ -179,6 +179,8 @@ TEST_F(FrameViewsTest, TheMessagesViewNeedsASharedDatabaseAndOneOfItsMembers)
     const auto login = [this](const QString& user) {
         script.ExpectDialog("Database Login", [user](QDialog& dialog) {
             Choose(dialog, "userName", user);
+            if (user == "Supervisor")
+                Type(dialog, "password", SupervisorPassword);
             Click(dialog, "ok");
         });
     };

@@ -111,6 +111,53 @@ TEST_F(LoginTest, ADatabaseThatAdmitsNoGuestsOffersTheGuestNoPassword)
     ASSERT_TRUE(Start({"-x" + m_path}));
 }
 
+TEST_F(LoginTest, TheSupervisorWithoutAPasswordChoosesOneBeforeAnythingElse)
+{
+    // The team database was made, as databases were before, with a supervisor who has no password.
+    const auto tryPassword = [this](QDialog& dialog, const QString& password, const QString& verify,
+                                    const QString& message) {
+        Type(dialog, "newPassword", password);
+        Type(dialog, "newPasswordVerify", verify);
+        script.ExpectMessage(message);
+        Click(dialog, "ok");
+        EXPECT_TRUE(dialog.isVisible());
+    };
+    script.ExpectDialog("Database Login", [&](QDialog& dialog) {
+        Choose(dialog, "userName", "Supervisor");
+        EXPECT_FALSE(Find(dialog, "password").isEnabled());
+        script.ExpectDialog("Supervisor Password", [](QDialog& first) { Click(first, "cancel"); });
+        Click(dialog, "ok");
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(CurrentDatabase().Users().IsLoggedIn());
+
+        script.ExpectDialog("Supervisor Password", [&](QDialog& first) {
+            SavePicture(first, "supervisor-password");
+            tryPassword(first, "", "", "Please enter a password for the Supervisor.");
+            tryPassword(first, "Abc", "abc", "Password verification failed.");
+            Type(first, "newPassword", "Abc");
+            Type(first, "newPasswordVerify", "Abc");
+            Click(first, "ok");
+        });
+        Click(dialog, "ok");
+    });
+    ASSERT_TRUE(Start({"-x" + m_path}));
+    EXPECT_EQ(CurrentDatabase().CurrentUser(), SupervisorUser);
+
+    // From now on the Supervisor logs in with it, like anyone with a password.
+    ASSERT_TRUE(Exit());
+    script.ExpectDialog("Database Login", [this](QDialog& dialog) {
+        Choose(dialog, "userName", "Supervisor");
+        ASSERT_TRUE(Find(dialog, "password").isEnabled());
+        Type(dialog, "password", "abc");
+        script.ExpectMessage("Invalid Password.");
+        Click(dialog, "ok");
+        Type(dialog, "password", "Abc");
+        Click(dialog, "ok");
+    });
+    ASSERT_TRUE(Start({"-x" + m_path}));
+    EXPECT_EQ(CurrentDatabase().CurrentUser(), SupervisorUser);
+}
+
 TEST_F(LoginTest, WhatAGuestIsDeniedComesBackWithTheNextDatabase)
 {
     ExpectLogin("Guest");

@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -284,6 +285,12 @@ std::unique_ptr<OXApp> StartOnSample(PictureTaker& pictures)
     pictures.Expect("dialog-login", [&](QWidget& login) {
         pictures.SaveScreen("screen-login");
         login.findChild<QComboBox*>("userName")->setCurrentText(SampleUser);
+        // The sample's supervisor has no password yet, so the first login chooses one.
+        pictures.Expect("dialog-supervisor-password", [](QWidget& first) {
+            for (QLineEdit* edit : first.findChildren<QLineEdit*>())
+                edit->setText("Tour4Sup");
+            static_cast<QDialog&>(first).accept();
+        });
         static_cast<QDialog&>(login).accept();
     });
     pictures.Expect("dialog-view-chooser");

@@ -3,10 +3,13 @@
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
 #include "engine/whocat/OXUsers.h"
+#include "support/TestDatabase.h"
 
 Result RecordingListener::AskLogin(LoginKind kind, OXDatabase& database, const QString& proposedUser)
 {
-    return login ? login(kind, database, proposedUser) : database.Users().Login(proposedUser, {});
+    if (login)
+        return login(kind, database, proposedUser);
+    return database.Users().Login(proposedUser, SupervisorPassword);
 }
 
 std::optional<SeriesScope> RecordingListener::AskRecurringScope(const OXEntry&, PackedDateTime day)

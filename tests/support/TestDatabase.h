@@ -20,6 +20,10 @@ void EditEntry(OXDatabase& database, EntryId id, const RecordEdit& edit);
 OXEntry ReadEntry(OXDatabase& database, EntryId id, ReadMode mode = ReadMode::ReadOnly);
 bool EntryExists(OXDatabase& database, EntryId id);
 
+/// What the supervisor of the program's network databases in the tests logs in with (AppTest::CreateDatabase). A
+/// user without a password is let in whatever is typed, so the tests' listener gives this for every user.
+inline constexpr char SupervisorPassword[] = "Sup3rKey";
+
 /// A base of TestDatabase, so that the listener is made first and destroyed last.
 struct WithRecordingListener {
     RecordingListener listener;

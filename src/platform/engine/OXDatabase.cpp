@@ -38,24 +38,27 @@ OXDatabase::~OXDatabase()
     Close();
 }
 
-Result OXDatabase::Create(const QString& path, DatabaseKind kind, const QString& userName)
+Result OXDatabase::Create(const QString& path, DatabaseKind kind, const QString& userName,
+                          const FirstPasswords& passwords)
 {
     Close();
     KV_TRY(DatabaseFiles::Create(path, kind));
-    const Result result = Populate(path, kind, userName);
+    const Result result = Populate(path, kind, userName, passwords);
     Close();
     if (result != Result::Ok)
         static_cast<void>(DatabaseFiles::Remove(path));
     return result;
 }
 
-Result OXDatabase::Populate(const QString& path, DatabaseKind kind, const QString& userName)
+Result OXDatabase::Populate(const QString& path, DatabaseKind kind, const QString& userName,
+                            const FirstPasswords& passwords)
 {
     KV_TRY(m_sql->Open(path + DatabaseFiles::MainExtension));
     Transaction transaction(*m_sql);
     KV_TRY(CreateSchema(*m_sql));
-    const int manager = StoreFirstUsers(*this, transaction, kind, userName);
-    KV_TRY(m_tables->Create(kind, manager));
+    const Fallible<int> manager = StoreFirstUsers(*this, transaction, kind, userName, passwords);
+    KV_TRY(manager.Status());
+    KV_TRY(m_tables->Create(kind, *manager));
     return transaction.Commit();
 }
 

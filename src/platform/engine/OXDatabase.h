@@ -27,6 +27,12 @@ struct CalendarRules;
 struct OXWhoCatItem;
 struct UserAccess;
 
+/// What the built-in supervisor and the one who makes a network database start with as passwords. Empty for none.
+struct FirstPasswords {
+    QString supervisor;
+    QString creator;
+};
+
 enum class LinkKind {
     Link,
     Unlink,
@@ -44,8 +50,10 @@ public:
     OXDatabase& operator=(const OXDatabase&) = delete;
     ~OXDatabase();
 
-    /// Makes a database with that first user, and leaves this object closed.
-    Result Create(const QString& path, DatabaseKind kind, const QString& userName = {});
+    /// Makes a database with that first user, and leaves this object closed. A single-user database takes no
+    /// passwords: nobody logs in to it.
+    Result Create(const QString& path, DatabaseKind kind, const QString& userName = {},
+                  const FirstPasswords& passwords = {});
     /// Logs in, asking the listener where a name or password is needed.
     Result Open(const QString& path, const QString& userName = {});
     void Close();
@@ -116,7 +124,7 @@ public:
     ChangeNotifier& Notifier() const { return *m_notifier; }
 
 private:
-    Result Populate(const QString& path, DatabaseKind kind, const QString& userName);
+    Result Populate(const QString& path, DatabaseKind kind, const QString& userName, const FirstPasswords& passwords);
     Result LogIn(const QString& path, const QString& userName);
     Result Connect(const QString& path);
     /// Upgrades a file of an earlier version while nobody else has it open.

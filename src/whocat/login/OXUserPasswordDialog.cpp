@@ -4,6 +4,7 @@
 #include "engine/whocat/OXUsers.h"
 #include "os/Messages.h"
 #include "ui/Controls.h"
+#include "whocat/login/FirstPasswordDialog.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -90,10 +91,25 @@ void OXUserPasswordDialog::FocusPassword()
         Password()->setFocus();
 }
 
+std::optional<QString> OXUserPasswordDialog::AskFirstPassword(const QString& name)
+{
+    const Fallible<int> user = m_database.Users().FindUser(name);
+    if (!user || !m_database.Users().NeedsFirstPassword(*user))
+        return QString();
+    FirstPasswordDialog dialog(this, m_database.Name());
+    if (!dialog.Execute())
+        return std::nullopt;
+    return dialog.Password();
+}
+
 bool OXUserPasswordDialog::CanClose()
 {
     const QString name = m_userName->currentText();
-    switch (m_database.Users().Login(name, Password()->text())) {
+    // Before anything else: the login stays open until the supervisor has chosen a password, or another user.
+    const std::optional<QString> firstPassword = AskFirstPassword(name);
+    if (!firstPassword)
+        return false;
+    switch (m_database.Users().Login(name, Password()->text(), *firstPassword)) {
     case Result::Ok:
         return true;
     case Result::WrongPassword:

@@ -3,6 +3,8 @@
 
 #include "whocat/login/LoginDialog.h"
 
+#include <optional>
+
 class OXDatabase;
 class QComboBox;
 class QLabel;
@@ -20,6 +22,8 @@ private:
     void FillUsers(const QString& proposedUser);
     void CheckUserName();
     void FocusPassword();
+    /// Empty when the user needs none; nothing when the user would not choose one.
+    std::optional<QString> AskFirstPassword(const QString& name);
 
     OXDatabase& m_database;
     QComboBox* m_userName;

@@ -110,6 +110,7 @@ TEST_F(SyncScenario, TheOtherDatabaseAsksForItsLogin)
         Type(dialog, "name", "team");
         script.ExpectDialog("Database Login", [](QDialog& login) {
             Choose(login, "userName", "Supervisor");
+            Type(login, "password", SupervisorPassword);
             Click(login, "ok");
         });
         script.ExpectDialog("Synchronizing test and team databases", [](QDialog& reconcile) {

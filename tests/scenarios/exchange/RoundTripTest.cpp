@@ -121,6 +121,7 @@ protected:
         const QString path = CreateDatabase(name, DatabaseKind::Network);
         script.ExpectDialog("Database Login", [](QDialog& dialog) {
             Choose(dialog, "userName", "Supervisor");
+            Type(dialog, "password", SupervisorPassword);
             Click(dialog, "ok");
         });
         ASSERT_TRUE(Start({"-x" + path}));

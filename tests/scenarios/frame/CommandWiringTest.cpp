@@ -33,6 +33,7 @@ TEST_F(CommandWiring, EveryCommandOfTheMenusRibbonsAndKeysHasItsWork)
     const QString office = CreateDatabase("office", DatabaseKind::Network);
     script.ExpectDialog("Database Login", [](QDialog& dialog) {
         Choose(dialog, "userName", "Supervisor");
+        Type(dialog, "password", SupervisorPassword);
         Click(dialog, "ok");
     });
     ASSERT_OK(App().OpenDatabase(office));

@@ -20,6 +20,7 @@ protected:
         const QString path = CreateDatabase("office", DatabaseKind::Network);
         script.ExpectDialog("Database Login", [](QDialog& dialog) {
             Choose(dialog, "userName", "Supervisor");
+            Type(dialog, "password", SupervisorPassword);
             Click(dialog, "ok");
         });
         ASSERT_TRUE(Start({"-x" + path}));

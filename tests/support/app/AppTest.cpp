@@ -49,7 +49,7 @@ QString AppTest::CreateDatabase(const QString& name, DatabaseKind kind)
 {
     const QString path = Paths::FilesDirectory() + '/' + name;
     RecordingListener listener;
-    EXPECT_OK(OXDatabase(listener).Create(path, kind));
+    EXPECT_OK(OXDatabase(listener).Create(path, kind, {}, {.supervisor = SupervisorPassword}));
     return path;
 }
 

@@ -17,7 +17,8 @@ protected:
 
     void SetUp() override;
 
-    /// Makes a database in the files directory, and returns its path.
+    /// Makes a database in the files directory, and returns its path. A network database's supervisor has
+    /// SupervisorPassword.
     static QString CreateDatabase(const QString& name, DatabaseKind kind = DatabaseKind::SingleUser);
 
     /// Starts the program with these arguments, and returns whether it is running afterwards.

@@ -11,6 +11,8 @@ void ListTest::ExpectLogin(const QString& user)
 {
     script.ExpectDialog("Database Login", [user](QDialog& dialog) {
         Choose(dialog, "userName", user);
+        if (user == "Supervisor")
+            Type(dialog, "password", SupervisorPassword);
         Click(dialog, "ok");
     });
 }

@@ -120,7 +120,12 @@ Result OXUsers::CheckDatabasePassword(const QString& password)
     return Result::Ok;
 }
 
-Result OXUsers::Login(const QString& name, const QString& password)
+bool OXUsers::NeedsFirstPassword(int user) const
+{
+    return user == SupervisorUser && m_database.IsNetwork() && !HasPassword(user);
+}
+
+Result OXUsers::Login(const QString& name, const QString& password, const QString& firstPassword)
 {
     if (m_stage != Stage::UserLogin || !m_database.IsNetwork())
         return Result::AccessDenied;
@@ -131,7 +136,23 @@ Result OXUsers::Login(const QString& name, const QString& password)
     if (!record.CheckPassword(password))
         return Result::WrongPassword;
     SetIdentity(Stage::LoggedIn, *user, *user);
-    return Result::Ok;
+    if (firstPassword.isEmpty() || record.HasPassword())
+        return Result::Ok;
+
+    // Only the user's own login may store the user's record.
+    const Result stored = StoreFirstPassword(firstPassword);
+    if (stored != Result::Ok)
+        SetIdentity(Stage::UserLogin, GuestUser, GuestUser);
+    return stored;
+}
+
+Result OXUsers::StoreFirstPassword(const QString& password)
+{
+    UserRecord record(m_database);
+    KV_TRY(record.Lock());
+    // Another login may have given the password meanwhile; that one stands.
+    KV_TRY(record.ChangePassword({}, password));
+    return record.WriteChanges();
 }
 
 Result OXUsers::ProxyLogin(const QString& name)

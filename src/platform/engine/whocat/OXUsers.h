@@ -45,10 +45,14 @@ public:
     Fallible<int> FindUser(const QString& name) const;
     bool HasPassword(int user) const;
 
+    /// The supervisor of a network database manages every user, so the supervisor's account may not stay open to
+    /// anyone: until it has a password, the login asks for one.
+    bool NeedsFirstPassword(int user) const;
+
     /// These two answer KVDBListener::AskLogin. They give WrongPassword, or what FindUser gives, and then change
-    /// nothing.
+    /// nothing. `firstPassword` becomes the password of a user who NeedsFirstPassword, in the same step as the login.
     Result CheckDatabasePassword(const QString& password);
-    Result Login(const QString& name, const QString& password);
+    Result Login(const QString& name, const QString& password, const QString& firstPassword = {});
     bool IsLoggedIn() const { return m_stage == Stage::LoggedIn; }
 
     bool IsProxy() const { return m_currentUser != m_trueUser; }
@@ -72,6 +76,8 @@ private:
     QString NameOf(int user) const;
     Result Ask(Stage stage, const QString& proposedName);
     Result SwitchUser(int user);
+    /// For the logged-in user, who has none yet.
+    Result StoreFirstPassword(const QString& password);
     /// Whether the one who logged in may work as that user.
     bool Grants(int user, const UserRecord& record) const;
     /// IsProxyGranted, as the tables were last read.
