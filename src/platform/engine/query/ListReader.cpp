@@ -216,21 +216,21 @@ Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<Pack
     // In the index's own order, which is the list's but for the rows of one date: those are sorted here.
     SqlStatement row = m_sql.Query(ScanSql(scan, OrderedIndex()->name, columns.Sql(), rights, IdMatch::Any),
                                    scan.dates.first, scan.dates.last, rights);
+    // A step is as long as the rows that it passes over, however many of them the list refuses.
     const std::size_t first = rows.Size();
-    int taken = 0;
-    PackedDateTime lastDate;
+    int read = 0;
+    std::optional<PackedDateTime> lastDate;
     ended = true;
     const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
-        if (taken >= count && key.date != lastDate) {
+        if (read > count && lastDate && key.date != *lastDate) {
             ended = false;
             return false;
         }
         rows.PushBack(key);
         lastDate = key.date;
-        ++taken;
         return true;
     };
-    KV_TRY(ReadEach(row, columns, add));
+    KV_TRY(ReadEach(row, columns, add, &read));
     rows.Visit([first](auto& keys) { SortEachDate(keys.begin() + static_cast<std::ptrdiff_t>(first), keys.end()); });
     return Result::Ok;
 }
@@ -371,12 +371,15 @@ Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const Row
     return ReadEach(row, columns, handle);
 }
 
-Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle) const
+Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle,
+                            int* read) const
 {
     const Grouping grouping = m_terms.groups.GetGrouping();
     EntryHeader entry;
     std::vector<int> groups;
     while (row.Next()) {
+        if (read)
+            ++*read;
         const int keyColumn = columns.Read(row, entry);
         const Admission admission = m_terms.filter.Admit(entry);
         if (admission == Admission::Refused)

@@ -43,9 +43,9 @@ public:
     /// out the entries in `skip` (sorted).
     Result ReadInOrder(const ListPeriod& period, const KeyStep& step, int count, std::span<const EntryId> skip,
                        std::vector<OXKey>& rows) const;
-    /// Where ReadsInOrder holds: the rows dated after `after` (all, if it has no date), sorted, at least `count` of
-    /// them unless the list ends first, and then the rest of the last one's date, so that the next step can begin
-    /// with the next date. `ended` tells whether the list has no more.
+    /// Where ReadsInOrder holds: the rows dated after `after` (all, if it has no date), sorted, from a pass over at
+    /// least `count` rows of the index unless the list ends first, and then the rest of the last row's date, so that
+    /// the next step can begin with the next date. `ended` tells whether the list has no more.
     Result ReadDatesInOrder(const ListPeriod& period, std::optional<PackedDateTime> after, int count, KeyList& rows,
                             bool& ended) const;
 
@@ -79,8 +79,10 @@ private:
     Result RunOverCandidates(const Scan& scan, EntryId only, const RowHandler& handle) const;
     /// Reads those entries by their ids, or with none given, all rows of the scan.
     Result Run(const Scan& scan, std::span<const EntryId> ids, const RowHandler& handle) const;
-    /// Runs the statement over its rows, which hold the columns and then the key's.
-    Result ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle) const;
+    /// Runs the statement over its rows, which hold the columns and then the key's. `read`, when given, counts the
+    /// rows read, whether admitted or not.
+    Result ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle,
+                    int* read = nullptr) const;
     WhoCatBitSet GroupedMembers(const EntryHeader& entry, Admission admission) const;
 
     SqlConnection& m_sql;
