@@ -3,7 +3,6 @@
 #include "engine/DatabaseFiles.h"
 #include "engine/sql/SqlConnection.h"
 #include "engine/sql/Transaction.h"
-#include "os/Files.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -77,7 +76,7 @@ protected:
     {
         static_cast<void>(DatabaseFiles::Remove(path));
         for (const char* extension : DatabaseFiles::Extensions)
-            ASSERT_OK(CopyFile(TestPath("template") + extension, path + extension));
+            ASSERT_TRUE(QFile::copy(TestPath("template") + extension, path + extension));
     }
 
     /// Gives the rounds that were confirmed.

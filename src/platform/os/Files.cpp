@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include <unistd.h>
+
 Fallible<QByteArray> ReadFile(const QString& path)
 {
     QFile file(path);
@@ -46,6 +48,8 @@ Result CopyFile(const QString& from, const QString& to)
     }
     if (result == Result::Ok && !target.setPermissions(source.permissions()))
         result = FileFailure(target);
+    if (result == Result::Ok && ::fsync(target.handle()) != 0)
+        result = ResultFromErrno(errno, Result::WriteFailed);
     if (result != Result::Ok)
         target.remove();
     return result;

@@ -15,7 +15,8 @@ Fallible<QByteArray> ReadFile(const QString& path);
 /// Replaces the file in one step: after a failure the old content is still there.
 Result WriteFile(const QString& path, const QByteArray& content, FileAccess access = FileAccess::Default);
 
-/// Copies a file to a new name, with its permissions. Unlike QFile::copy, it says why it failed.
+/// Copies a file to a new name, with its permissions, and returns once the copy is on the disk. Unlike QFile::copy, it
+/// says why it failed.
 Result CopyFile(const QString& from, const QString& to);
 
 /// Use this, never QSaveFile::commit, which reports success even when the last buffered bytes could not be written.
