@@ -87,7 +87,9 @@ void PrintTable(int smallEntries, const Figures& small, const Figures& large)
             continue;
         const QString& unit = atLarge->second.unit;
         QString name = row.name;
-        if (name.contains('*'))
+        if (name.contains('*') && atSmall->first == atLarge->first)
+            name = QString("%1 (worst: %2)").arg(name, atLarge->first);
+        else if (name.contains('*'))
             name = QString("%1 (worst: %2, %3)").arg(name, atSmall->first, atLarge->first);
         const QString goal = row.goal == NoGoal ? QString() : QString("%1 %2").arg(Number(row.goal), unit);
         std::printf("| %s | %s %s | %s %s | %s x | %s |\n", qPrintable(name), qPrintable(Number(atSmall->second.value)),

@@ -70,7 +70,7 @@ QWidget* OXKeyPhraseDialog::CreateInputPage()
 
 QWidget* OXKeyPhraseDialog::CreateSearchPage()
 {
-    const bool slow = OXTextIndex(m_query.Database()).GetTextSearchVolume() > SlowSearchVolume;
+    const bool slow = OXTextIndex(m_query.Database()).GetTextSearchVolume(SlowSearchVolume) > SlowSearchVolume;
     const QString hint = "Select 'Speedup Text Searching' from the 'Tools' menu to increase search speed.";
     m_gauge->setMaximum(FullGauge);
     return PageOf(Column({CreateWrappedLabel(slow ? hint : "Searching..."), m_gauge, Stretch}));

@@ -89,6 +89,10 @@ TEST_F(Search, TheIndexResumesAndFollowsWrites)
     indexer.batchesLeft = 1;
     ASSERT_EQ(index.Build(indexer), Result::Cancelled);
     EXPECT_THAT(*index.CountUnindexed(), testing::AllOf(testing::Gt(0), testing::Lt(Count)));
+    // Counting stops at the first entry that takes it past enough.
+    const qint64 volume = index.GetTextSearchVolume();
+    EXPECT_EQ(index.GetTextSearchVolume(volume), volume);
+    EXPECT_THAT(index.GetTextSearchVolume(1), testing::AllOf(testing::Gt(1), testing::Lt(volume)));
     for (const EntryId id : {1, Count})
         EditEntry(db, id, [](EntryRecord& record) { record.text = "new"; });
     ASSERT_OK(ReadEntry(db, 2).DeleteEntry());

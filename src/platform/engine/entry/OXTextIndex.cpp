@@ -71,10 +71,15 @@ Fallible<int> OXTextIndex::CountUnindexed() const
     return static_cast<int>(*count);
 }
 
-qint64 OXTextIndex::GetTextSearchVolume() const
+qint64 OXTextIndex::GetTextSearchVolume(qint64 enough) const
 {
-    constexpr char Volume[] = "SELECT sum(length(CAST(words AS BLOB))) FROM entry_words WHERE entry > ?";
-    return m_sql.QueryNumber(Volume, LastIndexedEntry(m_sql)).value_or(0);
+    // Entry by entry, since a sum would pass over all the text of a large file only to be compared with a limit.
+    SqlStatement row =
+        m_sql.Query("SELECT length(CAST(words AS BLOB)) FROM entry_words WHERE entry > ?", LastIndexedEntry(m_sql));
+    qint64 volume = 0;
+    while (volume <= enough && row.Next())
+        volume += row.Int64(0);
+    return volume;
 }
 
 Result OXTextIndex::Build(KVTextIndexerFunctor& caller, KVTaskFeedbackProtocol& feedback)

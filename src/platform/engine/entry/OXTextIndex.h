@@ -6,6 +6,8 @@
 #include "os/KVTaskFeedbackProtocol.h"
 #include "os/Result.h"
 
+#include <limits>
+
 class OXDatabase;
 class SqlConnection;
 class Transaction;
@@ -29,8 +31,9 @@ public:
     explicit OXTextIndex(OXDatabase& database);
 
     Fallible<int> CountUnindexed() const;
-    /// The bytes of text that a search has to read because they are not indexed.
-    qint64 GetTextSearchVolume() const;
+    /// The bytes of text that a search has to read because they are not indexed. It stops counting once the count
+    /// passes `enough`, which a caller that only compares it with a limit sets to that limit.
+    qint64 GetTextSearchVolume(qint64 enough = std::numeric_limits<qint64>::max()) const;
     /// Goes on from where an earlier run stopped (Result::Cancelled). Once it is complete, every write keeps it so.
     Result Build(KVTextIndexerFunctor& caller, KVTaskFeedbackProtocol& feedback = NoFeedback());
 
