@@ -2,8 +2,8 @@
 #include "comm/telephone/components/ComponentRegistry.h"
 #include "engine/settings/OXInitFile.h"
 #include "scenarios/entry/EntryScenario.h"
+#include "support/RecordingProgram.h"
 #include "support/TestDatabase.h"
-#include "support/app/RecordingUrlHandler.h"
 #include "ui/KVPreferences.h"
 
 #include <QComboBox>
@@ -317,7 +317,7 @@ TEST_F(Components, CallersAreFoundByNumberThenByExchangeThenByExtension)
 TEST_F(Components, TheTapiComponentHandsTheNumberToTheDesktopAndLogsTheCall)
 {
     UseBuiltIn(component::Tapi);
-    RecordingUrlHandler desktop({"tel"});
+    RecordingProgram opener("xdg-open");
     const EntryId address = AddAddress(CurrentDatabase(), "Ann", "Lee", "Northwind Mills");
     EditEntry(CurrentDatabase(), address,
               [](EntryRecord& record) { record.address.phones[0].SetNumber("+44 20 7946 0000", "206"); });
@@ -338,18 +338,35 @@ TEST_F(Components, TheTapiComponentHandsTheNumberToTheDesktopAndLogsTheCall)
     Settle();
 
     // The number goes as stored: the desktop's program applies its own rules to an international number.
-    ASSERT_EQ(desktop.opened.size(), 1);
-    EXPECT_EQ(desktop.opened[0].toString(QUrl::FullyEncoded), "tel:+44-(20)-7946-0000");
+    EXPECT_EQ(opener.TakeArguments(), QStringList{"tel:+44-(20)-7946-0000"});
     const EntryId call = Save(TopDialog());
     EXPECT_FALSE(Stored(call).incoming);
     EXPECT_EQ(Stored(call).call.phone.GetPart(PhonePart::Number), "+44 (20) 7946-0000");
     EXPECT_THAT(CurrentDatabase().LinkedEntries(address), testing::ElementsAre(call));
 }
 
+TEST_F(Components, ACallThatNoProgramOfTheDesktopTakesIsNotReportedAsDialled)
+{
+    UseBuiltIn(component::Tapi);
+    constexpr int NoProgramForTheAddress = 3;
+    RecordingProgram opener("xdg-open", {}, NoProgramForTheAddress);
+    ChooseMethod(DialMethod::Tapi);
+
+    DialTyped("555-0100", [&opener](QDialog& dialling) {
+        EXPECT_EQ(opener.TakeArguments(), QStringList{"tel:555-0100"});
+        auto& logCall = Find<QPushButton>(dialling, "logCall");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !logCall.isEnabled(); }));
+        EXPECT_THAT(TextOf(dialling, "status").toStdString(),
+                    testing::HasSubstr("No program of this desktop takes tel: addresses"));
+        Click(dialling, "cancel");
+    });
+    EXPECT_TRUE(script.IsFinished());
+}
+
 TEST_F(Components, TheTsapiComponentAsksForItsServerAndUserAndDialsASipAddress)
 {
     UseBuiltIn(component::Tsapi);
-    RecordingUrlHandler desktop({"sip"});
+    RecordingProgram opener("xdg-open");
     script.ExpectDialog("TSAPI User / Device", [this](QDialog& account) {
         Type(account, "server", "pbx.example.com/calls?to=");
         Type(account, "user", "ann");
@@ -367,8 +384,7 @@ TEST_F(Components, TheTsapiComponentAsksForItsServerAndUserAndDialsASipAddress)
         EXPECT_THAT(TextOf(dialling, "status").toStdString(), testing::HasSubstr("calling as ann"));
         Click(dialling, "cancel");
     });
-    ASSERT_EQ(desktop.opened.size(), 1);
-    EXPECT_EQ(desktop.opened[0].toString(QUrl::FullyEncoded), "sip:5550100@pbx.example.com");
+    EXPECT_EQ(opener.TakeArguments(), QStringList{"sip:5550100@pbx.example.com"});
 
     // Another user: the stored one is forgotten, and the component asks again when it starts at the next tick.
     script.ExpectDialog("Phone Dialer", [](QDialog& dialer) {

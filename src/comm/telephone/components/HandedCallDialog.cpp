@@ -1,12 +1,13 @@
 #include "comm/telephone/components/HandedCallDialog.h"
 
 #include "comm/telephone/components/DialingDialogs.h"
+#include "drivers/Programs.h"
 #include "engine/OXEntry.h"
 #include "ui/Controls.h"
 #include "ui/MessageBoxes.h"
 
-#include <QDesktopServices>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -43,20 +44,33 @@ void HandedCallDialog::showEvent(QShowEvent* event)
         QTimer::singleShot(0, this, &HandedCallDialog::HandOver);
 }
 
-/// The desktop's program rings the number; this dialog stays while the user takes up the call.
+/// The desktop's program rings the number; this dialog stays while the user takes up the call. The desktop's opener
+/// may stay until that program ends, so the call counts as handed over until the opener says that it found none.
 void HandedCallDialog::HandOver()
 {
-    if (!m_address.isValid() || !QDesktopServices::openUrl(m_address)) {
-        ErrorBeep();
-        m_status->setText(QString("No program of this desktop takes %1: addresses. Set one up for them, or choose "
-                                  "another way of dialling in Setup > Telephone.")
-                              .arg(m_address.scheme()));
+    if (!m_address.isValid()) {
+        ReportNotHanded();
         return;
     }
     m_status->setText(QString("Number Dialed Successfully\n%1 was handed to %2.").arg(m_request.dialString, m_through));
     m_logCall->setEnabled(true);
     Button(QDialogButtonBox::Cancel)->setText("OK");
     m_dialled = true;
+    OpenWithDesktop(QString::fromLatin1(m_address.toEncoded()), [dialog = QPointer(this)](Result) {
+        if (dialog)
+            dialog->ReportNotHanded();
+    });
+}
+
+void HandedCallDialog::ReportNotHanded()
+{
+    ErrorBeep();
+    m_status->setText(QString("No program of this desktop takes %1: addresses. Set one up for them, or choose "
+                              "another way of dialling in Setup > Telephone.")
+                          .arg(m_address.scheme()));
+    m_logCall->setEnabled(false);
+    Button(QDialogButtonBox::Cancel)->setText("Cancel");
+    m_dialled = false;
 }
 
 void HandedCallDialog::reject()

@@ -26,6 +26,7 @@ protected:
 
 private:
     void HandOver();
+    void ReportNotHanded();
     void CmLogCall();
 
     QUrl m_address;
