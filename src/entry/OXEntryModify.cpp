@@ -88,10 +88,12 @@ void OXEntryModify::done(int result)
     if (m_saving || std::exchange(m_ended, true))
         return;
     disconnect(&Shell::Instance(), nullptr, this, nullptr);
-    hide();
     EntryDialogs().Remove(*this);
     m_draft.Entry().Unlock();
     CommitPendingWork();
+    // The views show what was saved, linked or deleted by the time the dialog uncovers them, not a moment later.
+    Changes().Follow();
+    hide();
     OXDialog::done(result);
 }
 

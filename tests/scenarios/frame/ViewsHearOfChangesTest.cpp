@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <functional>
+#include <optional>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::NiceMock;
@@ -43,6 +46,26 @@ private:
     NiceMock<MockView> m_view;
 };
 
+/// Calls back when a widget leaves the screen.
+class WhenHidden : public QObject {
+public:
+    WhenHidden(QWidget& widget, std::function<void()> then)
+        : m_then(std::move(then))
+    {
+        widget.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_then();
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
 using ViewsHearOfChanges = EntryScenario;
 
 TEST_F(ViewsHearOfChanges, OneSaveIsToldOnce)
@@ -55,6 +78,33 @@ TEST_F(ViewsHearOfChanges, OneSaveIsToldOnce)
     Perform(dialog, {"note:Order paper and ink"});
     Save(dialog);
     EXPECT_THAT(view.Ids(), ElementsAre(ElementsAre(task)));
+}
+
+TEST_F(ViewsHearOfChanges, TheViewsShowASavedEntryBeforeItsDialogUncoversThem)
+{
+    OpenView(ViewType::TaskList);
+    const EntryId task = AddEntry(CurrentDatabase(), EntryType::Task, "Order paper");
+    Settle();
+    const ToldView view;
+    struct Case {
+        const char* name;
+        std::function<OXEntryModify&()> open;
+    };
+    const Case cases[] = {
+        {"a changed entry", [task]() -> OXEntryModify& { return Modify(task); }},
+        {"a new entry", []() -> OXEntryModify& { return New(Command::NewTask); }},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        OXEntryModify& dialog = entry.open();
+        Perform(dialog, {"note:Order ink"});
+        const std::size_t toldBefore = view.told.size();
+        std::optional<std::size_t> toldWhenHidden;
+        const WhenHidden hidden(dialog, [&] { toldWhenHidden = view.told.size(); });
+        Save(dialog);
+        EXPECT_EQ(toldWhenHidden, toldBefore + 1);
+        EXPECT_EQ(view.told.size(), toldBefore + 1);
+    }
 }
 
 TEST_F(ViewsHearOfChanges, AMultipleModifyIsToldOnceOfAllItsEntries)
