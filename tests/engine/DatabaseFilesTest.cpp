@@ -191,3 +191,19 @@ TEST_F(DatabaseFilesTest, AReadOnlyDirectoryCanBeReadButNotWritten)
     EXPECT_EQ(WriteLongNote(), Result::ReadOnly);
     EXPECT_EQ(Files("test"), files);
 }
+
+TEST_F(DatabaseFilesTest, AFolderRemovedWhileTheDatabaseIsOpenIsSaidToBeGone)
+{
+    ASSERT_TRUE(QDir().mkpath(TestPath("shared")));
+    TestDatabase shared(DatabaseKind::SingleUser, "shared/team");
+    const EntryId kept = AddEntry(shared, EntryType::Note, "kept");
+    ASSERT_TRUE(QDir(TestPath("shared")).removeRecursively());
+
+    OXEntry entry(shared);
+    entry.InitNew(EntryType::Note);
+    entry.Record().text = "lost";
+    const Result result = entry.Write();
+    EXPECT_EQ(result, Result::FolderGone);
+    EXPECT_THAT(DescribeResult(result).toStdString(), testing::HasSubstr("folder"));
+    EXPECT_EQ(ReadEntry(shared, kept).Record().text, "kept");
+}

@@ -35,6 +35,8 @@ QString DescribeResult(Result result)
         return "The file is damaged.";
     case Result::NewerVersion:
         return "The file was written by a newer version of Kelvane Organizer.";
+    case Result::FolderGone:
+        return "The database's folder is gone: it was removed or moved while the database was open.";
     case Result::Cancelled:
         return "The operation was cancelled.";
     case Result::DatabaseInUse:

@@ -25,6 +25,7 @@ enum class [[nodiscard]] Result{
     ReadOnly = 123,
     Damaged = 124,
     NewerVersion = 125,
+    FolderGone = 126,
 
     Cancelled = 201,
     DatabaseInUse = 202,

@@ -3,7 +3,9 @@
 #include "engine/sql/SqlFunctions.h"
 #include "os/Files.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -32,6 +34,14 @@ int LastSystemError(sqlite3* handle)
     return error;
 }
 
+/// SQLite refuses to write a file that is no longer where it was opened, as if it were read-only.
+Result MovedDatabase(sqlite3* handle)
+{
+    const char* file = sqlite3_db_filename(handle, "main");
+    const bool folderThere = file != nullptr && QFileInfo(QString::fromUtf8(file)).dir().exists();
+    return folderThere ? Result::FileNotFound : Result::FolderGone;
+}
+
 Result ResultFromSqlite(int code, sqlite3* handle)
 {
     constexpr int PrimaryCodeMask = 0xFF;
@@ -47,7 +57,7 @@ Result ResultFromSqlite(int code, sqlite3* handle)
         return Result::DiskFull;
     case SQLITE_PERM:
     case SQLITE_READONLY:
-        return Result::ReadOnly;
+        return code == SQLITE_READONLY_DBMOVED ? MovedDatabase(handle) : Result::ReadOnly;
     case SQLITE_CORRUPT:
         return Result::Damaged;
     case SQLITE_NOTADB:
