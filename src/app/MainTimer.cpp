@@ -1,6 +1,7 @@
 #include "app/MainTimer.h"
 
 #include "app/alarms/AlarmClock.h"
+#include "database/maintenance/OXRebuildDBDlg.h"
 #include "engine/KVDBListener.h"
 #include "engine/OXDatabase.h"
 #include "engine/notices/NoticeBoard.h"
@@ -74,6 +75,9 @@ void MainTimer::RunHousekeeping()
     if (QApplication::activeModalWidget())
         return;
     // The engine purges old entries once a day, and otherwise only looks whether others changed the stored tables.
-    if (const Result result = m_database.Idle(); result != Result::Busy)
+    const Result result = m_database.Idle();
+    if (result == Result::Damaged)
+        static_cast<void>(OfferRebuild(m_database.Path()));
+    else if (result != Result::Busy)
         ReportError(result, "Old entries could not be purged.");
 }

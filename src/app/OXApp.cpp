@@ -9,6 +9,7 @@
 #include "app/startup/StartupDialogs.h"
 #include "database/DbOpnDlg.h"
 #include "database/KVLastPath.h"
+#include "database/maintenance/OXRebuildDBDlg.h"
 #include "os/Installation.h"
 #include "os/Messages.h"
 #include "shell/splash/OXSplash.h"
@@ -102,8 +103,11 @@ bool OXApp::InitInstance()
 
 bool OXApp::OpenStartupDatabase()
 {
-    if (!m_commandLine.databasePath.isEmpty() && TryToOpen(m_commandLine.databasePath, m_userName) == Result::Ok)
-        return true;
+    if (!m_commandLine.databasePath.isEmpty()) {
+        const Result result = TryToOpen(m_commandLine.databasePath, m_userName);
+        if (result == Result::Ok || Explain(result, m_commandLine.databasePath) == Result::Ok)
+            return true;
+    }
     if (IsPopupMode())
         return true;
     return OpenRecentDatabase() != Result::LoginRefused && RequireDatabase();
@@ -136,9 +140,22 @@ Result OXApp::OpenDatabase(const QString& path)
 {
     CloseDatabase();
     const Result result = TryToOpen(path, QString(m_userName));
-    if (!FailsQuietly(result))
-        ReportError(result, "Opening database " + path);
-    return result;
+    if (result == Result::Ok || FailsQuietly(result))
+        return result;
+    return Explain(result, path) == Result::Ok ? Result::Ok : result;
+}
+
+Result OXApp::Explain(Result failure, const QString& path)
+{
+    if (failure == Result::LoginRefused)
+        return failure;
+    if (failure == Result::Damaged) {
+        const Result offered = OfferRebuild(path);
+        if (offered != Result::Damaged)
+            return offered;
+    }
+    ReportError(failure, "Opening database " + path);
+    return failure;
 }
 
 void OXApp::CloseDatabase()

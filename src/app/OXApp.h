@@ -48,6 +48,8 @@ private:
     bool OpenStartupDatabase();
     Result OpenRecentDatabase();
     Result TryToOpen(const QString& path, const QString& userName);
+    /// Tells why the database did not open, or offers to rebuild a damaged one: Result::Ok when it is open after all.
+    Result Explain(Result failure, const QString& path);
     void RunOutsideCommand(int number);
     bool CanClose();
 

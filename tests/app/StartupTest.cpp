@@ -1,14 +1,17 @@
 #include "app/SingleInstance.h"
 #include "database/KVLastPath.h"
 #include "engine/settings/OXInitFile.h"
+#include "engine/sql/SqlConnection.h"
 #include "os/Clock.h"
 #include "os/Files.h"
 #include "os/Installation.h"
 #include "os/Paths.h"
 #include "os/ProfileFile.h"
+#include "support/StoredEntries.h"
 #include "support/app/AppTest.h"
 #include "ui/OXStatusBar.h"
 
+#include <QMessageBox>
 #include <QTest>
 
 namespace {
@@ -101,14 +104,92 @@ TEST_F(StartupTest, PassesOverARecentDatabaseThatDoesNotOpen)
     ASSERT_OK(KVLastPath().AddRecent(damaged, {}));
     ASSERT_OK(WriteFile(damaged + DatabaseFiles::MainExtension, "This is no database."));
 
+    script.ExpectMessage("The file or folder does not exist.");
     ASSERT_TRUE(Start({"-xmissing"}));
     EXPECT_EQ(CurrentDatabase().Name(), "sound");
+}
+
+TEST_F(StartupTest, ADatabaseNamedOnTheCommandLineThatDoesNotOpenIsNamedWithTheReason)
+{
+    const QString sound = CreateDatabase("sound");
+    const QByteArray content = *ReadFile(sound + DatabaseFiles::MainExtension);
+    constexpr int VersionOffset = 60;
+    const struct {
+        QString name;
+        std::optional<QByteArray> content;
+        QString reason;
+    } cases[] = {
+        {"missing", std::nullopt, "The file or folder does not exist."},
+        {"newer", QByteArray(content).replace(VersionOffset + 2, 2, "\x01\x01"), "written by a newer version"},
+        {"letter", QByteArray("A letter to the editor.").repeated(99), "is not a Kelvane Organizer database"},
+    };
+    for (const auto& [name, bytes, reason] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = Paths::FilesDirectory() + '/' + name;
+        if (bytes) {
+            CreateDatabase(name);
+            ASSERT_OK(WriteFile(path + DatabaseFiles::MainExtension, *bytes));
+        }
+        script.ExpectMessageBox(reason, [&](QMessageBox& box) {
+            EXPECT_TRUE(box.text().contains(path)) << box.text().toStdString();
+            box.accept();
+        });
+        script.ExpectDialog("No Databases Found", [](QDialog& dialog) { dialog.reject(); });
+        EXPECT_FALSE(Start({"-x" + path}));
+    }
+}
+
+TEST_F(StartupTest, ADatabaseWithoutOneOfItsTablesIsOfferedARebuildWhenItOpens)
+{
+    const QString path = CreateDatabase("team");
+    {
+        TestDatabase team(path, "Supervisor");
+        AddEntry(team, EntryType::Note, "Kept");
+        team.Close();
+        SqlConnection sql;
+        ASSERT_OK(sql.Open(path + DatabaseFiles::MainExtension));
+        ASSERT_OK(sql.ExecuteScript("DROP TABLE notices"));
+    }
+    script.ExpectMessage("Database " + path + " is damaged", Answer::Yes);
+    script.ExpectDialog("Database Rebuild", [this](QDialog& dialog) {
+        Type(dialog, "backup", "before");
+        script.ExpectMessage("Database successfully rebuilt.");
+        Click(dialog, "ok");
+    });
+    ASSERT_TRUE(Start({"-x" + path}));
+    EXPECT_EQ(CurrentDatabase().Path(), path);
+    EXPECT_EQ(StoredTexts(CurrentDatabase()), QStringList("Kept"));
+}
+
+TEST_F(StartupTest, APageThatTheOpenDoesNotMeetIsFoundAtTheFirstTickAndOfferedARebuild)
+{
+    constexpr int PageSize = 4096;
+    const QString path = CreateDatabase("team");
+    const QString file = path + DatabaseFiles::MainExtension;
+    const QByteArray sound = *ReadFile(file);
+    // The first page after the header whose damage still lets the database open.
+    qsizetype damaged = PageSize;
+    for (; damaged < sound.size(); damaged += PageSize) {
+        ASSERT_OK(WriteFile(file, QByteArray(sound).replace(damaged, PageSize, QByteArray(PageSize, '\xEE'))));
+        RecordingListener listener;
+        if (OXDatabase(listener).Open(path) == Result::Ok)
+            break;
+    }
+    ASSERT_LT(damaged, sound.size());
+
+    ASSERT_TRUE(Start({"-x" + path}));
+    script.ExpectMessage("Database " + path + " is damaged", Answer::No);
+    PassTime(std::chrono::milliseconds(500));
+    // Told once, the user goes on working with what can still be read.
+    EXPECT_EQ(CurrentDatabase().Path(), path);
+    PassTime(std::chrono::milliseconds(500));
 }
 
 TEST_F(StartupTest, TriesOnlyTheRecentDatabasesOfTheUserNamed)
 {
     ASSERT_OK(KVLastPath().AddRecent(CreateDatabase("anns"), "Ann"));
     ASSERT_OK(KVLastPath().AddRecent(CreateDatabase("bobs"), "Bob"));
+    script.ExpectMessage("The file or folder does not exist.");
     ASSERT_TRUE(Start({"-xmissing", "ann"}));
     EXPECT_EQ(CurrentDatabase().Name(), "anns");
 }

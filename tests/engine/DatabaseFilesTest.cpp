@@ -141,6 +141,41 @@ TEST_F(DatabaseFilesTest, DamageToAnyOnePageNeverCrashesOrPassesUnnoticed)
     }
 }
 
+TEST_F(DatabaseFilesTest, DamageThatTheOpenDoesNotMeetIsFoundOnceTheProgramIsIdle)
+{
+    constexpr int PageSize = 4096;
+    db.Close();
+    const QByteArray sound = *ReadFile(MainFile());
+    int opened = 0;
+    for (qsizetype page = PageSize; page < sound.size(); page += PageSize) {
+        ASSERT_OK(WriteFile(MainFile(), QByteArray(sound).replace(page, PageSize, QByteArray(PageSize, '\xEE'))));
+        if (db.Open(db.Path()) != Result::Ok)
+            continue;
+        ++opened;
+        EXPECT_EQ(db.Idle(), Result::Damaged) << page;
+        // Once is enough: the user has been told.
+        EXPECT_EQ(db.Idle(), Result::Ok) << page;
+        db.Close();
+    }
+    EXPECT_GT(opened, 0);
+
+    ASSERT_OK(WriteFile(MainFile(), sound));
+    ASSERT_OK(db.Open(db.Path()));
+    EXPECT_OK(db.Idle());
+}
+
+TEST_F(DatabaseFilesTest, AFileOfThisVersionWithoutOneOfItsTablesIsDamaged)
+{
+    db.Close();
+    {
+        SqlConnection sql;
+        ASSERT_OK(sql.Open(MainFile()));
+        ASSERT_OK(sql.ExecuteScript("DROP TABLE notices"));
+    }
+    EXPECT_EQ(db.Open(db.Path()), Result::Damaged);
+    EXPECT_FALSE(db.IsOpen());
+}
+
 TEST_F(DatabaseFilesTest, AFullDiskRefusesTheWriteAndHarmsNothing)
 {
     const qint64 stamp = db.ChangeStamp();

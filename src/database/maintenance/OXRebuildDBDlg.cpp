@@ -7,6 +7,7 @@
 #include "engine/maintenance/KVDBRebuilder.h"
 #include "engine/maintenance/SeriesDates.h"
 #include "os/Files.h"
+#include "os/Messages.h"
 #include "shell/EntryDialogList.h"
 #include "shell/Services.h"
 #include "shell/Shell.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -155,6 +157,33 @@ void RebuildEntireDatabase()
         return;
     }
     before.Reopen();
+}
+
+Result OfferRebuild(const QString& path)
+{
+    // A rebuilt database that still does not open is reported, not offered again.
+    static bool offering = false;
+    if (offering)
+        return Result::Damaged;
+    const QString question =
+        "Database %1 is damaged: some of it cannot be read.\n\nWould you like to rebuild it now? The rebuild keeps "
+        "whatever can still be read, and the old files stay whole under a backup name that you choose.";
+    if (!AskYesNo(question.arg(QDir::toNativeSeparators(path))) || !CheckUnsavedEntryDialogs("rebuilding database"))
+        return Result::Cancelled;
+    offering = true;
+    const auto done = qScopeGuard([] { offering = false; });
+
+    const OpenViews before;
+    DatabaseHost& host = *DatabaseHost::Get();
+    if (CurrentDatabase().IsOpen() && !CloseViewsForDatabaseChange())
+        return Result::Cancelled;
+    host.CloseDatabase();
+    OXRebuildDBDlg dialog(path, MainWindow());
+    const bool rebuilt = dialog.Execute();
+    // Without the rebuild, a database that still opens is there to work with as before.
+    KV_TRY(host.OpenDatabase(path));
+    before.Reopen();
+    return rebuilt ? Result::Ok : Result::Cancelled;
 }
 
 OXRebuildCycDlg::OXRebuildCycDlg(QWidget* parent)

@@ -1,6 +1,7 @@
 // File > Rebuild: a repaired copy of a whole database, or the dates of its recurring and multi-day entries made anew.
 #pragma once
 
+#include "os/Result.h"
 #include "ui/OXDialog.h"
 
 class KVThermometerFeedback;
@@ -42,4 +43,8 @@ private:
 
 /// The commands, with everything around the dialogs: the views close, and the database closes and opens again.
 void RebuildEntireDatabase();
+/// Says that the database at `path` is damaged, and rebuilds it when the user wishes: Result::Ok when it is open
+/// again, rebuilt; Cancelled when the user would not. A database that is open closes for the rebuild. Damaged when
+/// asked again while the first offer runs, which the caller reports as it would any other failure.
+Result OfferRebuild(const QString& path);
 void RebuildRecurringEntries();

@@ -71,6 +71,7 @@ Result OXDatabase::Open(const QString& path, const QString& userName)
         return result;
     }
     m_purgedOnDay = 0;
+    m_pagesChecked = false;
     m_listener.NotifyUi(Name());
     AnnounceUser();
     return Result::Ok;
@@ -95,6 +96,7 @@ Result OXDatabase::Connect(const QString& path)
     AddCoveringIndexes(*m_sql);
     KV_TRY(m_logons->Open(path));
     BringUpToDate();
+    KV_TRY(CheckTables(*m_sql));
     KV_TRY(m_logons->LogOn());
     m_path = QFileInfo(path).absoluteFilePath();
     DatabaseFiles::RemoveAbandonedWork(file.absolutePath());

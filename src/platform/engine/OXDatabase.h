@@ -63,7 +63,8 @@ public:
     Result DeleteDatabase();
     /// Writes a consistent copy of the main file, which may not be read directly while it is in use.
     Result WriteSnapshot(const QString& fileName);
-    /// Housekeeping for when the program has nothing to do: once a day it purges old entries.
+    /// Housekeeping for when the program has nothing to do: once a day it purges old entries. The first time after
+    /// an open it reads the whole file, and gives Result::Damaged for a page that cannot be read.
     Result Idle();
 
     bool IsOpen() const;
@@ -143,4 +144,5 @@ private:
     std::unique_ptr<KVWhoCatMgr> m_whoCat;
     std::unique_ptr<StoredTables> m_tables;
     int m_purgedOnDay = 0;
+    bool m_pagesChecked = false;
 };

@@ -31,6 +31,28 @@ bool IsSchemaCurrent(SqlConnection& sql)
     return version.Status() == Result::Ok && *version == SchemaVersion;
 }
 
+Fallible<QStringList> TableNames(SqlConnection& sql)
+{
+    QStringList names;
+    SqlStatement tables = sql.Query("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    while (tables.Next())
+        names << tables.Text(0);
+    KV_TRY(tables.Status());
+    return names;
+}
+
+/// The tables that a new file has, as the scripts make them.
+const QStringList& ExpectedTables()
+{
+    static const QStringList expected = [] {
+        SqlConnection scratch;
+        if (scratch.Open(":memory:") != Result::Ok || CreateSchema(scratch) != Result::Ok)
+            return QStringList();
+        return TableNames(scratch).ValueOr({});
+    }();
+    return expected;
+}
+
 } // namespace
 
 Result CreateSchema(SqlConnection& sql)
@@ -77,4 +99,25 @@ Result UpgradeSchema(SqlConnection& sql)
     static_cast<void>(UpgradeFirstChangeLog(sql)); // The transaction remembers a failure.
     SetVersion(transaction, SchemaVersion);
     return transaction.Commit();
+}
+
+Result CheckTables(SqlConnection& sql)
+{
+    if (!IsSchemaCurrent(sql))
+        return Result::Ok;
+    const Fallible<QStringList> present = TableNames(sql);
+    KV_TRY(present.Status());
+    for (const QString& table : ExpectedTables()) {
+        if (!present->contains(table))
+            return Result::Damaged;
+    }
+    return Result::Ok;
+}
+
+Result CheckPages(SqlConnection& sql)
+{
+    SqlStatement check = sql.Query("PRAGMA quick_check(1)");
+    const bool sound = check.Next() && check.Text(0) == "ok";
+    KV_TRY(check.Status());
+    return sound ? Result::Ok : Result::Damaged;
 }

@@ -15,3 +15,9 @@ Result CheckSchema(SqlConnection& sql);
 /// never half of both. The program reads and writes a file of either version alike, but while another program of an
 /// earlier release may have it open, it must stay as it is: the caller upgrades only with the file to itself.
 Result UpgradeSchema(SqlConnection& sql);
+
+/// Damaged when a file of this version lacks one of its tables, which an earlier version may not have had yet.
+Result CheckTables(SqlConnection& sql);
+
+/// Damaged when a page of the file cannot be read as what it should be. Reads the whole file, so it takes a moment.
+Result CheckPages(SqlConnection& sql);
