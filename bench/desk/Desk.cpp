@@ -58,6 +58,9 @@ bool StartAnswerer::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Show)
         return false;
     if (auto* login = qobject_cast<OXUserPasswordDialog*>(watched)) {
+        // Every login after the first gives the password that the first chose.
+        if (auto* password = login->findChild<QLineEdit*>("password"))
+            password->setText(ChosenPassword);
         QTimer::singleShot(0, login, &QDialog::accept);
     } else if (auto* first = qobject_cast<FirstPasswordDialog*>(watched)) {
         // The sample's supervisor has no password yet, so the first login chooses one, as a user's would.
