@@ -244,6 +244,16 @@ TEST_F(Rebuild, LeavesWhatARunningRebuildHoldsAndWhatAnotherUserLeft)
     db.Close();
     EXPECT_EQ(QDir(TestPath("")).entryList({"*0pen3d"}, QDir::Dirs | QDir::Hidden), QStringList());
 
+    // A folder that the user named like a run's, with something in it, holds the user's files and not a run's lock.
+    const QString usersOwn = TestPath("rebuild-backup");
+    ASSERT_TRUE(QDir().mkpath(usersOwn));
+    ASSERT_OK(WriteFile(usersOwn + "/test.efl", "the user's copy"));
+    ASSERT_OK(db.Open(db.Path()));
+    db.Close();
+    ASSERT_OK(DatabaseFiles::Remove(backup));
+    ASSERT_OK(RunRebuild());
+    EXPECT_EQ(ReadFile(usersOwn + "/test.efl").ValueOr({}), "the user's copy");
+
     // A note in a folder of someone else's does not make the program remove the files that it names.
     constexpr uid_t Nobody = 65534;
     if (geteuid() != 0)
@@ -251,6 +261,8 @@ TEST_F(Rebuild, LeavesWhatARunningRebuildHoldsAndWhatAnotherUserLeft)
     const QString planted = TestPath(".rebuild-pl4nt3");
     ASSERT_TRUE(QDir().mkpath(planted));
     ASSERT_OK(WriteFile(planted + "/" + DatabaseFiles::PendingBackupNote, "old"));
+    // The lock that a run leaves behind when it is killed.
+    ASSERT_OK(WriteFile(planted + "/.held", {}));
     ASSERT_EQ(::chown(QFile::encodeName(planted).constData(), Nobody, Nobody), 0);
     ASSERT_OK(db.Open(db.Path()));
     db.Close();

@@ -36,17 +36,24 @@ int OpenLock(const QString& path, int flags)
     return ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 
-/// Whether nobody holds the file: the run that made it is over. The lock is let go at once.
-bool IsAbandoned(const QString& lockPath)
+enum class Holder { Nobody, Somebody, Missing };
+
+/// Whether a run holds the file. The lock is let go at once.
+Holder HolderOf(const QString& lockPath)
 {
     // For writing, since network mounts that lock by byte ranges lock only such a file exclusively.
     const int descriptor = OpenLock(lockPath, O_RDWR);
-    // A folder without its lock was made by a run killed before it could take one, or by an earlier release.
     if (descriptor < 0)
-        return errno == ENOENT;
-    const bool abandoned = TakeLock(descriptor);
+        return errno == ENOENT ? Holder::Missing : Holder::Somebody;
+    const bool free = TakeLock(descriptor);
     ::close(descriptor);
-    return abandoned;
+    return free ? Holder::Nobody : Holder::Somebody;
+}
+
+/// Whether nobody holds the file: the run that made it is over.
+bool IsAbandoned(const QString& lockPath)
+{
+    return HolderOf(lockPath) != Holder::Somebody;
 }
 
 /// The names that the pattern stands for, in the pattern's folder. The folder's listing is narrowed by a wildcard in
@@ -119,7 +126,14 @@ void ScratchFolder::RemoveAbandoned(const QString& pattern,
 {
     for (const QFileInfo& folder : Matching(pattern, QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString path = folder.absoluteFilePath();
-        if (FoldersHeldHere().contains(path) || !IsAbandoned(QDir(path).filePath(LockName)))
+        if (FoldersHeldHere().contains(path))
+            continue;
+        const Holder holder = HolderOf(QDir(path).filePath(LockName));
+        // A folder without the lock may be one that the user named so, and only an empty one is surely a run's that
+        // was killed before it could take its lock.
+        if (holder == Holder::Missing)
+            static_cast<void>(QDir().rmdir(path));
+        if (holder != Holder::Nobody)
             continue;
         if (beforeRemoving)
             beforeRemoving(path);

@@ -27,7 +27,7 @@ public:
     QString FilePath(const QString& name) const;
 
     /// Removes the folders of the pattern that no run holds, with all that they contain, each after `beforeRemoving`
-    /// has seen it.
+    /// has seen it. A folder without the lock of a run is someone else's, and goes only when it is empty.
     static void RemoveAbandoned(const QString& pattern,
                                 const std::function<void(const QString& folder)>& beforeRemoving = {});
 
