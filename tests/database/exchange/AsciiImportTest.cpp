@@ -41,6 +41,8 @@ TEST(DelimitedTextTest, GuessesTheDelimiterAndSplitsWhatOtherProgramsWrite)
                     "a\0\x1A\0q\0",
                     8),
          {{"a"}}},
+        // Far from the end, that byte ends nothing: this binary file holds one before its first zero byte.
+        {"%PDF-1.4\n1 0 obj\nstream\n\x1A\x93" + QByteArray("\x7F\0", 2).repeated(300), {}},
         {"\xEF\xBB\xBF\r\r\n\n", {}},
         {"a\rb,\"c\rd\"\r", {{"a"}, {"b", "c\rd"}}},
         {"\"a\",\"b\nc,d\n", {{"damaged"}}},

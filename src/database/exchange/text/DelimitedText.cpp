@@ -21,11 +21,20 @@ std::optional<QStringConverter::Encoding> WideEncoding(QByteArrayView bytes)
     return std::nullopt;
 }
 
-/// DOS ended a text with this byte, and what an old file holds after it, often the rest of its last block, is no text.
+/// DOS ended a text with this byte, and what an old file holds after it, the rest of its last block, is no text.
+/// Further from the end the byte ends nothing: a binary file may hold one before its first zero byte, and all of the
+/// file is then looked at.
+constexpr qsizetype LastBlockSize = 512;
+
+bool EndsTheFile(qsizetype bytesFromEnd)
+{
+    return bytesFromEnd <= LastBlockSize;
+}
+
 qsizetype EndOfText(QByteArrayView bytes)
 {
     const qsizetype end = bytes.indexOf(DosEndOfFile);
-    return end < 0 ? bytes.size() : end;
+    return end < 0 || !EndsTheFile(bytes.size() - end) ? bytes.size() : end;
 }
 
 bool IsLineEnd(QChar character)
@@ -45,7 +54,7 @@ QString DecodeTextFile(const QByteArray& bytes)
         text = decoder.decode(content);
         if (decoder.hasError() || content.size() % 2 != 0)
             return {};
-        if (const qsizetype end = text.indexOf(QChar(DosEndOfFile)); end >= 0)
+        if (const qsizetype end = text.indexOf(QChar(DosEndOfFile)); end >= 0 && EndsTheFile(2 * (text.size() - end)))
             text.truncate(end);
     } else {
         const QByteArrayView content = QByteArrayView(bytes).first(EndOfText(bytes));
