@@ -1,6 +1,7 @@
 #include "engine/query/CollectedRows.h"
 
 #include "engine/OXDatabase.h"
+#include "engine/record/OXEntrySet.h"
 #include "engine/sql/Transaction.h"
 
 #include <map>
@@ -204,6 +205,9 @@ Result CollectedRows::ReadPeriod(const ListReader& reader)
         std::sort(m_seriesRows.begin(), m_seriesRows.end());
         // The largest id stands for the number of entries, which counting would take a pass to find.
         m_guess = static_cast<int>(m_database->Sql().QueryNumber("SELECT max(id) FROM entries").value_or(0));
+        // A search has found no more than its answer holds.
+        if (const OXEntrySet* found = m_terms->filter.Candidates())
+            m_guess = std::min(m_guess, found->Count());
         m_keys.Reserve(m_guess);
         KV_TRY(CountOn(reader, m_countingStep));
         NoteChange();
