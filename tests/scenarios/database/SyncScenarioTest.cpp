@@ -1,12 +1,14 @@
 #include "os/Files.h"
 #include "os/Paths.h"
 #include "support/StoredEntries.h"
+#include "support/ToldView.h"
 #include "support/app/AppTest.h"
 
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -52,8 +54,11 @@ TEST_F(SyncScenario, ShowsAChangeInBothSideBySideAndKeepsWhatTheUserChose)
         EditEntry(remote, m_note, [](EntryRecord& record) { record.text = "Agenda, remote"; });
     }
     Settle();
-    const QSignalSpy told(&Changes(), &ChangeFeed::Told);
-    RunSync("remote", [](QDialog& dialog) {
+    // Choosing the other database closes the views, so this one joins them once they are closed, and stays beside
+    // those that open again at the end.
+    std::optional<ToldView> view;
+    RunSync("remote", [&view](QDialog& dialog) {
+        view.emplace();
         SavePicture(dialog, "synchronize");
         EXPECT_EQ(TextOf(dialog, "summary"), "1 records need to be synchronized.\n1 records are changed in both "
                                              "databases and need to be reconciled. Press PROCEED.");
@@ -65,9 +70,10 @@ TEST_F(SyncScenario, ShowsAChangeInBothSideBySideAndKeepsWhatTheUserChose)
         Click(dialog, "proceed");
     });
     EXPECT_EQ(ActiveViewType(), ViewType::Notebook);
-    // The views that it closed and opened again hear of all it wrote once.
+    // The views hear of all it wrote once.
     Settle();
-    EXPECT_EQ(told.count(), 1);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->told.size(), 1u);
     QStringList texts = StoredTexts(CurrentDatabase());
     texts.sort();
     EXPECT_EQ(texts, (QStringList{"Agenda, remote", "Book the room", "Only here"}));

@@ -1,7 +1,7 @@
 #include "controls/editor/OXTextEditor.h"
 #include "scenarios/entry/EntryScenario.h"
 #include "scenarios/exchange/ExchangeScenario.h"
-#include "support/MockView.h"
+#include "support/ToldView.h"
 #include "support/app/ListTest.h"
 #include "viewkit/ViewTextArea.h"
 
@@ -13,38 +13,8 @@
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::NiceMock;
 
 namespace {
-
-/// A view beside the real ones that keeps what it is told. The real views are opened before it, so that they lead
-/// the list of views.
-class ToldView {
-public:
-    ToldView()
-    {
-        ON_CALL(m_view, Window()).WillByDefault(testing::ReturnRef(m_window));
-        ON_CALL(m_view, OnEntryChanged).WillByDefault([this](const ChangedEntries& changes) {
-            told.push_back(changes);
-        });
-        Views().Add(m_view);
-    }
-
-    /// The ids of each telling.
-    std::vector<std::vector<EntryId>> Ids() const
-    {
-        std::vector<std::vector<EntryId>> ids;
-        for (const ChangedEntries& changes : told)
-            ids.push_back(changes.ids);
-        return ids;
-    }
-
-    std::vector<ChangedEntries> told;
-
-private:
-    QWidget m_window;
-    NiceMock<MockView> m_view;
-};
 
 /// Calls back when a widget leaves the screen.
 class WhenHidden : public QObject {
