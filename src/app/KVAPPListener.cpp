@@ -30,9 +30,9 @@ void KVAPPListener::SetUserName(const QString& name, const QString& workingAs)
     m_application.SetUserName(name, workingAs);
 }
 
-void KVAPPListener::NotifyNewMessage(bool waiting, EntryId message)
+void KVAPPListener::NotifyNewMessage(bool waiting, EntryId)
 {
-    m_application.Frame().NotifyNewMessage(waiting, message);
+    m_application.Frame().NotifyNewMessage(waiting);
 }
 
 void KVAPPListener::ReportDateTime(PackedDateTime alarmTime)

@@ -146,12 +146,9 @@ void KVFrame::ShowClock()
     m_statusBar->Tick(FormatDate(now, DateStyle::WithWeekday) + "  " + FormatTimeOfDay(now.Minute()));
 }
 
-void KVFrame::NotifyNewMessage(bool waiting, EntryId message)
+void KVFrame::NotifyNewMessage(bool waiting)
 {
     m_statusBar->SetIndicator(waiting);
-    View* view = Views().FirstOfType(ViewType::Messages);
-    if (message != NoEntry && view && view->Mode() == Command::ShowIncomingMessages)
-        view->UpdateIfDirty(true);
 }
 
 void KVFrame::DisableForOtherProgram()

@@ -28,7 +28,9 @@ public:
     OXMainRibbon& Ribbon() const { return *m_ribbon; }
     OXHelpBalloon& Balloons() const { return *m_balloons; }
 
-    void NotifyNewMessage(bool waiting, EntryId message);
+    /// Lights or darkens the status bar's indicator. The in-basket shows a new message when the views hear of it, at
+    /// the same tick that delivers its notice.
+    void NotifyNewMessage(bool waiting);
 
     /// Another program may lock the window while entry dialogs are open. The calls nest.
     void DisableForOtherProgram();

@@ -1,4 +1,7 @@
+#include "engine/query/KVViewQuery.h"
+#include "shell/Services.h"
 #include "shell/Shell.h"
+#include "support/MockView.h"
 #include "support/TestUsers.h"
 #include "support/app/ListTest.h"
 #include "ui/OXStatusBar.h"
@@ -103,6 +106,27 @@ TEST_F(MessagesTest, AnotherUsersMessageShowsWithinASecondAndAnUrgentOneRingsAtO
     send("Fire drill", true);
     PassTime(1s);
     EXPECT_TRUE(script.IsFinished());
+}
+
+TEST_F(MessagesTest, AnotherUsersMessageIsReadIntoTheInBasketOnce)
+{
+    ASSERT_TRUE(ViewHost::Require().CloseAllViews());
+    testing::NiceMock<MockView> inBasket;
+    QWidget window;
+    KVViewQuery query(CurrentDatabase());
+    ON_CALL(inBasket, Window()).WillByDefault(testing::ReturnRef(window));
+    ON_CALL(inBasket, Query()).WillByDefault(testing::ReturnRef(query));
+    ON_CALL(inBasket, GetViewType()).WillByDefault(testing::Return(ViewType::Messages));
+    ON_CALL(inBasket, Mode()).WillByDefault(testing::Return(Command::ShowIncomingMessages));
+    Views().Add(inBasket);
+    std::vector<EntryId> told;
+    ON_CALL(inBasket, OnEntryChanged).WillByDefault([&told](const ChangedEntries& changes) {
+        told.insert(told.end(), changes.ids.begin(), changes.ids.end());
+    });
+    EXPECT_CALL(inBasket, UpdateIfDirty).Times(1);
+    const EntryId message = Receive();
+    EXPECT_THAT(told, ElementsAre(message));
+    EXPECT_TRUE(Find<QLabel>(Frame().StatusBar(), "newMessages").isVisibleTo(&Frame()));
 }
 
 TEST_F(MessagesTest, AReplyOpensANewMessage)
