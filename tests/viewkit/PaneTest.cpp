@@ -376,14 +376,16 @@ TEST(Pane, ContextMenuSuitsTheSelection)
     TestDatabase database;
     AddAddress(database, "Ann", "Lee");
     AddAddress(database, "Bo", "Ray");
-    PaneFixture view(database, ViewType::AddressList, CollectorKind::AddressesByName);
-
-    view.ClickItem(0);
-    EXPECT_EQ(ContextMenuItems(view),
-              "Modify, Delete, Finish, Duplicate, Change Type, Export, Dial, Copy to Clipboard, Phone Dialer, "
-              "Send External Email, Launch Web Browser, Calendar, Print Envelopes, Print Labels");
-    view.ClickItem(1, Qt::ControlModifier);
-    EXPECT_EQ(ContextMenuItems(view), "Modify, Delete, Finish, Export, Calendar, Print Envelopes, Print Labels");
+    {
+        // One fixture at a time: each stands for the running program.
+        PaneFixture view(database, ViewType::AddressList, CollectorKind::AddressesByName);
+        view.ClickItem(0);
+        EXPECT_EQ(ContextMenuItems(view),
+                  "Modify, Delete, Finish, Duplicate, Change Type, Export, Dial, Copy to Clipboard, Phone Dialer, "
+                  "Send External Email, Launch Web Browser, Calendar, Print Envelopes, Print Labels");
+        view.ClickItem(1, Qt::ControlModifier);
+        EXPECT_EQ(ContextMenuItems(view), "Modify, Delete, Finish, Export, Calendar, Print Envelopes, Print Labels");
+    }
 
     // Without an address there is no one to dial, mail or print on an envelope.
     AddTasks(database, 1);

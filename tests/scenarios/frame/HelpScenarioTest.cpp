@@ -69,11 +69,12 @@ TEST_F(HelpInWindows, TheTextOfAnEntryAndItsGrowButtonEachOpenTheirOwnTopic)
 TEST_F(HelpInWindows, AMenuItemOpensTheTopicOfItsCommandAndAnItemWithoutOneThatOfItsMenu)
 {
     OpenView(ViewType::DailyPlanner);
-    const auto headingAfterF1 = [](MenuId id, QAction* item) {
+    // The item is picked once the menu is open, as a menu may make its items anew as it opens.
+    const auto headingAfterF1 = [](MenuId id, const auto& pickItem) {
         QMenu& menu = *Menus().Menu(id);
         menu.popup({});
         QApplication::processEvents();
-        menu.setActiveAction(item);
+        menu.setActiveAction(pickItem(menu));
         QTest::keyClick(&menu, Qt::Key_F1);
         menu.close();
         return CloseHelpAndTakeHeading();
@@ -92,18 +93,20 @@ TEST_F(HelpInWindows, AMenuItemOpensTheTopicOfItsCommandAndAnItemWithoutOneThatO
         {MenuId::Setup, Command::SetupCategories, "Setting Up Assignees and Categories"},
     };
     ASSERT_TRUE(Commands().Action(Command::Find)->text().contains("Date"));
-    for (const auto& test : cases)
-        EXPECT_EQ(headingAfterF1(test.menu, Commands().Action(test.command)), QString(test.heading))
-            << int(test.command);
+    for (const auto& test : cases) {
+        const auto commandItem = [&test](QMenu&) { return Commands().Action(test.command); };
+        EXPECT_EQ(headingAfterF1(test.menu, commandItem), QString(test.heading)) << int(test.command);
+    }
 
     // The item of an open view stands for no command. The menu lists the views as it opens.
-    QMenu& window = *Menus().Menu(MenuId::Window);
-    window.popup({});
-    QApplication::processEvents();
-    QAction* openView = window.actions().constLast();
-    window.close();
-    ASSERT_TRUE(openView->text().contains("Daily Planner")) << qPrintable(openView->text());
-    EXPECT_EQ(headingAfterF1(MenuId::Window, openView), "Window Menu");
+    QString openView;
+    const auto lastItem = [&openView](QMenu& menu) {
+        QAction* item = menu.actions().constLast();
+        openView = item->text();
+        return item;
+    };
+    EXPECT_EQ(headingAfterF1(MenuId::Window, lastItem), "Window Menu");
+    EXPECT_TRUE(openView.contains("Daily Planner")) << qPrintable(openView);
 }
 
 } // namespace
