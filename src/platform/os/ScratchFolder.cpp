@@ -56,6 +56,26 @@ bool IsAbandoned(const QString& lockPath)
     return HolderOf(lockPath) != Holder::Somebody;
 }
 
+/// Removes the folder with all that it holds, and its lock last: a run killed on the way leaves either a folder that
+/// still shows itself as a run's by the lock, or an empty one, and the next run clears either away. A folder that
+/// cannot be emptied keeps its lock, for a later run to try again.
+void RemoveLockLast(const QString& path)
+{
+    const QDir folder(path);
+    bool emptied = true;
+    const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo& entry : folder.entryInfoList(everything)) {
+        if (entry.fileName() == LockName)
+            continue;
+        const QString entryPath = entry.absoluteFilePath();
+        const bool removed =
+            entry.isDir() && !entry.isSymLink() ? QDir(entryPath).removeRecursively() : QFile::remove(entryPath);
+        emptied = emptied && removed;
+    }
+    if (emptied && QFile::remove(folder.filePath(LockName)))
+        static_cast<void>(QDir().rmdir(path));
+}
+
 /// The names that the pattern stands for, in the pattern's folder. The folder's listing is narrowed by a wildcard in
 /// which any of its own special characters stands for itself or another; the names are then compared as they are, so
 /// that a name that the user chose stands for nothing but itself.
@@ -98,9 +118,12 @@ ScratchFolder::ScratchFolder(const QString& pattern)
 
 ScratchFolder::~ScratchFolder()
 {
-    if (m_folder)
+    if (m_folder) {
         FoldersHeldHere().erase(QFileInfo(m_folder->path()).absoluteFilePath());
-    // The folder goes first, so that nobody takes it for abandoned while it is still being removed.
+        // The folder goes while its lock is held, so that nobody takes it for abandoned while it is being removed.
+        m_folder->setAutoRemove(false);
+        RemoveLockLast(m_folder->path());
+    }
     m_folder.reset();
     if (m_lock >= 0)
         ::close(m_lock);
@@ -137,7 +160,7 @@ void ScratchFolder::RemoveAbandoned(const QString& pattern,
             continue;
         if (beforeRemoving)
             beforeRemoving(path);
-        QDir(path).removeRecursively();
+        RemoveLockLast(path);
     }
 }
 
