@@ -3,10 +3,14 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 
+#include <csignal>
 #include <optional>
 
 #include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -107,4 +111,53 @@ TEST(ScratchFolder, AFolderLosesWhatShowsItForARunsOnlyOnceItIsEmpty)
     const QStringList removedLater = leftover.Removed();
     ASSERT_EQ(removedLater.size(), written.size() + 1);
     EXPECT_EQ(removedLater.back(), lock.front());
+}
+
+namespace {
+
+constexpr int Cleaners = 3;
+constexpr int FoldersMade = 5000;
+constexpr qint64 CleanersRunForMs = 20000;
+
+/// Other programs that clear away, again and again, the folders of the pattern that no run holds.
+std::vector<pid_t> StartCleaners(const QString& pattern)
+{
+    std::vector<pid_t> cleaners;
+    for (int i = 0; i < Cleaners; ++i) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            QElapsedTimer running;
+            running.start();
+            while (running.elapsed() < CleanersRunForMs)
+                ScratchFolder::RemoveAbandoned(pattern);
+            ::_exit(0);
+        }
+        cleaners.push_back(pid);
+    }
+    return cleaners;
+}
+
+void StopCleaners(const std::vector<pid_t>& cleaners)
+{
+    for (const pid_t pid : cleaners) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+}
+
+} // namespace
+
+TEST(ScratchFolder, ARunThatClearsAwayLeftoversNeverTakesTheFolderThatAnotherRunIsMaking)
+{
+    const QString pattern = TestPath("work-XXXXXX");
+    const std::vector<pid_t> cleaners = StartCleaners(pattern);
+    int lost = 0;
+    for (int i = 0; i < FoldersMade; ++i) {
+        const ScratchFolder folder(pattern);
+        QFile file(folder.FilePath("copy"));
+        if (!folder.IsValid() || !file.open(QIODevice::WriteOnly))
+            ++lost;
+    }
+    StopCleaners(cleaners);
+    EXPECT_EQ(lost, 0);
 }

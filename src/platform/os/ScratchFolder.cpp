@@ -12,12 +12,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr char LockName[] = ".held";
 constexpr char RandomPart[] = "XXXXXX";
+/// How often a folder is made anew when others' clearing away took the one made before.
+constexpr int MakeAttempts = 8;
 
 /// Where flock is a lock of the process, as on some network mounts, a run would not see its own folders as held.
 std::set<QString>& FoldersHeldHere()
@@ -36,25 +39,43 @@ int OpenLock(const QString& path, int flags)
     return ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 
-enum class Holder { Nobody, Somebody, Missing };
-
-/// Whether a run holds the file. The lock is let go at once.
-Holder HolderOf(const QString& lockPath)
+/// Whether the path still names the file open on the descriptor, which nobody removed in the meantime.
+bool IsNamedBy(int descriptor, const QString& path)
 {
-    // For writing, since network mounts that lock by byte ranges lock only such a file exclusively.
-    const int descriptor = OpenLock(lockPath, O_RDWR);
-    if (descriptor < 0)
-        return errno == ENOENT ? Holder::Missing : Holder::Somebody;
-    const bool free = TakeLock(descriptor);
-    ::close(descriptor);
-    return free ? Holder::Nobody : Holder::Somebody;
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(descriptor, &opened) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-/// Whether nobody holds the file: the run that made it is over.
-bool IsAbandoned(const QString& lockPath)
-{
-    return HolderOf(lockPath) != Holder::Somebody;
-}
+/// The lock of a run that has ended, held by this one until it is let go; -1 while a run holds it or it is missing.
+class AbandonedLock {
+public:
+    explicit AbandonedLock(const QString& lockPath)
+        // For writing, since network mounts that lock by byte ranges lock only such a file exclusively.
+        : m_descriptor(OpenLock(lockPath, O_RDWR))
+        , m_missing(m_descriptor < 0 && errno == ENOENT)
+    {
+        if (m_descriptor >= 0 && !TakeLock(m_descriptor)) {
+            ::close(m_descriptor);
+            m_descriptor = -1;
+        }
+    }
+    ~AbandonedLock()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    AbandonedLock(const AbandonedLock&) = delete;
+    AbandonedLock& operator=(const AbandonedLock&) = delete;
+
+    bool IsHeld() const { return m_descriptor >= 0; }
+    bool IsMissing() const { return m_missing; }
+
+private:
+    int m_descriptor;
+    bool m_missing;
+};
 
 /// Removes the folder with all that it holds, and its lock last: a run killed on the way leaves either a folder that
 /// still shows itself as a run's by the lock, or an empty one, and the next run clears either away. A folder that
@@ -100,20 +121,35 @@ QFileInfoList Matching(const QString& pattern, QDir::Filters filters)
 } // namespace
 
 ScratchFolder::ScratchFolder(const QString& pattern)
-    : m_folder(std::make_unique<QTemporaryDir>(pattern))
 {
-    if (!m_folder->isValid()) {
+    bool madeOrFailed = false;
+    for (int attempt = 0; attempt < MakeAttempts && !madeOrFailed; ++attempt)
+        madeOrFailed = TryToMake(pattern);
+    if (IsValid())
+        FoldersHeldHere().insert(QFileInfo(m_folder->path()).absoluteFilePath());
+}
+
+/// Another run that clears away leftovers may find the new folder in the moment before its lock is taken, take it for
+/// a killed run's and remove it. The folder is then given up, and false says that another one is to be made.
+bool ScratchFolder::TryToMake(const QString& pattern)
+{
+    auto folder = std::make_unique<QTemporaryDir>(pattern);
+    if (!folder->isValid()) {
         m_failure = ResultFromErrno(errno, Result::WriteFailed);
-        m_folder.reset();
-        return;
+        return true;
     }
-    m_lock = OpenLock(m_folder->filePath(LockName), O_RDWR | O_CREAT | O_EXCL);
-    if (!TakeLock(m_lock)) {
+    const QString lockPath = folder->filePath(LockName);
+    const int lock = OpenLock(lockPath, O_RDWR | O_CREAT | O_EXCL);
+    if (!TakeLock(lock) || !IsNamedBy(lock, lockPath)) {
         m_failure = ResultFromErrno(errno, Result::WriteFailed);
-        m_folder.reset();
-        return;
+        if (lock >= 0)
+            ::close(lock);
+        return false;
     }
-    FoldersHeldHere().insert(QFileInfo(m_folder->path()).absoluteFilePath());
+    m_folder = std::move(folder);
+    m_lock = lock;
+    m_failure = Result::Ok;
+    return true;
 }
 
 ScratchFolder::~ScratchFolder()
@@ -151,12 +187,13 @@ void ScratchFolder::RemoveAbandoned(const QString& pattern,
         const QString path = folder.absoluteFilePath();
         if (FoldersHeldHere().contains(path))
             continue;
-        const Holder holder = HolderOf(QDir(path).filePath(LockName));
+        // Held until the folder is gone, so that a run that is making a folder of the same name cannot take it.
+        const AbandonedLock lock(QDir(path).filePath(LockName));
         // A folder without the lock may be one that the user named so, and only an empty one is surely a run's that
         // was killed before it could take its lock.
-        if (holder == Holder::Missing)
+        if (lock.IsMissing())
             static_cast<void>(QDir().rmdir(path));
-        if (holder != Holder::Nobody)
+        if (!lock.IsHeld())
             continue;
         if (beforeRemoving)
             beforeRemoving(path);
@@ -172,7 +209,7 @@ void HoldScratchFile(int descriptor)
 void RemoveAbandonedFiles(const QString& pattern)
 {
     for (const QFileInfo& file : Matching(pattern, QDir::Files)) {
-        if (IsAbandoned(file.absoluteFilePath()))
+        if (const AbandonedLock lock(file.absoluteFilePath()); lock.IsHeld())
             QFile::remove(file.absoluteFilePath());
     }
 }

@@ -32,6 +32,8 @@ public:
                                 const std::function<void(const QString& folder)>& beforeRemoving = {});
 
 private:
+    bool TryToMake(const QString& pattern);
+
     std::unique_ptr<QTemporaryDir> m_folder;
     int m_lock = -1;
     Result m_failure = Result::Ok;
