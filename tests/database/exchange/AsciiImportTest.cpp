@@ -43,6 +43,7 @@ TEST(DelimitedTextTest, GuessesTheDelimiterAndSplitsWhatOtherProgramsWrite)
          {{"a"}}},
         // Far from the end, that byte ends nothing: this binary file holds one before its first zero byte.
         {"%PDF-1.4\n1 0 obj\nstream\n\x1A\x93" + QByteArray("\x7F\0", 2).repeated(300), {}},
+        {"a,b\r\n" + QByteArray(1000, '\x1A'), {{"a", "b"}}},
         {"\xEF\xBB\xBF\r\r\n\n", {}},
         {"a\rb,\"c\rd\"\r", {{"a"}, {"b", "c\rd"}}},
         {"\"a\",\"b\nc,d\n", {{"damaged"}}},

@@ -21,20 +21,32 @@ std::optional<QStringConverter::Encoding> WideEncoding(QByteArrayView bytes)
     return std::nullopt;
 }
 
-/// DOS ended a text with this byte, and what an old file holds after it, the rest of its last block, is no text.
-/// Further from the end the byte ends nothing: a binary file may hold one before its first zero byte, and all of the
-/// file is then looked at.
+/// DOS ended a text with this byte, and what an old file holds after it, the rest of its last block, is no text. A
+/// binary file may hold one before its first zero byte, though, with a long stretch after it that holds zeros: the
+/// byte ends nothing there, and all of the file is looked at.
 constexpr qsizetype LastBlockSize = 512;
 
-bool EndsTheFile(qsizetype bytesFromEnd)
+bool EndsTheText(qsizetype bytesFromEnd, bool zeroFollows)
 {
-    return bytesFromEnd <= LastBlockSize;
+    return bytesFromEnd <= LastBlockSize || !zeroFollows;
 }
 
 qsizetype EndOfText(QByteArrayView bytes)
 {
     const qsizetype end = bytes.indexOf(DosEndOfFile);
-    return end < 0 || !EndsTheFile(bytes.size() - end) ? bytes.size() : end;
+    if (end < 0 || !EndsTheText(bytes.size() - end, bytes.sliced(end).contains('\0')))
+        return bytes.size();
+    return end;
+}
+
+qsizetype EndOfText(QStringView text)
+{
+    constexpr qsizetype BytesPerCharacter = 2;
+    const qsizetype end = text.indexOf(QChar(DosEndOfFile));
+    const qsizetype bytesFromEnd = BytesPerCharacter * (text.size() - end);
+    if (end < 0 || !EndsTheText(bytesFromEnd, text.sliced(end).contains(QChar::Null)))
+        return text.size();
+    return end;
 }
 
 bool IsLineEnd(QChar character)
@@ -54,8 +66,7 @@ QString DecodeTextFile(const QByteArray& bytes)
         text = decoder.decode(content);
         if (decoder.hasError() || content.size() % 2 != 0)
             return {};
-        if (const qsizetype end = text.indexOf(QChar(DosEndOfFile)); end >= 0 && EndsTheFile(2 * (text.size() - end)))
-            text.truncate(end);
+        text.truncate(EndOfText(QStringView(text)));
     } else {
         const QByteArrayView content = QByteArrayView(bytes).first(EndOfText(bytes));
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
