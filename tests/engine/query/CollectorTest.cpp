@@ -356,6 +356,7 @@ TEST_F(Collector, ListsOfAllEntriesReadTheSameWithOrWithoutTheirIndexes)
         {Dated, SeriesSpanIndex, "range_end", "done soon chore@3/19 yesterday again chore@3/20 chore@3/21"},
         {ToDo, PendingIndex, "filing_date", "someday", true, true},
         {Upcoming, AnnouncedIndex, "filing_date", "soon", true, true},
+        {TasksByPriority, TypeIndex, "type", "someday soon chore@3/19 yesterday"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.index.name);

@@ -93,6 +93,13 @@ const ListDefinition& ListDefinition::Of(CollectorKind kind)
     return *found;
 }
 
+bool ListDefinition::IsOfOneType() const
+{
+    // Every condition on a type begins with the test that Is() writes; an OR anywhere may take other types too.
+    constexpr std::string_view typeTest = "type = ";
+    return condition.starts_with(typeTest) && condition.find(" OR ") == std::string::npos;
+}
+
 bool IsSortedByDate(CollectorKind kind)
 {
     const SortOrder& order = ListDefinition::Of(kind).order;

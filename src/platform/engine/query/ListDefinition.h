@@ -39,4 +39,7 @@ struct ListDefinition {
     MessageFolder folder = MessageFolder::None;
 
     static const ListDefinition& Of(CollectorKind kind);
+
+    /// Whether the condition takes one type of entry alone, narrowed further only by what follows an AND.
+    bool IsOfOneType() const;
 };

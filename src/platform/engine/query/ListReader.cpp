@@ -290,14 +290,20 @@ const CoveringIndex* ListReader::OrderedIndex() const
 
 std::string_view ListReader::IndexFor(const Scan& scan, const QStringList& columns) const
 {
-    const CoveringIndex* ordered = OrderedIndex();
-    if (!scan.index.empty() || !ordered)
+    if (!scan.index.empty())
+        return scan.index;
+    // A list that no index gives in its order may still find its type's rows through the index of the types, which
+    // holds all that it reads of them and spares a pass over the other types' rows.
+    const CoveringIndex* index = OrderedIndex();
+    if (!index && m_terms.list->IsOfOneType())
+        index = &TypeIndex;
+    if (!index)
         return scan.index;
     // Only while it holds every column: looking up each row in the table would cost more than a pass over it.
-    const QStringList indexed = QString(ordered->columns).split(", ");
+    const QStringList indexed = QString(index->columns).split(", ");
     const bool covers =
         std::all_of(columns.begin(), columns.end(), [&](const QString& name) { return indexed.contains(name); });
-    return covers && HasCoveringIndex(m_sql, *ordered) ? ordered->name : scan.index;
+    return covers && HasCoveringIndex(m_sql, *index) ? index->name : scan.index;
 }
 
 std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const std::string& columns,

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr CoveringIndex CoveringIndexes[] = {DateIndex, ModificationIndex, SeriesSpanIndex, PendingIndex,
-                                             AnnouncedIndex};
+constexpr CoveringIndex CoveringIndexes[] = {DateIndex,    ModificationIndex, SeriesSpanIndex,
+                                             PendingIndex, AnnouncedIndex,    TypeIndex};
 
 QString CreateIndexSql(const CoveringIndex& index)
 {
@@ -37,6 +37,7 @@ const char* QuerySchema()
 %5
 %6
 %7
+%8
 CREATE INDEX entries_by_notice ON entries (%2) WHERE %1;
 
 -- The text index holds the entries up to this id; 0 while there is none.
@@ -46,7 +47,8 @@ INSERT INTO text_index_state VALUES (0);
     static const QByteArray text =
         script
             .arg(HasNotice, NoticeDays, CreateIndexSql(DateIndex), CreateIndexSql(ModificationIndex),
-                 CreateIndexSql(SeriesSpanIndex), CreateIndexSql(PendingIndex), CreateIndexSql(AnnouncedIndex))
+                 CreateIndexSql(SeriesSpanIndex), CreateIndexSql(PendingIndex), CreateIndexSql(AnnouncedIndex),
+                 CreateIndexSql(TypeIndex))
             .toUtf8();
     return text.constData();
 }

@@ -40,6 +40,16 @@ inline constexpr CoveringIndex SeriesSpanIndex{
     "view_users, modify_users, in_basket, in_history",
     IsLiveSeries};
 
+/// The lists of one type of entry (the address book, the task list, the notebook, the phone log, the expenses and
+/// the outgoing messages) find their rows through this index, rather than passing over every row of the table. It
+/// holds every column that such a list tests or sorts by, so that no row is looked up in the table, and gives each
+/// type's rows by date.
+inline constexpr CoveringIndex TypeIndex{
+    "entries_by_type",
+    "type, filing_date, finished, series_number, priority, note_position, incoming, submitted, call_status, "
+    "expense_type, created, owner, view_sharing, modify_sharing, assignees, categories, view_users, modify_users, "
+    "in_basket, in_history, name_key, company_key, work_zip_key, home_zip_key"};
+
 /// Whether the file has the index with all of its columns. One made by an earlier release may hold fewer.
 bool HasCoveringIndex(SqlConnection& sql, const CoveringIndex& index);
 /// Gives a file of an earlier release the covering indexes, in place of its own. A file that cannot be written goes
