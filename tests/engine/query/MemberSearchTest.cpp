@@ -1,4 +1,5 @@
 #include "engine/query/Listing.h"
+#include "engine/sql/SqlConnection.h"
 #include "engine/whocat/KVWhoCatMgr.h"
 #include "os/Clock.h"
 
@@ -165,6 +166,14 @@ TEST_F(MemberSearch, MessageFoldersAreEachUsersOwn)
         return Listing(all, IncomingMessages) + "|" + Listing(all, MessageHistory) + "|" +
                Listing(all, OutgoingMessages);
     };
+    // The folders read the same through their indexes as by a pass over the table, in a file that lacks them.
+    for (const char* index : {"entries_in_folders", "entries_by_type"}) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(folders(bob), "hello||");
+        EXPECT_EQ(folders(ann), "|hello|");
+        EXPECT_EQ(folders(db), "||hello");
+        ASSERT_OK(db.Sql().Execute(std::string("DROP INDEX ") + index));
+    }
     EXPECT_EQ(folders(bob), "hello||");
     EXPECT_EQ(folders(ann), "|hello|");
     EXPECT_EQ(folders(db), "||hello");

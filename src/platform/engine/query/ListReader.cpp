@@ -288,15 +288,25 @@ const CoveringIndex* ListReader::OrderedIndex() const
     return byDateAlone && list.condition == "TRUE" ? &DateIndex : nullptr;
 }
 
+const CoveringIndex* ListReader::NarrowingIndex() const
+{
+    // A list that no index gives in its order may still find its rows through an index that holds only those of its
+    // kind, and all that it reads of them: that spares a pass over the rest of the file.
+    const ListDefinition& list = *m_terms.list;
+    if (list.IsOfOneType())
+        return &TypeIndex;
+    if (list.folder == MessageFolder::Incoming || list.folder == MessageFolder::History)
+        return &FolderIndex;
+    return nullptr;
+}
+
 std::string_view ListReader::IndexFor(const Scan& scan, const QStringList& columns) const
 {
     if (!scan.index.empty())
         return scan.index;
-    // A list that no index gives in its order may still find its type's rows through the index of the types, which
-    // holds all that it reads of them and spares a pass over the other types' rows.
     const CoveringIndex* index = OrderedIndex();
-    if (!index && m_terms.list->IsOfOneType())
-        index = &TypeIndex;
+    if (!index)
+        index = NarrowingIndex();
     if (!index)
         return scan.index;
     // Only while it holds every column: looking up each row in the table would cost more than a pass over it.

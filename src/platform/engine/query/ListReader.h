@@ -69,6 +69,8 @@ private:
     PackedDateTime LastAnnouncedDay(PackedDateTime day) const;
     /// The covering index whose order is the list's, if any.
     const CoveringIndex* OrderedIndex() const;
+    /// A covering index that holds the rows of the list's kind and few others, if any.
+    const CoveringIndex* NarrowingIndex() const;
     /// The scan's own index, or one that holds all the columns that it reads. Empty for a pass over the table.
     std::string_view IndexFor(const Scan& scan, const QStringList& columns) const;
     std::string ScanSql(const Scan& scan, std::string_view index, const std::string& columns,

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr CoveringIndex CoveringIndexes[] = {DateIndex,    ModificationIndex, SeriesSpanIndex,
-                                             PendingIndex, AnnouncedIndex,    TypeIndex};
+constexpr CoveringIndex CoveringIndexes[] = {DateIndex,      ModificationIndex, SeriesSpanIndex, PendingIndex,
+                                             AnnouncedIndex, TypeIndex,         FolderIndex};
 
 QString CreateIndexSql(const CoveringIndex& index)
 {
@@ -38,6 +38,7 @@ const char* QuerySchema()
 %6
 %7
 %8
+%9
 CREATE INDEX entries_by_notice ON entries (%2) WHERE %1;
 
 -- The text index holds the entries up to this id; 0 while there is none.
@@ -48,7 +49,7 @@ INSERT INTO text_index_state VALUES (0);
         script
             .arg(HasNotice, NoticeDays, CreateIndexSql(DateIndex), CreateIndexSql(ModificationIndex),
                  CreateIndexSql(SeriesSpanIndex), CreateIndexSql(PendingIndex), CreateIndexSql(AnnouncedIndex),
-                 CreateIndexSql(TypeIndex))
+                 CreateIndexSql(TypeIndex), CreateIndexSql(FolderIndex))
             .toUtf8();
     return text.constData();
 }

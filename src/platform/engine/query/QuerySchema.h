@@ -50,6 +50,17 @@ inline constexpr CoveringIndex TypeIndex{
     "expense_type, created, owner, view_sharing, modify_sharing, assignees, categories, view_users, modify_users, "
     "in_basket, in_history, name_key, company_key, work_zip_key, home_zip_key"};
 
+/// What is in a user's in-basket or history. SQLite takes a partial index for a query that repeats one of its
+/// condition's alternatives, as the lists of those folders do.
+inline constexpr char IsInBasketOrHistory[] = "in_basket <> x'' OR in_history <> x''";
+/// The incoming messages and the message history read their rows through this index: in a large file they are a
+/// few among many, and it holds all that those lists read of them.
+inline constexpr CoveringIndex FolderIndex{"entries_in_folders",
+                                           "created, type, owner, view_sharing, modify_sharing, assignees, "
+                                           "categories, view_users, modify_users, in_basket, in_history, priority, "
+                                           "call_status, expense_type",
+                                           IsInBasketOrHistory};
+
 /// Whether the file has the index with all of its columns. One made by an earlier release may hold fewer.
 bool HasCoveringIndex(SqlConnection& sql, const CoveringIndex& index);
 /// Gives a file of an earlier release the covering indexes, in place of its own. A file that cannot be written goes
