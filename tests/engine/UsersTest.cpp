@@ -348,3 +348,29 @@ TEST_F(UsersTest, TheSupervisorTheGuestAndTheManagerCannotBeDeleted)
     // A user's entries go with the user, or pass to an heir, so they are no obstacle.
     EXPECT_EQ(obstaclesTo(db, OXWhoCatItem::OfUser(bob)), DeletionObstacles());
 }
+
+TEST_F(UsersTest, TheSupervisorsFirstPasswordComesWithTheLoginAndNeverReplacesAnother)
+{
+    EXPECT_TRUE(db.Users().NeedsFirstPassword(SupervisorUser));
+    EXPECT_FALSE(db.Users().NeedsFirstPassword(ann));
+    // The guest of a database has no password and needs none.
+    EXPECT_FALSE(db.Users().NeedsFirstPassword(GuestUser));
+
+    db.listener.login = [](LoginKind, OXDatabase& database, const QString&) {
+        return database.Users().Login("Supervisor", {}, "Abc");
+    };
+    ASSERT_OK(db.Open(path));
+    EXPECT_EQ(db.CurrentUser(), SupervisorUser);
+    EXPECT_FALSE(db.Users().NeedsFirstPassword(SupervisorUser));
+
+    // A second login that also found no password, a moment too late, is refused and changes nothing.
+    TestDatabase other(path, "Ann");
+    other.listener.login = [](LoginKind, OXDatabase& database, const QString&) {
+        return database.Users().Login("Supervisor", {}, "Xyz");
+    };
+    EXPECT_EQ(other.Open(path), Result::LoginRefused);
+    UserRecord supervisor(db, SupervisorUser);
+    ASSERT_OK(supervisor.Load());
+    EXPECT_TRUE(supervisor.CheckPassword("Abc"));
+    EXPECT_FALSE(supervisor.CheckPassword("Xyz"));
+}
