@@ -13,6 +13,7 @@
 
 #include <QMessageBox>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -161,7 +162,7 @@ TEST_F(StartupTest, ADatabaseWithoutOneOfItsTablesIsOfferedARebuildWhenItOpens)
     EXPECT_EQ(StoredTexts(CurrentDatabase()), QStringList("Kept"));
 }
 
-TEST_F(StartupTest, APageThatTheOpenDoesNotMeetIsFoundAtTheFirstTickAndOfferedARebuild)
+TEST_F(StartupTest, APageThatTheOpenDoesNotMeetIsFoundOnceTheFileWasReadAndOfferedARebuild)
 {
     constexpr int PageSize = 4096;
     const QString path = CreateDatabase("team");
@@ -179,7 +180,13 @@ TEST_F(StartupTest, APageThatTheOpenDoesNotMeetIsFoundAtTheFirstTickAndOfferedAR
 
     ASSERT_TRUE(Start({"-x" + path}));
     script.ExpectMessage("Database " + path + " is damaged", Answer::No);
-    PassTime(std::chrono::milliseconds(500));
+    // The file is read through on a thread of its own, and its finding told at the tick after that.
+    constexpr int MostTicks = 200;
+    for (int tick = 0; tick < MostTicks && !script.IsFinished(); ++tick) {
+        PassTime(std::chrono::milliseconds(500));
+        QThread::msleep(5);
+    }
+    EXPECT_TRUE(script.IsFinished());
     // Told once, the user goes on working with what can still be read.
     EXPECT_EQ(CurrentDatabase().Path(), path);
     PassTime(std::chrono::milliseconds(500));

@@ -1,10 +1,13 @@
 #include "engine/locks/KVLogonRegistry.h"
+#include "engine/sql/PageCheck.h"
 #include "engine/sql/SqlConnection.h"
 #include "os/Files.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -141,6 +144,23 @@ TEST_F(DatabaseFilesTest, DamageToAnyOnePageNeverCrashesOrPassesUnnoticed)
     }
 }
 
+namespace {
+
+/// What the program's idle moments say until the look through the file for damage, which reads on a thread of its
+/// own, has told its finding or the time is up.
+Result IdleUntilTheFileWasRead(OXDatabase& db)
+{
+    constexpr int LongestWaitMs = 10000;
+    QElapsedTimer waiting;
+    waiting.start();
+    Result result = Result::Ok;
+    while ((result = db.Idle()) == Result::Ok && waiting.elapsed() < LongestWaitMs)
+        QThread::msleep(1);
+    return result;
+}
+
+} // namespace
+
 TEST_F(DatabaseFilesTest, DamageThatTheOpenDoesNotMeetIsFoundOnceTheProgramIsIdle)
 {
     constexpr int PageSize = 4096;
@@ -152,7 +172,7 @@ TEST_F(DatabaseFilesTest, DamageThatTheOpenDoesNotMeetIsFoundOnceTheProgramIsIdl
         if (db.Open(db.Path()) != Result::Ok)
             continue;
         ++opened;
-        EXPECT_EQ(db.Idle(), Result::Damaged) << page;
+        EXPECT_EQ(IdleUntilTheFileWasRead(db), Result::Damaged) << page;
         // Once is enough: the user has been told.
         EXPECT_EQ(db.Idle(), Result::Ok) << page;
         db.Close();
@@ -162,6 +182,10 @@ TEST_F(DatabaseFilesTest, DamageThatTheOpenDoesNotMeetIsFoundOnceTheProgramIsIdl
     ASSERT_OK(WriteFile(MainFile(), sound));
     ASSERT_OK(db.Open(db.Path()));
     EXPECT_OK(db.Idle());
+    PageCheck check(MainFile());
+    while (!check.IsDone())
+        QThread::msleep(1);
+    EXPECT_FALSE(check.TakeDamage());
 }
 
 TEST_F(DatabaseFilesTest, AFileOfThisVersionWithoutOneOfItsTablesIsDamaged)

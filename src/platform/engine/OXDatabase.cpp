@@ -11,6 +11,7 @@
 #include "engine/notices/NoticeBoard.h"
 #include "engine/query/QuerySchema.h"
 #include "engine/query/SearchCache.h"
+#include "engine/sql/PageCheck.h"
 #include "engine/sql/Transaction.h"
 #include "engine/tables/StoredTables.h"
 #include "engine/whocat/KVWhoCatMgr.h"
@@ -71,7 +72,7 @@ Result OXDatabase::Open(const QString& path, const QString& userName)
         return result;
     }
     m_purgedOnDay = 0;
-    m_pagesChecked = false;
+    m_pageCheck.reset();
     m_listener.NotifyUi(Name());
     AnnounceUser();
     return Result::Ok;
@@ -119,6 +120,7 @@ void OXDatabase::Close()
 
 void OXDatabase::Disconnect()
 {
+    m_pageCheck.reset();
     m_searches = std::make_unique<SearchCache>(*this);
     m_locks->ReleaseAll();
     m_sql->Close();

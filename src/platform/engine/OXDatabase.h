@@ -21,6 +21,7 @@ class OXCallStatus;
 class OXExpenseType;
 class OXHolidayList;
 class OXUsers;
+class PageCheck;
 class SqlConnection;
 class StoredTables;
 struct CalendarRules;
@@ -144,5 +145,6 @@ private:
     std::unique_ptr<KVWhoCatMgr> m_whoCat;
     std::unique_ptr<StoredTables> m_tables;
     int m_purgedOnDay = 0;
-    bool m_pagesChecked = false;
+    /// Looks through the file for damage once after it was opened, while the program goes on.
+    std::unique_ptr<PageCheck> m_pageCheck;
 };

@@ -1,7 +1,8 @@
 // The operations of OXDatabase that concern entries without being one entry's own.
 #include "engine/OXDatabase.h"
 
-#include "engine/Schema.h"
+#include "engine/DatabaseFiles.h"
+#include "engine/sql/PageCheck.h"
 
 #include "engine/entry/EntryRow.h"
 #include "engine/entry/EntryStore.h"
@@ -32,8 +33,10 @@ Result OXDatabase::Idle()
     // Only to show what other users have changed, so a busy file can wait for the next time.
     static_cast<void>(m_tables->Refresh());
     // Damage found now is offered a repair at once, rather than met entry by entry.
-    if (IsOpen() && !std::exchange(m_pagesChecked, true))
-        KV_TRY(CheckPages(*m_sql));
+    if (IsOpen() && !m_pageCheck)
+        m_pageCheck = std::make_unique<PageCheck>(m_path + DatabaseFiles::MainExtension);
+    if (m_pageCheck && m_pageCheck->TakeDamage())
+        return Result::Damaged;
     const int today = DateToday().SerialDay();
     if (!IsOpen() || std::exchange(m_purgedOnDay, today) == today || ExpiredEntries(*m_sql).empty())
         return Result::Ok;

@@ -113,11 +113,3 @@ Result CheckTables(SqlConnection& sql)
     }
     return Result::Ok;
 }
-
-Result CheckPages(SqlConnection& sql)
-{
-    SqlStatement check = sql.Query("PRAGMA quick_check(1)");
-    const bool sound = check.Next() && check.Text(0) == "ok";
-    KV_TRY(check.Status());
-    return sound ? Result::Ok : Result::Damaged;
-}

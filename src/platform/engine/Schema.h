@@ -18,6 +18,3 @@ Result UpgradeSchema(SqlConnection& sql);
 
 /// Damaged when a file of this version lacks one of its tables, which an earlier version may not have had yet.
 Result CheckTables(SqlConnection& sql);
-
-/// Damaged when a page of the file cannot be read as what it should be. Reads the whole file, so it takes a moment.
-Result CheckPages(SqlConnection& sql);
