@@ -103,6 +103,24 @@ TEST_F(Rebuild, KeepsIdsRevisionsLinksAndExceptionsAndMakesTheSearchWordsAnew)
     EXPECT_EQ(ReadEntry(old, note).Record().text, "Agenda, second draft");
 }
 
+TEST_F(Rebuild, KeepsTheEntriesOfAFileThatLostATable)
+{
+    for (const char* table : {"links", "series_exceptions", "alarms", "revisions"}) {
+        backup = TestPath(QString("old-") + table);
+        {
+            SqlConnection sql;
+            ASSERT_OK(sql.Open(db.Path() + ".efl"));
+            ASSERT_OK(sql.Execute(std::string("DROP TABLE ") + table));
+        }
+        ASSERT_OK(RunRebuild()) << table;
+        EXPECT_EQ(rebuilder.LostEntries(), 0) << table;
+        ASSERT_OK(db.Open(db.Path()));
+        const std::vector<EntryRecord> after = StoredRecords(db);
+        EXPECT_EQ(after.size(), before.size()) << table;
+        db.Close();
+    }
+}
+
 TEST_F(Rebuild, KeepsTheTextIndexAsFarAsItWasBuilt)
 {
     struct Indexer : KVTextIndexerFunctor {

@@ -5,6 +5,8 @@
 #include "engine/sql/Transaction.h"
 #include "engine/tables/StoredTables.h"
 
+#include <map>
+
 namespace {
 
 constexpr int ApplicationId = 0x4B564F32; // "KVO2"
@@ -41,16 +43,21 @@ Fallible<QStringList> TableNames(SqlConnection& sql)
     return names;
 }
 
-/// The tables that a new file has, as the scripts make them.
-const QStringList& ExpectedTables()
+/// The statement that makes each table of a new file, by the table's name, as the scripts make them.
+const std::map<QString, QString>& ExpectedTableStatements()
 {
-    static const QStringList expected = [] {
+    static const std::map<QString, QString> statements = [] {
+        std::map<QString, QString> made;
         SqlConnection scratch;
         if (scratch.Open(":memory:") != Result::Ok || CreateSchema(scratch) != Result::Ok)
-            return QStringList();
-        return TableNames(scratch).ValueOr({});
+            return made;
+        SqlStatement tables =
+            scratch.Query("SELECT name, sql FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+        while (tables.Next())
+            made.emplace(tables.Text(0), tables.Text(1));
+        return made;
     }();
-    return expected;
+    return statements;
 }
 
 } // namespace
@@ -107,9 +114,25 @@ Result CheckTables(SqlConnection& sql)
         return Result::Ok;
     const Fallible<QStringList> present = TableNames(sql);
     KV_TRY(present.Status());
-    for (const QString& table : ExpectedTables()) {
+    for (const auto& [table, statement] : ExpectedTableStatements()) {
         if (!present->contains(table))
             return Result::Damaged;
+    }
+    return Result::Ok;
+}
+
+Result StandInForMissingTables(SqlConnection& sql)
+{
+    // SQLite keeps each statement as "CREATE TABLE name ...", and a temporary table of that name answers for a table
+    // that the file does not have.
+    static const QString Create = "CREATE TABLE ";
+    const Fallible<QStringList> present = TableNames(sql);
+    KV_TRY(present.Status());
+    for (const auto& [table, statement] : ExpectedTableStatements()) {
+        if (present->contains(table) || !statement.startsWith(Create))
+            continue;
+        const QString standIn = "CREATE TEMP TABLE " + statement.mid(Create.size());
+        KV_TRY(sql.Execute(standIn.toStdString()));
     }
     return Result::Ok;
 }

@@ -18,3 +18,7 @@ Result UpgradeSchema(SqlConnection& sql);
 
 /// Damaged when a file of this version lacks one of its tables, which an earlier version may not have had yet.
 Result CheckTables(SqlConnection& sql);
+
+/// Gives the connection an empty temporary table in place of each table that its file lacks, so that the entries of a
+/// file that lost a table can still be read, without what that table held.
+Result StandInForMissingTables(SqlConnection& sql);

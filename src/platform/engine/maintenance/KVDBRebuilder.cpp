@@ -185,6 +185,7 @@ Result KVDBRebuilder::CopyDatabase(const QString& from, const QString& to, KVTas
 {
     SqlConnection old;
     KV_TRY(old.Open(MainFile(from)));
+    KV_TRY(StandInForMissingTables(old));
     const DatabaseKind kind = DatabaseSettings::StoredKind(old);
     const qint64 indexedUpTo = OXTextIndex::IndexedUpTo(old);
     KV_TRY(DatabaseFiles::Create(to, kind));
