@@ -9,6 +9,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -167,27 +168,40 @@ Result LoadEntryRecords(SqlConnection& sql, std::span<const EntryId> ids, std::m
     });
 }
 
-Fallible<EntryId> ScanEntryRecords(SqlConnection& sql, EntryType type, EntryId after, int count,
-                                   const std::function<bool(QByteArrayView storedFields)>& mayMatch,
-                                   const std::function<void(const EntryRecord&)>& take)
+Fallible<std::vector<EntryId>> EntryIdsOfType(SqlConnection& sql, EntryType type)
 {
-    static const std::string select = RecordSelect() + " WHERE type = ? AND id > ? ORDER BY id LIMIT ?";
-    SqlStatement rows = sql.Query(select, type, after, count);
-    EntryId last = after;
-    EntryRecord read;
+    // The index of the types gives each type's ids by date, and as a list of ids it is read whole; sorting them here
+    // costs far less than having SQLite look up the rows in the order of their ids.
+    std::vector<EntryId> ids;
+    SqlStatement row = sql.Query("SELECT id FROM entries WHERE type = ?", type);
+    while (row.Next())
+        ids.push_back(row.Int(0));
+    KV_TRY(row.Status());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+Result ScanEntryRecords(SqlConnection& sql, std::span<const EntryId> ids,
+                        const std::function<bool(QByteArrayView storedFields)>& mayMatch,
+                        const std::function<void(const EntryRecord&)>& take)
+{
+    // Each id is a look-up by the table's key, as in LoadEntryRecords.
+    static const std::string select = RecordSelect() + " WHERE id IN (SELECT value FROM json_each(?))";
+    SqlStatement rows = sql.Query(select, IdArray(ids));
+    // The fields come last. They are the largest part of most records and take the longest to decode, so the rest
+    // of a record is read only once they may match.
+    const int fields = rows.ColumnCount() - 1;
     while (rows.Next()) {
-        read = EntryRecord();
-        // The fields are the largest part of most records, and take the longest to decode.
-        const QByteArrayView stored = rows.Bytes(ReadRecordColumns(rows, read));
-        last = read.id;
+        const QByteArrayView stored = rows.Bytes(fields);
         if (!mayMatch(stored))
             continue;
+        EntryRecord read;
+        ReadRecordColumns(rows, read);
         if (!DecodeEntryFields(stored, read))
             return Result::Damaged;
         take(read);
     }
-    KV_TRY(rows.Status());
-    return last;
+    return rows.Status();
 }
 
 std::vector<QDate> LoadExceptions(SqlConnection& sql, EntryId id)

@@ -16,12 +16,14 @@ Result LoadEntryHeader(SqlConnection& sql, EntryId id, EntryHeader& header);
 Result LoadEntryRecord(SqlConnection& sql, EntryId id, EntryRecord& record);
 /// Adds the records of those ids to the map, in one read. An id that is not stored is left out.
 Result LoadEntryRecords(SqlConnection& sql, std::span<const EntryId> ids, std::map<EntryId, EntryRecord>& records);
-/// Reads the entries of one type whose ids follow `after`, in their order and at most `count` of them, in one
-/// statement, without the exceptions of series. `mayMatch` sees each one's fields as they are stored, and only those
-/// that it accepts are decoded and handed to `take`. Gives the last id read, or `after` when there are no more.
-Fallible<EntryId> ScanEntryRecords(SqlConnection& sql, EntryType type, EntryId after, int count,
-                                   const std::function<bool(QByteArrayView storedFields)>& mayMatch,
-                                   const std::function<void(const EntryRecord&)>& take);
+/// The ids of the entries of one type, in their order.
+Fallible<std::vector<EntryId>> EntryIdsOfType(SqlConnection& sql, EntryType type);
+/// Reads the entries of those ids in one statement, without the exceptions of series. `mayMatch` sees each one's
+/// fields as they are stored, and only those that it accepts are decoded and handed to `take`. An id that is not
+/// stored is left out.
+Result ScanEntryRecords(SqlConnection& sql, std::span<const EntryId> ids,
+                        const std::function<bool(QByteArrayView storedFields)>& mayMatch,
+                        const std::function<void(const EntryRecord&)>& take);
 std::vector<QDate> LoadExceptions(SqlConnection& sql, EntryId id);
 /// Hands each day that one of those series leaves out to `add`, series by series and each one's days in order, in
 /// one read for any number of them.

@@ -12,7 +12,7 @@ namespace {
 /// Enough for a word search and a custom search in every open view.
 constexpr std::size_t KeptAnswers = 24;
 /// A search reads this many addresses in each statement, and in between lets the feedback run.
-constexpr int AddressesPerRead = 2000;
+constexpr std::size_t AddressesPerRead = 2000;
 constexpr unsigned char FirstPrintable = 0x20;
 constexpr unsigned char FirstNonAscii = 0x80;
 
@@ -94,17 +94,16 @@ Fallible<OXEntrySet> SearchCache::FindAddresses(const CustomSearch& search, KVTa
             matches.Add(record.id);
     };
 
-    const qint64 lastId = sql.QueryNumber("SELECT max(id) FROM entries").value_or(0);
-    for (EntryId after = 0;;) {
-        if (!feedback.Step(after, lastId))
+    const Fallible<std::vector<EntryId>> addresses = EntryIdsOfType(sql, EntryType::Address);
+    KV_TRY(addresses.Status());
+    const std::span<const EntryId> all(*addresses);
+    for (std::size_t first = 0; first < all.size(); first += AddressesPerRead) {
+        if (!feedback.Step(static_cast<qint64>(first), std::ssize(all)))
             return Result::Cancelled;
-        const Fallible<EntryId> read =
-            ScanEntryRecords(sql, EntryType::Address, after, AddressesPerRead, mayMatch, take);
-        KV_TRY(read.Status());
-        if (*read == after)
-            return matches;
-        after = *read;
+        const std::size_t count = std::min<std::size_t>(AddressesPerRead, all.size() - first);
+        KV_TRY(ScanEntryRecords(sql, all.subspan(first, count), mayMatch, take));
     }
+    return matches;
 }
 
 Result SearchCache::Retest(const Search& search, const std::vector<EntryId>& ids, OXEntrySet& matches,

@@ -132,3 +132,8 @@ bool SqlStatement::IsNull(int column) const
 {
     return sqlite3_column_type(Handle(), column) == SQLITE_NULL;
 }
+
+int SqlStatement::ColumnCount() const
+{
+    return sqlite3_column_count(Handle());
+}

@@ -69,6 +69,7 @@ public:
     QByteArrayView Bytes(int column) const;
     PackedDateTime DateTime(int column) const;
     bool IsNull(int column) const;
+    int ColumnCount() const;
 
 private:
     friend class SqlConnection;
