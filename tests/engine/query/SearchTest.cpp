@@ -264,6 +264,32 @@ TEST_F(Search, CustomSearchFindsWhatTestingEachAddressFinds)
     }
 }
 
+TEST_F(Search, CustomSearchOfAFileWithThousandsOfAddressesFindsThemAll)
+{
+    // More addresses than the search reads in one statement.
+    ASSERT_OK(FillSampleDatabase(db, 30000));
+    std::vector<EntryId> expected;
+    const CustomSearch search{.city = "Denver"};
+    int addresses = 0;
+    {
+        SqlStatement row = db.Sql().Query("SELECT id FROM entries WHERE type = ? ORDER BY id", EntryType::Address);
+        while (row.Next()) {
+            ++addresses;
+            if (search.Matches(ReadEntry(db, row.Int(0)).Record()))
+                expected.push_back(row.Int(0));
+        }
+    }
+    ASSERT_GT(addresses, 2000);
+
+    query.Search().custom = search;
+    std::vector<EntryId> found;
+    for (const OXKey& key : OXEntryCollector(CollectorKind::AllByModification, query).AllRows())
+        found.push_back(key.id);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected);
+    EXPECT_FALSE(found.empty());
+}
+
 TEST_F(Search, IsStoredAndSharedAsTheLastSearch)
 {
     const WhoCatEditRecord pat{.name = "Pat"};
