@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -186,6 +187,28 @@ TEST_F(DatabaseFilesTest, DamageThatTheOpenDoesNotMeetIsFoundOnceTheProgramIsIdl
     while (!check.IsDone())
         QThread::msleep(1);
     EXPECT_FALSE(check.TakeDamage());
+}
+
+TEST_F(DatabaseFilesTest, APassOverALargeFileKeepsFewOfItsPagesInMemory)
+{
+    constexpr qint64 Mebibyte = 1024 * 1024;
+    constexpr int Rows = 6000;
+    constexpr int RowBytes = 8000;
+    constexpr qint64 MostKept = 40 * Mebibyte;
+    db.Close();
+    SqlConnection sql;
+    ASSERT_OK(sql.Open(MainFile()));
+    ASSERT_OK(sql.ExecuteScript("CREATE TABLE filler(bytes BLOB)"));
+    ASSERT_OK(sql.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                          "INSERT INTO filler SELECT randomblob(?) FROM n",
+                          Rows, RowBytes));
+    sql.Close();
+
+    // Some 48 MiB of rows, read through as a view's pass over a large file would.
+    ASSERT_OK(sql.Open(MainFile()));
+    const qint64 before = sqlite3_memory_used();
+    EXPECT_EQ(sql.QueryNumber("SELECT sum(length(hex(bytes))) FROM filler"), qint64(Rows) * RowBytes * 2);
+    EXPECT_LT(sqlite3_memory_used() - before, MostKept);
 }
 
 TEST_F(DatabaseFilesTest, AFileOfThisVersionWithoutOneOfItsTablesIsDamaged)

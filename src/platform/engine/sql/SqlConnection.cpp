@@ -84,11 +84,13 @@ Result ResultFromSqlite(int code, sqlite3* handle)
 // journal, and only EXTRA syncs the directory after that: with FULL, a power cut soon after could bring the journal
 // back, and the next open would play it back and undo a write that the user was told was saved. The journal of each
 // nested transaction stays in memory: an entry is written inside one, and the file that it would spill into costs an
-// import a good part of its time.
+// import a good part of its time. The page cache is kept to 32 MiB: the views' passes over a large file fill any
+// cache that they pass through and keep it full, and beyond that size a larger cache made the program bigger without
+// making the lists or the searches faster (a smaller one slowed the word search, whose list reads the entries found).
 constexpr char ConnectionSettings[] = "PRAGMA synchronous = EXTRA;"
                                       "PRAGMA foreign_keys = ON;"
                                       "PRAGMA trusted_schema = OFF;"
-                                      "PRAGMA cache_size = -65536;"
+                                      "PRAGMA cache_size = -32768;"
                                       "PRAGMA temp_store = MEMORY;";
 
 } // namespace
