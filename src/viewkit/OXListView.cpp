@@ -229,9 +229,18 @@ bool OXListView::RunSearch(SearchKind kind)
 void OXListView::UpdateIfDirty(bool force)
 {
     // During an edit the scroll bar is off, and every position would pass for the start.
-    if ((IsStale() || force) && StaysAtStart() && !m_textArea->IsEditing() && Pane().CheckFocusEntry())
-        RestartKeepingFocus();
-    OXViewWindow::UpdateIfDirty(force);
+    const bool restart = (IsStale() || force) && StaysAtStart() && !m_textArea->IsEditing() && Pane().CheckFocusEntry();
+    if (!restart)
+        return OXViewWindow::UpdateIfDirty(force);
+
+    RestartKeepingFocus();
+    if (force) {
+        OXViewWindow::UpdateIfDirty(force); // New columns call for another reading.
+        return;
+    }
+    // The restart has read the rows in sight anew; reading them a second time would show the same.
+    MarkRedrawn();
+    EditFocusedEntryText();
 }
 
 void OXListView::RestartKeepingFocus()

@@ -330,6 +330,12 @@ void OXViewWindow::RedrawPanes()
     emit Redrawn();
 }
 
+void OXViewWindow::MarkRedrawn()
+{
+    m_stale = false;
+    emit Redrawn();
+}
+
 void OXViewWindow::ReloadFonts()
 {
     PositionPanes();

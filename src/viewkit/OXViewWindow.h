@@ -75,6 +75,8 @@ protected:
     /// Puts a widget, such as a calendar or a tab strip, beside the page or between it and the ribbon.
     void AddBesidePage(QWidget* widget, Qt::Edge edge);
     bool IsStale() const { return m_stale; }
+    /// For a view whose panes have read their entries again by other means than RedrawPanes.
+    void MarkRedrawn();
     void SetViewDate(PackedDateTime date) { m_date = date; }
 
     /// Handles SelectAll, Find, the entry sizes and the date steps. An override passes on what it does not know.

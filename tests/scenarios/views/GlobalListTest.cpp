@@ -9,6 +9,8 @@
 #include "viewkit/ViewTextArea.h"
 #include "viewkit/panes/OXViewPane.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 using testing::ElementsAre;
@@ -46,6 +48,19 @@ TEST_F(GlobalListTest, TheLatestChangeComesFirst)
     Trigger(Command::GrowShrinkText);
     EXPECT_THAT(Listed(), ElementsAre(task, meeting, note, address));
     EXPECT_EQ(List().Pane().FocusEntryId(), task);
+}
+
+TEST_F(GlobalListTest, AChangeAtTheStartReadsTheRowsInSightOnce)
+{
+    const EntryId task = AddLater(EntryType::Task, "Order the spring catalogue");
+    OpenView(ViewType::GlobalList);
+    const QSignalSpy fills(&List().Pane(), &OXViewPane::Filled);
+
+    const EntryId meeting = AddLater(EntryType::Schedule, "Budget meeting");
+    Settle();
+    EXPECT_THAT(Listed(), ElementsAre(meeting, task));
+    EXPECT_EQ(List().Pane().FocusEntryId(), task);
+    EXPECT_EQ(fills.count(), 1);
 }
 
 TEST_F(GlobalListTest, WhoIsShownOnceThereAreOtherAssignees)
