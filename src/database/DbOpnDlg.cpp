@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QValidator>
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr int MaxNameLength = 8;
 constexpr int MaxPathLength = 74;
 constexpr int MaxTypedLength = 515;
 constexpr char InvalidName[] = "Database name is not valid, please select another database name.";
+constexpr char TooLong[] = "Database name is too long, please enter another name.";
 
 struct KindInfo {
     HelpContext help;
@@ -67,6 +69,36 @@ bool MustExist(Kind kind)
     return kind == Kind::Open || kind == Kind::Rebuild || kind == Kind::SynchronizeWith;
 }
 
+/// The stored formats keep a database name of at most eight characters, and the name field lets no more be typed: a
+/// longer text is let through only as the beginning of the name of a directory, or of a database that was named
+/// elsewhere, in the directory typed or shown. A longer name that was put in whole can still be shortened.
+class NameValidator : public QValidator {
+public:
+    NameValidator(const DatabaseBrowser& browser, QLineEdit& edit)
+        : QValidator(&edit)
+        , m_browser(browser)
+    {
+        connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_length = text.size(); });
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        const QFileInfo typed(QDir(m_browser.Directory()), input.trimmed());
+        // What follows a period is refused as an extension once it is typed.
+        const QString name = typed.fileName().section(u'.', 0, 0);
+        if (name.size() <= MaxNameLength || input.size() <= m_length)
+            return Acceptable;
+        const QStringList beside = QDir(typed.absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const bool begins = std::ranges::any_of(
+            beside, [&](const QString& entry) { return entry.startsWith(name, Qt::CaseInsensitive); });
+        return begins ? Acceptable : Invalid;
+    }
+
+private:
+    const DatabaseBrowser& m_browser;
+    qsizetype m_length = 0;
+};
+
 } // namespace
 
 DbOpnDlg::DbOpnDlg(DatabaseDialogKind kind, QWidget* parent)
@@ -76,6 +108,7 @@ DbOpnDlg::DbOpnDlg(DatabaseDialogKind kind, QWidget* parent)
     , m_browser(new DatabaseBrowser)
 {
     m_name->setMaxLength(MaxTypedLength);
+    m_name->setValidator(new NameValidator(*m_browser, *m_name));
     Body()->addLayout(Form({{InfoOf(kind).nameLabel, m_name}}));
     Body()->addWidget(m_browser);
     if (!m_browser->SetDirectory(StartDirectory(kind)))
@@ -144,17 +177,17 @@ QString DbOpnDlg::SplitTypedName()
     const QString name = file.completeBaseName();
     if (name.isEmpty())
         return {};
-    // A database that was given a longer name elsewhere can still be chosen.
-    const QString wholePath = directory.filePath(name);
-    return DatabaseFiles::Exists(wholePath) ? wholePath : directory.filePath(name.left(MaxNameLength));
+    return directory.filePath(name);
 }
 
 bool DbOpnDlg::CheckName()
 {
     if (MustExist(m_kind))
         return DatabaseFiles::Exists(m_path) || RefuseName(InvalidName);
-    if (m_path.size() > MaxPathLength)
-        return RefuseName("Database name is too long, please enter another name.");
+    // A database that was given a longer name elsewhere keeps it; a new name is never cut short without a word.
+    const bool newName = !DatabaseFiles::Exists(m_path);
+    if (m_path.size() > MaxPathLength || (newName && QFileInfo(m_path).fileName().size() > MaxNameLength))
+        return RefuseName(TooLong);
     static const QRegularExpression unportable(R"([*?"<>|:\\])");
     const QFileInfo directory(QFileInfo(m_path).path());
     const bool usable =

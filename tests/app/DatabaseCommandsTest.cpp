@@ -4,7 +4,10 @@
 #include "os/Paths.h"
 #include "support/app/AppTest.h"
 
+#include <QDir>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 
 namespace {
 
@@ -109,6 +112,38 @@ TEST_F(DatabaseCommandsTest, ADirectoryAndNameOfMoreThanSeventyFourCharactersAre
     });
     Trigger(Command::NewDatabase);
     EXPECT_EQ(CurrentDatabase().Name(), "test");
+}
+
+TEST_F(DatabaseCommandsTest, ANameTakesEightCharactersAndALongerOneIsNeverCut)
+{
+    const QString files = Paths::FilesDirectory();
+    script.ExpectDialog("Create New Database", [this](QDialog& dialog) {
+        Type(dialog, "name", "TeamShared");
+        EXPECT_EQ(TextOf(dialog, "name"), "TeamShar");
+        // A name put in whole is refused rather than shortened, and can be shortened by hand.
+        TryName(dialog, "TeamShared", "Database name is too long, please enter another name.");
+        auto& name = Find<QLineEdit>(dialog, "name");
+        name.setText("TeamShared");
+        QTest::keyClick(&name, Qt::Key_Backspace);
+        EXPECT_EQ(name.text(), "TeamShare");
+        Click(dialog, "cancel");
+    });
+    Trigger(Command::NewDatabase);
+    EXPECT_FALSE(DatabaseFiles::Exists(files + "/TeamShar"));
+    EXPECT_FALSE(DatabaseFiles::Exists(files + "/TeamShared"));
+
+    // A database that was named elsewhere, and the directories beside it, can still be typed in whole.
+    const QString named = CreateDatabase("Department");
+    ASSERT_TRUE(QDir(files).mkdir("archives2024"));
+    script.ExpectDialog("Open Database", [](QDialog& dialog) {
+        Type(dialog, "name", "archives2024/");
+        EXPECT_EQ(TextOf(dialog, "name"), "archives2024/");
+        Type(dialog, "name", "Department");
+        EXPECT_EQ(TextOf(dialog, "name"), "Department");
+        Click(dialog, "ok");
+    });
+    Trigger(Command::OpenDatabase);
+    EXPECT_EQ(CurrentDatabase().Path(), named);
 }
 
 TEST_F(DatabaseCommandsTest, AnEmptyNameCreatesNoDatabaseNamedAfterTheDirectory)
