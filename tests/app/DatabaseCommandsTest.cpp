@@ -190,6 +190,18 @@ TEST_F(DatabaseCommandsTest, ARecentDatabaseOpensByItsTruePath)
     EXPECT_EQ(RecentItems().first()->text(), "&1 " + Paths::FilesDirectory() + "/R&&D Lab");
     RecentItems().first()->trigger();
     EXPECT_EQ(CurrentDatabase().Path(), path);
+
+    // A long path loses its middle in the menu, and still opens.
+    const QString deep = QString("/department of long names").repeated(8);
+    ASSERT_TRUE(QDir().mkpath(Paths::FilesDirectory() + deep));
+    const QString far = CreateDatabase(deep.mid(1) + "/far");
+    ASSERT_OK(KVLastPath().AddRecent(far, "Supervisor"));
+    const QString shown = RecentItems().first()->text();
+    EXPECT_TRUE(shown.startsWith("&1 " + Paths::FilesDirectory().left(4))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("/far")) << shown.toStdString();
+    EXPECT_LT(shown.size(), far.size() / 2);
+    RecentItems().first()->trigger();
+    EXPECT_EQ(CurrentDatabase().Path(), far);
 }
 
 TEST_F(DatabaseCommandsTest, TheRenamedDatabaseIsTheOneThatOpensNext)

@@ -7,12 +7,21 @@
 #include "shell/Services.h"
 #include "shell/Shell.h"
 
+#include <QFontMetrics>
 #include <QMenu>
 
 namespace {
 
 constexpr char OpeningAction[] = "opening a new database";
 constexpr int MaxRecentItems = 7;
+/// A longer path loses its middle, so that the menu stays narrower than the screen and both ends can be read.
+constexpr int MaxShownPathCharacters = 60;
+
+QString ShownPath(const QMenu& menu, const QString& path)
+{
+    const QFontMetrics metrics = menu.fontMetrics();
+    return metrics.elidedText(path, Qt::ElideMiddle, metrics.averageCharWidth() * MaxShownPathCharacters);
+}
 
 } // namespace
 
@@ -100,7 +109,8 @@ void DatabaseCommands::FillRecentDatabases()
         if (listed.contains(path) || m_recentItems.size() == MaxRecentItems)
             continue;
         listed.append(path);
-        QAction* item = Menus().Menu(MenuId::File)->addAction(NumberedMenuText(m_recentItems.size() + 1, path));
+        QMenu* file = Menus().Menu(MenuId::File);
+        QAction* item = file->addAction(NumberedMenuText(m_recentItems.size() + 1, ShownPath(*file, path)));
         item->setStatusTip("Open this database");
         connect(item, &QAction::triggered, this, [this, path] { CmOpenRecentDatabase(path); });
         m_recentItems.append(item);
