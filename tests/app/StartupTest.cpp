@@ -98,6 +98,17 @@ TEST_F(StartupTest, EndsWhenTheUserChoosesNoDatabase)
     EXPECT_FALSE(Start());
 }
 
+TEST_F(StartupTest, TheClockGoesOnWhileTheFirstChooserIsUp)
+{
+    script.ExpectDialog("No Databases Found", [this](QDialog& dialog) {
+        const QString before = TextOf(Frame(), "clock");
+        Clock::Advance(std::chrono::minutes(2));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return TextOf(Frame(), "clock") != before; })) << before.toStdString();
+        dialog.reject();
+    });
+    EXPECT_FALSE(Start());
+}
+
 TEST_F(StartupTest, PassesOverARecentDatabaseThatDoesNotOpen)
 {
     const QString damaged = CreateDatabase("damaged");

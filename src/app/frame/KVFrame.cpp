@@ -23,6 +23,13 @@
 #include <QPointer>
 #include <QScreen>
 
+namespace {
+
+/// Often enough that the minute shown changes within a second of the real one.
+constexpr int ClockMilliseconds = 1000;
+
+} // namespace
+
 KVFrame::KVFrame()
     : m_ribbon(new OXMainRibbon)
     , m_client(new OXClient)
@@ -58,6 +65,8 @@ KVFrame::KVFrame()
 
     ShowClock();
     connect(&Shell::Instance(), &Shell::Tick, this, &KVFrame::ShowClock);
+    connect(&m_clockTimer, &QTimer::timeout, this, &KVFrame::ShowClock);
+    m_clockTimer.start(ClockMilliseconds);
     connect(&Selection(), &OXSelectionMgr::Changed, m_statusBar,
             [this] { m_statusBar->SetSelectionCount(Selection().Count()); });
 }

@@ -4,6 +4,7 @@
 #include "app/frame/FrameViews.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 class OXClient;
 class OXHelpBalloon;
@@ -57,5 +58,7 @@ private:
     OXStatusBar* m_statusBar;
     OXHelpBalloon* m_balloons;
     FrameViews m_views;
+    /// The clock goes on while the main timer waits: at the start, at a login, during a long operation.
+    QTimer m_clockTimer;
     int m_disableDepth = 0;
 };
