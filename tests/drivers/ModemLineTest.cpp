@@ -1,4 +1,5 @@
 #include "drivers/modem/ModemLine.h"
+#include "os/Files.h"
 #include "os/ProfileFile.h"
 #include "support/FakeModem.h"
 #include "support/TestEnvironment.h"
@@ -86,6 +87,26 @@ TEST_F(ModemLineTest, AModemThatGoesAwayAnswersErrorOnceAndIsClosed)
     line.SendCommand(HangUpCommand());
     EXPECT_FALSE(answers.wait(200));
     EXPECT_EQ(answers.size(), 1);
+}
+
+TEST(ModemDevices, AreTheSerialPortsPresentAndThoseThatThePortsName)
+{
+    const QDir devices(TestPath("dev"));
+    ASSERT_TRUE(devices.mkpath("."));
+    for (const char* name : {"ttyS10", "ttyS2", "ttyUSB0", "ttyACM1", "tty0", "ttyS", "console", "ttyUSBx"})
+        ASSERT_OK(WriteFile(devices.filePath(name), {}));
+    ASSERT_OK(ProfileFile::System().WriteString("Serial Ports", "Com3", "/dev/ttyModem"));
+    const QString dev = devices.path() + '/';
+    EXPECT_EQ(ModemLine::OfferedDevices(devices),
+              QStringList({"/dev/ttyModem", dev + "ttyACM1", dev + "ttyS2", dev + "ttyS10", dev + "ttyUSB0"}));
+
+    // A device that a port opens keeps its port; another takes the port offered, until one of the ports names it.
+    EXPECT_EQ(*ModemLine::PortOfDevice("/dev/ttyModem", 0), 2);
+    EXPECT_EQ(*ModemLine::PortOfDevice("/dev/ttyS0", 3), 0);
+    EXPECT_EQ(*ModemLine::PortOfDevice(dev + "ttyUSB0", 1), 1);
+    EXPECT_EQ(ModemLine::DevicePath(1), dev + "ttyUSB0");
+    EXPECT_EQ(*ModemLine::PortOfDevice(dev + "ttyUSB0", 3), 1);
+    EXPECT_FALSE(ModemLine::PortOfDevice(dev + "ttyACM1", ModemLine::PortCount));
 }
 
 TEST_F(ModemLineTest, APortWithoutItsDeviceDoesNotOpen)

@@ -16,10 +16,11 @@ struct BuiltInWordProcessor {
     const char* macro;
 };
 
+/// The programs are found on the search path; the user gives another path in the mail merge's setup.
 constexpr BuiltInWordProcessor WordProcessors[] = {
-    {"Word Version 2.0", "C:\\WINWORD\\WINWORD.EXE", "/M pKVOMSWMM.DOT"},
-    {"WordPerfect Version 5.2", "C:\\WPWIN\\WPWIN.EXE", "/M-pKVOWPMM.WCM"},
-    {"Ami Pro", "C:\\AMIPRO\\AMIPRO.EXE", "/R pKVOAPMM.SMM"},
+    {"Word Version 2.0", "winword", "/M pKVOMSWMM.DOT"},
+    {"WordPerfect Version 5.2", "wpwin", "/M-pKVOWPMM.WCM"},
+    {"Ami Pro", "amipro", "/R pKVOAPMM.SMM"},
 };
 
 /// The merge that this program does itself, into a flat OpenDocument letter that the desktop opens.

@@ -1,6 +1,7 @@
 #include "setup/dialer/DialerPages.h"
 
 #include "controls/edits/OXEdit.h"
+#include "drivers/modem/ModemLine.h"
 #include "engine/settings/OXInitFile.h"
 #include "engine/tables/NameTable.h"
 #include "os/Messages.h"
@@ -84,7 +85,7 @@ public:
     {
         static const QRegularExpression leadingNumber(R"(^\s*\d{1,4})");
         const int wait = leadingNumber.match(m_wait->text()).captured().toInt();
-        Preferences().SetDialMethod(static_cast<DialMethod>(m_method->currentIndex()));
+        KV_TRY(StoreMethod());
         Preferences().SetModemSettings({
             .baudRate = m_baudRate->currentData().toInt(),
             .parity = static_cast<Parity>(m_parity->currentData().toInt()),
@@ -101,6 +102,42 @@ public:
 private:
     static constexpr int WaitLength = 15;
     static constexpr int InitStringLength = 19;
+    static constexpr DialMethod OtherMethods[] = {DialMethod::Dde, DialMethod::Tapi, DialMethod::Tsapi};
+
+    /// The serial devices, each of which stands for the port that opens it, then the other ways of dialling.
+    static QComboBox* CreateMethodComboBox()
+    {
+        const int method = int(Preferences().GetDialMethod());
+        const bool onPort = method < ModemLine::PortCount;
+        QStringList devices = ModemLine::OfferedDevices();
+        if (onPort && !devices.contains(ModemLine::DevicePath(method)))
+            devices.prepend(ModemLine::DevicePath(method));
+
+        auto* combo = Named<QComboBox>("method");
+        for (const QString& device : devices)
+            combo->addItem(device, device);
+        const QStringList otherNames = {"Use DDE", "Use TAPI", "Use TSAPI"};
+        for (int index = 0; index < otherNames.size(); ++index)
+            combo->addItem(otherNames[index], int(OtherMethods[index]));
+        combo->setCurrentIndex(combo->findData(onPort ? QVariant(ModemLine::DevicePath(method)) : QVariant(method)));
+        return combo;
+    }
+
+    Result StoreMethod()
+    {
+        const QVariant chosen = m_method->currentData();
+        if (chosen.typeId() != QMetaType::QString) {
+            Preferences().SetDialMethod(static_cast<DialMethod>(chosen.toInt()));
+            return Result::Ok;
+        }
+        // A device that no port opens yet takes over the port chosen before, or the first.
+        const int before = int(Preferences().GetDialMethod());
+        const Fallible<int> port =
+            ModemLine::PortOfDevice(chosen.toString(), before < ModemLine::PortCount ? before : 0);
+        KV_TRY(port.Status());
+        Preferences().SetDialMethod(static_cast<DialMethod>(*port));
+        return Result::Ok;
+    }
 
     /// The last button stands for any value that has none.
     static QLayout* CreateChoice(QButtonGroup& group, const QString& name, const NamedValues& choices)
@@ -136,8 +173,7 @@ private:
         m_initString->setText(modem.initString);
     }
 
-    QComboBox* m_method = CreateComboBox("method", {"Com1", "Com2", "Com3", "Com4", "Use DDE", "Use TAPI", "Use TSAPI"},
-                                         int(Preferences().GetDialMethod()));
+    QComboBox* m_method = CreateMethodComboBox();
     QComboBox* m_speed = CreateValueComboBox(
         "speed",
         {{"Slow", int(DialingSpeed::Slow)}, {"Medium", int(DialingSpeed::Medium)}, {"Fast", int(DialingSpeed::Fast)}});
@@ -159,8 +195,8 @@ class DdeDialingPage : public ResettablePage {
 public:
     DdeDialingPage()
     {
-        // Wide enough to show the usual command whole.
-        const int commandWidth = m_launchCommand->fontMetrics().horizontalAdvance(DefaultLaunchCommand);
+        // Wide enough to show a command with its directory whole.
+        const int commandWidth = m_launchCommand->fontMetrics().averageCharWidth() * ShownCommandCharacters;
         m_launchCommand->setMinimumWidth(commandWidth + EditPadding);
         QFormLayout* server = Form({{"&Server Name:", m_server}, {"Launch &Command:", m_launchCommand}});
         QFormLayout* voiceMail = Form({{"&Destination:", m_destination}, {"&Outside Number:", m_outside}});
@@ -191,10 +227,12 @@ public:
 private:
     static constexpr char Section[] = "DDE Dialer";
     static constexpr char DefaultServer[] = "AxxConnect";
-    static constexpr char DefaultLaunchCommand[] = "c:\\axx_conn\\axx_conn.exe";
+    /// Found on the search path, as a command typed at a prompt would be.
+    static constexpr char DefaultLaunchCommand[] = "axx_conn";
     static constexpr int NameLength = 20;
     static constexpr int CommandLength = 60;
     static constexpr int EditPadding = 16;
+    static constexpr int ShownCommandCharacters = 25;
 
     /// Each control is named after its key.
     static OXEdit* CreateSettingEdit(const QString& key, int length, const QString& fallback = {})

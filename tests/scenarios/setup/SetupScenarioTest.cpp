@@ -7,6 +7,7 @@
 #include "engine/tables/KVCustomLabels.h"
 #include "engine/tables/NameTable.h"
 #include "engine/tables/OXHolidayList.h"
+#include "os/ProfileFile.h"
 #include "shell/EntryDialogList.h"
 #include "support/TestUsers.h"
 #include "support/app/AppTest.h"
@@ -260,11 +261,17 @@ TEST_F(SetupScenario, BusinessHoursPickedOnTheClockKeepTheirStartBeforeTheirEnd)
 
 TEST_F(SetupScenario, DialerSettingsAreStoredAndCancelKeepsOnlyTheDdePage)
 {
-    Edit(Command::SetupTelephone, "Setup Dialer", [](QDialog& dialog) {
+    // The port is chosen by its device.
+    const QString modem = TestPath("usb-modem");
+    ASSERT_OK(ProfileFile::System().WriteString("Serial Ports", "Com3", modem));
+    Edit(Command::SetupTelephone, "Setup Dialer", [&](QDialog& dialog) {
         TurnTo(dialog, "Local Area Code");
         Type(dialog, "areaCode", "2065");
         TurnTo(dialog, "Modem Settings");
-        Choose(dialog, "method", "Com3");
+        const auto& method = Find<QComboBox>(dialog, "method");
+        for (int index = 0; index < method.count(); ++index)
+            EXPECT_FALSE(method.itemText(index).startsWith("Com")) << method.itemText(index).toStdString();
+        Choose(dialog, "method", modem);
         Choose(dialog, "baudRate", "9600");
         Click(dialog, "factory");
         Type(dialog, "wait", "1 second");

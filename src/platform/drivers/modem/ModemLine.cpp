@@ -2,6 +2,8 @@
 
 #include "os/ProfileFile.h"
 
+#include <QCollator>
+
 namespace {
 
 constexpr char PortSection[] = "Serial Ports";
@@ -12,6 +14,12 @@ constexpr int LargestRegisterValue = 255;
 constexpr int TwoStopBits = 2;
 constexpr int SevenDataBits = 7;
 constexpr int LastWriteMilliseconds = 200;
+const QStringList SerialDevicePatterns = {"ttyS[0-9]*", "ttyUSB[0-9]*", "ttyACM[0-9]*"};
+
+QString PortKey(int port)
+{
+    return QString("Com%1").arg(port + 1);
+}
 
 QSerialPort::Parity SerialParity(Parity parity)
 {
@@ -59,7 +67,35 @@ bool IsDialCharacter(QChar character)
 QString ModemLine::DevicePath(int port)
 {
     const QString fallback = QString("/dev/ttyS%1").arg(port);
-    return ProfileFile::System().ReadString(PortSection, QString("Com%1").arg(port + 1), fallback);
+    return ProfileFile::System().ReadString(PortSection, PortKey(port), fallback);
+}
+
+QStringList ModemLine::OfferedDevices(const QDir& devices)
+{
+    QStringList offered;
+    for (const QString& name : devices.entryList(SerialDevicePatterns, QDir::System | QDir::Files))
+        offered << devices.filePath(name);
+    for (int port = 0; port < PortCount; ++port) {
+        const QString named = ProfileFile::System().ReadString(PortSection, PortKey(port));
+        if (!named.isEmpty() && !offered.contains(named))
+            offered << named;
+    }
+    QCollator order;
+    order.setNumericMode(true);
+    std::ranges::sort(offered, order);
+    return offered;
+}
+
+Fallible<int> ModemLine::PortOfDevice(const QString& device, int preferred)
+{
+    for (int port = 0; port < PortCount; ++port) {
+        if (DevicePath(port) == device)
+            return port;
+    }
+    if (preferred < 0 || preferred >= PortCount)
+        return Result::InvalidArgument;
+    KV_TRY(ProfileFile::System().WriteString(PortSection, PortKey(preferred), device));
+    return preferred;
 }
 
 ModemLine::ModemLine(QObject* parent)

@@ -5,6 +5,7 @@
 #include "os/Result.h"
 #include "ui/ModemSettings.h"
 
+#include <QDir>
 #include <QObject>
 #include <QSerialPort>
 
@@ -17,6 +18,11 @@ public:
     /// Port 0 to 3 is Com1 to Com4. The profile file's section "Serial Ports" may give each another device than
     /// /dev/ttyS0 to /dev/ttyS3.
     static QString DevicePath(int port);
+    /// The devices that a modem may be on: the serial ports of `devices` (/dev/ttyS*, /dev/ttyUSB*, /dev/ttyACM*),
+    /// and those that the profile file names for the ports, in the order of their names and numbers.
+    static QStringList OfferedDevices(const QDir& devices = QDir("/dev"));
+    /// The port whose device is `device`. When there is none, `preferred` becomes that device's port.
+    static Fallible<int> PortOfDevice(const QString& device, int preferred);
 
     explicit ModemLine(QObject* parent = nullptr);
     ~ModemLine() override;
