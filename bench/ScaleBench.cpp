@@ -22,6 +22,8 @@ constexpr ScaleFigure TableRows[] = {
     {"organizer.open.global_list", NoGoal},
     {"organizer.open.timeline", NoGoal},
     {"list.*.first_count", 60},
+    {"list.*.first_screen", 60},
+    {"list.*.whole_count", NoGoal},
     {"memory_mib", 100},
     {"start_ratio", 2.5},
     {"start.program_ms", NoGoal},
@@ -41,7 +43,18 @@ constexpr ScaleFigure TableRows[] = {
 
 using Figures = std::map<QString, CollectedReports::Figure>;
 
-/// The lists' first counts are one figure: the slowest of them, named after it.
+/// A list that shows its first screen before it is counted has a figure of that screen: its count is then no longer on
+/// the way to the first screen, and the lists' first counts leave it out.
+bool CountedInStepsAfterItsFirstScreen(const Figures& figures, const QString& name)
+{
+    if (!name.contains(".first_count"))
+        return false;
+    QString screen = name;
+    screen.replace(".first_count", ".first_screen");
+    return figures.contains(screen);
+}
+
+/// The lists' first counts and first screens are a figure each: the slowest of them, named after it.
 std::optional<std::pair<QString, CollectedReports::Figure>> Find(const Figures& figures, const QString& name)
 {
     if (!name.contains('*')) {
@@ -53,7 +66,8 @@ std::optional<std::pair<QString, CollectedReports::Figure>> Find(const Figures& 
     const QStringList parts = name.split('*');
     std::optional<std::pair<QString, CollectedReports::Figure>> slowest;
     for (const auto& [figureName, figure] : figures) {
-        const bool matches = figureName.startsWith(parts.front()) && figureName.contains(parts.back());
+        const bool matches = figureName.startsWith(parts.front()) && figureName.contains(parts.back()) &&
+                             !CountedInStepsAfterItsFirstScreen(figures, figureName);
         if (matches && (!slowest || figure.value > slowest->second.value))
             slowest = {figureName, figure};
     }

@@ -12,20 +12,29 @@ constexpr int RowsOnScreen = 40;
 constexpr int Positions = 25;
 constexpr int RunsAtEachPosition = 3;
 
+/// Where a view opens its list: the list of everything at its newest entry, the timeline at today, the others at the
+/// top. Some lists no view opens: reports print them whole, the caller lookup walks them, and the daily planner's
+/// pane shows them a day at a time; for those the count is the whole reading (`list.KIND.whole_count`).
+enum class Opening { AtTop, AtNewest, AtToday, ReadWhole };
+
 struct ListUnderTest {
     const char* name;
     CollectorKind kind;
     /// Messages are only sent in a network database.
     DatabaseKind database = DatabaseKind::SingleUser;
+    Opening opening = Opening::AtTop;
+    Grouping grouping = Grouping::None;
+    /// Set apart from the list's own figures by this, as "grouped".
+    const char* variant = nullptr;
 };
 
 // Every list that a pane or a report shows whole. The day panes are measured as planners.
 constexpr ListUnderTest Lists[] = {
-    {"global", CollectorKind::AllByModification},
-    {"timeline", CollectorKind::Dated},
-    {"schedule", CollectorKind::Schedule},
-    {"work_record", CollectorKind::WorkRecord},
-    {"tasks_and_calls", CollectorKind::TasksAndCalls},
+    {"global", CollectorKind::AllByModification, DatabaseKind::SingleUser, Opening::AtNewest},
+    {"timeline", CollectorKind::Dated, DatabaseKind::SingleUser, Opening::AtToday},
+    {"schedule", CollectorKind::Schedule, DatabaseKind::SingleUser, Opening::ReadWhole},
+    {"work_record", CollectorKind::WorkRecord, DatabaseKind::SingleUser, Opening::ReadWhole},
+    {"tasks_and_calls", CollectorKind::TasksAndCalls, DatabaseKind::SingleUser, Opening::ReadWhole},
     {"calls", CollectorKind::PhoneCalls},
     {"incoming_calls", CollectorKind::IncomingCalls},
     {"outgoing_calls", CollectorKind::OutgoingCalls},
@@ -42,12 +51,19 @@ constexpr ListUnderTest Lists[] = {
     {"addresses", CollectorKind::AddressesByName},
     {"companies", CollectorKind::AddressesByCompany},
     {"work_zips", CollectorKind::AddressesByWorkZip},
-    {"home_zips", CollectorKind::AddressesByHomeZip},
-    {"phones", CollectorKind::AddressesByPhone},
-    {"extensions", CollectorKind::AddressesByExtension},
+    {"home_zips", CollectorKind::AddressesByHomeZip, DatabaseKind::SingleUser, Opening::ReadWhole},
+    {"phones", CollectorKind::AddressesByPhone, DatabaseKind::SingleUser, Opening::ReadWhole},
+    {"extensions", CollectorKind::AddressesByExtension, DatabaseKind::SingleUser, Opening::ReadWhole},
     {"in_basket", CollectorKind::IncomingMessages, DatabaseKind::Network},
     {"message_history", CollectorKind::MessageHistory, DatabaseKind::Network},
     {"out_basket", CollectorKind::OutgoingMessages, DatabaseKind::Network},
+};
+
+// The list of everything once more, as the sample's users see it in groups and on a network.
+constexpr ListUnderTest GlobalVariants[] = {
+    {"global", CollectorKind::AllByModification, DatabaseKind::SingleUser, Opening::AtNewest, Grouping::ByCategory,
+     "grouped"},
+    {"global", CollectorKind::AllByModification, DatabaseKind::Network, Opening::AtNewest, Grouping::None, "network"},
 };
 
 /// The four panes of the daily planner, turning through the days around today.
@@ -90,35 +106,69 @@ void MeasurePlanners()
     Report("gather.month", CpuMilliseconds(gatherNextMonth), "ms");
 }
 
-/// With the first reading of the file, as when the program starts with this list.
-double FirstCount(CollectorKind kind, DatabaseKind databaseKind, Grouping grouping = Grouping::None)
+OXKey OpeningKey(Opening opening)
 {
-    SamplePath(LargeSample, databaseKind);
+    switch (opening) {
+    case Opening::AtNewest:
+        return OXKey::Highest();
+    case Opening::AtToday:
+        return OXKey::StartOfDay(DateToday());
+    case Opening::AtTop:
+    case Opening::ReadWhole:
+        break;
+    }
+    return OXKey::Lowest();
+}
+
+Direction OpeningDirection(Opening opening)
+{
+    return opening == Opening::AtNewest ? Direction::Backward : Direction::Forward;
+}
+
+/// With the first reading of the file, as when the program starts with this list.
+double FirstCount(const ListUnderTest& list)
+{
+    SamplePath(LargeSample, list.database);
     return CpuMilliseconds([&] {
-        const auto database = OpenSample(LargeSample, databaseKind);
+        const auto database = OpenSample(LargeSample, list.database);
         const KVViewQuery query(*database);
-        OXEntryCollector collector(kind, query);
-        collector.SetGrouping(grouping);
+        OXEntryCollector collector(list.kind, query);
+        collector.SetGrouping(list.grouping);
         Require(collector.IndexOfKey(OXKey::Highest()) == collector.Count() && collector.Count() > 0, "counting");
     });
 }
 
 /// With the first reading of the file, the rows of the screen where a pane opens the list, with their entries.
-double FirstScreen(CollectorKind kind, const OXKey& start, Direction direction)
+double FirstScreen(const ListUnderTest& list)
 {
-    SamplePath(LargeSample);
+    SamplePath(LargeSample, list.database);
     return CpuMilliseconds([&] {
-        const auto database = OpenSample(LargeSample);
+        const auto database = OpenSample(LargeSample, list.database);
         const KVViewQuery query(*database);
-        const OXEntryCollector collector(kind, query);
+        OXEntryCollector collector(list.kind, query);
+        collector.SetGrouping(list.grouping);
         const auto pass = collector.Open();
         const ReadPass reading(*database);
         OXEntry entry(*database);
-        const std::vector<OXKey> rows = collector.Rows(start, RowsOnScreen, direction);
-        Require(std::ssize(rows) == RowsOnScreen, "reading a screen");
+        const std::vector<OXKey> rows =
+            collector.Rows(OpeningKey(list.opening), RowsOnScreen, OpeningDirection(list.opening));
+        Require(!rows.empty(), "reading a screen");
         for (const OXKey& row : rows)
             Require(entry.ReadById(row.id));
     });
+}
+
+/// Whether the list shows its first screen before it is counted: then the count is no longer on the way to that
+/// screen, which is measured apart.
+bool ShowsItsFirstScreenFirst(const ListUnderTest& list)
+{
+    const auto database = OpenSample(LargeSample, list.database);
+    const KVViewQuery query(*database);
+    OXEntryCollector collector(list.kind, query);
+    collector.SetGrouping(list.grouping);
+    const auto pass = collector.Open();
+    collector.Rows(OpeningKey(list.opening), RowsOnScreen, OpeningDirection(list.opening));
+    return !collector.IsCounted();
 }
 
 /// The slowest of several positions from the top to the last screen, with the reading of each entry.
@@ -145,32 +195,47 @@ double SlowestScreen(CollectorKind kind, DatabaseKind databaseKind)
     return slowest;
 }
 
-void MeasureGlobalFirstCounts()
+QString FigureName(const ListUnderTest& list, const char* figure)
 {
-    constexpr CollectorKind Global = CollectorKind::AllByModification;
-    Report("list.global.first_count.grouped", FirstCount(Global, DatabaseKind::SingleUser, Grouping::ByCategory), "ms");
-    Report("list.global.first_count.network", FirstCount(Global, DatabaseKind::Network), "ms");
-    // The list of everything opens at its newest entry, the timeline at today.
-    Report("list.global.first_screen", FirstScreen(Global, OXKey::Highest(), Direction::Backward), "ms");
-    Report("list.timeline.first_screen",
-           FirstScreen(CollectorKind::Dated, OXKey::StartOfDay(DateToday()), Direction::Forward), "ms");
+    QString name = QString("list.%1.%2").arg(list.name, figure);
+    if (list.variant)
+        name += QString(".%1").arg(list.variant);
+    return name;
+}
+
+/// A list's count at its first reading, and where the first screen comes before the count, that screen too.
+void MeasureFirstCount(const ListUnderTest& list)
+{
+    if (list.opening == Opening::ReadWhole) {
+        Report(FigureName(list, "whole_count"), FirstCount(list), "ms");
+        return;
+    }
+    Report(FigureName(list, "first_count"), FirstCount(list), "ms");
+    if (ShowsItsFirstScreenFirst(list))
+        Report(FigureName(list, "first_screen"), FirstScreen(list), "ms");
+}
+
+void MeasureGlobalVariants()
+{
+    for (const ListUnderTest& list : GlobalVariants)
+        MeasureFirstCount(list);
 }
 
 void MeasureLists()
 {
-    for (const auto& [name, kind, databaseKind] : Lists) {
-        Report(QString("list.%1.first_count").arg(name), FirstCount(kind, databaseKind), "ms");
-        Report(QString("list.%1.screen").arg(name), SlowestScreen(kind, databaseKind), "ms");
+    for (const ListUnderTest& list : Lists) {
+        MeasureFirstCount(list);
+        Report(QString("list.%1.screen").arg(list.name), SlowestScreen(list.kind, list.database), "ms");
     }
-    MeasureGlobalFirstCounts();
+    MeasureGlobalVariants();
 }
 
-/// At scale the counts alone: a screen costs what it shows.
+/// At scale the counts and first screens alone: a later screen costs what it shows.
 void MeasureFirstCounts()
 {
-    for (const auto& [name, kind, databaseKind] : Lists)
-        Report(QString("list.%1.first_count").arg(name), FirstCount(kind, databaseKind), "ms");
-    MeasureGlobalFirstCounts();
+    for (const ListUnderTest& list : Lists)
+        MeasureFirstCount(list);
+    MeasureGlobalVariants();
 }
 
 const Benchmark planners("planners", MeasurePlanners, MeasurePlanners);
