@@ -13,6 +13,8 @@ private:
     void SetDateRange() override;
     int PanePosition() const override;
     bool IsScrollingAllowed() const override { return true; }
+    /// The grid lists no rows of its pane's list, so nothing is counted for it.
+    bool CountsRows() const override { return false; }
 
     const OXOpentimeView& m_view;
 };

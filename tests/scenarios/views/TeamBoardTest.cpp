@@ -7,6 +7,7 @@
 #include "ui/KVPreferences.h"
 #include "ui/Theme.h"
 #include "viewkit/page/CaptionBar.h"
+#include "viewkit/panes/OXScrollBar.h"
 #include "views/teamboard/OXAutoFindDlg.h"
 #include "views/teamboard/OXOTDayPane.h"
 #include "views/teamboard/OXOTWeekPane.h"
@@ -408,6 +409,9 @@ TEST_F(TeamBoardTest, ScrollingKeepsThePanesTogether)
     EXPECT_EQ(Week().SliceAtPoint(Week().HeaderRect(0).bottomLeft() + QPoint(1, 1)), Slice(Board().TopHour()));
     EXPECT_EQ(Find<QScrollBar>(Week(), "verticalScrollBar").value(), Board().TopHour());
     EXPECT_EQ(Board().TopHour(), 7);
+    // The bars' positions are hours: nothing counts the panes' lists for them.
+    EXPECT_FALSE(Week().VerticalScrollBar().CountsRows());
+    EXPECT_FALSE(Day().VerticalScrollBar().CountsRows());
 }
 
 TEST_F(TeamBoardTest, TheColumnsWidenWithALargerListFont)
