@@ -209,6 +209,17 @@ TEST_F(DatabaseFilesTest, APassOverALargeFileKeepsFewOfItsPagesInMemory)
     const qint64 before = sqlite3_memory_used();
     EXPECT_EQ(sql.QueryNumber("SELECT sum(length(hex(bytes))) FROM filler"), qint64(Rows) * RowBytes * 2);
     EXPECT_LT(sqlite3_memory_used() - before, MostKept);
+    sql.Close();
+
+    // The look for damaged pages keeps almost none of them.
+    constexpr qint64 MostForTheCheck = Mebibyte;
+    const qint64 untouched = sqlite3_memory_used();
+    sqlite3_memory_highwater(1);
+    PageCheck check(MainFile());
+    while (!check.IsDone())
+        QThread::msleep(1);
+    EXPECT_FALSE(check.TakeDamage());
+    EXPECT_LT(sqlite3_memory_highwater(0) - untouched, MostForTheCheck);
 }
 
 TEST_F(DatabaseFilesTest, AFileOfThisVersionWithoutOneOfItsTablesIsDamaged)

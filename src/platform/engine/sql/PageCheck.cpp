@@ -11,6 +11,9 @@ namespace {
 
 /// How long the reading waits for a writer of another program before it gives up.
 constexpr int BusyTimeoutMs = 30000;
+/// The check meets each page once, so a cache of a few pages serves it as well as SQLite's 2 MiB would. It reads
+/// while the views read their lists, and its cache would add to the program's size at that moment.
+constexpr char SmallCache[] = "PRAGMA cache_size = -64";
 
 enum class Outcome { Reading, Sound, Damaged, Unread };
 
@@ -40,6 +43,7 @@ Outcome OutcomeOf(sqlite3_stmt* check)
 Outcome Check(sqlite3* connection)
 {
     sqlite3_busy_timeout(connection, BusyTimeoutMs);
+    sqlite3_exec(connection, SmallCache, nullptr, nullptr, nullptr);
     sqlite3_stmt* check = nullptr;
     const int prepared = sqlite3_prepare_v2(connection, "PRAGMA quick_check(1)", -1, &check, nullptr) & 0xff;
     if (prepared != SQLITE_OK)
