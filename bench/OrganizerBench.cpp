@@ -92,6 +92,23 @@ double MeasureOpening()
     return slowest;
 }
 
+/// The list of everything opened and sorted by category, as a user does: from the two commands to the painted list
+/// in its groups, over an empty desk.
+double MeasureGroupedOpening()
+{
+    constexpr ViewType Global = ViewType::GlobalList;
+    CloseView(Global);
+    const PaintCounter paints(*MainWindow());
+    const auto openGroupedAndPaint = [&] {
+        View& view = OpenView(Global);
+        const int paintsBefore = paints.Count();
+        Require(Commands().Run(Command::GroupByCategory), "sorting by category");
+        Settle();
+        Require(view.IsGroupedByCategory() && paints.Count() > paintsBefore, "painting the grouped list");
+    };
+    return CpuMilliseconds(openGroupedAndPaint, OpenRuns, [&] { CloseView(Global); });
+}
+
 /// What shows that a view moved: the top row of a list, or the date of a planner.
 struct Place {
     std::optional<OXKey> top;
@@ -251,6 +268,7 @@ double MeasureLargeSample(bool withSteps)
 {
     const std::unique_ptr<OXApp> application = StartProgram(LargeSample);
     Report("open_view_ms", MeasureOpening(), "ms");
+    Report("organizer.open.global_list.grouped", MeasureGroupedOpening(), "ms");
     OpenEveryView();
     double largeStep = 0;
     if (withSteps) {

@@ -21,6 +21,7 @@ constexpr ScaleFigure TableRows[] = {
     {"open_view_ms", 50},
     {"organizer.open.global_list", NoGoal},
     {"organizer.open.timeline", NoGoal},
+    {"organizer.open.global_list.grouped", NoGoal},
     {"list.*.first_count", 60},
     {"list.*.first_screen", 60},
     {"list.*.whole_count", NoGoal},

@@ -138,7 +138,8 @@ double FirstCount(const ListUnderTest& list)
     });
 }
 
-/// With the first reading of the file, the rows of the screen where a pane opens the list, with their entries.
+/// With the first reading of the file, the rows of the screen where a pane opens the list, with their entries. A
+/// grouped list is read in the same direction, as a pane reads it, so that its groups come in the order of their names.
 double FirstScreen(const ListUnderTest& list)
 {
     SamplePath(LargeSample, list.database);
@@ -146,7 +147,7 @@ double FirstScreen(const ListUnderTest& list)
         const auto database = OpenSample(LargeSample, list.database);
         const KVViewQuery query(*database);
         OXEntryCollector collector(list.kind, query);
-        collector.SetGrouping(list.grouping);
+        collector.SetGrouping(list.grouping, OpeningDirection(list.opening));
         const auto pass = collector.Open();
         const ReadPass reading(*database);
         OXEntry entry(*database);
@@ -165,7 +166,7 @@ bool ShowsItsFirstScreenFirst(const ListUnderTest& list)
     const auto database = OpenSample(LargeSample, list.database);
     const KVViewQuery query(*database);
     OXEntryCollector collector(list.kind, query);
-    collector.SetGrouping(list.grouping);
+    collector.SetGrouping(list.grouping, OpeningDirection(list.opening));
     const auto pass = collector.Open();
     collector.Rows(OpeningKey(list.opening), RowsOnScreen, OpeningDirection(list.opening));
     return !collector.IsCounted();

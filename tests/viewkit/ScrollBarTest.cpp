@@ -8,6 +8,17 @@ namespace {
 // More than a bar of 16-bit positions could count one by one.
 constexpr int LongList = 40'000;
 
+/// A pane counts a long list between events after its first screen.
+void WaitUntilCounted(const OXEntryCollector& collector)
+{
+    constexpr int PatienceMs = 10'000;
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!collector.IsCounted() && waiting.elapsed() < PatienceMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_TRUE(collector.IsCounted());
+}
+
 TEST(ScrollBar, EveryRowOfALongListHasAThumbPositionOfItsOwn)
 {
     TestDatabase database;
@@ -17,6 +28,7 @@ TEST(ScrollBar, EveryRowOfALongListHasAThumbPositionOfItsOwn)
         view.pane->SetGroupByCategory(grouped);
         OXScrollBar& bar = view.pane->VerticalScrollBar();
         const OXEntryCollector& collector = view.pane->Collector();
+        WaitUntilCounted(collector);
         ASSERT_GE(collector.Count(), LongList);
         EXPECT_EQ(bar.maximum(), collector.Count() - 1);
 
@@ -56,12 +68,7 @@ TEST(ScrollBar, ALongListShowsItsFirstScreenBeforeItIsCountedAndItsBarBecomesExa
     EXPECT_EQ(bar.value(), 0);
     const int guessed = bar.maximum();
 
-    constexpr int PatienceMs = 10'000;
-    QElapsedTimer waiting;
-    waiting.start();
-    while (!collector.IsCounted() && waiting.elapsed() < PatienceMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    ASSERT_TRUE(collector.IsCounted());
+    WaitUntilCounted(collector);
     EXPECT_EQ(bar.maximum(), collector.Count() - 1);
     EXPECT_LT(bar.maximum(), guessed);
     EXPECT_EQ(bar.value(), 0);

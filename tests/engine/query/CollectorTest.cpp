@@ -530,6 +530,69 @@ void ExpectSameCount(const OXEntryCollector& collector, const OXEntryCollector& 
     }
 }
 
+/// The ways in which a list of everything is read: by itself, or grouped either way, read from either end.
+struct ListShape {
+    Grouping grouping;
+    Direction reading;
+};
+constexpr ListShape ListShapes[] = {{Grouping::None, Direction::Forward},
+                                    {Grouping::ByCategory, Direction::Forward},
+                                    {Grouping::ByCategory, Direction::Backward},
+                                    {Grouping::ByAssignee, Direction::Backward}};
+
+/// The keys from which a pane steps around a row: the row itself, the ends of its minute, and in a grouped list the
+/// same in the groups on either side, where the minute may hold no row.
+std::vector<OXKey> StepsAround(const OXKey& row)
+{
+    std::vector<OXKey> keys;
+    for (const int group : {row.group - 1, row.group, row.group + 1}) {
+        for (OXKey key : {OXKey::Before(row.date), OXKey::After(row.date)}) {
+            key.group = group;
+            keys.push_back(key);
+        }
+    }
+    keys.push_back(row);
+    return keys;
+}
+
+/// Reads the list a screen at a time, as a pane does, and then counts it in steps; both must give what reading it
+/// whole gives.
+void ExpectSameAsReadWhole(const KVViewQuery& query, CollectorKind kind, ListShape shape, bool busyTime, int step)
+{
+    // A range of all days reads the list whole, as every list is read that no index gives in order.
+    OXEntryCollector whole(kind, query);
+    whole.SetGrouping(shape.grouping, shape.reading);
+    whole.SetShowsBusyTime(busyTime);
+    whole.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
+    const std::vector<OXKey> rows = whole.AllRows();
+    ASSERT_GT(std::ssize(rows), 2 * step);
+
+    OXEntryCollector collector(kind, query);
+    collector.SetGrouping(shape.grouping, shape.reading);
+    collector.SetCountingStep(step);
+    collector.SetShowsBusyTime(busyTime);
+    ASSERT_FALSE(collector.IsCounted());
+    ASSERT_EQ(collector.AllRows(), rows);
+    std::vector<OXKey> backward;
+    for (auto key = collector.Last(); key && backward.size() <= rows.size();
+         key = collector.NextEntry(*key, Direction::Backward))
+        backward.insert(backward.begin(), *key);
+    ASSERT_EQ(backward, rows);
+    for (const OXKey& row : rows) {
+        for (const OXKey& key : StepsAround(row))
+            ExpectSameSteps(collector, whole, key);
+    }
+    for (const OXKey& key : {OXKey::BeforeText("A"), OXKey::Lowest(), OXKey::Highest()})
+        ExpectSameSteps(collector, whole, key);
+    ASSERT_FALSE(collector.IsCounted()) << "stepping needs no count";
+
+    EXPECT_GE(collector.EstimatedCount(), 0);
+    ASSERT_FALSE(collector.CountOn());
+    ExpectSameCount(collector, whole);
+    ASSERT_TRUE(collector.IsCounted());
+    ASSERT_EQ(collector.AllRows(), rows);
+}
+
 TEST(CollectorOrder, ListsReadAScreenAtATimeStepAndCountAsListsReadWhole)
 {
     Clock::Set(March(13, Noon));
@@ -538,40 +601,17 @@ TEST(CollectorOrder, ListsReadAScreenAtATimeStepAndCountAsListsReadWhole)
     const KVViewQuery query(db);
 
     for (const CollectorKind kind : {AllByModification, Dated}) {
-        for (const bool busyTime : {false, true}) {
-            for (const int step : {1, 16}) {
-                SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << (busyTime ? ", busy time" : "")
-                                                << ", step " << step);
-                // A range of all days reads the list whole, as every list is read that no index gives in order.
-                OXEntryCollector whole(kind, query);
-                whole.SetShowsBusyTime(busyTime);
-                whole.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
-                const std::vector<OXKey> rows = whole.AllRows();
-                ASSERT_GT(std::ssize(rows), 2 * step);
-
-                OXEntryCollector collector(kind, query);
-                collector.SetCountingStep(step);
-                collector.SetShowsBusyTime(busyTime);
-                ASSERT_FALSE(collector.IsCounted());
-                ASSERT_EQ(collector.AllRows(), rows);
-                std::vector<OXKey> backward;
-                for (auto key = collector.Last(); key && backward.size() <= rows.size();
-                     key = collector.NextEntry(*key, Direction::Backward))
-                    backward.insert(backward.begin(), *key);
-                ASSERT_EQ(backward, rows);
-                for (const OXKey& row : rows) {
-                    ExpectSameSteps(collector, whole, row);
-                    ExpectSameSteps(collector, whole, OXKey::Before(row.date));
-                    ExpectSameSteps(collector, whole, OXKey::After(row.date));
+        for (const auto [grouping, reading] : ListShapes) {
+            for (const bool busyTime : {false, true}) {
+                for (const int step : {1, 16}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "kind " << static_cast<int>(kind) << ", grouping " << static_cast<int>(grouping)
+                                 << ", read " << static_cast<int>(reading) << (busyTime ? ", busy time" : "")
+                                 << ", step " << step);
+                    ExpectSameAsReadWhole(query, kind, {grouping, reading}, busyTime, step);
+                    if (testing::Test::HasFatalFailure())
+                        return;
                 }
-                ExpectSameSteps(collector, whole, OXKey::BeforeText("A"));
-                ASSERT_FALSE(collector.IsCounted()) << "stepping needs no count";
-
-                EXPECT_GE(collector.EstimatedCount(), 0);
-                ASSERT_FALSE(collector.CountOn());
-                ExpectSameCount(collector, whole);
-                ASSERT_TRUE(collector.IsCounted());
-                ASSERT_EQ(collector.AllRows(), rows);
             }
         }
     }
@@ -581,16 +621,26 @@ TEST(CollectorOrder, AListBeingCountedTakesInChangesOnEitherSideOfTheCount)
 {
     Clock::Set(March(13, Noon));
     TestDatabase db;
+    // In a grouped list some tasks have a row in each of two groups, and some are in none.
+    const WhoCatBitSet red = AddWhoCat(db, {SharedCategories, "Red"}).AsSet();
+    const WhoCatBitSet blue = AddWhoCat(db, {SharedCategories, "Blue"}).AsSet();
     for (int day = 1; day <= 30; ++day) {
         Clock::Advance(std::chrono::minutes(1));
-        AddEntry(db, EntryType::Task, QString::number(day), [&](EntryRecord& task) { task.entryDate = March(day); });
+        AddEntry(db, EntryType::Task, QString::number(day), [&](EntryRecord& task) {
+            task.entryDate = March(day);
+            task.categories = (day % 2 ? red : WhoCatBitSet()) | (day % 3 ? WhoCatBitSet() : blue);
+        });
     }
     AddSeries(db, EntryType::Task, "chore", Daily, March(10), March(12));
     const KVViewQuery query(db);
 
-    for (const CollectorKind kind : {AllByModification, Dated}) {
-        SCOPED_TRACE(static_cast<int>(kind));
+    for (const auto& [kind, grouping] :
+         {std::pair(AllByModification, Grouping::None), std::pair(Dated, Grouping::None),
+          std::pair(AllByModification, Grouping::ByCategory), std::pair(Dated, Grouping::ByCategory)}) {
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", grouping "
+                                        << static_cast<int>(grouping));
         OXEntryCollector collector(kind, query);
+        collector.SetGrouping(grouping);
         collector.SetCountingStep(8);
         ASSERT_FALSE(collector.IsCounted());
         ASSERT_FALSE(collector.CountOn());
@@ -608,6 +658,7 @@ TEST(CollectorOrder, AListBeingCountedTakesInChangesOnEitherSideOfTheCount)
         EXPECT_FALSE(collector.IsCounted());
 
         OXEntryCollector fresh(kind, query);
+        fresh.SetGrouping(grouping);
         fresh.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
         EXPECT_EQ(collector.AllRows(), fresh.AllRows());
         while (!collector.CountOn()) {

@@ -4,8 +4,6 @@
 #include "engine/record/OXEntrySet.h"
 #include "engine/sql/Transaction.h"
 
-#include <map>
-
 namespace {
 
 /// Beyond this many changed entries, reading the whole list is the quicker way.
@@ -159,6 +157,9 @@ Result CollectedRows::CountOn(const ListReader& reader, int rows)
 
 void CollectedRows::FinishCounting()
 {
+    // A grouped list's rows were counted in the index's order, each group's in its own order among them.
+    if (m_terms->groups.GetGrouping() != Grouping::None)
+        MoveIntoGroups();
     const auto counted = static_cast<std::ptrdiff_t>(m_keys.Size());
     m_keys.Append(m_seriesRows);
     m_keys.Visit([counted](auto& keys) { std::inplace_merge(keys.begin(), keys.begin() + counted, keys.end()); });
@@ -255,12 +256,20 @@ Result CollectedRows::Patch(const ListReader& reader, const std::vector<EntryId>
 
 void CollectedRows::PatchUncounted(std::ptrdiff_t keptKeys, std::size_t keptSeries)
 {
-    // Rows beyond those counted are read when the count comes to them.
+    // Rows beyond those counted are read when the count comes to them. Until then the keys are in the order in
+    // which the index gives them, which only a grouped list tells from its own.
     m_keys.Visit([&](auto& keys) {
-        const auto beyond = [&](const auto& key) { return !m_countedTo || CompareKeys(*m_countedTo, key) < 0; };
+        const auto beyond = [&](const auto& key) {
+            if (!m_countedTo)
+                return true;
+            OXKey countedTo = *m_countedTo;
+            countedTo.group = key.group;
+            return CompareKeys(countedTo, key) < 0;
+        };
         keys.erase(std::remove_if(keys.begin() + keptKeys, keys.end(), beyond), keys.end());
+        std::sort(keys.begin() + keptKeys, keys.end(), IndexOrder());
+        std::inplace_merge(keys.begin(), keys.begin() + keptKeys, keys.end(), IndexOrder());
     });
-    MergeFrom(keptKeys);
 
     const auto keptRows = std::ssize(m_seriesRows);
     for (std::size_t index = keptSeries; index < m_series.size(); ++index)
@@ -306,17 +315,23 @@ bool CollectedRows::IsSortedInGroups() const
 void CollectedRows::MoveIntoGroups()
 {
     m_keys.Visit([](auto& keys) {
-        // Each group's rows keep the order in which they came: a place is counted out for each one.
-        std::map<int, std::size_t> places;
+        if (keys.empty())
+            return;
+        // Each group's rows keep the order in which they came: a place is counted out for each one. The groups are
+        // a few numbers in a row, so the places are found by the group's number.
+        const auto [lowest, highest] = std::minmax_element(
+            keys.begin(), keys.end(), [](const auto& left, const auto& right) { return left.group < right.group; });
+        const int first = lowest->group;
+        std::vector<std::size_t> places(static_cast<std::size_t>(qint64{highest->group} - first + 1));
         for (const auto& key : keys)
-            ++places[key.group];
+            ++places[key.group - first];
         std::size_t place = 0;
-        for (auto& [group, count] : places)
+        for (std::size_t& count : places)
             place += std::exchange(count, place);
 
         std::remove_reference_t<decltype(keys)> grouped(keys.size());
         for (auto& key : keys)
-            grouped[places[key.group]++] = std::move(key);
+            grouped[places[key.group - first]++] = std::move(key);
         keys = std::move(grouped);
     });
 }

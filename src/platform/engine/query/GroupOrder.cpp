@@ -38,3 +38,21 @@ QString GroupOrder::Name(int group) const
     const qint64 rank = qint64{group} * m_step;
     return rank >= 0 && rank < std::ssize(m_members) ? m_members[rank].name : QString();
 }
+
+std::optional<int> GroupOrder::GroupFrom(int group, Direction direction) const
+{
+    const int nameless = static_cast<int>(m_members.size()) * m_step;
+    const int lowest = std::min(0, nameless);
+    const int highest = std::max(0, nameless);
+    if (direction == Direction::Forward)
+        return group <= highest ? std::optional(std::max(group, lowest)) : std::nullopt;
+    return group >= lowest ? std::optional(std::min(group, highest)) : std::nullopt;
+}
+
+std::optional<WhoCatBitSet> GroupOrder::MembersOf(int group) const
+{
+    const qint64 rank = qint64{group} * m_step;
+    if (rank < 0 || rank >= std::ssize(m_members))
+        return std::nullopt;
+    return m_members[rank].item.AsSet();
+}

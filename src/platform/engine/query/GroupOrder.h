@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class OXDatabase;
 
 /// The group that is read first is 0, so a key made from a date or a text points into it.
@@ -18,6 +20,11 @@ public:
     /// the vector from row to row.
     void GroupsOf(const WhoCatBitSet& members, std::vector<int>& groups) const;
     QString Name(int group) const;
+    /// The groups are every number from the one read first to the nameless group. This is the group at or beyond
+    /// `group` in that direction, if there is one.
+    std::optional<int> GroupFrom(int group, Direction direction) const;
+    /// The members of which a row in the group has at least one; nothing for the nameless group.
+    std::optional<WhoCatBitSet> MembersOf(int group) const;
 
     bool operator==(const GroupOrder&) const = default;
 

@@ -48,8 +48,8 @@ void SortEachDate(Iterator begin, Iterator end)
     while (begin != end) {
         const auto date = begin->date;
         const Iterator next = std::find_if(begin, end, [date](const auto& row) { return row.date != date; });
-        if (!std::is_sorted(begin, next))
-            std::sort(begin, next);
+        if (!std::is_sorted(begin, next, IndexOrder()))
+            std::sort(begin, next, IndexOrder());
         begin = next;
     }
 }
@@ -127,8 +127,7 @@ bool ListReader::ReadsInOrder(const ListPeriod& period) const
     const ListDefinition& list = *m_terms.list;
     const SortOrder& order = list.order;
     const bool keyedByDate = order.text.empty() && order.number.empty() && order.join.empty();
-    if (period.HasRange() || list.reach != Reach::Within || !keyedByDate ||
-        m_terms.groups.GetGrouping() != Grouping::None)
+    if (period.HasRange() || list.reach != Reach::Within || !keyedByDate)
         return false;
     const CoveringIndex* ordered = OrderedIndex();
     if (!ordered || FewCandidates())
@@ -141,12 +140,26 @@ Result ListReader::ReadInOrder(const ListPeriod& period, const KeyStep& step, in
                                std::vector<OXKey>& rows) const
 {
     Q_ASSERT(ReadsInOrder(period));
-    if (count <= 0)
-        return Result::Ok;
-    // The rows of such a list differ only in their date, tie-break and id. A key that differs from them before those
-    // lies beyond all rows on one side.
+    // A grouped list is read a group at a time, each group's rows through the index with the group's condition, from
+    // the key's own group on: a group that ends before `count` rows goes on into the next.
+    const GroupOrder& groups = m_terms.groups;
+    const int beyond = step.IsForward() ? 1 : -1;
+    const std::size_t wanted = rows.size() + std::max(count, 0);
+    for (std::optional<int> group = groups.GroupFrom(step.from.group, step.direction); group && rows.size() < wanted;
+         group = groups.GroupFrom(*group + beyond, step.direction)) {
+        const auto left = static_cast<int>(wanted - rows.size());
+        KV_TRY(ReadGroupInOrder(period, step, *group, left, skip, rows));
+    }
+    return Result::Ok;
+}
+
+Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& step, int group, int count,
+                                    std::span<const EntryId> skip, std::vector<OXKey>& rows) const
+{
+    // The rows of such a list differ only in their group, date, tie-break and id. A key that differs from the
+    // group's rows before those lies beyond all of them on one side.
     OXKey rowLike = step.from;
-    rowLike.group = 0;
+    rowLike.group = group;
     rowLike.text.clear();
     rowLike.number = 0;
     const int outside = step.from.Compare(rowLike);
@@ -169,6 +182,10 @@ Result ListReader::ReadInOrder(const ListPeriod& period, const KeyStep& step, in
     const std::string direction = step.IsForward() ? " ASC" : " DESC";
 
     std::string sql = ScanSql(scan, OrderedIndex()->name, columns.Sql(), rights, IdMatch::Any);
+    // Only a row with one of the group's members can be in it; whether it is, the row's own groups tell below.
+    const std::optional<WhoCatBitSet> members = m_terms.groups.MembersOf(group);
+    if (members)
+        sql += " AND shares_member(" + GroupedColumn() + ", ?)";
     if (outside == 0) {
         const std::string last = step.inclusive ? before.substr(0, 2) + "= " : before;
         sql += " AND (" + date + before + "? OR " + date + " = ? AND (" + tieBreak + before + "? OR " + tieBreak +
@@ -180,6 +197,8 @@ Result ListReader::ReadInOrder(const ListPeriod& period, const KeyStep& step, in
     sql += ", id" + direction;
 
     SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last, rights);
+    if (members)
+        row.Bind(members->ToBytes());
     if (outside == 0) {
         row.Bind(step.from.date);
         row.Bind(step.from.date);
@@ -189,7 +208,7 @@ Result ListReader::ReadInOrder(const ListPeriod& period, const KeyStep& step, in
     }
     int taken = 0;
     const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
-        if (!std::binary_search(skip.begin(), skip.end(), key.id)) {
+        if (key.group == group && !std::binary_search(skip.begin(), skip.end(), key.id)) {
             rows.push_back(key);
             ++taken;
         }
@@ -246,10 +265,14 @@ ListReader::Scan ListReader::WholeScan(const ListPeriod& period) const
 QStringList ListReader::ColumnNames(const Scan& scan) const
 {
     QStringList names = m_terms.filter.Columns() + scan.columns;
-    const Grouping grouping = m_terms.groups.GetGrouping();
-    if (grouping != Grouping::None)
-        names += grouping == Grouping::ByAssignee ? "assignees" : "categories";
+    if (m_terms.groups.GetGrouping() != Grouping::None)
+        names += QString::fromStdString(GroupedColumn());
     return names;
+}
+
+std::string ListReader::GroupedColumn() const
+{
+    return m_terms.groups.GetGrouping() == Grouping::ByAssignee ? "assignees" : "categories";
 }
 
 std::vector<ListReader::Scan> ListReader::ScansOf(const ListPeriod& period) const
@@ -409,7 +432,8 @@ Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns
         m_terms.groups.GroupsOf(GroupedMembers(entry, admission), groups);
         for (const int group : groups) {
             key.group = group;
-            handle(key, entry);
+            if (!handle(key, entry))
+                return row.Status();
         }
     }
     return row.Status();

@@ -26,6 +26,17 @@ struct ListTerms {
     bool operator==(const ListTerms&) const = default;
 };
 
+/// The order in which an index in a list's order gives its rows: by all but the group, and then by the group. In a
+/// list without groups it is the list's own order; a grouped list's rows keep it until they are moved into groups.
+struct IndexOrder {
+    template <class Key>
+    bool operator()(const Key& left, const Key& right) const
+    {
+        const int order = left.CompareInGroup(right);
+        return order != 0 ? order < 0 : left.group < right.group;
+    }
+};
+
 /// Each read takes all that belongs to the list, or with an id only what that entry adds to it.
 class ListReader {
 public:
@@ -43,8 +54,8 @@ public:
     /// out the entries in `skip` (sorted).
     Result ReadInOrder(const ListPeriod& period, const KeyStep& step, int count, std::span<const EntryId> skip,
                        std::vector<OXKey>& rows) const;
-    /// Where ReadsInOrder holds: the rows dated after `after` (all, if it has no date), sorted, from a pass over at
-    /// least `count` rows of the index unless the list ends first, and then the rest of the last row's date, so that
+    /// Where ReadsInOrder holds: the rows dated after `after` (all, if it has no date), in IndexOrder, from a pass over
+    /// at least `count` rows of the index unless the list ends first, and then the rest of the last row's date, so that
     /// the next step can begin with the next date. `ended` tells whether the list has no more.
     Result ReadDatesInOrder(const ListPeriod& period, std::optional<PackedDateTime> after, int count, KeyList& rows,
                             bool& ended) const;
@@ -62,10 +73,15 @@ private:
     /// Which entries a scan reads: all, or those of the ids bound after its other values.
     enum class IdMatch { Any, One, Listed };
 
+    /// ReadInOrder within one group; the step's key may lie in another.
+    Result ReadGroupInOrder(const ListPeriod& period, const KeyStep& step, int group, int count,
+                            std::span<const EntryId> skip, std::vector<OXKey>& rows) const;
     std::vector<Scan> ScansOf(const ListPeriod& period) const;
     /// The one scan of a list of everything, which leaves out series that its reader expands.
     Scan WholeScan(const ListPeriod& period) const;
     QStringList ColumnNames(const Scan& scan) const;
+    /// The column of the members that a grouped list's groups are made of.
+    std::string GroupedColumn() const;
     PackedDateTime LastAnnouncedDay(PackedDateTime day) const;
     /// The covering index whose order is the list's, if any.
     const CoveringIndex* OrderedIndex() const;
