@@ -218,6 +218,10 @@ TEST_F(Search, CustomSearchFindsWhatTestingEachAddressFinds)
     person(QString::fromUtf16(u"\u212Aate"), "Denver", "Bob \"the\" Builder");
     person("Kate", "denver", "Back\\slash");
     person(QString::fromUtf16(u"M\u00FCller"), QString::fromUtf16(u"D\u00E9nver"), "Tab\tand line");
+    // Stored in a form that the program does not write, which the quick decoder leaves to the document decoder.
+    const EntryId spaced = AddEntry(db, EntryType::Address, "Spaced");
+    ASSERT_OK(db.Sql().Execute("UPDATE entry_bodies SET fields = ? WHERE entry = ?",
+                               Utf8Text{R"({ "address": {"last": "Spaced", "work": {"city": "Denver"}} })"}, spaced));
 
     std::vector<EntryId> addresses;
     {
@@ -248,6 +252,7 @@ TEST_F(Search, CustomSearchFindsWhatTestingEachAddressFinds)
         {.phone = "555", .extension = "7"},
         {.city = "Chicago", .zipFrom = "606*"},
         {.city = "Denver", .note = "a"},
+        {.withoutFollowUp = true, .city = "denv"},
     };
     for (const CustomSearch& search : cases) {
         std::vector<EntryId> expected;
@@ -262,6 +267,10 @@ TEST_F(Search, CustomSearchFindsWhatTestingEachAddressFinds)
         std::sort(found.begin(), found.end());
         EXPECT_EQ(found, expected) << search.city.toStdString() << search.lastName.toStdString();
     }
+    query.Search().custom = {.lastName = "spaced"};
+    const std::vector<OXKey> found = OXEntryCollector(CollectorKind::AllByModification, query).AllRows();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].id, spaced);
 }
 
 TEST_F(Search, CustomSearchOfAFileWithThousandsOfAddressesFindsThemAll)

@@ -1,11 +1,14 @@
 #include "engine/entry/EntryFieldsJson.h"
 
+#include "engine/entry/JsonReader.h"
 #include "engine/entry/JsonWriter.h"
 #include "engine/record/EntryRecord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <bitset>
 
 namespace {
 
@@ -149,6 +152,90 @@ void Decode(const QJsonValue& json, Value& value)
     }
 }
 
+/// The counterpart of Decode over the text itself, for the forms that JsonReader takes. Each struct's keys may come
+/// in any order, each at most once; an unknown key, or a list longer than its fixed size, is left to the other decoder.
+template <typename List>
+bool PullList(JsonReader& json, List& list);
+template <typename Struct>
+bool PullStruct(JsonReader& json, Struct& value);
+
+template <typename Value>
+bool Pull(JsonReader& json, Value& value)
+{
+    if constexpr (std::is_same_v<Value, PackedDateTime>) {
+        qint64 raw = 0;
+        if (!json.ReadInteger(raw))
+            return false;
+        value = PackedDateTime::FromRaw(static_cast<std::uint32_t>(raw));
+        return true;
+    } else if constexpr (std::is_same_v<Value, QString>) {
+        return json.ReadString(value);
+    } else if constexpr (std::is_same_v<Value, bool>) {
+        return json.ReadBool(value);
+    } else if constexpr (std::is_same_v<Value, int>) {
+        qint64 number = 0;
+        if (!json.ReadInteger(number) || number != static_cast<int>(number))
+            return json.Fail();
+        value = static_cast<int>(number);
+        return true;
+    } else if constexpr (std::ranges::range<Value>) {
+        return PullList(json, value);
+    } else {
+        return PullStruct(json, value);
+    }
+}
+
+template <typename List>
+bool PullList(JsonReader& json, List& list)
+{
+    constexpr bool resizable = requires
+    {
+        list.resize(0);
+    };
+    if (!json.Expect('['))
+        return false;
+    if (json.Take(']'))
+        return true;
+    qsizetype index = 0;
+    do {
+        if constexpr (resizable) {
+            list.emplace_back();
+        } else if (index >= std::ssize(list)) {
+            return json.Fail();
+        }
+        if (!Pull(json, list[index++]))
+            return false;
+    } while (json.Take(','));
+    return json.Expect(']');
+}
+
+template <typename Struct>
+bool PullStruct(JsonReader& json, Struct& value)
+{
+    if (!json.Expect('{'))
+        return false;
+    if (json.Take('}'))
+        return true;
+    std::bitset<std::tuple_size_v<decltype(FieldsOf(value))>> seen;
+    do {
+        QByteArrayView key;
+        if (!json.ReadKey(key))
+            return false;
+        int index = 0;
+        bool known = false;
+        ForEachField(value, [&](QLatin1StringView name, auto member) {
+            if (!known && key == QByteArrayView(name.data(), name.size())) {
+                known = !seen.test(index) && Pull(json, value.*member);
+                seen.set(index);
+            }
+            ++index;
+        });
+        if (!known)
+            return json.Fail();
+    } while (json.Take(','));
+    return json.Expect('}');
+}
+
 } // namespace
 
 QByteArray EncodeEntryFields(const EntryRecord& record)
@@ -166,6 +253,16 @@ bool DecodeEntryFields(QByteArrayView json, EntryRecord& record)
     const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray());
     DecodeEntryFields(document.object(), record);
     return document.isObject();
+}
+
+bool DecodeWrittenEntryFields(QByteArrayView json, EntryRecord& record)
+{
+    JsonReader reader(json);
+    if (Pull(reader, record) && reader.AtEnd())
+        return true;
+    static const EntryRecord empty;
+    ForEachField(record, [&](QLatin1StringView, auto member) { record.*member = empty.*member; });
+    return false;
 }
 
 void DecodeEntryFields(const QJsonObject& json, EntryRecord& record)

@@ -181,27 +181,38 @@ Fallible<std::vector<EntryId>> EntryIdsOfType(SqlConnection& sql, EntryType type
     return ids;
 }
 
+Result ScanStoredFields(SqlConnection& sql, std::span<const EntryId> ids,
+                        const std::function<void(EntryId id, QByteArrayView storedFields)>& take)
+{
+    // The bodies alone, by their key: a search that tests the fields first reads the other tables only for the few
+    // whose fields pass.
+    SqlStatement rows = sql.Query(
+        "SELECT entry, fields FROM entry_bodies WHERE entry IN (SELECT value FROM json_each(?))", IdArray(ids));
+    while (rows.Next())
+        take(static_cast<EntryId>(rows.Int64(0)), rows.Bytes(1));
+    return rows.Status();
+}
+
 Result ScanEntryRecords(SqlConnection& sql, std::span<const EntryId> ids,
-                        const std::function<bool(QByteArrayView storedFields)>& mayMatch,
                         const std::function<void(const EntryRecord&)>& take)
 {
     // Each id is a look-up by the table's key, as in LoadEntryRecords.
     static const std::string select = RecordSelect() + " WHERE id IN (SELECT value FROM json_each(?))";
     SqlStatement rows = sql.Query(select, IdArray(ids));
-    // The fields come last. They are the largest part of most records and take the longest to decode, so the rest
-    // of a record is read only once they may match.
     const int fields = rows.ColumnCount() - 1;
     while (rows.Next()) {
-        const QByteArrayView stored = rows.Bytes(fields);
-        if (!mayMatch(stored))
-            continue;
         EntryRecord read;
         ReadRecordColumns(rows, read);
-        if (!DecodeEntryFields(stored, read))
+        if (!DecodeStoredFields(rows.Bytes(fields), read))
             return Result::Damaged;
         take(read);
     }
     return rows.Status();
+}
+
+bool DecodeStoredFields(QByteArrayView storedFields, EntryRecord& record)
+{
+    return DecodeWrittenEntryFields(storedFields, record) || DecodeEntryFields(storedFields, record);
 }
 
 std::vector<QDate> LoadExceptions(SqlConnection& sql, EntryId id)

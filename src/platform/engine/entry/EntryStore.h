@@ -18,12 +18,16 @@ Result LoadEntryRecord(SqlConnection& sql, EntryId id, EntryRecord& record);
 Result LoadEntryRecords(SqlConnection& sql, std::span<const EntryId> ids, std::map<EntryId, EntryRecord>& records);
 /// The ids of the entries of one type, in their order.
 Fallible<std::vector<EntryId>> EntryIdsOfType(SqlConnection& sql, EntryType type);
-/// Reads the entries of those ids in one statement, without the exceptions of series. `mayMatch` sees each one's
-/// fields as they are stored, and only those that it accepts are decoded and handed to `take`. An id that is not
-/// stored is left out.
+/// The fields of the entries of those ids as they are stored, handed to `take` in one statement that reads nothing
+/// else of them. An id that is not stored is left out.
+Result ScanStoredFields(SqlConnection& sql, std::span<const EntryId> ids,
+                        const std::function<void(EntryId id, QByteArrayView storedFields)>& take);
+/// Reads the entries of those ids in one statement, without the exceptions of series, and hands each to `take`. An id
+/// that is not stored is left out.
 Result ScanEntryRecords(SqlConnection& sql, std::span<const EntryId> ids,
-                        const std::function<bool(QByteArrayView storedFields)>& mayMatch,
                         const std::function<void(const EntryRecord&)>& take);
+/// DecodeEntryFields, quicker for the form that the program writes.
+bool DecodeStoredFields(QByteArrayView storedFields, EntryRecord& record);
 std::vector<QDate> LoadExceptions(SqlConnection& sql, EntryId id);
 /// Hands each day that one of those series leaves out to `add`, series by series and each one's days in order, in
 /// one read for any number of them.

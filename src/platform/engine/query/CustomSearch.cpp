@@ -135,9 +135,14 @@ bool MatchesNote(const QString& note, const QString& wanted)
 
 bool CustomSearch::Matches(const EntryRecord& entry) const
 {
-    return entry.type == EntryType::Address && MatchesName(entry.address, *this) &&
-           MatchesPlace(entry.address, *this) && MatchesContacts(entry.address, *this) &&
-           MatchesFollowUp(entry, *this) && MatchesNote(entry.text, note) &&
+    return entry.type == EntryType::Address && MatchesFields(entry) && MatchesFollowUp(entry, *this) &&
+           MatchesNote(entry.text, note);
+}
+
+bool CustomSearch::MatchesFields(const EntryRecord& entry) const
+{
+    return MatchesName(entry.address, *this) && MatchesPlace(entry.address, *this) &&
+           MatchesContacts(entry.address, *this) &&
            std::equal(entry.customFields.begin(), entry.customFields.end(), customFields.begin(), Begins);
 }
 

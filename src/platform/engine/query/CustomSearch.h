@@ -41,6 +41,9 @@ struct CustomSearch {
 
     bool IsSet() const { return *this != CustomSearch(); }
     bool Matches(const EntryRecord& entry) const;
+    /// What Matches asks of the stored fields (the address and the custom fields), without the type, the follow-up
+    /// date and the note: an address that fails it fails Matches.
+    bool MatchesFields(const EntryRecord& entry) const;
     /// Texts that the fields of a matching address hold, whatever their case: the fixed beginning of each criterion
     /// that a field must begin with. The note, the phone number and the zip codes are tested otherwise.
     QStringList FieldBeginnings() const;

@@ -87,7 +87,19 @@ Fallible<OXEntrySet> SearchCache::FindAddresses(const CustomSearch& search, KVTa
     std::vector<QByteArray> beginnings;
     for (const QString& beginning : search.FieldBeginnings())
         beginnings.push_back(beginning.toUtf8());
-    const auto mayMatch = [&](QByteArrayView stored) { return MayHold(stored, beginnings); };
+
+    // First the stored fields alone: most addresses fail there, told from the stored text or else from the fields
+    // decoded. Only those that pass are read whole, in one statement, and tested as before.
+    std::vector<EntryId> passed;
+    bool damaged = false;
+    const auto testFields = [&](EntryId id, QByteArrayView stored) {
+        if (!MayHold(stored, beginnings))
+            return;
+        EntryRecord fields;
+        damaged = damaged || !DecodeStoredFields(stored, fields);
+        if (search.MatchesFields(fields))
+            passed.push_back(id);
+    };
     OXEntrySet matches;
     const auto take = [&](const EntryRecord& record) {
         if (search.Matches(record))
@@ -101,7 +113,12 @@ Fallible<OXEntrySet> SearchCache::FindAddresses(const CustomSearch& search, KVTa
         if (!feedback.Step(static_cast<qint64>(first), std::ssize(all)))
             return Result::Cancelled;
         const std::size_t count = std::min<std::size_t>(AddressesPerRead, all.size() - first);
-        KV_TRY(ScanEntryRecords(sql, all.subspan(first, count), mayMatch, take));
+        passed.clear();
+        KV_TRY(ScanStoredFields(sql, all.subspan(first, count), testFields));
+        if (damaged)
+            return Result::Damaged;
+        if (!passed.empty())
+            KV_TRY(ScanEntryRecords(sql, passed, take));
     }
     return matches;
 }
