@@ -229,13 +229,14 @@ bool OXListView::RunSearch(SearchKind kind)
 void OXListView::UpdateIfDirty(bool force)
 {
     // During an edit the scroll bar is off, and every position would pass for the start.
-    const bool restart = (IsStale() || force) && StaysAtStart() && !m_textArea->IsEditing() && Pane().CheckFocusEntry();
+    const bool changed = TakeChange();
+    const bool restart = (changed || force) && StaysAtStart() && !m_textArea->IsEditing() && Pane().CheckFocusEntry();
     if (!restart)
-        return OXViewWindow::UpdateIfDirty(force);
+        return UpdateFor(changed, force);
 
     RestartKeepingFocus();
     if (force) {
-        OXViewWindow::UpdateIfDirty(force); // New columns call for another reading.
+        UpdateFor(false, force); // New columns call for another reading.
         return;
     }
     // The restart has read the rows in sight anew; reading them a second time would show the same.

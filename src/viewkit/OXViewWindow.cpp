@@ -4,10 +4,12 @@
 #include "engine/settings/OXInitFile.h"
 #include "os/Clock.h"
 #include "os/Messages.h"
+#include "shell/ChangedEntries.h"
 #include "shell/EditSearchCriteria.h"
 #include "shell/Services.h"
 #include "shell/Shell.h"
 #include "ui/Icons.h"
+#include "viewkit/OXBrowseView.h"
 #include "viewkit/ViewDates.h"
 #include "viewkit/panes/OXViewPane.h"
 #include "viewkit/ribbon/CommandIcons.h"
@@ -17,6 +19,8 @@
 #include <QGridLayout>
 #include <QMdiArea>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace {
 
@@ -310,17 +314,39 @@ void OXViewWindow::UpdateRibbonSearch(bool searching)
 
 // Keeping up with changes
 
-/// Reading the rows in sight again costs less than working out whether the entry is, was or will be one of them.
-void OXViewWindow::OnEntryChanged(const ChangedEntries&)
+/// The collectors find out for themselves what changed, from the change log, when they are next read: told of it
+/// or not, each list then takes in the changes made by any program, and knows whether they touched it.
+void OXViewWindow::OnEntryChanged(const ChangedEntries& changes)
 {
     m_stale = true;
+    m_staleEverywhere = m_staleEverywhere || changes.everything;
+}
+
+bool OXViewWindow::TakeChange()
+{
+    if (!std::exchange(m_stale, false))
+        return false;
+    if (std::exchange(m_staleEverywhere, false) || !ShowsOnlyItsLists())
+        return true;
+    // Each pane asks its list, which brings the list up to date: an entry of other dates, another type or another
+    // search leaves it as it was, and the rows in sight need no second reading, nor the pane a repaint.
+    const auto changed = [](const OXViewWindowSupport& window) {
+        return std::ranges::any_of(window.Panes(), &OXViewPane::HasListChanged);
+    };
+    const QList<OXBrowseView*> zoomWindows = findChildren<OXBrowseView*>();
+    return changed(*this) || std::ranges::any_of(zoomWindows, [&](const OXBrowseView* zoom) { return changed(*zoom); });
 }
 
 void OXViewWindow::UpdateIfDirty(bool force)
 {
+    UpdateFor(TakeChange(), force);
+}
+
+void OXViewWindow::UpdateFor(bool changed, bool force)
+{
     if (force)
         PositionPanes(); // New assignees or a new default search may call for other columns.
-    if (std::exchange(m_stale, false) || force)
+    if (changed || force)
         RedrawPanes();
 }
 
@@ -333,6 +359,7 @@ void OXViewWindow::RedrawPanes()
 void OXViewWindow::MarkRedrawn()
 {
     m_stale = false;
+    m_staleEverywhere = false;
     emit Redrawn();
 }
 

@@ -74,7 +74,13 @@ protected:
     void SetupWindow();
     /// Puts a widget, such as a calendar or a tab strip, beside the page or between it and the ribbon.
     void AddBesidePage(QWidget* widget, Qt::Edge edge);
-    bool IsStale() const { return m_stale; }
+    /// Whether the view has been told of changes that reach what it shows, since it last took them in. A change of
+    /// entries reaches it only where the list of one of its panes, or of a zoom window over them, has changed.
+    bool TakeChange();
+    /// Reads the entries again where a change reached the view, and sets the panes up anew where forced.
+    void UpdateFor(bool changed, bool force);
+    /// False for a view that also shows what it gathers apart from its panes' lists: every change then reaches it.
+    virtual bool ShowsOnlyItsLists() const { return true; }
     /// For a view whose panes have read their entries again by other means than RedrawPanes.
     void MarkRedrawn();
     void SetViewDate(PackedDateTime date) { m_date = date; }
@@ -118,6 +124,8 @@ private:
     KVViewQuery m_query;
     PackedDateTime m_date;
     bool m_stale = false;
+    /// Anything may have changed, not only the entries that the lists take in.
+    bool m_staleEverywhere = false;
     ViewMenus m_menus;
     /// Until the window is first shown.
     std::optional<ViewPlacement> m_opening = ViewPlacement();

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DropTarget;
 class KVColumnSet;
@@ -97,6 +98,10 @@ public:
     void RefreshWindow();
     /// Goes to where the host starts the list.
     void ResetAndReload();
+    /// Whether the list may differ from what the pane last read of it, such as after a change of entries: the
+    /// collector then has entries of its list, or the list itself, changed. A pane that draws something else than its
+    /// list, or has not read it yet, always may.
+    bool HasListChanged() const;
     /// Puts the row at or after the key at the top, with the focus. In a grouped list, a key that names no entry (a
     /// date, a text) is looked for in the group now shown.
     void ReloadAtItem(OXKey key);
@@ -248,6 +253,8 @@ private:
     PaneHost& m_host;
     int m_paneId;
     std::unique_ptr<OXEntryCollector> m_collector;
+    /// The collector's revision when the items in sight were read.
+    std::optional<qint64> m_shownRevision;
     bool m_descending = false;
     Grouping m_grouping = Grouping::None;
     bool m_countingAhead = false;

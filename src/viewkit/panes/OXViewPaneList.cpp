@@ -31,6 +31,7 @@ void OXViewPane::CreateCollector()
     m_collector = std::make_unique<OXEntryCollector>(m_host.GetPaneSortKind(m_paneId), m_host.Query());
     m_collector->SetShowsBusyTime(true);
     m_collector->SetGrouping(m_grouping, CollectorDirection(Direction::Forward));
+    m_shownRevision.reset();
     m_top = FirstKey();
 }
 
@@ -63,6 +64,7 @@ void OXViewPane::Fill()
         const ReadPass reading(database);
         OXOutputEntry output(database, RenderOptionsOf(m_host));
         LoadItems(m_rows, output);
+        m_shownRevision = m_collector->Revision();
         // Under the same pass and lock: out of them, each of the scroll bar's questions would bring the list up to
         // date again, and lock the file for it.
         m_verticalBar->SyncWithPane();
@@ -71,6 +73,11 @@ void OXViewPane::Fill()
         m_verticalBar->SyncWithPane();
     }
     update();
+}
+
+bool OXViewPane::HasListChanged() const
+{
+    return !ListsEntries() || !m_shownRevision || m_collector->Revision() != *m_shownRevision;
 }
 
 void OXViewPane::CountInSteps()

@@ -57,6 +57,8 @@ public:
     Result DropEntry(const EntryDrag& drag) override;
 
     void RedrawPanes() override;
+    /// The busy time of the attendees is gathered apart from the panes' lists.
+    bool ShowsOnlyItsLists() const override { return false; }
     void SelectAll() override {}
     bool RunSearch(SearchKind kind) override;
     void ShowSearchResult() override;

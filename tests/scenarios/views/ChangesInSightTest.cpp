@@ -1,0 +1,182 @@
+// Every open view shows a change of entries that reaches it, whoever made it, and only those views read and paint
+// again: a change of other dates, another type or another search leaves a view as it was.
+#include "os/Clock.h"
+#include "support/TestUsers.h"
+#include "support/app/ListTest.h"
+#include "viewkit/OXViewWindow.h"
+
+#include <QSignalSpy>
+
+#include <set>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr PackedDateTime Today = TestNow.WithMinute(10 * MinutesPerHour);
+/// In another month, a year on.
+constexpr PackedDateTime NextYear{2027, 5, 4, 14 * MinutesPerHour};
+
+class ChangesInSightTest : public ListTest {
+protected:
+    void SetUp() override
+    {
+        StartShared();
+        // Given before the views open, so that each shows it in its first reading.
+        m_today = AddSchedule(CurrentDatabase(), "Dentist", Today);
+        m_later = AddSchedule(CurrentDatabase(), "Conference", NextYear);
+        for (const ViewType type :
+             {ViewType::DailyPlanner, ViewType::MonthlyPlanner, ViewType::TaskList, ViewType::GlobalList}) {
+            auto& view = dynamic_cast<OXViewWindow&>(OpenView(type));
+            m_views.push_back({type, &view, std::make_unique<QSignalSpy>(&view, &OXViewWindow::Redrawn)});
+        }
+        Settle();
+    }
+
+    OXViewWindow& View(ViewType type) const { return *Find(type).window; }
+    std::vector<EntryId> ListedIn(ViewType type) const
+    {
+        return ListTest::ListedIn(dynamic_cast<OXListView&>(View(type)));
+    }
+
+    /// The entries in sight in all of the view's panes.
+    std::set<EntryId> Shown(ViewType type) const
+    {
+        std::set<EntryId> ids;
+        for (const OXViewPane* pane : View(type).Panes()) {
+            for (const OXCellLoc& row : pane->Rows()) {
+                for (const OXEntryLoc& item : row.items) {
+                    if (item.HasEntry())
+                        ids.insert(item.entry.id);
+                }
+            }
+        }
+        return ids;
+    }
+    bool Shows(ViewType type, EntryId id) const { return Shown(type).contains(id); }
+
+    /// The views that have read and painted their entries again since the last call.
+    std::set<ViewType> Redrawn()
+    {
+        std::set<ViewType> types;
+        for (const Opened& opened : m_views) {
+            if (!opened.redrawn->isEmpty())
+                types.insert(opened.type);
+            opened.redrawn->clear();
+        }
+        return types;
+    }
+
+    EntryId m_today = NoEntry;
+    EntryId m_later = NoEntry;
+
+private:
+    struct Opened {
+        ViewType type;
+        OXViewWindow* window;
+        std::unique_ptr<QSignalSpy> redrawn;
+    };
+
+    const Opened& Find(ViewType type) const { return *std::ranges::find(m_views, type, &Opened::type); }
+
+    std::vector<Opened> m_views;
+};
+
+TEST_F(ChangesInSightTest, OnlyTheViewsThatAChangeReachesReadAgain)
+{
+    ASSERT_TRUE(Shows(ViewType::DailyPlanner, m_today));
+    ASSERT_FALSE(Shows(ViewType::DailyPlanner, m_later));
+    ASSERT_TRUE(Shows(ViewType::MonthlyPlanner, m_today));
+    Redrawn();
+
+    // Next year's appointment lies outside the day and the month, and is no task: only the list of everything, where it
+    // comes first, has it.
+    EditEntry(CurrentDatabase(), m_later, [](EntryRecord& record) { record.text = "Trade fair"; });
+    Settle();
+    EXPECT_EQ(Redrawn(), std::set{ViewType::GlobalList});
+    EXPECT_EQ(ListedIn(ViewType::GlobalList).front(), m_later);
+
+    EditEntry(CurrentDatabase(), m_today, [](EntryRecord& record) { record.text = "Dentist, bring the card"; });
+    Settle();
+    EXPECT_EQ(Redrawn(), (std::set{ViewType::DailyPlanner, ViewType::MonthlyPlanner, ViewType::GlobalList}));
+}
+
+TEST_F(ChangesInSightTest, AnEntryMovedIntoOrOutOfAViewsPeriodOrTypeIsShownThereOrNoLonger)
+{
+    struct Case {
+        const char* change;
+        std::function<void(EntryRecord&)> edit;
+        bool inDay;
+        bool inMonth;
+        bool inTasks;
+    };
+    const std::vector<Case> cases{
+        {"moved to today", [](EntryRecord& record) { record.entryDate = Today.WithMinute(12 * MinutesPerHour); }, true,
+         true, false},
+        {"moved later in the month", [](EntryRecord& record) { record.entryDate = Today.AddDays(9); }, false, true,
+         false},
+        {"made a task of", [](EntryRecord& record) { record.type = EntryType::Task; }, false, true, true},
+        {"moved to next year", [](EntryRecord& record) { record.entryDate = NextYear; }, false, false, true},
+        {"deleted", {}, false, false, false},
+    };
+    for (const Case& step : cases) {
+        SCOPED_TRACE(step.change);
+        if (step.edit) {
+            EditEntry(CurrentDatabase(), m_later, step.edit);
+        } else {
+            OXEntry doomed = ReadEntry(CurrentDatabase(), m_later, ReadMode::ForChange);
+            ASSERT_OK(doomed.DeleteEntry());
+        }
+        Settle();
+        EXPECT_EQ(Shows(ViewType::DailyPlanner, m_later), step.inDay);
+        EXPECT_EQ(Shows(ViewType::MonthlyPlanner, m_later), step.inMonth);
+        EXPECT_EQ(Shows(ViewType::TaskList, m_later), step.inTasks);
+        EXPECT_EQ(Shows(ViewType::GlobalList, m_later), step.edit != nullptr);
+        EXPECT_TRUE(Shows(ViewType::MonthlyPlanner, m_today));
+    }
+}
+
+TEST_F(ChangesInSightTest, ASeriesThatBeganYearsAgoShowsItsOccurrenceInTheMonth)
+{
+    const RecurrencePattern yearly{.kind = RecurrenceKind::YearlyDate, .day = 20, .month = 3};
+    const EntryId birthday =
+        AddSeries(CurrentDatabase(), EntryType::Schedule, "Birthday", yearly, {2019, 3, 20, NoTime});
+    Settle();
+    EXPECT_TRUE(Shows(ViewType::MonthlyPlanner, birthday));
+    EXPECT_FALSE(Shows(ViewType::DailyPlanner, birthday));
+
+    // A year with no day in March no longer meets the month.
+    EditEntry(CurrentDatabase(), birthday, [](EntryRecord& record) {
+        record.recurrence = RecurrenceWords::From({.kind = RecurrenceKind::YearlyDate, .day = 20, .month = 4});
+    });
+    Settle();
+    EXPECT_FALSE(Shows(ViewType::MonthlyPlanner, birthday));
+}
+
+TEST_F(ChangesInSightTest, WhatAnotherProgramWritesIsShownWhereItBelongs)
+{
+    TestDatabase other(CurrentDatabase().Path(), "Supervisor");
+    const EntryId task = AddEntry(other, EntryType::Task, "Order the spring catalogue");
+    Clock::Advance(1min);
+    EditEntry(other, m_later, [](EntryRecord& record) { record.entryDate = Today.WithMinute(11 * MinutesPerHour); });
+    Settle();
+    EXPECT_FALSE(Shows(ViewType::TaskList, task));
+    EXPECT_FALSE(Shows(ViewType::DailyPlanner, m_later));
+
+    PassTime(500ms);
+    EXPECT_TRUE(Shows(ViewType::TaskList, task));
+    EXPECT_TRUE(Shows(ViewType::DailyPlanner, m_later));
+    EXPECT_TRUE(Shows(ViewType::MonthlyPlanner, m_later));
+    EXPECT_EQ(ListedIn(ViewType::GlobalList).front(), m_later);
+}
+
+TEST_F(ChangesInSightTest, AChangeOfTheStoredTablesRedrawsEveryView)
+{
+    Redrawn();
+    AddWhoCat(CurrentDatabase(), {.kind = {WhoCatFamily::Categories, WhoCatPart::PersonalNames}, .name = "Travel"});
+    Settle();
+    EXPECT_EQ(Redrawn(),
+              (std::set{ViewType::DailyPlanner, ViewType::MonthlyPlanner, ViewType::TaskList, ViewType::GlobalList}));
+}
+
+} // namespace
