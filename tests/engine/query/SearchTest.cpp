@@ -1,5 +1,6 @@
 #include "engine/entry/OXTextIndex.h"
 #include "engine/query/Listing.h"
+#include "engine/query/SearchCache.h"
 #include "engine/settings/OXInitFile.h"
 #include "engine/sql/Transaction.h"
 #include "engine/whocat/KVWhoCatMgr.h"
@@ -217,6 +218,7 @@ TEST_F(Search, CustomSearchFindsWhatTestingEachAddressFinds)
     person(QString::fromUtf16(u"\u017Fmith"), "Denver", "Acme");
     person(QString::fromUtf16(u"\u212Aate"), "Denver", "Bob \"the\" Builder");
     person("Kate", "denver", "Back\\slash");
+    person("Nanan", "Denver", "Anana Co");
     person(QString::fromUtf16(u"M\u00FCller"), QString::fromUtf16(u"D\u00E9nver"), "Tab\tand line");
     // Stored in a form that the program does not write, which the quick decoder leaves to the document decoder.
     const EntryId spaced = AddEntry(db, EntryType::Address, "Spaced");
@@ -253,6 +255,7 @@ TEST_F(Search, CustomSearchFindsWhatTestingEachAddressFinds)
         {.city = "Chicago", .zipFrom = "606*"},
         {.city = "Denver", .note = "a"},
         {.withoutFollowUp = true, .city = "denv"},
+        {.lastName = "nanan", .company = "ANANA"},
     };
     for (const CustomSearch& search : cases) {
         std::vector<EntryId> expected;
@@ -271,6 +274,36 @@ TEST_F(Search, CustomSearchFindsWhatTestingEachAddressFinds)
     const std::vector<OXKey> found = OXEntryCollector(CollectorKind::AllByModification, query).AllRows();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].id, spaced);
+}
+
+TEST_F(Search, CustomSearchLeavesOutAnAddressThatBecomesAnotherEntryWhileItSearches)
+{
+    const auto address = [&](const QString& last) {
+        return AddEntry(db, EntryType::Address, last, [&](EntryRecord& record) {
+            record.address.lastName = last;
+            record.address.work.city = "Denver";
+        });
+    };
+    const EntryId kept = address("Kept");
+    const EntryId changed = address("Changed");
+    // Another program turns one of them into a task after the search has listed the addresses.
+    struct ChangingFeedback : KVTaskFeedbackProtocol {
+        std::function<void()> change;
+        bool Step(qint64, qint64) override
+        {
+            if (change)
+                std::exchange(change, nullptr)();
+            return true;
+        }
+    } feedback;
+    feedback.change = [&] {
+        ASSERT_OK(db.Sql().Execute("UPDATE entries SET type = ? WHERE id = ?", EntryType::Task, changed));
+    };
+
+    const auto found = db.Searches().Matches(CustomSearch{.city = "Denver"}, feedback);
+    ASSERT_OK(found.Status());
+    EXPECT_TRUE((*found)->Contains(kept));
+    EXPECT_FALSE((*found)->Contains(changed));
 }
 
 TEST_F(Search, CustomSearchOfAFileWithThousandsOfAddressesFindsThemAll)

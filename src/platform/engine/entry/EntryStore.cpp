@@ -181,31 +181,31 @@ Fallible<std::vector<EntryId>> EntryIdsOfType(SqlConnection& sql, EntryType type
     return ids;
 }
 
-Result ScanStoredFields(SqlConnection& sql, std::span<const EntryId> ids,
-                        const std::function<void(EntryId id, QByteArrayView storedFields)>& take)
+Result ScanStoredBodies(SqlConnection& sql, std::span<const EntryId> ids, BodyParts parts,
+                        const std::function<void(EntryId id, QByteArrayView storedFields, QString note)>& take)
 {
     // The bodies alone, by their key: a search that tests the fields first reads the other tables only for the few
-    // whose fields pass.
-    SqlStatement rows = sql.Query(
-        "SELECT entry, fields FROM entry_bodies WHERE entry IN (SELECT value FROM json_each(?))", IdArray(ids));
+    // whose fields pass. A long note lies on pages of its own, read only when it is asked for.
+    const char* select =
+        parts == BodyParts::FieldsAndNote
+            ? "SELECT entry, fields, note FROM entry_bodies WHERE entry IN (SELECT value FROM json_each(?))"
+            : "SELECT entry, fields, '' FROM entry_bodies WHERE entry IN (SELECT value FROM json_each(?))";
+    SqlStatement rows = sql.Query(select, IdArray(ids));
     while (rows.Next())
-        take(static_cast<EntryId>(rows.Int64(0)), rows.Bytes(1));
+        take(static_cast<EntryId>(rows.Int64(0)), rows.Bytes(1), rows.Text(2));
     return rows.Status();
 }
 
-Result ScanEntryRecords(SqlConnection& sql, std::span<const EntryId> ids,
-                        const std::function<void(const EntryRecord&)>& take)
+Result ScanEntryHeaders(SqlConnection& sql, std::span<const EntryId> ids,
+                        const std::function<void(const EntryHeader&)>& take)
 {
-    // Each id is a look-up by the table's key, as in LoadEntryRecords.
-    static const std::string select = RecordSelect() + " WHERE id IN (SELECT value FROM json_each(?))";
+    static const std::string select =
+        "SELECT " + EntryHeaderColumns() + " FROM entries WHERE id IN (SELECT value FROM json_each(?))";
     SqlStatement rows = sql.Query(select, IdArray(ids));
-    const int fields = rows.ColumnCount() - 1;
     while (rows.Next()) {
-        EntryRecord read;
-        ReadRecordColumns(rows, read);
-        if (!DecodeStoredFields(rows.Bytes(fields), read))
-            return Result::Damaged;
-        take(read);
+        EntryHeader header;
+        ReadEntryHeader(rows, header);
+        take(header);
     }
     return rows.Status();
 }

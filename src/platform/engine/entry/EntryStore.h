@@ -18,14 +18,15 @@ Result LoadEntryRecord(SqlConnection& sql, EntryId id, EntryRecord& record);
 Result LoadEntryRecords(SqlConnection& sql, std::span<const EntryId> ids, std::map<EntryId, EntryRecord>& records);
 /// The ids of the entries of one type, in their order.
 Fallible<std::vector<EntryId>> EntryIdsOfType(SqlConnection& sql, EntryType type);
-/// The fields of the entries of those ids as they are stored, handed to `take` in one statement that reads nothing
-/// else of them. An id that is not stored is left out.
-Result ScanStoredFields(SqlConnection& sql, std::span<const EntryId> ids,
-                        const std::function<void(EntryId id, QByteArrayView storedFields)>& take);
-/// Reads the entries of those ids in one statement, without the exceptions of series, and hands each to `take`. An id
-/// that is not stored is left out.
-Result ScanEntryRecords(SqlConnection& sql, std::span<const EntryId> ids,
-                        const std::function<void(const EntryRecord&)>& take);
+/// What ScanStoredBodies reads beside the fields.
+enum class BodyParts { Fields, FieldsAndNote };
+/// The fields of the entries of those ids as they are stored, and their notes if asked for, handed to `take` in one
+/// statement that reads nothing else of them. An id that is not stored is left out; the note is empty unless asked for.
+Result ScanStoredBodies(SqlConnection& sql, std::span<const EntryId> ids, BodyParts parts,
+                        const std::function<void(EntryId id, QByteArrayView storedFields, QString note)>& take);
+/// The headers of the entries of those ids, in one statement. An id that is not stored is left out.
+Result ScanEntryHeaders(SqlConnection& sql, std::span<const EntryId> ids,
+                        const std::function<void(const EntryHeader&)>& take);
 /// DecodeEntryFields, quicker for the form that the program writes.
 bool DecodeStoredFields(QByteArrayView storedFields, EntryRecord& record);
 std::vector<QDate> LoadExceptions(SqlConnection& sql, EntryId id);

@@ -141,20 +141,18 @@ bool JsonReader::ReadString(QString& value)
 {
     if (!Expect('"'))
         return false;
-    value.clear();
     qsizetype plainStart = m_position;
-    const auto flushPlain = [&] {
-        const QByteArrayView plain = m_text.sliced(plainStart, m_position - plainStart);
-        if (!plain.isEmpty())
-            value += QLatin1StringView(plain);
-    };
+    SkipPlain();
+    // Most texts are plain ASCII, which becomes the string at once.
+    if (Peek() == '"' && m_position < m_text.size()) {
+        value = QString::fromLatin1(m_text.sliced(plainStart, m_position - plainStart));
+        ++m_position;
+        return true;
+    }
+    value.clear();
     while (m_position < m_text.size()) {
+        value += QLatin1StringView(m_text.sliced(plainStart, m_position - plainStart));
         const auto byte = static_cast<unsigned char>(m_text[m_position]);
-        if (byte >= FirstPrintable && byte < FirstNonAscii && byte != '"' && byte != '\\') {
-            ++m_position;
-            continue;
-        }
-        flushPlain();
         if (byte == '"') {
             ++m_position;
             return true;
@@ -163,8 +161,19 @@ bool JsonReader::ReadString(QString& value)
         if (!read)
             return Fail();
         plainStart = m_position;
+        SkipPlain();
     }
     return Fail();
+}
+
+void JsonReader::SkipPlain()
+{
+    while (m_position < m_text.size()) {
+        const auto byte = static_cast<unsigned char>(m_text[m_position]);
+        if (byte < FirstPrintable || byte >= FirstNonAscii || byte == '"' || byte == '\\')
+            return;
+        ++m_position;
+    }
 }
 
 bool JsonReader::ReadEscape(QString& value)

@@ -31,6 +31,8 @@ public:
     bool Fail();
 
 private:
+    /// Moves over printable ASCII that needs no escape.
+    void SkipPlain();
     char Peek() const { return m_position < m_text.size() ? m_text[m_position] : '\0'; }
     bool ReadEscape(QString& value);
     bool ReadHexUnit(char16_t& unit);

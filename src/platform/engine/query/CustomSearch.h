@@ -44,6 +44,8 @@ struct CustomSearch {
     /// What Matches asks of the stored fields (the address and the custom fields), without the type, the follow-up
     /// date and the note: an address that fails it fails Matches.
     bool MatchesFields(const EntryRecord& entry) const;
+    /// Whether Matches tests more of the entry's header than its type: the follow-up date.
+    bool TestsHeader() const { return withoutFollowUp || followUp.HasDate(); }
     /// Texts that the fields of a matching address hold, whatever their case: the fixed beginning of each criterion
     /// that a field must begin with. The note, the phone number and the zip codes are tested otherwise.
     QStringList FieldBeginnings() const;

@@ -4,8 +4,11 @@
 #include "engine/entry/EntryStore.h"
 #include "engine/entry/OXTextIndex.h"
 #include "engine/sql/SqlConnection.h"
+#include "engine/sql/Transaction.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 
 namespace {
 
@@ -15,24 +18,91 @@ constexpr std::size_t KeptAnswers = 24;
 constexpr std::size_t AddressesPerRead = 2000;
 constexpr unsigned char FirstPrintable = 0x20;
 constexpr unsigned char FirstNonAscii = 0x80;
+constexpr char AsciiCaseBit = 0x20;
+
+/// Printable ASCII without a backslash, which in stored fields means no escape either. Every byte is looked at,
+/// without a branch and in bytes, which the compiler turns into a few wide comparisons for each block of them.
+bool IsPlain(QByteArrayView bytes)
+{
+    constexpr unsigned char PrintableCount = FirstNonAscii - FirstPrintable;
+    unsigned char outside = 0;
+    for (const char byte : bytes) {
+        const auto fromPrintable = static_cast<unsigned char>(static_cast<unsigned char>(byte) - FirstPrintable);
+        outside |=
+            static_cast<unsigned char>(fromPrintable >= PrintableCount) | static_cast<unsigned char>(byte == '\\');
+    }
+    return outside == 0;
+}
+
+char LowerAscii(char character)
+{
+    return character >= 'A' && character <= 'Z' ? static_cast<char>(character | AsciiCaseBit) : character;
+}
+
+char UpperAscii(char character)
+{
+    return character >= 'a' && character <= 'z' ? static_cast<char>(character & ~AsciiCaseBit) : character;
+}
+
+/// A text of plain ASCII, to be looked for in plain stored fields in any case. The search compares the last
+/// character of each place first and moves on by as much as that character allows (Horspool's way), so that it looks
+/// at a fraction of the bytes.
+class FoldedText {
+public:
+    explicit FoldedText(QByteArrayView text)
+    {
+        for (const char character : text)
+            m_lower += LowerAscii(character);
+        const auto length = static_cast<unsigned char>(std::min<qsizetype>(m_lower.size(), UCHAR_MAX));
+        m_skip.fill(length);
+        for (qsizetype index = 0; index + 1 < m_lower.size(); ++index) {
+            const auto skip = static_cast<unsigned char>(std::min<qsizetype>(m_lower.size() - 1 - index, UCHAR_MAX));
+            m_skip[static_cast<unsigned char>(m_lower[index])] = skip;
+            m_skip[static_cast<unsigned char>(UpperAscii(m_lower[index]))] = skip;
+        }
+    }
+
+    bool IsIn(QByteArrayView stored) const
+    {
+        const qsizetype length = m_lower.size();
+        const char last = m_lower.back();
+        const auto foldedEqual = [](char wanted, char character) { return wanted == LowerAscii(character); };
+        for (qsizetype at = 0; at + length <= stored.size();) {
+            const char end = stored[at + length - 1];
+            if (LowerAscii(end) == last &&
+                std::equal(m_lower.begin(), m_lower.end() - 1, stored.begin() + at, foldedEqual))
+                return true;
+            at += m_skip[static_cast<unsigned char>(end)];
+        }
+        return false;
+    }
+
+private:
+    QByteArray m_lower;
+    std::array<unsigned char, UCHAR_MAX + 1> m_skip{};
+};
+
+/// What the texts that a search asks of the fields tell of their stored form. Only where both are in ASCII without
+/// an escape is a text in the fields as it is in the stored form; the case of other letters folds in ways that bytes
+/// do not show, so those texts tell nothing.
+std::vector<FoldedText> TellingTexts(const QStringList& texts)
+{
+    std::vector<FoldedText> telling;
+    for (const QString& text : texts) {
+        const QByteArray utf8 = text.toUtf8();
+        if (!utf8.isEmpty() && IsPlain(utf8) && !utf8.contains('"'))
+            telling.emplace_back(utf8);
+    }
+    return telling;
+}
 
 /// Whether stored fields may hold each of the texts, whatever its case, told from the stored text without decoding
-/// it. Only where both are in ASCII without an escape is the text in the fields as it is in the stored form; the
-/// case of other letters folds in ways that bytes do not show.
-bool MayHold(QByteArrayView stored, const std::vector<QByteArray>& texts)
+/// it. Fields that are not plain may hold anything.
+bool MayHold(QByteArrayView stored, const std::vector<FoldedText>& texts)
 {
-    const auto plain = [](QByteArrayView bytes) {
-        return std::all_of(bytes.begin(), bytes.end(), [](char byte) {
-            const auto value = static_cast<unsigned char>(byte);
-            return value >= FirstPrintable && value < FirstNonAscii && byte != '\\';
-        });
-    };
-    if (!plain(stored))
+    if (!IsPlain(stored))
         return true;
-    return std::all_of(texts.begin(), texts.end(), [&](const QByteArray& text) {
-        return !plain(text) || text.contains('"') ||
-               QLatin1StringView(stored).contains(QLatin1StringView(text), Qt::CaseInsensitive);
-    });
+    return std::all_of(texts.begin(), texts.end(), [&](const FoldedText& text) { return text.IsIn(stored); });
 }
 
 } // namespace
@@ -83,44 +153,81 @@ Fallible<OXEntrySet> SearchCache::Evaluate(const Search& search, KVTaskFeedbackP
 
 Fallible<OXEntrySet> SearchCache::FindAddresses(const CustomSearch& search, KVTaskFeedbackProtocol& feedback) const
 {
-    SqlConnection& sql = m_database.Sql();
-    std::vector<QByteArray> beginnings;
-    for (const QString& beginning : search.FieldBeginnings())
-        beginnings.push_back(beginning.toUtf8());
-
-    // First the stored fields alone: most addresses fail there, told from the stored text or else from the fields
-    // decoded. Only those that pass are read whole, in one statement, and tested as before.
-    std::vector<EntryId> passed;
-    bool damaged = false;
-    const auto testFields = [&](EntryId id, QByteArrayView stored) {
-        if (!MayHold(stored, beginnings))
-            return;
-        EntryRecord fields;
-        damaged = damaged || !DecodeStoredFields(stored, fields);
-        if (search.MatchesFields(fields))
-            passed.push_back(id);
-    };
-    OXEntrySet matches;
-    const auto take = [&](const EntryRecord& record) {
-        if (search.Matches(record))
-            matches.Add(record.id);
-    };
-
-    const Fallible<std::vector<EntryId>> addresses = EntryIdsOfType(sql, EntryType::Address);
+    Fallible<std::vector<EntryId>> addresses = Result::Ok;
+    qint64 listed = 0;
+    {
+        const ReadSnapshot snapshot(m_database.Sql());
+        listed = m_database.ChangeStamp();
+        addresses = EntryIdsOfType(m_database.Sql(), EntryType::Address);
+    }
     KV_TRY(addresses.Status());
     const std::span<const EntryId> all(*addresses);
+    OXEntrySet matches;
     for (std::size_t first = 0; first < all.size(); first += AddressesPerRead) {
         if (!feedback.Step(static_cast<qint64>(first), std::ssize(all)))
             return Result::Cancelled;
         const std::size_t count = std::min<std::size_t>(AddressesPerRead, all.size() - first);
-        passed.clear();
-        KV_TRY(ScanStoredFields(sql, all.subspan(first, count), testFields));
-        if (damaged)
-            return Result::Damaged;
-        if (!passed.empty())
-            KV_TRY(ScanEntryRecords(sql, passed, take));
+        KV_TRY(FindAddressesAmong(search, all.subspan(first, count), listed, matches));
     }
     return matches;
+}
+
+Result SearchCache::FindAddressesAmong(const CustomSearch& search, std::span<const EntryId> ids, qint64 listed,
+                                       OXEntrySet& matches) const
+{
+    SqlConnection& sql = m_database.Sql();
+    const std::vector<FoldedText> beginnings = TellingTexts(search.FieldBeginnings());
+
+    // The reads see one state of the file, so that each address is tested as it stood at one moment.
+    const ReadSnapshot snapshot(sql);
+    // First the bodies alone: most addresses fail on their fields, told from the stored text or else from the
+    // fields decoded. Only those that pass have their rows read, for the rest of the test.
+    std::vector<EntryRecord> passed;
+    bool damaged = false;
+    const auto testFields = [&](EntryId id, QByteArrayView stored, QString note) {
+        if (damaged || !MayHold(stored, beginnings))
+            return;
+        EntryRecord record;
+        if (!DecodeStoredFields(stored, record)) {
+            damaged = true;
+            return;
+        }
+        if (!search.MatchesFields(record))
+            return;
+        record.id = id;
+        record.text = std::move(note);
+        passed.push_back(std::move(record));
+    };
+    const BodyParts parts = search.note.isEmpty() ? BodyParts::Fields : BodyParts::FieldsAndNote;
+    KV_TRY(ScanStoredBodies(sql, ids, parts, testFields));
+    if (damaged)
+        return Result::Damaged;
+    if (passed.empty())
+        return Result::Ok;
+
+    // While no entry has changed since the addresses were listed, each is an address still, and the rest of the row
+    // is read only for a search that tests it.
+    if (!search.TestsHeader() && m_database.ChangeStamp() == listed) {
+        for (EntryRecord& record : passed) {
+            record.type = EntryType::Address;
+            if (search.Matches(record))
+                matches.Add(record.id);
+        }
+        return Result::Ok;
+    }
+    const auto byId = [](const EntryRecord& record, EntryId id) { return record.id < id; };
+    std::sort(passed.begin(), passed.end(), [](const EntryRecord& a, const EntryRecord& b) { return a.id < b.id; });
+    std::vector<EntryId> passedIds;
+    for (const EntryRecord& record : passed)
+        passedIds.push_back(record.id);
+    return ScanEntryHeaders(sql, passedIds, [&](const EntryHeader& header) {
+        const auto record = std::lower_bound(passed.begin(), passed.end(), header.id, byId);
+        if (record == passed.end() || record->id != header.id)
+            return;
+        static_cast<EntryHeader&>(*record) = header;
+        if (search.Matches(*record))
+            matches.Add(record->id);
+    });
 }
 
 Result SearchCache::Retest(const Search& search, const std::vector<EntryId>& ids, OXEntrySet& matches,

@@ -8,6 +8,7 @@
 
 #include <list>
 #include <memory>
+#include <span>
 #include <variant>
 
 class OXDatabase;
@@ -37,6 +38,10 @@ private:
     Fallible<OXEntrySet> Evaluate(const Search& search, KVTaskFeedbackProtocol& feedback) const;
     /// All addresses in a few reads, decoding only those whose stored fields may match.
     Fallible<OXEntrySet> FindAddresses(const CustomSearch& search, KVTaskFeedbackProtocol& feedback) const;
+    /// Adds those of the addresses that match, read in one pass of the file. `listed` is the change stamp of the file
+    /// that listed them as addresses.
+    Result FindAddressesAmong(const CustomSearch& search, std::span<const EntryId> ids, qint64 listed,
+                              OXEntrySet& matches) const;
     Result Retest(const Search& search, const std::vector<EntryId>& ids, OXEntrySet& matches,
                   KVTaskFeedbackProtocol& feedback) const;
     Fallible<bool> Test(const Search& search, EntryId id) const;
