@@ -584,10 +584,18 @@ void ExpectSameAsReadWhole(const KVViewQuery& query, CollectorKind kind, ListSha
     }
     for (const OXKey& key : {OXKey::BeforeText("A"), OXKey::Lowest(), OXKey::Highest()})
         ExpectSameSteps(collector, whole, key);
-    ASSERT_FALSE(collector.IsCounted()) << "stepping needs no count";
+    // A window may leave out as many rows as sixteen steps of the count: more than the file holds when a step is 16,
+    // fewer than another group's rows when it is 1. A grouped window that reaches over several groups passes over
+    // the file once for each, and may be counted even at 16.
+    if (shape.grouping == Grouping::None && step > 1)
+        ASSERT_FALSE(collector.IsCounted()) << "stepping needs no count";
+    if (shape.grouping != Grouping::None && step == 1)
+        ASSERT_TRUE(collector.IsCounted()) << "a group whose rows lie far apart is counted";
 
-    EXPECT_GE(collector.EstimatedCount(), 0);
-    ASSERT_FALSE(collector.CountOn());
+    if (!collector.IsCounted()) {
+        EXPECT_GE(collector.EstimatedCount(), 0);
+        ASSERT_FALSE(collector.CountOn());
+    }
     ExpectSameCount(collector, whole);
     ASSERT_TRUE(collector.IsCounted());
     ASSERT_EQ(collector.AllRows(), rows);

@@ -21,6 +21,10 @@ DayRange WithMargin(DayRange days)
 }
 /// A screen and then some, so that stepping through a screen, or a page down, reads the index once.
 constexpr int RowsPerWindow = 128;
+/// A window may pass over as many rows of the index that it leaves out as this many steps of the count. Beyond that
+/// it is cheaper to count the list: a grouped list passes over the other groups' rows, and a group that few entries
+/// have, or none, would take a pass over much of the index for each window.
+constexpr int CountingStepsPerWindow = 16;
 
 } // namespace
 
@@ -91,11 +95,16 @@ std::optional<OXKey> CollectedRows::Step(const KeyStep& step)
         return step.Nearer(step.Take(m_keys), m_occurrences.Step(step));
 
     if (!WindowAnswers(step)) {
-        m_status = ReadWindow(step);
+        bool spent = false;
+        m_status = ReadWindow(step, spent);
         if (m_status != Result::Ok) {
             ++m_revision;
             Clear();
             return std::nullopt;
+        }
+        if (spent) {
+            CountOn();
+            return Step(step);
         }
     }
     const std::optional<OXKey> row = step.Nearer(step.Take(m_window->rows), step.Take(m_seriesRows));
@@ -112,7 +121,7 @@ bool CollectedRows::WindowAnswers(const KeyStep& step) const
     return step.IsForward() ? m_window->high == OXKey::Highest() : m_window->low == OXKey::Lowest();
 }
 
-Result CollectedRows::ReadWindow(const KeyStep& step)
+Result CollectedRows::ReadWindow(const KeyStep& step, bool& spent)
 {
     // Within a pass the caller may have changed entries on the way: they keep out of the rest of it, as they would of
     // a list read whole before.
@@ -126,7 +135,11 @@ Result CollectedRows::ReadWindow(const KeyStep& step)
     from.inclusive = true;
     Window window{step.from, step.from};
     const ListReader reader(m_database->Sql(), *m_terms);
-    KV_TRY(reader.ReadInOrder(*m_period, from, RowsPerWindow, changed, window.rows));
+    // A count would bring back the entries changed within the pass, so a caller who changes them reads on.
+    const int budget = changed.empty() ? CountingStepsPerWindow * m_countingStep : std::numeric_limits<int>::max();
+    KV_TRY(reader.ReadInOrder(*m_period, from, RowsPerWindow, changed, window.rows, budget, spent));
+    if (spent)
+        return Result::Ok;
 
     const bool reachesEnd = std::ssize(window.rows) < RowsPerWindow;
     if (step.IsForward()) {

@@ -58,7 +58,8 @@ private:
     Result CountOn(const ListReader& reader, int rows);
     void FinishCounting();
     bool WindowAnswers(const KeyStep& step) const;
-    Result ReadWindow(const KeyStep& step);
+    /// Sets `spent`, and keeps no window, where the rows of the window lie too far apart in the index.
+    Result ReadWindow(const KeyStep& step, bool& spent);
 
     OXDatabase* m_database = nullptr;
     std::optional<ListTerms> m_terms;

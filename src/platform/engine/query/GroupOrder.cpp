@@ -48,11 +48,3 @@ std::optional<int> GroupOrder::GroupFrom(int group, Direction direction) const
         return group <= highest ? std::optional(std::max(group, lowest)) : std::nullopt;
     return group >= lowest ? std::optional(std::min(group, highest)) : std::nullopt;
 }
-
-std::optional<WhoCatBitSet> GroupOrder::MembersOf(int group) const
-{
-    const qint64 rank = qint64{group} * m_step;
-    if (rank < 0 || rank >= std::ssize(m_members))
-        return std::nullopt;
-    return m_members[rank].item.AsSet();
-}

@@ -23,8 +23,6 @@ public:
     /// The groups are every number from the one read first to the nameless group. This is the group at or beyond
     /// `group` in that direction, if there is one.
     std::optional<int> GroupFrom(int group, Direction direction) const;
-    /// The members of which a row in the group has at least one; nothing for the nameless group.
-    std::optional<WhoCatBitSet> MembersOf(int group) const;
 
     bool operator==(const GroupOrder&) const = default;
 

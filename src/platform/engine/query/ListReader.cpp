@@ -137,24 +137,26 @@ bool ListReader::ReadsInOrder(const ListPeriod& period) const
 }
 
 Result ListReader::ReadInOrder(const ListPeriod& period, const KeyStep& step, int count, std::span<const EntryId> skip,
-                               std::vector<OXKey>& rows) const
+                               std::vector<OXKey>& rows, int budget, bool& spent) const
 {
     Q_ASSERT(ReadsInOrder(period));
-    // A grouped list is read a group at a time, each group's rows through the index with the group's condition, from
-    // the key's own group on: a group that ends before `count` rows goes on into the next.
+    // A grouped list is read a group at a time, from the key's own group on, each group's rows picked out of the
+    // index's: a group that ends before `count` rows goes on into the next.
     const GroupOrder& groups = m_terms.groups;
     const int beyond = step.IsForward() ? 1 : -1;
     const std::size_t wanted = rows.size() + std::max(count, 0);
-    for (std::optional<int> group = groups.GroupFrom(step.from.group, step.direction); group && rows.size() < wanted;
-         group = groups.GroupFrom(*group + beyond, step.direction)) {
+    PassBudget pass{.leftOut = budget};
+    for (std::optional<int> group = groups.GroupFrom(step.from.group, step.direction);
+         group && rows.size() < wanted && !pass.spent; group = groups.GroupFrom(*group + beyond, step.direction)) {
         const auto left = static_cast<int>(wanted - rows.size());
-        KV_TRY(ReadGroupInOrder(period, step, *group, left, skip, rows));
+        KV_TRY(ReadGroupInOrder(period, step, *group, left, skip, rows, pass));
     }
+    spent = pass.spent;
     return Result::Ok;
 }
 
 Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& step, int group, int count,
-                                    std::span<const EntryId> skip, std::vector<OXKey>& rows) const
+                                    std::span<const EntryId> skip, std::vector<OXKey>& rows, PassBudget& budget) const
 {
     // The rows of such a list differ only in their group, date, tie-break and id. A key that differs from the
     // group's rows before those lies beyond all of them on one side.
@@ -182,10 +184,6 @@ Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& ste
     const std::string direction = step.IsForward() ? " ASC" : " DESC";
 
     std::string sql = ScanSql(scan, OrderedIndex()->name, columns.Sql(), rights, IdMatch::Any);
-    // Only a row with one of the group's members can be in it; whether it is, the row's own groups tell below.
-    const std::optional<WhoCatBitSet> members = m_terms.groups.MembersOf(group);
-    if (members)
-        sql += " AND shares_member(" + GroupedColumn() + ", ?)";
     if (outside == 0) {
         const std::string last = step.inclusive ? before.substr(0, 2) + "= " : before;
         sql += " AND (" + date + before + "? OR " + date + " = ? AND (" + tieBreak + before + "? OR " + tieBreak +
@@ -197,8 +195,6 @@ Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& ste
     sql += ", id" + direction;
 
     SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last, rights);
-    if (members)
-        row.Bind(members->ToBytes());
     if (outside == 0) {
         row.Bind(step.from.date);
         row.Bind(step.from.date);
@@ -208,13 +204,19 @@ Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& ste
     }
     int taken = 0;
     const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
+        if (budget.passed - budget.taken > budget.leftOut) {
+            budget.spent = true;
+            return false;
+        }
+        // A row comes with a key for each of its groups.
         if (key.group == group && !std::binary_search(skip.begin(), skip.end(), key.id)) {
             rows.push_back(key);
             ++taken;
+            ++budget.taken;
         }
         return taken < count;
     };
-    return ReadEach(row, columns, add);
+    return ReadEach(row, columns, add, &budget.passed);
 }
 
 Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<PackedDateTime> after, int count,
@@ -265,14 +267,10 @@ ListReader::Scan ListReader::WholeScan(const ListPeriod& period) const
 QStringList ListReader::ColumnNames(const Scan& scan) const
 {
     QStringList names = m_terms.filter.Columns() + scan.columns;
-    if (m_terms.groups.GetGrouping() != Grouping::None)
-        names += QString::fromStdString(GroupedColumn());
+    const Grouping grouping = m_terms.groups.GetGrouping();
+    if (grouping != Grouping::None)
+        names += grouping == Grouping::ByAssignee ? "assignees" : "categories";
     return names;
-}
-
-std::string ListReader::GroupedColumn() const
-{
-    return m_terms.groups.GetGrouping() == Grouping::ByAssignee ? "assignees" : "categories";
 }
 
 std::vector<ListReader::Scan> ListReader::ScansOf(const ListPeriod& period) const

@@ -51,9 +51,10 @@ public:
     /// that a screen of them can be read without the rest.
     bool ReadsInOrder(const ListPeriod& period) const;
     /// Where ReadsInOrder holds: up to `count` of those rows in order from the step's key, in its direction, leaving
-    /// out the entries in `skip` (sorted).
+    /// out the entries in `skip` (sorted). A grouped list reads one group's rows at a time, passing over the others':
+    /// once it has passed over more than `budget` rows that it leaves out, it stops short and sets `spent`.
     Result ReadInOrder(const ListPeriod& period, const KeyStep& step, int count, std::span<const EntryId> skip,
-                       std::vector<OXKey>& rows) const;
+                       std::vector<OXKey>& rows, int budget, bool& spent) const;
     /// Where ReadsInOrder holds: the rows dated after `after` (all, if it has no date), in IndexOrder, from a pass over
     /// at least `count` rows of the index unless the list ends first, and then the rest of the last row's date, so that
     /// the next step can begin with the next date. `ended` tells whether the list has no more.
@@ -73,15 +74,20 @@ private:
     /// Which entries a scan reads: all, or those of the ids bound after its other values.
     enum class IdMatch { Any, One, Listed };
 
+    /// The rows that a read in order has passed over and taken, against the most that it may leave out.
+    struct PassBudget {
+        int leftOut;
+        int passed = 0;
+        int taken = 0;
+        bool spent = false;
+    };
     /// ReadInOrder within one group; the step's key may lie in another.
     Result ReadGroupInOrder(const ListPeriod& period, const KeyStep& step, int group, int count,
-                            std::span<const EntryId> skip, std::vector<OXKey>& rows) const;
+                            std::span<const EntryId> skip, std::vector<OXKey>& rows, PassBudget& budget) const;
     std::vector<Scan> ScansOf(const ListPeriod& period) const;
     /// The one scan of a list of everything, which leaves out series that its reader expands.
     Scan WholeScan(const ListPeriod& period) const;
     QStringList ColumnNames(const Scan& scan) const;
-    /// The column of the members that a grouped list's groups are made of.
-    std::string GroupedColumn() const;
     PackedDateTime LastAnnouncedDay(PackedDateTime day) const;
     /// The covering index whose order is the list's, if any.
     const CoveringIndex* OrderedIndex() const;
