@@ -2,6 +2,9 @@
 
 #include <QChar>
 
+#include <array>
+#include <cstring>
+
 namespace {
 
 constexpr unsigned char FirstPrintable = 0x20;
@@ -93,6 +96,37 @@ int HexValue(char digit)
     return -1;
 }
 
+/// Texts of up to this many bytes are looked up among those read lately before a new string is made of them.
+constexpr qsizetype ShortText = 24;
+constexpr std::size_t RecentTextSlots = 512;
+
+/// The short plain texts of stored fields repeat from one entry to the next (labels, cities, states, titles), and
+/// taking one that was made already costs a fraction of making it again.
+QString RecentText(QByteArrayView plain)
+{
+    constexpr std::size_t SizeWeight = 131;
+    constexpr std::size_t FirstWeight = 31;
+    constexpr std::size_t MiddleWeight = 7;
+    struct Slot {
+        std::array<char, ShortText> bytes{};
+        qsizetype size = -1;
+        QString text;
+    };
+    if (plain.isEmpty())
+        return QString::fromLatin1(plain);
+    thread_local std::array<Slot, RecentTextSlots> recent;
+    const auto byte = [&](qsizetype index) { return std::size_t{static_cast<unsigned char>(plain[index])}; };
+    const std::size_t hash = static_cast<std::size_t>(plain.size()) * SizeWeight + byte(0) * FirstWeight +
+                             byte(plain.size() / 2) * MiddleWeight + byte(plain.size() - 1);
+    Slot& slot = recent[hash % RecentTextSlots];
+    if (slot.size != plain.size() || std::memcmp(slot.bytes.data(), plain.data(), plain.size()) != 0) {
+        std::memcpy(slot.bytes.data(), plain.data(), plain.size());
+        slot.size = plain.size();
+        slot.text = QString::fromLatin1(plain);
+    }
+    return slot.text;
+}
+
 void Append(QString& value, char32_t character)
 {
     for (const char16_t unit : QChar::fromUcs4(character))
@@ -120,36 +154,52 @@ bool JsonReader::Expect(char character)
     return Take(character) || Fail();
 }
 
+bool JsonReader::IsPlain(QByteArrayView bytes)
+{
+    constexpr unsigned char PrintableCount = FirstNonAscii - FirstPrintable;
+    unsigned char outside = 0;
+    for (const char byte : bytes) {
+        const auto fromPrintable = static_cast<unsigned char>(static_cast<unsigned char>(byte) - FirstPrintable);
+        outside |=
+            static_cast<unsigned char>(fromPrintable >= PrintableCount) | static_cast<unsigned char>(byte == '\\');
+    }
+    return outside == 0;
+}
+
+qsizetype JsonReader::NextQuote() const
+{
+    const QByteArrayView rest = m_text.sliced(m_position);
+    const auto* quote = static_cast<const char*>(std::memchr(rest.data(), '"', rest.size()));
+    return quote ? m_position + (quote - rest.data()) : m_text.size();
+}
+
 bool JsonReader::ReadKey(QByteArrayView& key)
 {
     if (!Expect('"'))
         return false;
-    const qsizetype start = m_position;
-    while (m_position < m_text.size()) {
-        const auto byte = static_cast<unsigned char>(m_text[m_position]);
-        if (byte == '"')
-            break;
-        if (byte < FirstPrintable || byte >= FirstNonAscii || byte == '\\')
-            return Fail();
-        ++m_position;
-    }
-    key = m_text.sliced(start, m_position - start);
-    return Expect('"') && Expect(':');
+    const qsizetype quote = NextQuote();
+    key = m_text.sliced(m_position, quote - m_position);
+    if (quote == m_text.size() || !IsPlain(key))
+        return Fail();
+    m_position = quote + 1;
+    return Expect(':');
 }
 
 bool JsonReader::ReadString(QString& value)
 {
     if (!Expect('"'))
         return false;
-    qsizetype plainStart = m_position;
-    SkipPlain();
-    // Most texts are plain ASCII, which becomes the string at once.
-    if (Peek() == '"' && m_position < m_text.size()) {
-        value = QString::fromLatin1(m_text.sliced(plainStart, m_position - plainStart));
-        ++m_position;
+    // Most texts are plain ASCII up to their closing quote, and become the string at once.
+    const qsizetype quote = NextQuote();
+    const QByteArrayView plain = m_text.sliced(m_position, quote - m_position);
+    if (quote < m_text.size() && IsPlain(plain)) {
+        value = plain.size() <= ShortText ? RecentText(plain) : QString::fromLatin1(plain);
+        m_position = quote + 1;
         return true;
     }
     value.clear();
+    qsizetype plainStart = m_position;
+    SkipPlain();
     while (m_position < m_text.size()) {
         value += QLatin1StringView(m_text.sliced(plainStart, m_position - plainStart));
         const auto byte = static_cast<unsigned char>(m_text[m_position]);

@@ -30,7 +30,12 @@ public:
     bool Good() const { return m_good; }
     bool Fail();
 
+    /// Printable ASCII without a backslash: text that JSON holds as it stands, without an escape.
+    static bool IsPlain(QByteArrayView bytes);
+
 private:
+    /// Where the next quotation mark stands, or the end of the text.
+    qsizetype NextQuote() const;
     /// Moves over printable ASCII that needs no escape.
     void SkipPlain();
     char Peek() const { return m_position < m_text.size() ? m_text[m_position] : '\0'; }

@@ -2,13 +2,13 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/entry/EntryStore.h"
+#include "engine/entry/JsonReader.h"
 #include "engine/entry/OXTextIndex.h"
 #include "engine/sql/SqlConnection.h"
 #include "engine/sql/Transaction.h"
 
 #include <algorithm>
 #include <array>
-#include <climits>
 
 namespace {
 
@@ -16,22 +16,12 @@ namespace {
 constexpr std::size_t KeptAnswers = 24;
 /// A search reads this many addresses in each statement, and in between lets the feedback run.
 constexpr std::size_t AddressesPerRead = 2000;
-constexpr unsigned char FirstPrintable = 0x20;
-constexpr unsigned char FirstNonAscii = 0x80;
 constexpr char AsciiCaseBit = 0x20;
 
-/// Printable ASCII without a backslash, which in stored fields means no escape either. Every byte is looked at,
-/// without a branch and in bytes, which the compiler turns into a few wide comparisons for each block of them.
+/// Printable ASCII without a backslash, which in stored fields means no escape either.
 bool IsPlain(QByteArrayView bytes)
 {
-    constexpr unsigned char PrintableCount = FirstNonAscii - FirstPrintable;
-    unsigned char outside = 0;
-    for (const char byte : bytes) {
-        const auto fromPrintable = static_cast<unsigned char>(static_cast<unsigned char>(byte) - FirstPrintable);
-        outside |=
-            static_cast<unsigned char>(fromPrintable >= PrintableCount) | static_cast<unsigned char>(byte == '\\');
-    }
-    return outside == 0;
+    return JsonReader::IsPlain(bytes);
 }
 
 char LowerAscii(char character)
@@ -39,47 +29,74 @@ char LowerAscii(char character)
     return character >= 'A' && character <= 'Z' ? static_cast<char>(character | AsciiCaseBit) : character;
 }
 
-char UpperAscii(char character)
-{
-    return character >= 'a' && character <= 'z' ? static_cast<char>(character & ~AsciiCaseBit) : character;
-}
-
-/// A text of plain ASCII, to be looked for in plain stored fields in any case. The search compares the last
-/// character of each place first and moves on by as much as that character allows (Horspool's way), so that it looks
-/// at a fraction of the bytes.
+/// A text of plain ASCII, to be looked for in plain stored fields in any case. It marks the places whose first and last
+/// characters match a block of places at a time, without a branch, which the compiler turns into wide comparisons;
+/// only where a block has a mark are the characters between compared.
 class FoldedText {
 public:
     explicit FoldedText(QByteArrayView text)
     {
         for (const char character : text)
             m_lower += LowerAscii(character);
-        const auto length = static_cast<unsigned char>(std::min<qsizetype>(m_lower.size(), UCHAR_MAX));
-        m_skip.fill(length);
-        for (qsizetype index = 0; index + 1 < m_lower.size(); ++index) {
-            const auto skip = static_cast<unsigned char>(std::min<qsizetype>(m_lower.size() - 1 - index, UCHAR_MAX));
-            m_skip[static_cast<unsigned char>(m_lower[index])] = skip;
-            m_skip[static_cast<unsigned char>(UpperAscii(m_lower[index]))] = skip;
-        }
+        m_first = Wanted(m_lower.front());
+        m_last = Wanted(m_lower.back());
     }
 
     bool IsIn(QByteArrayView stored) const
     {
         const qsizetype length = m_lower.size();
-        const char last = m_lower.back();
-        const auto foldedEqual = [](char wanted, char character) { return wanted == LowerAscii(character); };
-        for (qsizetype at = 0; at + length <= stored.size();) {
-            const char end = stored[at + length - 1];
-            if (LowerAscii(end) == last &&
-                std::equal(m_lower.begin(), m_lower.end() - 1, stored.begin() + at, foldedEqual))
+        const qsizetype places = stored.size() - length + 1;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(stored.data());
+        std::array<unsigned char, BlockPlaces> marks{};
+        for (qsizetype block = 0; block < places; block += BlockPlaces) {
+            const qsizetype count = std::min(BlockPlaces, places - block);
+            const unsigned char* firsts = bytes + block;
+            const unsigned char* lasts = firsts + length - 1;
+            unsigned char marked = 0;
+            for (qsizetype place = 0; place < count; ++place) {
+                marks[place] = m_first.Matches(firsts[place]) & m_last.Matches(lasts[place]);
+                marked |= marks[place];
+            }
+            if (marked != 0 && AnyMarkHolds(stored, block, count, marks))
                 return true;
-            at += m_skip[static_cast<unsigned char>(end)];
         }
         return false;
     }
 
 private:
+    static constexpr qsizetype BlockPlaces = 64;
+
+    /// A character of the text, compared without a branch: a letter in either case, anything else as it is.
+    struct Character {
+        unsigned char lower = 0;
+        unsigned char caseBit = 0;
+
+        unsigned char Matches(unsigned char byte) const
+        {
+            return static_cast<unsigned char>(static_cast<unsigned char>(byte | caseBit) == lower);
+        }
+    };
+
+    static Character Wanted(char lower)
+    {
+        const bool letter = lower >= 'a' && lower <= 'z';
+        return {static_cast<unsigned char>(lower), static_cast<unsigned char>(letter ? AsciiCaseBit : 0)};
+    }
+
+    bool AnyMarkHolds(QByteArrayView stored, qsizetype block, qsizetype count,
+                      const std::array<unsigned char, BlockPlaces>& marks) const
+    {
+        const auto foldedEqual = [](char wanted, char character) { return wanted == LowerAscii(character); };
+        for (qsizetype place = 0; place < count; ++place) {
+            if (marks[place] && std::equal(m_lower.begin(), m_lower.end(), stored.begin() + block + place, foldedEqual))
+                return true;
+        }
+        return false;
+    }
+
     QByteArray m_lower;
-    std::array<unsigned char, UCHAR_MAX + 1> m_skip{};
+    Character m_first;
+    Character m_last;
 };
 
 /// What the texts that a search asks of the fields tell of their stored form. Only where both are in ASCII without
@@ -178,10 +195,13 @@ Result SearchCache::FindAddressesAmong(const CustomSearch& search, std::span<con
     SqlConnection& sql = m_database.Sql();
     const std::vector<FoldedText> beginnings = TellingTexts(search.FieldBeginnings());
 
-    // The reads see one state of the file, so that each address is tested as it stood at one moment.
+    // The reads see one state of the file, so that each address is tested as it stood at one moment. While no entry
+    // has changed since the addresses were listed, each is an address still, and the rest of its row is read only for
+    // a search that tests it.
     const ReadSnapshot snapshot(sql);
+    const bool testedAtOnce = !search.TestsHeader() && m_database.ChangeStamp() == listed;
     // First the bodies alone: most addresses fail on their fields, told from the stored text or else from the
-    // fields decoded. Only those that pass have their rows read, for the rest of the test.
+    // fields decoded.
     std::vector<EntryRecord> passed;
     bool damaged = false;
     const auto testFields = [&](EntryId id, QByteArrayView stored, QString note) {
@@ -196,7 +216,13 @@ Result SearchCache::FindAddressesAmong(const CustomSearch& search, std::span<con
             return;
         record.id = id;
         record.text = std::move(note);
-        passed.push_back(std::move(record));
+        if (!testedAtOnce) {
+            passed.push_back(std::move(record));
+            return;
+        }
+        record.type = EntryType::Address;
+        if (search.Matches(record))
+            matches.Add(id);
     };
     const BodyParts parts = search.note.isEmpty() ? BodyParts::Fields : BodyParts::FieldsAndNote;
     KV_TRY(ScanStoredBodies(sql, ids, parts, testFields));
@@ -205,16 +231,6 @@ Result SearchCache::FindAddressesAmong(const CustomSearch& search, std::span<con
     if (passed.empty())
         return Result::Ok;
 
-    // While no entry has changed since the addresses were listed, each is an address still, and the rest of the row
-    // is read only for a search that tests it.
-    if (!search.TestsHeader() && m_database.ChangeStamp() == listed) {
-        for (EntryRecord& record : passed) {
-            record.type = EntryType::Address;
-            if (search.Matches(record))
-                matches.Add(record.id);
-        }
-        return Result::Ok;
-    }
     const auto byId = [](const EntryRecord& record, EntryId id) { return record.id < id; };
     std::sort(passed.begin(), passed.end(), [](const EntryRecord& a, const EntryRecord& b) { return a.id < b.id; });
     std::vector<EntryId> passedIds;
