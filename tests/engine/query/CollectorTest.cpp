@@ -279,6 +279,58 @@ TEST_F(Collector, AMonthListsTheOccurrencesThatTheEndlessListHoldsInItsDays)
     compare();
 }
 
+TEST_F(Collector, SeriesOfEveryLengthListAsWhenTheTableIsTestedForTheirSpans)
+{
+    // Series short and long, on either side of the length that parts them, without an end, and ended years ago:
+    // schedule items, which no day carries forward, and tasks and notes, which the to-do list carries to today.
+    std::mt19937 random(5);
+    const int lengths[] = {0, 3, 40, 300, 1455, 1465, 1475, 6000};
+    for (int number = 0; number < 72; ++number) {
+        const PackedDateTime first = PackedDateTime(2015, 1, 1, Noon).AddDays(static_cast<int>(random() % 4400));
+        const int length = lengths[number % std::size(lengths)];
+        PackedDateTime last = first.AddDays(length);
+        if (number % 11 == 0)
+            last = number % 2 ? NoEndDate : PackedDateTime();
+        const EntryType types[] = {EntryType::Schedule, EntryType::Task, EntryType::Note};
+        const EntryId id =
+            AddSeries(db, types[number % 3], QString("s%1").arg(number), number % 2 ? Mondays : Daily, first, last);
+        EditEntry(db, id, [&](EntryRecord& record) {
+            record.priority = static_cast<int>(random() % 3) * 10;
+            if (number % 5 == 0)
+                record.advanceNotice = {3, DateUnit::Day};
+        });
+    }
+    Add(EntryType::Task, "late", March(1), [](EntryRecord& record) { record.priority = 20; });
+    Add(EntryType::Task, "someday", undated);
+
+    // Turning from a day after today to today, the to-do list comes to carry what is overdue.
+    const std::vector<PackedDateTime> days = {
+        March(14), March(13), March(12), March(13).AddDays(500), March(13).AddDays(-800), March(13).AddDays(2000)};
+    const auto read = [&] {
+        std::vector<std::vector<OXKey>> lists;
+        for (const CollectorKind kind : {ToDo, Upcoming, TimedSchedule, Dated}) {
+            OXEntryCollector turning(kind, query);
+            for (const PackedDateTime day : days) {
+                OXEntryCollector fresh(kind, query);
+                const PackedDateTime last = kind == Dated ? day.AddDays(30) : day;
+                fresh.SetRange(day, last);
+                turning.SetRange(day, last);
+                lists.push_back(fresh.AllRows());
+                EXPECT_EQ(turning.AllRows(), lists.back()) << static_cast<int>(kind) << ' ' << day.Raw();
+            }
+        }
+        lists.push_back(OXEntryCollector(TasksByDate, query).AllRows());
+        return lists;
+    };
+    const std::vector<std::vector<OXKey>> indexed = read();
+    EXPECT_THAT(Listing(query, TasksByDate), testing::StartsWith("someday s"));
+    EXPECT_GT(indexed.front().size(), 3u);
+
+    for (const CoveringIndex& index : {SeriesSpanIndex, LongSeriesIndex, CarriedSeriesIndex, AnnouncingSeriesIndex})
+        ASSERT_OK(db.Sql().Execute(std::string("DROP INDEX ") + index.name));
+    EXPECT_EQ(read(), indexed);
+}
+
 TEST(CollectorFreshness, PatchedListsEqualNewOnesAfterAnotherLoginsWrites)
 {
     TestDatabase db(DatabaseKind::Network);
@@ -354,6 +406,9 @@ TEST_F(Collector, ListsOfAllEntriesReadTheSameWithOrWithoutTheirIndexes)
          "yesterday done today again chore someday soon"},
         {Dated, DateIndex, "filing_date", "done soon chore@3/19 yesterday again chore@3/20 chore@3/21"},
         {Dated, SeriesSpanIndex, "range_end", "done soon chore@3/19 yesterday again chore@3/20 chore@3/21"},
+        {Dated, LongSeriesIndex, "range_end", "done soon chore@3/19 yesterday again chore@3/20 chore@3/21"},
+        {ToDo, CarriedSeriesIndex, "range_end", "someday", true},
+        {Upcoming, AnnouncingSeriesIndex, "range_end", "soon", true},
         {ToDo, PendingIndex, "filing_date", "someday", true, true},
         {Upcoming, AnnouncedIndex, "filing_date", "soon", true, true},
         {TasksByPriority, TypeIndex, "type", "someday soon chore@3/19 yesterday"},

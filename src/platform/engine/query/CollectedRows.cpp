@@ -186,7 +186,9 @@ Result CollectedRows::CatchUp(OXDatabase& database, const std::vector<EntryId>& 
     KV_TRY(m_terms->filter.Prepare());
     const ListReader reader(database.Sql(), *m_terms);
     // The period's rows are read whole after the series, changed entries with them.
-    if (newTerms || !m_seriesDays.Covers(m_period->SeriesDays())) {
+    const bool seriesCovered =
+        m_seriesDays.Covers(m_period->SeriesDays()) && (m_seriesCarried || !m_period->TakesOverdue());
+    if (newTerms || !seriesCovered) {
         KV_TRY(ReadSeries(reader));
         return ReadPeriod(reader);
     }
@@ -200,8 +202,10 @@ Result CollectedRows::ReadSeries(const ListReader& reader)
     m_series.clear();
     m_seriesDays = {PackedDateTime::Latest(), PackedDateTime()};
     const DayRange days = WithMargin(m_period->SeriesDays());
-    KV_TRY(reader.ReadSeries(days, NoEntry, m_series));
+    const bool carried = m_period->TakesOverdue();
+    KV_TRY(reader.ReadSeries(days, carried, NoEntry, m_series));
     m_seriesDays = days;
+    m_seriesCarried = carried;
     return Result::Ok;
 }
 
@@ -250,7 +254,7 @@ Result CollectedRows::Patch(const ListReader& reader, const std::vector<EntryId>
     const std::size_t keptSeries = m_series.size();
     for (const EntryId id : changed) {
         KV_TRY(reader.ReadRows(*m_period, id, m_keys));
-        KV_TRY(reader.ReadSeries(m_seriesDays, id, m_series));
+        KV_TRY(reader.ReadSeries(m_seriesDays, m_seriesCarried, id, m_series));
     }
     if (!IsCounted()) {
         PatchUncounted(keptKeys, keptSeries);

@@ -71,6 +71,8 @@ private:
     /// Those that meet these days, which reach beyond the period, so that turning a page seldom reads them again.
     std::vector<ListedSeries> m_series;
     DayRange m_seriesDays{PackedDateTime::Latest(), PackedDateTime()}; ///< None until they are read.
+    /// Whether they also hold the series before those days whose oldest open day the list carries forward.
+    bool m_seriesCarried = false;
     KeyList m_keys;
     OXDateIndex m_occurrences;
 

@@ -34,8 +34,6 @@ DayRange ListPeriod::SeriesDays() const
     DayRange days = m_days;
     if (m_list->reach == Reach::AnnouncedWithin)
         days.last = PackedDateTime::Latest();
-    if (m_takesOverdue)
-        days.first = PackedDateTime();
     return days;
 }
 

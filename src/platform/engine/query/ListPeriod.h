@@ -16,7 +16,8 @@ public:
     bool ExpandsLazily() const { return m_expandsLazily; }
     bool Announces(PackedDateTime due, AdvanceNotice notice) const;
     /// A series whose span does not meet these days adds no row: beside the period's own, they take in the days after
-    /// it whose occurrences the list announces, and those before it whose occurrences are overdue.
+    /// it whose occurrences the list announces. Where the list takes what is overdue, a series that is not a schedule
+    /// item adds its oldest open day even before them (OverdueRow).
     DayRange SeriesDays() const;
 
     /// Where the list expands lazily, a series adds only its first row within the period.

@@ -87,7 +87,8 @@ Result ListReader::ReadRows(const ListPeriod& period, EntryId only, KeyList& row
     return Result::Ok;
 }
 
-Result ListReader::ReadSeries(const DayRange& spans, EntryId only, std::vector<ListedSeries>& series) const
+Result ListReader::ReadSeries(const DayRange& spans, bool carried, EntryId only,
+                              std::vector<ListedSeries>& series) const
 {
     if (m_terms.list->series == SeriesListing::AsOneEntry)
         return Result::Ok;
@@ -98,12 +99,8 @@ Result ListReader::ReadSeries(const DayRange& spans, EntryId only, std::vector<L
         found.emplace_back(key, entry);
         return true;
     };
-    const QStringList columns{"duration_word", "advance_notice", "recurrence", "range_begin", "range_end"};
-    // A file that could not be given the index of the spans tests them in the table.
-    const char* index = HasCoveringIndex(m_sql, SeriesSpanIndex) ? SeriesSpanIndex.name : "entries_in_series";
-    Scan scan{index, IsLiveSeries, AnyDate, columns};
-    scan.spans = spans;
-    KV_TRY(RunOverCandidates(scan, only, add));
+    for (const Scan& scan : SeriesScans(spans, carried))
+        KV_TRY(RunOverCandidates(scan, only, add));
 
     std::vector<EntryId> ids;
     for (const auto& [key, entry] : found)
@@ -288,6 +285,54 @@ std::vector<ListReader::Scan> ListReader::ScansOf(const ListPeriod& period) cons
     return scans;
 }
 
+std::vector<ListReader::Scan> ListReader::SeriesScans(const DayRange& spans, bool carried) const
+{
+    const QStringList columns{"duration_word", "advance_notice", "recurrence", "range_begin", "range_end"};
+    const qint64 first = spans.first.StartOfDay().Raw();
+    const qint64 last = spans.last.EndOfDay().Raw();
+    const qint64 firstDated = FirstDated.Raw();
+    // A span meets the days where it begins before their end and ends after their start; a series without an end
+    // reaches to the last day.
+    const std::string meets = "range_begin <= ? AND (range_end >= ? OR range_end < ?)";
+    const std::vector<qint64> meetsValues{last, first, firstDated};
+
+    // A file that could not be given the indexes of the spans tests them in the table.
+    const bool announced = m_terms.list->reach == Reach::AnnouncedWithin;
+    const CoveringIndex& other = announced ? AnnouncingSeriesIndex : CarriedSeriesIndex;
+    if (!HasCoveringIndex(m_sql, SeriesSpanIndex) || !HasCoveringIndex(m_sql, LongSeriesIndex) ||
+        !HasCoveringIndex(m_sql, other)) {
+        const std::string carriedToo = " OR type <> " + std::to_string(static_cast<int>(EntryType::Schedule));
+        std::string test = meets;
+        test.insert(test.size() - 1, carried ? carriedToo : std::string());
+        return {{"entries_in_series", IsLiveSeries, AnyDate, columns, test, meetsValues}};
+    }
+
+    // The upcoming list takes only series with a notice, which are few.
+    if (announced)
+        return {{AnnouncingSeriesIndex.name, IsAnnouncingSeries, AnyDate, columns, meets, meetsValues}};
+
+    // A short span that meets the days ends within them or less than a long span after them. The three scans take
+    // each series once: those carried forward end before the days.
+    std::vector<Scan> scans{
+        {SeriesSpanIndex.name,
+         IsLiveSeries,
+         AnyDate,
+         columns,
+         std::string(HasShortSpan) + " AND range_end >= ? AND range_end < ? AND range_begin <= ?",
+         {std::max(first, firstDated), last + ShortestLongSpan, last}},
+        {LongSeriesIndex.name, IsLongSeries, AnyDate, columns, meets, meetsValues},
+    };
+    if (carried && first > firstDated) {
+        scans.push_back({CarriedSeriesIndex.name,
+                         IsCarriedSeries,
+                         AnyDate,
+                         columns,
+                         "range_end >= ? AND range_end < ? AND range_begin <= ?",
+                         {firstDated, first, last}});
+    }
+    return scans;
+}
+
 PackedDateTime ListReader::LastAnnouncedDay(PackedDateTime day) const
 {
     static const std::string longestNotice =
@@ -347,10 +392,8 @@ std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const 
     sql.append(" ").append(list.order.join);
     sql += " WHERE (" + list.condition + ") AND " + scan.condition;
     sql.append(" AND ").append(list.order.date).append(" BETWEEN ? AND ?");
-    // A span meets the days where it begins before their end and ends after their start; a series without an end
-    // reaches to the last day.
-    if (scan.spans)
-        sql += " AND range_begin <= ? AND (range_end >= ? OR range_end < ?)";
+    if (!scan.spanTest.empty())
+        sql += " AND " + scan.spanTest;
     sql += " AND " + rights.text;
     switch (ids) {
     case IdMatch::One:
@@ -395,11 +438,8 @@ Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const Row
     const std::string sql =
         ScanSql(scan, match == IdMatch::Any ? IndexFor(scan, names) : std::string_view(), columns.Sql(), rights, match);
     SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last);
-    if (scan.spans) {
-        row.Bind(scan.spans->last.EndOfDay());
-        row.Bind(scan.spans->first.StartOfDay());
-        row.Bind(FirstDated);
-    }
+    for (const qint64 value : scan.spanValues)
+        row.Bind(value);
     row.Bind(rights);
     if (match == IdMatch::One)
         row.Bind(ids.front());

@@ -44,8 +44,9 @@ public:
 
     /// The rows of everything but series, in no order.
     Result ReadRows(const ListPeriod& period, EntryId only, KeyList& rows) const;
-    /// The series whose spans meet those days.
-    Result ReadSeries(const DayRange& spans, EntryId only, std::vector<ListedSeries>& series) const;
+    /// The series whose spans meet those days, and where `carried`, every other series but schedule items that begins
+    /// by their end, whose oldest open day a list may carry forward.
+    Result ReadSeries(const DayRange& spans, bool carried, EntryId only, std::vector<ListedSeries>& series) const;
 
     /// Whether an index gives the rows of everything but series in the list's order, with all that they need, so
     /// that a screen of them can be read without the rest.
@@ -66,8 +67,10 @@ private:
         std::string_view index; ///< Empty for a pass over the whole table.
         std::string condition;
         DayRange dates;
-        QStringList columns;           ///< Beyond those that the filter and the grouping need.
-        std::optional<DayRange> spans; ///< Only the series whose spans meet these days.
+        QStringList columns; ///< Beyond those that the filter and the grouping need.
+        /// A further condition on the series' spans, with the values that it is given after the dates.
+        std::string spanTest;
+        std::vector<qint64> spanValues;
     };
     /// Returns whether to read on.
     using RowHandler = std::function<bool(const OXKey& key, const EntryHeader& entry)>;
@@ -85,6 +88,8 @@ private:
     Result ReadGroupInOrder(const ListPeriod& period, const KeyStep& step, int group, int count,
                             std::span<const EntryId> skip, std::vector<OXKey>& rows, PassBudget& budget) const;
     std::vector<Scan> ScansOf(const ListPeriod& period) const;
+    /// The scans that find the series of ReadSeries.
+    std::vector<Scan> SeriesScans(const DayRange& spans, bool carried) const;
     /// The one scan of a list of everything, which leaves out series that its reader expands.
     Scan WholeScan(const ListPeriod& period) const;
     QStringList ColumnNames(const Scan& scan) const;

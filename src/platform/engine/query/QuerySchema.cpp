@@ -7,8 +7,9 @@
 
 namespace {
 
-constexpr CoveringIndex CoveringIndexes[] = {DateIndex,      ModificationIndex, SeriesSpanIndex, PendingIndex,
-                                             AnnouncedIndex, TypeIndex,         FolderIndex};
+constexpr CoveringIndex CoveringIndexes[] = {
+    DateIndex,    ModificationIndex, SeriesSpanIndex, LongSeriesIndex, CarriedSeriesIndex, AnnouncingSeriesIndex,
+    PendingIndex, AnnouncedIndex,    TypeIndex,       FolderIndex};
 
 QString CreateIndexSql(const CoveringIndex& index)
 {
@@ -39,6 +40,9 @@ const char* QuerySchema()
 %7
 %8
 %9
+%10
+%11
+%12
 CREATE INDEX entries_by_notice ON entries (%2) WHERE %1;
 
 -- The text index holds the entries up to this id; 0 while there is none.
@@ -49,7 +53,8 @@ INSERT INTO text_index_state VALUES (0);
         script
             .arg(HasNotice, NoticeDays, CreateIndexSql(DateIndex), CreateIndexSql(ModificationIndex),
                  CreateIndexSql(SeriesSpanIndex), CreateIndexSql(PendingIndex), CreateIndexSql(AnnouncedIndex),
-                 CreateIndexSql(TypeIndex), CreateIndexSql(FolderIndex))
+                 CreateIndexSql(TypeIndex), CreateIndexSql(FolderIndex), CreateIndexSql(LongSeriesIndex),
+                 CreateIndexSql(CarriedSeriesIndex), CreateIndexSql(AnnouncingSeriesIndex))
             .toUtf8();
     return text.constData();
 }

@@ -40,6 +40,26 @@ inline constexpr CoveringIndex SeriesSpanIndex{
     "view_users, modify_users, in_basket, in_history",
     IsLiveSeries};
 
+/// A live series whose range ends less than this after it begins, in packed dates (four years), or that has no end.
+/// The index of the spans finds the short ones that meet a period between its first day and this far beyond its
+/// last, so that a period passes over only the series near it; the long ones and those without an end have an index
+/// of their own, which every period reads whole. The texts below spell out the same number.
+inline constexpr int ShortestLongSpan = 4 << 20;
+/// Met also by the series without an end, which a short scan leaves out with the lowest last day that it seeks.
+inline constexpr char HasShortSpan[] = "range_end - range_begin < 4194304";
+inline constexpr char IsLongSeries[] =
+    "series_number <> -1 AND NOT finished AND (range_end < 1048576 OR range_end - range_begin >= 4194304)";
+/// The live series that span four years or more, or have no end, with the columns of the index of the spans.
+inline constexpr CoveringIndex LongSeriesIndex{"entries_by_long_span", SeriesSpanIndex.columns, IsLongSeries};
+/// The live series but schedule items: the to-do list carries forward the oldest open day of each that began before
+/// its day, however long ago it ended, so it reads all of them. Schedule items are most series of a large file.
+inline constexpr char IsCarriedSeries[] = "series_number <> -1 AND NOT finished AND type <> 0";
+inline constexpr CoveringIndex CarriedSeriesIndex{"entries_by_span_carried", SeriesSpanIndex.columns, IsCarriedSeries};
+/// The live series with an advance notice, which the upcoming list may announce from any day of their spans.
+inline constexpr char IsAnnouncingSeries[] = "series_number <> -1 AND NOT finished AND advance_notice >> 2 <> 0";
+inline constexpr CoveringIndex AnnouncingSeriesIndex{"entries_by_span_announced", SeriesSpanIndex.columns,
+                                                     IsAnnouncingSeries};
+
 /// The lists of one type of entry (the address book, the task list, the notebook, the phone log, the expenses and
 /// the outgoing messages) find their rows through this index, rather than passing over every row of the table. It
 /// holds every column that such a list tests or sorts by, so that no row is looked up in the table, and gives each
