@@ -8,10 +8,12 @@
 #include "support/TestDatabase.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -101,6 +103,22 @@ TEST_F(Rebuild, KeepsIdsRevisionsLinksAndExceptionsAndMakesTheSearchWordsAnew)
     db.Close();
     TestDatabase old(backup, "Supervisor");
     EXPECT_EQ(ReadEntry(old, note).Record().text, "Agenda, second draft");
+}
+
+TEST_F(Rebuild, TakesItsCopyFromATemporaryFolderOnAnotherFileSystem)
+{
+    // The copy is renamed into place from a folder on the database's own file system, and copied from any other.
+    const QTemporaryDir elsewhere("/dev/shm/rebuild-test-XXXXXX");
+    struct stat ours {
+    }, theirs{};
+    if (!elsewhere.isValid() || ::stat(QFile::encodeName(TestPath("")).constData(), &ours) != 0 ||
+        ::stat(QFile::encodeName(elsewhere.path()).constData(), &theirs) != 0 || ours.st_dev == theirs.st_dev)
+        GTEST_SKIP() << "No other file system to hold the temporary files.";
+    ASSERT_OK(rebuilder.Rebuild(backup, db.Path(), elsewhere.path()));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    ASSERT_OK(DatabaseFiles::CheckIntegrity(db.Path()));
+    ASSERT_OK(db.Open(db.Path()));
+    EXPECT_TRUE(StoredRecords(db) == before);
 }
 
 TEST_F(Rebuild, KeepsTheEntriesOfAFileThatLostATable)

@@ -83,6 +83,18 @@ Result CopyFiles(const QString& from, const QString& to, const QStringList& exte
     return Result::Ok;
 }
 
+/// Renamed where both lie on one file system, which takes no time and no room; else copied. The copy in place of the
+/// old files is flushed to the disk before it takes their place, so a rename need not wait for the disk here.
+Result RenameOrCopyFiles(const QString& from, const QString& to, const QStringList& extensions)
+{
+    for (const QString& extension : extensions) {
+        const QByteArray source = QFile::encodeName(from + extension);
+        if (std::rename(source.constData(), QFile::encodeName(to + extension).constData()) != 0)
+            KV_TRY(CopyFile(from + extension, to + extension));
+    }
+    return Result::Ok;
+}
+
 Result MoveFiles(const QString& from, const QString& to, const QStringList& extensions)
 {
     for (const QString& extension : extensions) {
@@ -149,7 +161,7 @@ Result KVDBRebuilder::Rebuild(const QString& backupPath, const QString& database
     // The side files go with the new database as they are.
     const QStringList sideFiles = PresentFiles(databasePath).filter(QRegularExpression("^\\.(alr|bkt)$"));
     const QString staged = staging.FilePath(name);
-    KV_TRY(CopyFiles(rebuilt, staged, PresentFiles(rebuilt)));
+    KV_TRY(RenameOrCopyFiles(rebuilt, staged, PresentFiles(rebuilt)));
     KV_TRY(CopyFiles(databasePath, staged, sideFiles));
 
     const QStringList oldFiles = PresentFiles(databasePath);
