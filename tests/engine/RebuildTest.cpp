@@ -2,6 +2,7 @@
 #include "engine/locks/KVLogonRegistry.h"
 #include "engine/maintenance/KVDBRebuilder.h"
 #include "engine/sql/SqlConnection.h"
+#include "engine/sql/Transaction.h"
 #include "os/Files.h"
 #include "os/ScratchFolder.h"
 #include "support/StoredEntries.h"
@@ -119,6 +120,46 @@ TEST_F(Rebuild, TakesItsCopyFromATemporaryFolderOnAnotherFileSystem)
     ASSERT_OK(DatabaseFiles::CheckIntegrity(db.Path()));
     ASSERT_OK(db.Open(db.Path()));
     EXPECT_TRUE(StoredRecords(db) == before);
+}
+
+TEST_F(Rebuild, CopiesAFileOfManyBatchesWholeInOrderAndCanBeCancelledOnTheWay)
+{
+    // More entries than one transaction of the copy holds, and a last batch that is not full.
+    constexpr int Filler = 5600;
+    std::vector<EntryRecord> all;
+    {
+        TestDatabase filled(db.Path(), "Supervisor");
+        Transaction batch(filled.Sql());
+        for (int index = 0; index < Filler; ++index)
+            AddEntry(filled, EntryType::Note, QString("Filler %1").arg(index));
+        ASSERT_OK(batch.Commit());
+        all = StoredRecords(filled);
+    }
+    const QMap<QString, QByteArray> oldFiles = Files(db.Path());
+
+    struct Progress : KVTaskFeedbackProtocol {
+        bool Step(qint64 done, qint64 total) override
+        {
+            steps.push_back(done);
+            last = total;
+            return done < cancelAt;
+        }
+        qint64 cancelAt = std::numeric_limits<qint64>::max();
+        std::vector<qint64> steps;
+        qint64 last = 0;
+    };
+    Progress cancelling;
+    cancelling.cancelAt = Filler / 2;
+    EXPECT_EQ(rebuilder.Rebuild(backup, db.Path(), TestPath(""), cancelling), Result::Cancelled);
+    EXPECT_TRUE(Files(db.Path()) == oldFiles);
+    EXPECT_FALSE(QFileInfo::exists(backup + ".efl"));
+
+    Progress progress;
+    ASSERT_OK(rebuilder.Rebuild(backup, db.Path(), TestPath(""), progress));
+    EXPECT_TRUE(std::is_sorted(progress.steps.begin(), progress.steps.end()));
+    EXPECT_EQ(progress.last, static_cast<qint64>(all.size()));
+    ASSERT_OK(db.Open(db.Path()));
+    EXPECT_TRUE(StoredRecords(db) == all);
 }
 
 TEST_F(Rebuild, KeepsTheEntriesOfAFileThatLostATable)

@@ -16,6 +16,13 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
 /// A table that holds what nothing else can make again. The condition leaves out rows whose entries were lost.
 struct KeptTable {
     const char* name;
@@ -27,7 +34,9 @@ struct KeptTable {
 namespace {
 
 constexpr int RowsPerCopy = 5000;
-constexpr int EntriesPerTransaction = 500;
+constexpr std::size_t EntriesPerRead = 500;
+/// A commit of the copy costs little, since it need not wait for the disk, but it still writes and removes a journal.
+constexpr std::size_t EntriesPerTransaction = 10 * EntriesPerRead;
 /// The parent of an entry's first revision.
 constexpr qint64 NoRevision = 0;
 
@@ -126,6 +135,79 @@ std::vector<EntryId> ReadableEntryIds(SqlConnection& sql, bool& complete)
     complete = rows.Status() == Result::Ok;
     return ids;
 }
+
+/// Reads the old file's entries, a batch at a time, on a thread of its own: while the copy's connection writes one
+/// batch, the next is read and decoded.
+class BatchReader {
+public:
+    using Read = std::function<std::map<EntryId, EntryRecord>(std::size_t first, std::size_t count)>;
+
+    BatchReader(std::size_t total, std::size_t batchSize, Read read)
+        : m_total(total)
+        , m_batchSize(batchSize)
+        , m_read(std::move(read))
+        , m_thread([this] { Run(); })
+    {
+    }
+
+    /// A reader that is left before its last batch stops after the batch that it is reading.
+    ~BatchReader()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    BatchReader(const BatchReader&) = delete;
+    BatchReader& operator=(const BatchReader&) = delete;
+
+    /// The batches in their order, each once; only as many as there are.
+    std::map<EntryId, EntryRecord> Next()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_ready.empty(); });
+        std::map<EntryId, EntryRecord> batch = std::move(m_ready.front());
+        m_ready.pop_front();
+        lock.unlock();
+        m_changed.notify_all();
+        return batch;
+    }
+
+private:
+    void Run()
+    {
+        for (std::size_t first = 0; first < m_total; first += m_batchSize) {
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_stopping || m_ready.size() < BatchesReadAhead; });
+                if (m_stopping)
+                    return;
+            }
+            std::map<EntryId, EntryRecord> batch = m_read(first, std::min(m_total - first, m_batchSize));
+            {
+                const std::lock_guard lock(m_mutex);
+                m_ready.push_back(std::move(batch));
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    /// Enough to keep the writer from waiting, few enough to hold little memory.
+    static constexpr std::size_t BatchesReadAhead = 2;
+
+    const std::size_t m_total;
+    const std::size_t m_batchSize;
+    const Read m_read;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::map<EntryId, EntryRecord>> m_ready;
+    bool m_stopping = false;
+    /// Last, so that it starts once all the rest is made.
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -230,17 +312,27 @@ Result KVDBRebuilder::CopyEntries(SqlConnection& from, SqlConnection& to, KVTask
     const std::vector<EntryId> ids = ReadableEntryIds(from, complete);
     m_lostRows |= !complete;
     feedback.Begin("Copying the entries");
-    for (std::size_t first = 0; first < ids.size(); first += EntriesPerTransaction) {
+    // Until the copy is done, only the reader uses the old file's connection.
+    BatchReader reader(ids.size(), EntriesPerRead, [&](std::size_t first, std::size_t count) {
+        return ReadRecords(from, std::span(ids).subspan(first, count));
+    });
+    std::optional<Transaction> transaction;
+    for (std::size_t first = 0; first < ids.size(); first += EntriesPerRead) {
         if (!feedback.Step(first, ids.size()))
             return Result::Cancelled;
-        const std::size_t count = std::min(ids.size() - first, std::size_t{EntriesPerTransaction});
-        const std::map<EntryId, EntryRecord> records = ReadRecords(from, std::span(ids).subspan(first, count));
-        Transaction transaction(to);
+        const std::map<EntryId, EntryRecord> records = reader.Next();
+        if (!transaction)
+            transaction.emplace(to);
         for (const auto& [id, record] : records) {
             // The revisions were copied before, with each one's parent.
-            CopyEntryRecord(transaction, record, NoRevision);
+            CopyEntryRecord(*transaction, record, NoRevision);
         }
-        KV_TRY(transaction.Commit());
+        const std::size_t next = first + EntriesPerRead;
+        if (next % EntriesPerTransaction == 0 || next >= ids.size()) {
+            const Result committed = transaction->Commit();
+            transaction.reset();
+            KV_TRY(committed);
+        }
     }
     return Result::Ok;
 }

@@ -31,6 +31,7 @@ private:
     Result KeepOldFiles(const QString& databasePath, const QString& backupPath, const QStringList& extensions);
     Result CopyDatabase(const QString& from, const QString& to, KVTaskFeedbackProtocol& feedback);
     Result CopyEntries(SqlConnection& from, SqlConnection& to, KVTaskFeedbackProtocol& feedback);
+    /// On the thread that reads the old file while the copy is written: only it counts the lost entries meanwhile.
     std::map<EntryId, EntryRecord> ReadRecords(SqlConnection& from, std::span<const EntryId> ids);
     Result CopyTables(SqlConnection& sql, const QString& from, std::span<const KeptTable> tables);
     void CopyTable(SqlConnection& sql, const KeptTable& table);
