@@ -577,6 +577,9 @@ void ExpectSameSteps(const OXEntryCollector& collector, const OXEntryCollector& 
 void ExpectSameCount(const OXEntryCollector& collector, const OXEntryCollector& whole)
 {
     ASSERT_EQ(collector.Count(), whole.Count());
+    // One place after another, as selecting every row asks them, and then each with its key's place.
+    for (int index = 0; index <= whole.Count(); ++index)
+        ASSERT_EQ(collector.KeyAtIndex(index), whole.KeyAtIndex(index)) << index;
     for (int index = 0; index <= whole.Count(); ++index) {
         const std::optional<OXKey> key = whole.KeyAtIndex(index);
         ASSERT_EQ(collector.KeyAtIndex(index), key) << index;
@@ -680,7 +683,7 @@ TEST(CollectorOrder, ListsReadAScreenAtATimeStepAndCountAsListsReadWhole)
     }
 }
 
-TEST(CollectorOrder, AListBeingCountedTakesInChangesOnEitherSideOfTheCount)
+TEST(CollectorOrder, AListBeingCountedOrCountedTakesInChangesOnEitherSideOfTheCount)
 {
     Clock::Set(March(13, Noon));
     TestDatabase db;
@@ -697,37 +700,43 @@ TEST(CollectorOrder, AListBeingCountedTakesInChangesOnEitherSideOfTheCount)
     AddSeries(db, EntryType::Task, "chore", Daily, March(10), March(12));
     const KVViewQuery query(db);
 
-    for (const auto& [kind, grouping] :
-         {std::pair(AllByModification, Grouping::None), std::pair(Dated, Grouping::None),
-          std::pair(AllByModification, Grouping::ByCategory), std::pair(Dated, Grouping::ByCategory)}) {
-        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", grouping "
-                                        << static_cast<int>(grouping));
-        OXEntryCollector collector(kind, query);
-        collector.SetGrouping(grouping);
-        collector.SetCountingStep(8);
-        ASSERT_FALSE(collector.IsCounted());
-        ASSERT_FALSE(collector.CountOn());
-        const qint64 revision = collector.Revision();
+    // Each time the list is counted in part, and then once more with the count complete.
+    int round = 0;
+    for (const bool wholeCount : {false, true}) {
+        for (const auto& [kind, grouping] :
+             {std::pair(AllByModification, Grouping::None), std::pair(Dated, Grouping::None),
+              std::pair(AllByModification, Grouping::ByCategory), std::pair(Dated, Grouping::ByCategory)}) {
+            SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", grouping "
+                                            << static_cast<int>(grouping) << (wholeCount ? ", counted" : ""));
+            OXEntryCollector collector(kind, query);
+            collector.SetGrouping(grouping);
+            collector.SetCountingStep(8);
+            ASSERT_FALSE(collector.IsCounted());
+            ASSERT_FALSE(collector.CountOn());
+            if (wholeCount)
+                ASSERT_GT(collector.Count(), 0);
+            const qint64 revision = collector.Revision();
 
-        // One entry among those counted and one beyond them move to the other side; one of each goes.
-        const std::vector<OXKey> rows = collector.AllRows();
-        Clock::Set(March(14, Noon));
-        EditEntry(db, rows[2].id, [](EntryRecord& task) { task.entryDate = March(29); });
-        EditEntry(db, rows[rows.size() - 3].id, [](EntryRecord& task) { task.entryDate = March(2); });
-        ASSERT_OK(ReadEntry(db, rows[4].id).DeleteEntry());
-        ASSERT_OK(ReadEntry(db, rows[rows.size() - 5].id).DeleteEntry());
-        AddEntry(db, EntryType::Task, "new", [](EntryRecord& task) { task.entryDate = March(3); });
-        EXPECT_NE(collector.Revision(), revision);
-        EXPECT_FALSE(collector.IsCounted());
+            // One entry among those counted and one beyond them move to the other side; one of each goes.
+            const std::vector<OXKey> rows = collector.AllRows();
+            Clock::Set(March(14 + round++, Noon));
+            EditEntry(db, rows[2].id, [](EntryRecord& task) { task.entryDate = March(29); });
+            EditEntry(db, rows[rows.size() - 3].id, [](EntryRecord& task) { task.entryDate = March(2); });
+            ASSERT_OK(ReadEntry(db, rows[4].id).DeleteEntry());
+            ASSERT_OK(ReadEntry(db, rows[rows.size() - 5].id).DeleteEntry());
+            AddEntry(db, EntryType::Task, "new", [](EntryRecord& task) { task.entryDate = March(3); });
+            EXPECT_NE(collector.Revision(), revision);
+            EXPECT_EQ(collector.IsCounted(), wholeCount);
 
-        OXEntryCollector fresh(kind, query);
-        fresh.SetGrouping(grouping);
-        fresh.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
-        EXPECT_EQ(collector.AllRows(), fresh.AllRows());
-        while (!collector.CountOn()) {
+            OXEntryCollector fresh(kind, query);
+            fresh.SetGrouping(grouping);
+            fresh.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
+            EXPECT_EQ(collector.AllRows(), fresh.AllRows());
+            while (!collector.CountOn()) {
+            }
+            ExpectSameCount(collector, fresh);
+            EXPECT_EQ(collector.AllRows(), fresh.AllRows());
         }
-        ExpectSameCount(collector, fresh);
-        EXPECT_EQ(collector.AllRows(), fresh.AllRows());
     }
 }
 

@@ -62,6 +62,9 @@ void CollectedRows::Clear()
     m_counted = true;
     m_seriesRows.clear();
     m_window.reset();
+    m_keepsIds = false;
+    m_ids = {};
+    m_lastPlace.reset();
 }
 
 bool CollectedRows::CountOn(int rows)
@@ -79,19 +82,116 @@ bool CollectedRows::CountOn(int rows)
 
 int CollectedRows::EstimatedCount() const
 {
-    const auto counted = static_cast<int>(m_keys.Size() + m_seriesRows.size());
+    const auto counted = static_cast<int>(m_keys.Size() + m_seriesRows.size() + m_ids.size());
     return IsCounted() ? counted : std::max(counted, m_guess);
 }
 
-const KeyList& CollectedRows::Keys()
+std::size_t CollectedRows::Count()
 {
     CountOn();
-    return m_keys;
+    return m_keepsIds ? m_ids.size() : m_keys.Size();
+}
+
+std::size_t CollectedRows::IndexOf(const OXKey& key)
+{
+    CountOn();
+    return m_keepsIds ? IdsBefore(key) : m_keys.LowerBound(key);
+}
+
+std::optional<OXKey> CollectedRows::At(std::size_t index)
+{
+    if (index >= Count())
+        return std::nullopt;
+    return m_keepsIds ? KeyAt(index) : m_keys.At(index);
+}
+
+std::optional<OXKey> CollectedRows::FirstOf(EntryId id)
+{
+    CountOn();
+    if (!m_keepsIds)
+        return m_keys.FirstOf(id);
+    const auto found = std::find(m_ids.begin(), m_ids.end(), id);
+    return found == m_ids.end() ? std::nullopt : KeyAt(found - m_ids.begin());
+}
+
+std::optional<OXKey> CollectedRows::KeyAt(std::size_t index)
+{
+    // Places asked one after another, as selecting all rows asks them, are stepped to through the index.
+    if (m_lastPlace && m_lastPlace->index + 1 == index) {
+        const std::optional<OXKey> next =
+            Step({.from = m_lastPlace->key, .direction = Direction::Forward, .inclusive = false});
+        if (m_status != Result::Ok)
+            return std::nullopt;
+        if (next && next->id == m_ids[index]) {
+            m_lastPlace = {index, *next};
+            return next;
+        }
+    }
+    std::optional<OXKey> key;
+    const ListReader reader(m_database->Sql(), *m_terms);
+    m_status = reader.ReadKeyOf(m_ids[index], key);
+    if (m_status != Result::Ok) {
+        ++m_revision;
+        Clear();
+        return std::nullopt;
+    }
+    if (key)
+        m_lastPlace = {index, *key};
+    return key;
+}
+
+std::size_t CollectedRows::IdsBefore(const OXKey& key)
+{
+    // A scroll bar asks the place of the key that it has just taken from a place.
+    if (m_lastPlace && m_lastPlace->key == key)
+        return m_lastPlace->index;
+    // The ids are in the order of their rows' keys, so a binary search reads some twenty of those keys.
+    std::size_t low = 0;
+    std::size_t high = m_ids.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        const std::optional<OXKey> row = KeyAt(middle);
+        if (m_status != Result::Ok)
+            return 0;
+        // An entry deleted by the caller within a pass keeps its place until the pass ends; it is passed over.
+        if (!row || row->Compare(key) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+Result CollectedRows::InsertIds(const KeyList& rows)
+{
+    // Each row's place among the ids kept, found before any of them moves.
+    std::vector<std::pair<std::size_t, OXKey>> places;
+    for (std::size_t index = 0; index < rows.Size(); ++index) {
+        const OXKey key = rows.At(index);
+        const std::size_t place = IdsBefore(key);
+        KV_TRY(m_status);
+        places.emplace_back(place, key);
+    }
+    if (places.empty())
+        return Result::Ok;
+    std::sort(places.begin(), places.end());
+    std::vector<EntryId> ids;
+    ids.reserve(m_ids.size() + places.size());
+    auto kept = m_ids.begin();
+    for (const auto& [place, key] : places) {
+        const auto upTo = m_ids.begin() + static_cast<std::ptrdiff_t>(place);
+        ids.insert(ids.end(), kept, upTo);
+        ids.push_back(key.id);
+        kept = upTo;
+    }
+    ids.insert(ids.end(), kept, m_ids.end());
+    m_ids = std::move(ids);
+    return Result::Ok;
 }
 
 std::optional<OXKey> CollectedRows::Step(const KeyStep& step)
 {
-    if (IsCounted())
+    if (IsCounted() && !m_keepsIds)
         return step.Nearer(step.Take(m_keys), m_occurrences.Step(step));
 
     if (!WindowAnswers(step)) {
@@ -157,12 +257,24 @@ Result CollectedRows::CountOn(const ListReader& reader, int rows)
     std::optional<PackedDateTime> after;
     if (m_countedTo)
         after = m_countedTo->date;
-    const std::size_t counted = m_keys.Size();
     bool ended = false;
-    KV_TRY(reader.ReadDatesInOrder(*m_period, after, rows, m_keys, ended));
-    // Each step ends with the whole of a date.
-    if (m_keys.Size() > counted)
-        m_countedTo = OXKey::After(m_keys.Back().date);
+    if (m_keepsIds) {
+        KeyList step;
+        step.SetNarrow(true);
+        KV_TRY(reader.ReadDatesInOrder(*m_period, after, rows, step, ended));
+        step.Visit([this](const auto& keys) {
+            for (const auto& key : keys)
+                m_ids.push_back(key.id);
+        });
+        // Each step ends with the whole of a date.
+        if (step.Size() > 0)
+            m_countedTo = OXKey::After(step.Back().date);
+    } else {
+        const std::size_t counted = m_keys.Size();
+        KV_TRY(reader.ReadDatesInOrder(*m_period, after, rows, m_keys, ended));
+        if (m_keys.Size() > counted)
+            m_countedTo = OXKey::After(m_keys.Back().date);
+    }
     if (ended)
         FinishCounting();
     return Result::Ok;
@@ -173,6 +285,8 @@ void CollectedRows::FinishCounting()
     // A grouped list's rows were counted in the index's order, each group's in its own order among them.
     if (m_terms->groups.GetGrouping() != Grouping::None)
         MoveIntoGroups();
+    // A list of one row for each entry has no series rows to join.
+    Q_ASSERT(!m_keepsIds || m_seriesRows.empty());
     const auto counted = static_cast<std::ptrdiff_t>(m_keys.Size());
     m_keys.Append(m_seriesRows);
     m_keys.Visit([counted](auto& keys) { std::inplace_merge(keys.begin(), keys.begin() + counted, keys.end()); });
@@ -226,7 +340,14 @@ Result CollectedRows::ReadPeriod(const ListReader& reader)
         // A search has found no more than its answer holds.
         if (const OXEntrySet* found = m_terms->filter.Candidates())
             m_guess = std::min(m_guess, found->Count());
-        m_keys.Reserve(m_guess);
+        // One row for each entry: no series, no groups, and no join that gives an entry a row for each phone.
+        const ListDefinition& list = *m_terms->list;
+        m_keepsIds = list.series == SeriesListing::AsOneEntry && list.order.join.empty() &&
+                     m_terms->groups.GetGrouping() == Grouping::None;
+        if (m_keepsIds)
+            m_ids.reserve(m_guess);
+        else
+            m_keys.Reserve(m_guess);
         KV_TRY(CountOn(reader, m_countingStep));
         NoteChange();
         return Result::Ok;
@@ -244,6 +365,8 @@ Result CollectedRows::ReadPeriod(const ListReader& reader)
 Result CollectedRows::Patch(const ListReader& reader, const std::vector<EntryId>& changed)
 {
     const auto isChanged = [&](EntryId id) { return std::binary_search(changed.begin(), changed.end(), id); };
+    if (m_keepsIds)
+        return PatchIds(reader, changed);
     const bool lostRows = m_keys.Visit([&](auto& keys) {
         return std::erase_if(keys, [&](const auto& key) { return isChanged(key.id); });
     }) > 0;
@@ -267,6 +390,29 @@ Result CollectedRows::Patch(const ListReader& reader, const std::vector<EntryId>
 
     MergeFrom(keptKeys);
     if (lostRows || static_cast<std::ptrdiff_t>(m_keys.Size()) > keptKeys)
+        NoteChange();
+    return Result::Ok;
+}
+
+Result CollectedRows::PatchIds(const ListReader& reader, const std::vector<EntryId>& changed)
+{
+    const auto isChanged = [&](EntryId id) { return std::binary_search(changed.begin(), changed.end(), id); };
+    const bool lostRows = std::erase_if(m_ids, isChanged) > 0;
+    m_lastPlace.reset();
+    KeyList rows;
+    rows.SetNarrow(true);
+    for (const EntryId id : changed)
+        KV_TRY(reader.ReadRows(*m_period, id, rows));
+    // Rows beyond those counted are read when the count comes to them.
+    if (!IsCounted()) {
+        rows.Visit([this](auto& keys) {
+            std::erase_if(keys, [this](const auto& key) { return !m_countedTo || CompareKeys(*m_countedTo, key) < 0; });
+        });
+    }
+    KV_TRY(InsertIds(rows));
+    // Steps read the index, and the rows last read may hold any of the changed entries.
+    m_window.reset();
+    if (lostRows || rows.Size() > 0 || !IsCounted())
         NoteChange();
     return Result::Ok;
 }

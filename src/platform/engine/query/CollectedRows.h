@@ -28,8 +28,12 @@ public:
     /// The number of keys, or while they are not all counted, a guess.
     int EstimatedCount() const;
 
-    /// Counts the rest first. Where the period expands lazily, these hold only the first row of each series.
-    const KeyList& Keys();
+    /// These count the rest first. Where the period expands lazily, they see only the first row of each series.
+    std::size_t Count();
+    /// The number of rows before the key.
+    std::size_t IndexOf(const OXKey& key);
+    std::optional<OXKey> At(std::size_t index);
+    std::optional<OXKey> FirstOf(EntryId id);
     std::optional<OXKey> Step(const KeyStep& step);
 
 private:
@@ -44,6 +48,8 @@ private:
     Result ReadSeries(const ListReader& reader);
     Result ReadPeriod(const ListReader& reader);
     Result Patch(const ListReader& reader, const std::vector<EntryId>& changed);
+    /// Patch for a list that keeps only the ids of its rows.
+    Result PatchIds(const ListReader& reader, const std::vector<EntryId>& changed);
     /// Patch's end for a list that is being counted.
     void PatchUncounted(std::ptrdiff_t keptKeys, std::size_t keptSeries);
     /// Sorts the keys from that place on into those before it.
@@ -54,6 +60,11 @@ private:
     void MoveIntoGroups();
     void NoteChange();
     void Clear();
+
+    /// Where the list keeps only its ids: the key of the row at that place, and the places of keys.
+    std::optional<OXKey> KeyAt(std::size_t index);
+    std::size_t IdsBefore(const OXKey& key);
+    Result InsertIds(const KeyList& rows);
 
     Result CountOn(const ListReader& reader, int rows);
     void FinishCounting();
@@ -84,4 +95,14 @@ private:
     std::vector<OXKey> m_seriesRows; ///< Join m_keys when the count is complete.
     std::optional<Window> m_window;
     int m_guess = 0;
+
+    /// A list read in order with one row for each entry keeps the ids of its rows in their order, in place of their
+    /// keys: a fifth of the memory. A row's key is read by its id where a place is asked, and steps read the index.
+    bool m_keepsIds = false;
+    std::vector<EntryId> m_ids;
+    struct Place {
+        std::size_t index;
+        OXKey key;
+    };
+    std::optional<Place> m_lastPlace; ///< The last key read by its place.
 };

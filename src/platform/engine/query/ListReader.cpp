@@ -253,6 +253,21 @@ Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<Pack
     return Result::Ok;
 }
 
+Result ListReader::ReadKeyOf(EntryId id, std::optional<OXKey>& key) const
+{
+    Q_ASSERT(m_terms.groups.GetGrouping() == Grouping::None && m_terms.list->order.join.empty());
+    const SortOrder& order = m_terms.list->order;
+    SqlStatement row = m_sql.Query("SELECT type" + KeyColumns(order) + " FROM entries WHERE id = ?", id);
+    key.reset();
+    if (row.Next()) {
+        EntryHeader entry;
+        entry.id = id;
+        entry.type = static_cast<EntryType>(row.Int(0));
+        key = ReadKey(row, 1, order, entry);
+    }
+    return row.Status();
+}
+
 ListReader::Scan ListReader::WholeScan(const ListPeriod& period) const
 {
     Scan scan = ScansOf(period).front();

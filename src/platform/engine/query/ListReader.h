@@ -62,6 +62,10 @@ public:
     Result ReadDatesInOrder(const ListPeriod& period, std::optional<PackedDateTime> after, int count, KeyList& rows,
                             bool& ended) const;
 
+    /// The key of the entry's row as the list reads it, for a list of one row for each entry without groups; none if
+    /// the entry is gone. It does not test whether the list admits the entry.
+    Result ReadKeyOf(EntryId id, std::optional<OXKey>& key) const;
+
 private:
     struct Scan {
         std::string_view index; ///< Empty for a pass over the whole table.

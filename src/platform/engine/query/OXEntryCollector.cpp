@@ -133,25 +133,24 @@ int OXEntryCollector::EstimatedCount() const
 
 int OXEntryCollector::Count() const
 {
-    return static_cast<int>(Refresh().Keys().Size());
+    return static_cast<int>(Refresh().Count());
 }
 
 int OXEntryCollector::IndexOfKey(const OXKey& key) const
 {
-    return static_cast<int>(Refresh().Keys().LowerBound(key));
+    return static_cast<int>(Refresh().IndexOf(key));
 }
 
 std::optional<OXKey> OXEntryCollector::KeyAtIndex(int index) const
 {
-    const KeyList& keys = Refresh().Keys();
-    if (index < 0 || static_cast<std::size_t>(index) >= keys.Size())
+    if (index < 0)
         return std::nullopt;
-    return keys.At(index);
+    return Refresh().At(static_cast<std::size_t>(index));
 }
 
 std::optional<OXKey> OXEntryCollector::KeyOfEntry(EntryId id) const
 {
-    return Refresh().Keys().FirstOf(id);
+    return Refresh().FirstOf(id);
 }
 
 CollectedRows& OXEntryCollector::Refresh() const
