@@ -106,6 +106,40 @@ TEST_F(Collector, EachKindTakesItsEntriesInItsOrder)
     EXPECT_FALSE(byName.SeekKey(OXKey::BeforeText("zz")));
 }
 
+TEST_F(Collector, AListByNamePatchedAgainAndAgainReadsAsANewOneAndItsKeysOutliveIt)
+{
+    // Long names, and more of them than the list keeps in one block of texts; each round renames a quarter.
+    constexpr int Addresses = 400;
+    constexpr int Rounds = 8;
+    const auto name = [](int address, int round) {
+        return QString("Surname %1 of round %2, with a tail that fills the blocks").arg(address).arg(round);
+    };
+    std::vector<EntryId> ids;
+    for (int address = 0; address < Addresses; ++address) {
+        ids.push_back(Add(EntryType::Address, "someone", undated,
+                          [&](EntryRecord& record) { record.address.lastName = name(address, 0); }));
+    }
+    auto collector = std::make_unique<OXEntryCollector>(AddressesByName, query);
+    ASSERT_EQ(collector->Count(), Addresses);
+    for (int round = 1; round <= Rounds; ++round) {
+        for (int address = round % 4; address < Addresses; address += 4)
+            EditEntry(db, ids[address], [&](EntryRecord& record) { record.address.lastName = name(address, round); });
+        const OXEntryCollector fresh(AddressesByName, query);
+        ASSERT_EQ(collector->AllRows(), fresh.AllRows()) << round;
+        ASSERT_EQ(collector->KeyAtIndex(Addresses / 2), fresh.KeyAtIndex(Addresses / 2)) << round;
+    }
+
+    const std::vector<OXKey> rows = collector->AllRows();
+    QStringList texts;
+    for (const OXKey& row : rows)
+        texts << QString(row.text.constData(), row.text.size());
+    collector.reset();
+    const OXEntryCollector other(AddressesByName, query);
+    ASSERT_EQ(other.Count(), Addresses);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        ASSERT_EQ(rows[row].text, texts[static_cast<qsizetype>(row)]) << row;
+}
+
 TEST_F(Collector, ToDoCarriesOverdueEntriesForwardUpToToday)
 {
     Add(EntryType::Task, "someday", undated);

@@ -8,11 +8,79 @@ void KeyList::SetNarrow(bool narrow)
     m_narrow = narrow;
 }
 
+namespace {
+
+/// Texts of a list by name or title: a block holds some thousand of them.
+constexpr qsizetype BlockChars = 16 * 1024;
+
+} // namespace
+
 void KeyList::Clear()
 {
     // Giving the memory back: a list of everything may have held a million rows.
     m_wideKeys = {};
     m_narrowKeys = {};
+    m_textBlocks.clear();
+    m_blockSize = 0;
+    m_blockFree = 0;
+    m_textsKept = 0;
+    m_nextLook = 0;
+}
+
+OXKey KeyList::Detached(OXKey key)
+{
+    if (!key.text.isEmpty())
+        key.text = QString(key.text.constData(), key.text.size());
+    return key;
+}
+
+OXKey KeyList::Stored(const OXKey& key)
+{
+    OXKey stored = key;
+    stored.text = Keep(key.text);
+    return stored;
+}
+
+QString KeyList::Keep(const QString& text)
+{
+    // The text comes from outside the list, so no block that DropOldTexts frees holds it.
+    const qsizetype size = text.size();
+    if (size == 0)
+        return {};
+    if (size > m_blockFree)
+        DropOldTexts();
+    if (size > m_blockFree) {
+        m_blockSize = std::max(size, BlockChars);
+        m_textBlocks.push_back(std::make_unique<QChar[]>(m_blockSize));
+        m_blockFree = m_blockSize;
+    }
+    QChar* place = m_textBlocks.back().get() + (m_blockSize - m_blockFree);
+    std::copy_n(text.constData(), size, place);
+    m_blockFree -= size;
+    m_textsKept += size;
+    // Points into the block, which the list frees only with its keys.
+    return QString::fromRawData(place, size);
+}
+
+void KeyList::DropOldTexts()
+{
+    // The first block holds nothing old.
+    if (m_textsKept < std::max(m_nextLook, BlockChars))
+        return;
+    qsizetype live = 0;
+    for (const OXKey& key : m_wideKeys)
+        live += key.text.size();
+    // Reading a list wastes nothing, so this looks again only once the blocks have doubled.
+    m_nextLook = 2 * std::max(live, BlockChars);
+    if (2 * live > m_textsKept)
+        return;
+    std::vector<std::unique_ptr<QChar[]>> oldBlocks = std::move(m_textBlocks);
+    m_textBlocks.clear();
+    m_blockSize = 0;
+    m_blockFree = 0;
+    m_textsKept = 0;
+    for (OXKey& key : m_wideKeys)
+        key.text = Keep(key.text);
 }
 
 void KeyList::Reserve(std::size_t size)
@@ -25,13 +93,15 @@ void KeyList::PushBack(const OXKey& key)
     if (m_narrow)
         m_narrowKeys.push_back(NarrowKey::Of(key));
     else
-        m_wideKeys.push_back(key);
+        m_wideKeys.push_back(Stored(key));
 }
 
 void KeyList::Append(const std::vector<OXKey>& keys)
 {
     if (!m_narrow) {
-        m_wideKeys.insert(m_wideKeys.end(), keys.begin(), keys.end());
+        m_wideKeys.reserve(m_wideKeys.size() + keys.size());
+        for (const OXKey& key : keys)
+            m_wideKeys.push_back(Stored(key));
         return;
     }
     m_narrowKeys.reserve(m_narrowKeys.size() + keys.size());
@@ -59,6 +129,6 @@ std::optional<OXKey> KeyList::FirstOf(EntryId id) const
 {
     return Visit([id](const auto& keys) -> std::optional<OXKey> {
         const auto found = std::find_if(keys.begin(), keys.end(), [id](const auto& key) { return key.id == id; });
-        return found == keys.end() ? std::nullopt : std::optional<OXKey>(WideKey(*found));
+        return found == keys.end() ? std::nullopt : std::optional<OXKey>(Detached(WideKey(*found)));
     });
 }

@@ -4,6 +4,7 @@
 #include "engine/query/OXKey.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -80,8 +81,15 @@ inline int CompareKeys(const OXKey& key, const NarrowKey& row)
 }
 
 /// One of the two vectors holds the keys, ascending; the narrow one is for lists that sort by neither text nor number.
+/// The texts of the wide keys lie side by side in blocks of the list's own, which spares each its own allocation:
+/// a list of a hundred thousand names feels that. A key that leaves the list takes a copy of its text.
 class KeyList {
 public:
+    KeyList() = default;
+    // The keys point into the list's own blocks.
+    KeyList(const KeyList&) = delete;
+    KeyList& operator=(const KeyList&) = delete;
+
     /// Empties the list.
     void SetNarrow(bool narrow);
     bool IsNarrow() const { return m_narrow; }
@@ -99,7 +107,7 @@ public:
     }
 
     std::size_t Size() const { return m_narrow ? m_narrowKeys.size() : m_wideKeys.size(); }
-    OXKey At(std::size_t index) const { return m_narrow ? m_narrowKeys[index].Wide() : m_wideKeys[index]; }
+    OXKey At(std::size_t index) const { return m_narrow ? m_narrowKeys[index].Wide() : Detached(m_wideKeys[index]); }
     OXKey Back() const { return At(Size() - 1); }
     void Clear();
     void Reserve(std::size_t size);
@@ -112,7 +120,21 @@ public:
     std::optional<OXKey> FirstOf(EntryId id) const;
 
 private:
+    /// The key with a text of its own, for the caller to keep.
+    static OXKey Detached(OXKey key);
+    /// The key with its text in the list's blocks.
+    OXKey Stored(const OXKey& key);
+    QString Keep(const QString& text);
+    /// Puts the texts of the keys in new blocks, once those of keys that have gone take much of the old ones.
+    void DropOldTexts();
+
     bool m_narrow = false;
     std::vector<OXKey> m_wideKeys;
     std::vector<NarrowKey> m_narrowKeys;
+
+    std::vector<std::unique_ptr<QChar[]>> m_textBlocks;
+    qsizetype m_blockSize = 0; ///< Of the last block.
+    qsizetype m_blockFree = 0; ///< In the last block.
+    qsizetype m_textsKept = 0; ///< In all blocks, including those of keys that have gone.
+    qsizetype m_nextLook = 0;  ///< Where DropOldTexts looks next.
 };
