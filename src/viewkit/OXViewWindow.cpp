@@ -333,8 +333,11 @@ bool OXViewWindow::TakeChange()
     const auto changed = [](const OXViewWindowSupport& window) {
         return std::ranges::any_of(window.Panes(), &OXViewPane::HasListChanged);
     };
-    const QList<OXBrowseView*> zoomWindows = findChildren<OXBrowseView*>();
-    return changed(*this) || std::ranges::any_of(zoomWindows, [&](const OXBrowseView* zoom) { return changed(*zoom); });
+    if (changed(*this))
+        return true;
+    // Zoom windows lie on the page.
+    const QList<OXBrowseView*> zoomWindows = Page().findChildren<OXBrowseView*>(Qt::FindDirectChildrenOnly);
+    return std::ranges::any_of(zoomWindows, [&](const OXBrowseView* zoom) { return changed(*zoom); });
 }
 
 void OXViewWindow::UpdateIfDirty(bool force)

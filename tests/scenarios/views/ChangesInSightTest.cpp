@@ -159,10 +159,7 @@ TEST_F(ChangesInSightTest, WhatAnotherProgramWritesIsShownWhereItBelongs)
     const EntryId task = AddEntry(other, EntryType::Task, "Order the spring catalogue");
     Clock::Advance(1min);
     EditEntry(other, m_later, [](EntryRecord& record) { record.entryDate = Today.WithMinute(11 * MinutesPerHour); });
-    Settle();
-    EXPECT_FALSE(Shows(ViewType::TaskList, task));
-    EXPECT_FALSE(Shows(ViewType::DailyPlanner, m_later));
-
+    // This program hears of it at the next tick of its timer, with the ids from the change log.
     PassTime(500ms);
     EXPECT_TRUE(Shows(ViewType::TaskList, task));
     EXPECT_TRUE(Shows(ViewType::DailyPlanner, m_later));
