@@ -224,14 +224,28 @@ TEST_F(DatabaseFilesTest, APassOverALargeFileKeepsFewOfItsPagesInMemory)
 
 TEST_F(DatabaseFilesTest, AFileOfThisVersionWithoutOneOfItsTablesIsDamaged)
 {
-    db.Close();
+    QStringList tables;
     {
+        SqlStatement names =
+            db.Sql().Query("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+        while (names.Next())
+            tables << names.Text(0);
+    }
+    ASSERT_GT(tables.size(), 10);
+    db.Close();
+    // Each table in turn goes by another name, and comes back.
+    const auto rename = [&](const QString& from, const QString& to) {
         SqlConnection sql;
         ASSERT_OK(sql.Open(MainFile()));
-        ASSERT_OK(sql.ExecuteScript("DROP TABLE notices"));
+        ASSERT_OK(sql.Execute(QString("ALTER TABLE %1 RENAME TO %2").arg(from, to).toStdString()));
+    };
+    for (const QString& table : tables) {
+        rename(table, "elsewhere");
+        EXPECT_EQ(db.Open(db.Path()), Result::Damaged) << table.toStdString();
+        EXPECT_FALSE(db.IsOpen());
+        rename("elsewhere", table);
     }
-    EXPECT_EQ(db.Open(db.Path()), Result::Damaged);
-    EXPECT_FALSE(db.IsOpen());
+    ASSERT_OK(db.Open(db.Path()));
 }
 
 TEST_F(DatabaseFilesTest, AFullDiskRefusesTheWriteAndHarmsNothing)

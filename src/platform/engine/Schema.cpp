@@ -5,6 +5,9 @@
 #include "engine/sql/Transaction.h"
 #include "engine/tables/StoredTables.h"
 
+#include <QRegularExpression>
+
+#include <array>
 #include <map>
 
 namespace {
@@ -43,6 +46,29 @@ Fallible<QStringList> TableNames(SqlConnection& sql)
     return names;
 }
 
+/// Each part of the engine keeps its tables in a script of its own.
+std::array<const char*, 4> Scripts()
+{
+    return {EntrySchema, ChangeLogSchema, QuerySchema(), StoredTablesSchema};
+}
+
+/// The tables that the scripts make, from the text of their statements. Every opening checks them, and making the
+/// whole schema in memory to learn their names took some 3 ms of the program's start.
+const QStringList& ExpectedTableNames()
+{
+    static const QStringList names = [] {
+        static const QRegularExpression create(R"(\bCREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+))",
+                                               QRegularExpression::CaseInsensitiveOption);
+        QStringList found;
+        for (const char* script : Scripts()) {
+            for (const QRegularExpressionMatch& match : create.globalMatch(QString::fromUtf8(script)))
+                found << match.captured(1);
+        }
+        return found;
+    }();
+    return names;
+}
+
 /// The statement that makes each table of a new file, by the table's name, as the scripts make them.
 const std::map<QString, QString>& ExpectedTableStatements()
 {
@@ -64,16 +90,8 @@ const std::map<QString, QString>& ExpectedTableStatements()
 
 Result CreateSchema(SqlConnection& sql)
 {
-    // Each part of the engine keeps its tables in a script of its own.
-    const char* const scripts[] = {
-        EntrySchema,
-        ChangeLogSchema,
-        QuerySchema(),
-        StoredTablesSchema,
-    };
-
     Transaction transaction(sql);
-    for (const char* script : scripts)
+    for (const char* script : Scripts())
         KV_TRY(sql.ExecuteScript(script));
     transaction.Execute("PRAGMA application_id = " + std::to_string(ApplicationId));
     SetVersion(transaction, SchemaVersion);
@@ -114,7 +132,7 @@ Result CheckTables(SqlConnection& sql)
         return Result::Ok;
     const Fallible<QStringList> present = TableNames(sql);
     KV_TRY(present.Status());
-    for (const auto& [table, statement] : ExpectedTableStatements()) {
+    for (const QString& table : ExpectedTableNames()) {
         if (!present->contains(table))
             return Result::Damaged;
     }
