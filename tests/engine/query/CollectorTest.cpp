@@ -9,6 +9,13 @@
 
 #include <random>
 
+/// A key as its fields, so that a list that differs shows where.
+void PrintTo(const OXKey& key, std::ostream* out)
+{
+    *out << "{" << key.group << " \"" << key.text.toStdString() << "\" " << key.number << " " << key.date.Raw() << " "
+         << key.tieBreak << " #" << key.id << "}";
+}
+
 namespace {
 
 using enum CollectorKind;
@@ -445,7 +452,10 @@ TEST_F(Collector, ListsOfAllEntriesReadTheSameWithOrWithoutTheirIndexes)
         {Upcoming, AnnouncingSeriesIndex, "range_end", "soon", true},
         {ToDo, PendingIndex, "filing_date", "someday", true, true},
         {Upcoming, AnnouncedIndex, "filing_date", "soon", true, true},
-        {TasksByPriority, TypeIndex, "type", "someday soon chore@3/19 yesterday"},
+        {TasksByDate, TypeIndex, "type", "someday soon chore@3/19 yesterday"},
+        {TasksByPriority, TaskPriorityIndex, "priority", "someday soon chore@3/19 yesterday"},
+        {NotesByPosition, NotePositionIndex, "note_position", "today"},
+        {NotesByTitle, NameIndex, "type", "today"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.index.name);
@@ -648,14 +658,10 @@ std::vector<OXKey> StepsAround(const OXKey& row)
 }
 
 /// Reads the list a screen at a time, as a pane does, and then counts it in steps; both must give what reading it
-/// whole gives.
-void ExpectSameAsReadWhole(const KVViewQuery& query, CollectorKind kind, ListShape shape, bool busyTime, int step)
+/// whole gives: every row both ways, every step around each row and from its text, the count and every position.
+void ExpectSameAsReadWhole(const KVViewQuery& query, const OXEntryCollector& whole, CollectorKind kind, ListShape shape,
+                           bool busyTime, int step)
 {
-    // A range of all days reads the list whole, as every list is read that no index gives in order.
-    OXEntryCollector whole(kind, query);
-    whole.SetGrouping(shape.grouping, shape.reading);
-    whole.SetShowsBusyTime(busyTime);
-    whole.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
     const std::vector<OXKey> rows = whole.AllRows();
     ASSERT_GT(std::ssize(rows), 2 * step);
 
@@ -673,6 +679,8 @@ void ExpectSameAsReadWhole(const KVViewQuery& query, CollectorKind kind, ListSha
     for (const OXKey& row : rows) {
         for (const OXKey& key : StepsAround(row))
             ExpectSameSteps(collector, whole, key);
+        ExpectSameSteps(collector, whole, OXKey::BeforeText(row.text));
+        ExpectSameSteps(collector, whole, OXKey::BeforeText(row.text + 'a'));
     }
     for (const OXKey& key : {OXKey::BeforeText("A"), OXKey::Lowest(), OXKey::Highest()})
         ExpectSameSteps(collector, whole, key);
@@ -691,6 +699,34 @@ void ExpectSameAsReadWhole(const KVViewQuery& query, CollectorKind kind, ListSha
     ExpectSameCount(collector, whole);
     ASSERT_TRUE(collector.IsCounted());
     ASSERT_EQ(collector.AllRows(), rows);
+}
+
+void ExpectSameAsReadWhole(const KVViewQuery& query, CollectorKind kind, ListShape shape, bool busyTime, int step)
+{
+    // A range of all days reads the list whole, as every list is read that no index gives in order.
+    OXEntryCollector whole(kind, query);
+    whole.SetGrouping(shape.grouping, shape.reading);
+    whole.SetShowsBusyTime(busyTime);
+    whole.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
+    ExpectSameAsReadWhole(query, whole, kind, shape, busyTime, step);
+}
+
+/// Most steps of a pane fall among rows that it read before. A list that has read none around a key reads them from
+/// there, each way, with the key's own row or without.
+void ExpectSameStepsFromNothing(const KVViewQuery& query, const OXEntryCollector& whole, CollectorKind kind, int step)
+{
+    for (const OXKey& row : whole.AllRows()) {
+        for (const OXKey& from : {row, OXKey::Before(row.date), OXKey::After(row.date), OXKey::BeforeText(row.text)}) {
+            for (const Direction direction : {Direction::Forward, Direction::Backward}) {
+                for (const bool inclusive : {false, true}) {
+                    OXEntryCollector fresh(kind, query);
+                    fresh.SetCountingStep(step);
+                    const auto taken = inclusive ? fresh.SeekKey(from, direction) : fresh.NextEntry(from, direction);
+                    ASSERT_EQ(taken, inclusive ? whole.SeekKey(from, direction) : whole.NextEntry(from, direction));
+                }
+            }
+        }
+    }
 }
 
 TEST(CollectorOrder, ListsReadAScreenAtATimeStepAndCountAsListsReadWhole)
@@ -717,6 +753,101 @@ TEST(CollectorOrder, ListsReadAScreenAtATimeStepAndCountAsListsReadWhole)
     }
 }
 
+/// Addresses, notes and tasks whose keys tie, differ only in case or accents, or are empty, of two users, some
+/// private, with series among the tasks.
+void AddAwkwardEntriesOfOneType(TestDatabase& db)
+{
+    AddUser(db, "Bob");
+    TestDatabase bob(db.Path(), "Bob");
+    const QString names[] = {"Émile",    "emile", "EMILE", "",        "Zoë",    "zoe",    "O'Brien",
+                             "Ångström", "ß",     "SS",    "Lee",     "Lee",    "lee",    "  Lee  Smith",
+                             "Ünal",     "ǅemal", "İpek",  "Ο Δήμος", "Straße", "Strasse"};
+    const QString companies[] = {"", "Acme", "acme", "Åcme", "", "Mill"};
+    const QString zips[] = {"", "10115", "10115", "K1A 0B1", "", "75001"};
+    const PackedDateTime undated = PackedDateTime().WithMinute(NoTime);
+    const PackedDateTime days[] = {undated, undated, March(2), March(2), March(9)};
+    int number = 0;
+    for (const QString& name : names) {
+        for (int copy = 0; copy < 3; ++copy, ++number) {
+            OXDatabase& writer = number % 3 ? db : bob;
+            const bool secret = number % 4 == 0;
+            AddEntry(writer, EntryType::Address, {}, [&](EntryRecord& record) {
+                record.entryDate = days[number % std::size(days)];
+                record.address.lastName = copy == 1 ? QString() : name;
+                record.address.firstName = copy == 1 ? name : QString();
+                record.address.company = companies[number % std::size(companies)];
+                record.address.work.zip = zips[number % std::size(zips)];
+                record.rights.view = secret ? Sharing::Private : Sharing::Everyone;
+            });
+            AddEntry(writer, EntryType::Note, name + " text", [&](EntryRecord& record) {
+                record.entryDate = days[(number + 1) % std::size(days)];
+                record.title = copy == 1 ? QString() : name;
+                record.rights.view = secret ? Sharing::Private : Sharing::Everyone;
+            });
+            AddEntry(writer, EntryType::Task, name, [&](EntryRecord& record) {
+                record.entryDate = days[(number + 2) % std::size(days)];
+                record.priority = number % 3;
+                record.finished = number % 3 == 1;
+                record.finishedOn = record.finished ? March(1 + number % 9) : PackedDateTime();
+                record.rights.view = secret ? Sharing::Private : Sharing::Everyone;
+            });
+        }
+    }
+    AddSeries(db, EntryType::Task, "chore", Daily, March(10), March(12));
+    AddSeries(db, EntryType::Task, "weekly", Mondays, March(4));
+}
+
+/// The list as a file without the indexes of the lists of one type reads it: whole, through the table. The indexes
+/// are made again once it is read, which changes no entry, so the list stays as it was read.
+std::unique_ptr<OXEntryCollector> ReadWithoutIndexes(TestDatabase& db, const KVViewQuery& query, CollectorKind kind)
+{
+    for (const CoveringIndex& index :
+         {TypeIndex, NameIndex, CompanyIndex, WorkZipIndex, FollowUpIndex, NotePositionIndex, TaskPriorityIndex})
+        EXPECT_OK(db.Sql().Execute(std::string("DROP INDEX ") + index.name));
+    auto whole = std::make_unique<OXEntryCollector>(kind, query);
+    EXPECT_TRUE(whole->IsCounted());
+    EXPECT_GE(whole->Count(), 0);
+    AddCoveringIndexes(db.Sql());
+    EXPECT_TRUE(HasCoveringIndex(db.Sql(), NameIndex));
+    return whole;
+}
+
+TEST(CollectorOrder, ListsOfOneTypeReadAScreenAtATimeInEachOfTheirOrdersAsWhenReadWhole)
+{
+    Clock::Set(March(13, Noon));
+    TestDatabase db(DatabaseKind::Network);
+    AddAwkwardEntriesOfOneType(db);
+    const KVViewQuery query(db);
+
+    const CollectorKind kinds[] = {TasksByDate,        TasksByPriority,    FinishedTasks,   NotesByPosition,
+                                   NotesByTitle,       NotesByFollowUp,    AddressesByName, AddressesByCompany,
+                                   AddressesByWorkZip, AddressesByFollowUp};
+    for (const CollectorKind kind : kinds) {
+        for (const int step : {1, 5}) {
+            SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", step " << step);
+            const auto whole = ReadWithoutIndexes(db, query, kind);
+            ExpectSameAsReadWhole(query, *whole, kind, {Grouping::None, Direction::Forward}, false, step);
+            ExpectSameStepsFromNothing(query, *whole, kind, step);
+        }
+    }
+
+    // An index sorts a character from U+E000 on after one beyond U+FFFF, and the lists the other way round: while a
+    // key holds such a character, the lists of its type read whole.
+    const EntryId beyond = AddAddress(db, QString::fromUcs4(U"\U0001F600"), "Lee");
+    const EntryId wide = AddAddress(db, QString(QChar(0xFF41)), "Lee");
+    for (const CollectorKind kind : {AddressesByName, AddressesByCompany, AddressesByWorkZip}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const auto whole = ReadWithoutIndexes(db, query, kind);
+        const OXEntryCollector collector(kind, query);
+        EXPECT_TRUE(collector.IsCounted());
+        EXPECT_EQ(collector.AllRows(), whole->AllRows());
+    }
+    ExpectSameAsReadWhole(query, *ReadWithoutIndexes(db, query, NotesByTitle), NotesByTitle, {}, false, 5);
+    ASSERT_OK(ReadEntry(db, beyond).DeleteEntry());
+    ASSERT_OK(ReadEntry(db, wide).DeleteEntry());
+    ExpectSameAsReadWhole(query, *ReadWithoutIndexes(db, query, AddressesByName), AddressesByName, {}, false, 5);
+}
+
 TEST(CollectorOrder, AListBeingCountedOrCountedTakesInChangesOnEitherSideOfTheCount)
 {
     Clock::Set(March(13, Noon));
@@ -739,12 +870,14 @@ TEST(CollectorOrder, AListBeingCountedOrCountedTakesInChangesOnEitherSideOfTheCo
     for (const bool wholeCount : {false, true}) {
         for (const auto& [kind, grouping] :
              {std::pair(AllByModification, Grouping::None), std::pair(Dated, Grouping::None),
-              std::pair(AllByModification, Grouping::ByCategory), std::pair(Dated, Grouping::ByCategory)}) {
+              std::pair(AllByModification, Grouping::ByCategory), std::pair(Dated, Grouping::ByCategory),
+              std::pair(TasksByDate, Grouping::None), std::pair(TasksByPriority, Grouping::None),
+              std::pair(TasksByDate, Grouping::ByCategory)}) {
             SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", grouping "
                                             << static_cast<int>(grouping) << (wholeCount ? ", counted" : ""));
             OXEntryCollector collector(kind, query);
             collector.SetGrouping(grouping);
-            collector.SetCountingStep(8);
+            collector.SetCountingStep(4);
             ASSERT_FALSE(collector.IsCounted());
             ASSERT_FALSE(collector.CountOn());
             if (wholeCount)

@@ -254,6 +254,28 @@ Result CollectedRows::ReadWindow(const KeyStep& step, bool& spent)
 
 Result CollectedRows::CountOn(const ListReader& reader, int rows)
 {
+    if (reader.ReadsEveryKeyInOrder()) {
+        bool ended = false;
+        if (m_keepsIds) {
+            KeyList step;
+            step.SetNarrow(m_keys.IsNarrow());
+            KV_TRY(reader.ReadKeysInOrder(*m_period, m_countedTo, rows, step, ended));
+            step.Visit([this](const auto& keys) {
+                for (const auto& key : keys)
+                    m_ids.push_back(key.id);
+            });
+            if (step.Size() > 0)
+                m_countedTo = step.Back();
+        } else {
+            const std::size_t counted = m_keys.Size();
+            KV_TRY(reader.ReadKeysInOrder(*m_period, m_countedTo, rows, m_keys, ended));
+            if (m_keys.Size() > counted)
+                m_countedTo = m_keys.Back();
+        }
+        if (ended)
+            FinishCounting();
+        return Result::Ok;
+    }
     std::optional<PackedDateTime> after;
     if (m_countedTo)
         after = m_countedTo->date;
@@ -399,8 +421,9 @@ Result CollectedRows::PatchIds(const ListReader& reader, const std::vector<Entry
     const auto isChanged = [&](EntryId id) { return std::binary_search(changed.begin(), changed.end(), id); };
     const bool lostRows = std::erase_if(m_ids, isChanged) > 0;
     m_lastPlace.reset();
+    // A list by text or number places a changed row by those too.
     KeyList rows;
-    rows.SetNarrow(true);
+    rows.SetNarrow(m_keys.IsNarrow());
     for (const EntryId id : changed)
         KV_TRY(reader.ReadRows(*m_period, id, rows));
     // Rows beyond those counted are read when the count comes to them.

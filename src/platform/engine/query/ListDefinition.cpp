@@ -8,11 +8,9 @@
 
 namespace {
 
-// A tab sorts before any letter, so it separates the parts of a text.
-constexpr SortOrder ByName{.text = "iif(name_key = '', work_zip_key, name_key)"};
-constexpr SortOrder ByCompany{.text = "CASE WHEN company_key <> '' THEN company_key || char(9) || name_key "
-                                      "WHEN name_key <> '' THEN name_key ELSE work_zip_key END"};
-constexpr SortOrder ByWorkZip{.text = "work_zip_key || char(9) || name_key"};
+constexpr SortOrder ByName{.text = NameOrder};
+constexpr SortOrder ByCompany{.text = CompanyOrder};
+constexpr SortOrder ByWorkZip{.text = WorkZipOrder};
 constexpr SortOrder ByHomeZip{.text = "home_zip_key || char(9) || name_key"};
 constexpr std::string_view PhoneJoin = "JOIN phone_numbers ON entry = id";
 constexpr SortOrder ByPhone{.text = "digits", .number = "slot", .join = PhoneJoin};
@@ -62,17 +60,17 @@ std::vector<ListDefinition> MakeDefinitions()
         {UnsubmittedExpenses, expense + " AND NOT submitted", EveryDay, ByDate},
 
         {TasksByDate, openTask, FirstOpenDay, ByDateThenPriority},
-        {TasksByPriority, openTask, FirstOpenDay, ByPriority},
-        {NotesByFollowUp, note, FirstOpenDay, ByDate},
-        {AddressesByFollowUp, address, FirstOpenDay, ByDate},
+        {TasksByPriority, openTask, FirstOpenDay, ByPriority, Reach::Within, MessageFolder::None, &TaskPriorityIndex},
+        {NotesByFollowUp, note, FirstOpenDay, ByDate, Reach::Within, MessageFolder::None, &FollowUpIndex},
+        {AddressesByFollowUp, address, FirstOpenDay, ByDate, Reach::Within, MessageFolder::None, &FollowUpIndex},
 
         {FinishedTasks, finishedTask, AsOneEntry, ByDate},
         {AllByModification, "TRUE", AsOneEntry, ByModification},
-        {NotesByPosition, note, AsOneEntry, ByPosition},
-        {NotesByTitle, note, AsOneEntry, ByName},
-        {AddressesByName, address, AsOneEntry, ByName},
-        {AddressesByCompany, address, AsOneEntry, ByCompany},
-        {AddressesByWorkZip, address, AsOneEntry, ByWorkZip},
+        {NotesByPosition, note, AsOneEntry, ByPosition, Reach::Within, MessageFolder::None, &NotePositionIndex},
+        {NotesByTitle, note, AsOneEntry, ByName, Reach::Within, MessageFolder::None, &NameIndex},
+        {AddressesByName, address, AsOneEntry, ByName, Reach::Within, MessageFolder::None, &NameIndex},
+        {AddressesByCompany, address, AsOneEntry, ByCompany, Reach::Within, MessageFolder::None, &CompanyIndex},
+        {AddressesByWorkZip, address, AsOneEntry, ByWorkZip, Reach::Within, MessageFolder::None, &WorkZipIndex},
         {AddressesByHomeZip, address, AsOneEntry, ByHomeZip},
         {IncomingMessages, "in_basket <> x''", AsOneEntry, ByCreation, Reach::Within, MessageFolder::Incoming},
         {MessageHistory, "in_history <> x''", AsOneEntry, ByCreation, Reach::Within, MessageFolder::History},

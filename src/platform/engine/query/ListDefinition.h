@@ -18,6 +18,8 @@ struct SortOrder {
     std::string_view join;
 };
 
+struct CoveringIndex;
+
 enum class SeriesListing { EveryDay, FirstOpenDay, AsOneEntry };
 
 /// Which dates belong to a range of days.
@@ -37,6 +39,8 @@ struct ListDefinition {
     SortOrder order;
     Reach reach = Reach::Within;
     MessageFolder folder = MessageFolder::None;
+    /// An index that holds the list's rows in its whole order, key, date and id, if one does.
+    const CoveringIndex* index = nullptr;
 
     static const ListDefinition& Of(CollectorKind kind);
 

@@ -124,10 +124,12 @@ bool ListReader::ReadsInOrder(const ListPeriod& period) const
     const ListDefinition& list = *m_terms.list;
     const SortOrder& order = list.order;
     const bool keyedByDate = order.text.empty() && order.number.empty() && order.join.empty();
-    if (period.HasRange() || list.reach != Reach::Within || !keyedByDate)
+    if (period.HasRange() || list.reach != Reach::Within || !(keyedByDate || ReadsEveryKeyInOrder()))
         return false;
     const CoveringIndex* ordered = OrderedIndex();
     if (!ordered || FewCandidates())
+        return false;
+    if (ReadsEveryKeyInOrder() && !order.text.empty() && HasWideKeys())
         return false;
     const Scan scan = WholeScan(period);
     return IndexFor(scan, ColumnNames(scan)) == ordered->name;
@@ -137,6 +139,23 @@ Result ListReader::ReadInOrder(const ListPeriod& period, const KeyStep& step, in
                                std::vector<OXKey>& rows, int budget, bool& spent) const
 {
     Q_ASSERT(ReadsInOrder(period));
+    if (ReadsEveryKeyInOrder()) {
+        if (count <= 0)
+            return Result::Ok;
+        const Scan scan = WholeScan(period);
+        const QStringList names = ColumnNames(scan);
+        const HeaderColumnSubset columns(names);
+        SqlStatement row = KeyedStatement(period, step, columns);
+        int taken = 0;
+        const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
+            if (!std::binary_search(skip.begin(), skip.end(), key.id)) {
+                rows.push_back(key);
+                ++taken;
+            }
+            return taken < count;
+        };
+        return ReadEach(row, columns, add);
+    }
     // A grouped list is read a group at a time, from the key's own group on, each group's rows picked out of the
     // index's: a group that ends before `count` rows goes on into the next.
     const GroupOrder& groups = m_terms.groups;
@@ -268,6 +287,113 @@ Result ListReader::ReadKeyOf(EntryId id, std::optional<OXKey>& key) const
     return row.Status();
 }
 
+bool ListReader::ReadsEveryKeyInOrder() const
+{
+    // A grouped list is read by dates, a group at a time, where its index gives them.
+    return m_terms.list->index && m_terms.groups.GetGrouping() == Grouping::None;
+}
+
+Result ListReader::ReadKeysInOrder(const ListPeriod& period, const std::optional<OXKey>& after, int count,
+                                   KeyList& rows, bool& ended) const
+{
+    Q_ASSERT(ReadsInOrder(period) && ReadsEveryKeyInOrder());
+    const Scan scan = WholeScan(period);
+    const QStringList names = ColumnNames(scan);
+    const HeaderColumnSubset columns(names);
+    const KeyStep step{after.value_or(OXKey::Lowest()), Direction::Forward, false};
+    SqlStatement row = KeyedStatement(period, step, columns);
+    // A step is as long as the rows that it passes over, however many of them the list refuses.
+    int read = 0;
+    ended = true;
+    const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
+        rows.PushBack(key);
+        ended = read < count;
+        return ended;
+    };
+    return ReadEach(row, columns, add, &read);
+}
+
+bool ListReader::HasWideKeys() const
+{
+    // A file without the index of such keys is taken to hold some.
+    if (!HasCoveringIndex(m_sql, WideKeyIndex))
+        return true;
+    const std::string sql = std::string("SELECT EXISTS (SELECT 1 FROM entries INDEXED BY ") + WideKeyIndex.name +
+                            " WHERE (" + HasWideSortKey + ") AND (" + m_terms.list->condition + "))";
+    return m_sql.QueryNumber(sql).value_or(1) != 0;
+}
+
+SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep& step,
+                                        const HeaderColumnSubset& columns) const
+{
+    const Scan scan = WholeScan(period);
+    const SqlCondition rights = m_terms.filter.Condition();
+    const SortOrder& order = m_terms.list->order;
+    const bool forward = step.IsForward();
+    const OXKey& from = step.from;
+
+    // A key that differs from every row in what the list does not sort by lies beyond all rows on one side.
+    OXKey rowLike = from;
+    rowLike.group = 0;
+    if (order.text.empty())
+        rowLike.text.clear();
+    if (order.number.empty())
+        rowLike.number = 0;
+    const int outside = from.Compare(rowLike);
+
+    // The parts of the key that the list sorts by before the id. A row's tie-break is 0.
+    std::vector<std::string_view> parts;
+    if (!order.text.empty())
+        parts.push_back(order.text);
+    if (!order.number.empty())
+        parts.push_back(order.number);
+    parts.push_back(order.date);
+    std::string tuple;
+    std::string marks;
+    for (const std::string_view part : parts) {
+        tuple.append(tuple.empty() ? "(" : ", ").append(part);
+        marks.append(marks.empty() ? "(?" : ", ?");
+    }
+
+    std::string sql = ScanSql(scan, m_terms.list->index->name, columns.Sql(), rights, IdMatch::Any);
+    if (outside != 0 && (outside > 0) == forward)
+        sql += " AND FALSE";
+    if (outside == 0) {
+        // A key whose tie-break is below 0 comes before every row of its parts, one above 0 after them all.
+        const bool takesEqualParts = from.tieBreak < 0 ? forward : from.tieBreak > 0 ? !forward : step.inclusive;
+        const std::string compare = std::string(forward ? ">" : "<") + (takesEqualParts ? "=" : "");
+        // SQLite seeks an index on an expression only by a bound on that expression alone.
+        sql.append(" AND ").append(parts.front()).append(forward ? " >= ?" : " <= ?");
+        if (from.tieBreak == 0)
+            sql += " AND " + tuple + ", id) " + compare + " " + marks + ", ?)";
+        else
+            sql += " AND " + tuple + ") " + compare + " " + marks + ")";
+    }
+    const std::string direction = forward ? " ASC" : " DESC";
+    sql += " ORDER BY ";
+    for (const std::string_view part : parts)
+        sql.append(part).append(direction).append(", ");
+    sql += "id" + direction;
+
+    SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last, rights);
+    if (outside != 0)
+        return row;
+    const auto bindPart = [&](std::string_view part) {
+        if (part == order.text)
+            row.Bind(from.text);
+        else if (part == order.number)
+            row.Bind(from.number);
+        else
+            row.Bind(from.date);
+    };
+    bindPart(parts.front());
+    for (const std::string_view part : parts)
+        bindPart(part);
+    if (from.tieBreak == 0)
+        row.Bind(static_cast<qint64>(from.id));
+    return row;
+}
+
 ListReader::Scan ListReader::WholeScan(const ListPeriod& period) const
 {
     Scan scan = ScansOf(period).front();
@@ -359,14 +485,19 @@ PackedDateTime ListReader::LastAnnouncedDay(PackedDateTime day) const
 const CoveringIndex* ListReader::OrderedIndex() const
 {
     const ListDefinition& list = *m_terms.list;
+    if (list.index)
+        return list.index;
     if (list.kind == CollectorKind::AllByModification)
         return &ModificationIndex;
     // The date index gives the rows in the list's order only while nothing but the date and the id decides it, and
     // saves a pass over the table only while the list's condition needs none of the table's other columns.
     const SortOrder& order = list.order;
-    const bool byDateAlone = order.date == SortOrder::FilingDate && order.text.empty() && order.number.empty() &&
-                             order.tieBreak.empty() && order.join.empty();
-    return byDateAlone && list.condition == "TRUE" ? &DateIndex : nullptr;
+    const bool byDate =
+        order.date == SortOrder::FilingDate && order.text.empty() && order.number.empty() && order.join.empty();
+    if (byDate && order.tieBreak.empty() && list.condition == "TRUE")
+        return &DateIndex;
+    // The index of the types gives each type's rows by date, and those of one date are sorted as they come.
+    return byDate && list.IsOfOneType() ? &TypeIndex : nullptr;
 }
 
 const CoveringIndex* ListReader::NarrowingIndex() const
@@ -385,16 +516,20 @@ std::string_view ListReader::IndexFor(const Scan& scan, const QStringList& colum
 {
     if (!scan.index.empty())
         return scan.index;
-    const CoveringIndex* index = OrderedIndex();
-    if (!index)
-        index = NarrowingIndex();
-    if (!index)
-        return scan.index;
-    // Only while it holds every column: looking up each row in the table would cost more than a pass over it.
-    const QStringList indexed = QString(index->columns).split(", ");
-    const bool covers =
-        std::all_of(columns.begin(), columns.end(), [&](const QString& name) { return indexed.contains(name); });
-    return covers && HasCoveringIndex(m_sql, *index) ? index->name : scan.index;
+    // Only one that holds every column: looking up each row in the table would cost more than a pass over it.
+    const auto covers = [&](const CoveringIndex* index) {
+        if (!index)
+            return false;
+        const QStringList indexed = QString(index->columns).split(", ");
+        return std::all_of(columns.begin(), columns.end(),
+                           [&](const QString& name) { return indexed.contains(name); }) &&
+               HasCoveringIndex(m_sql, *index);
+    };
+    for (const CoveringIndex* index : {OrderedIndex(), NarrowingIndex()}) {
+        if (covers(index))
+            return index->name;
+    }
+    return scan.index;
 }
 
 std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const std::string& columns,

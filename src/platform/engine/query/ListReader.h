@@ -56,6 +56,12 @@ public:
     /// once it has passed over more than `budget` rows that it leaves out, it stops short and sets `spent`.
     Result ReadInOrder(const ListPeriod& period, const KeyStep& step, int count, std::span<const EntryId> skip,
                        std::vector<OXKey>& rows, int budget, bool& spent) const;
+    /// Whether ReadsInOrder's index holds the rows in the list's whole order, so that a count can step from any row.
+    bool ReadsEveryKeyInOrder() const;
+    /// Where ReadsEveryKeyInOrder holds: the rows after `after` (all, without it), in order, from a pass over at least
+    /// `count` rows of the index unless the list ends first. `ended` tells whether the list has no more.
+    Result ReadKeysInOrder(const ListPeriod& period, const std::optional<OXKey>& after, int count, KeyList& rows,
+                           bool& ended) const;
     /// Where ReadsInOrder holds: the rows dated after `after` (all, if it has no date), in IndexOrder, from a pass over
     /// at least `count` rows of the index unless the list ends first, and then the rest of the last row's date, so that
     /// the next step can begin with the next date. `ended` tells whether the list has no more.
@@ -100,6 +106,10 @@ private:
     PackedDateTime LastAnnouncedDay(PackedDateTime day) const;
     /// The covering index whose order is the list's, if any.
     const CoveringIndex* OrderedIndex() const;
+    /// Whether an entry of the list's type has a sort key that its ordered index would sort otherwise than the list.
+    bool HasWideKeys() const;
+    /// A statement that reads the list's rows in order from the step's key, through ReadsEveryKeyInOrder's index.
+    SqlStatement KeyedStatement(const ListPeriod& period, const KeyStep& step, const HeaderColumnSubset& columns) const;
     /// A covering index that holds the rows of the list's kind and few others, if any.
     const CoveringIndex* NarrowingIndex() const;
     /// The scan's own index, or one that holds all the columns that it reads. Empty for a pass over the table.

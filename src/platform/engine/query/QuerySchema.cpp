@@ -3,13 +3,14 @@
 #include "engine/sql/SqlConnection.h"
 #include "engine/sql/Transaction.h"
 
-#include <QString>
+#include <QStringList>
 
 namespace {
 
 constexpr CoveringIndex CoveringIndexes[] = {
-    DateIndex,    ModificationIndex, SeriesSpanIndex, LongSeriesIndex, CarriedSeriesIndex, AnnouncingSeriesIndex,
-    PendingIndex, AnnouncedIndex,    TypeIndex,       FolderIndex};
+    DateIndex,    ModificationIndex, SeriesSpanIndex,   LongSeriesIndex,   CarriedSeriesIndex, AnnouncingSeriesIndex,
+    PendingIndex, AnnouncedIndex,    TypeIndex,         FolderIndex,       NameIndex,          CompanyIndex,
+    WorkZipIndex, FollowUpIndex,     NotePositionIndex, TaskPriorityIndex, WideKeyIndex};
 
 QString CreateIndexSql(const CoveringIndex& index)
 {
@@ -34,28 +35,18 @@ const char* QuerySchema()
 {
     const QString script = R"sql(
 %3
-%4
-%5
-%6
-%7
-%8
-%9
-%10
-%11
-%12
 CREATE INDEX entries_by_notice ON entries (%2) WHERE %1;
 
 -- The text index holds the entries up to this id; 0 while there is none.
 CREATE TABLE text_index_state (last_entry INTEGER NOT NULL);
 INSERT INTO text_index_state VALUES (0);
 )sql";
-    static const QByteArray text =
-        script
-            .arg(HasNotice, NoticeDays, CreateIndexSql(DateIndex), CreateIndexSql(ModificationIndex),
-                 CreateIndexSql(SeriesSpanIndex), CreateIndexSql(PendingIndex), CreateIndexSql(AnnouncedIndex),
-                 CreateIndexSql(TypeIndex), CreateIndexSql(FolderIndex), CreateIndexSql(LongSeriesIndex),
-                 CreateIndexSql(CarriedSeriesIndex), CreateIndexSql(AnnouncingSeriesIndex))
-            .toUtf8();
+    static const QByteArray text = [&] {
+        QStringList indexes;
+        for (const CoveringIndex& index : CoveringIndexes)
+            indexes += CreateIndexSql(index);
+        return script.arg(HasNotice, NoticeDays, indexes.join('\n')).toUtf8();
+    }();
     return text.constData();
 }
 

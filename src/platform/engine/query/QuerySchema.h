@@ -70,6 +70,63 @@ inline constexpr CoveringIndex TypeIndex{
     "expense_type, created, owner, view_sharing, modify_sharing, assignees, categories, view_users, modify_users, "
     "in_basket, in_history, name_key, company_key, work_zip_key, home_zip_key"};
 
+// The texts by which the address book and the notebook sort, as SQL over the keys that each write stores. A tab
+// sorts before any letter, so it separates the parts of a text.
+inline constexpr char NameOrder[] = "iif(name_key = '', work_zip_key, name_key)";
+inline constexpr char CompanyOrder[] = "CASE WHEN company_key <> '' THEN company_key || char(9) || name_key "
+                                       "WHEN name_key <> '' THEN name_key ELSE work_zip_key END";
+inline constexpr char WorkZipOrder[] = "work_zip_key || char(9) || name_key";
+
+/// The address book and the notebook by name or title and by follow-up date, the address book by company and by
+/// work zip code, the notebook by position and the unfinished tasks by priority each read their rows through an index
+/// in their own order (key, date, id), a screen at a time. Each also holds every column that such a list tests, so that
+/// no row is looked up in the table (the addresses are type 3, the notes type 4 and the tasks type 1). An index
+/// compares texts by their UTF-8 bytes, which is the order of the lists' keys as long as no key holds a character from
+/// U+E000 on (HasWideSortKey); a file that holds one reads those lists whole.
+inline constexpr CoveringIndex NameIndex{
+    "entries_by_name",
+    "type, iif(name_key = '', work_zip_key, name_key), filing_date, id, name_key, work_zip_key, owner, finished, "
+    "series_number, priority, view_sharing, modify_sharing, assignees, categories, view_users, modify_users, "
+    "in_basket, in_history",
+    "type = 3 OR type = 4"};
+inline constexpr CoveringIndex CompanyIndex{
+    "entries_by_company",
+    "type, CASE WHEN company_key <> '' THEN company_key || char(9) || name_key WHEN name_key <> '' THEN name_key "
+    "ELSE work_zip_key END, filing_date, id, name_key, company_key, work_zip_key, owner, finished, series_number, "
+    "priority, view_sharing, modify_sharing, assignees, categories, view_users, modify_users, in_basket, in_history",
+    "type = 3"};
+inline constexpr CoveringIndex WorkZipIndex{
+    "entries_by_work_zip",
+    "type, work_zip_key || char(9) || name_key, filing_date, id, name_key, work_zip_key, owner, finished, "
+    "series_number, priority, view_sharing, modify_sharing, assignees, categories, view_users, modify_users, "
+    "in_basket, in_history",
+    "type = 3"};
+/// Notes and addresses seldom have a follow-up date, so that most of them share one date: the index of the types,
+/// which gives the rows of a date in no order, would have them all sorted for every screen.
+inline constexpr CoveringIndex FollowUpIndex{
+    "entries_by_follow_up",
+    "type, filing_date, id, owner, finished, series_number, priority, view_sharing, modify_sharing, assignees, "
+    "categories, view_users, modify_users, in_basket, in_history",
+    "type = 3 OR type = 4"};
+inline constexpr CoveringIndex NotePositionIndex{
+    "entries_by_note_position",
+    "note_position, filing_date, id, type, owner, finished, series_number, priority, view_sharing, modify_sharing, "
+    "assignees, categories, view_users, modify_users, in_basket, in_history",
+    "type = 4"};
+inline constexpr CoveringIndex TaskPriorityIndex{
+    "entries_by_task_priority",
+    "priority, filing_date, id, type, owner, finished, series_number, view_sharing, modify_sharing, assignees, "
+    "categories, view_users, modify_users, in_basket, in_history",
+    "type = 1 AND NOT finished"};
+
+/// Whether an entry's sort keys hold a character from U+E000 on. Such a character sorts after the pairs that encode
+/// the characters beyond U+FFFF in the keys' own order, and before them in an index's.
+inline constexpr char HasWideSortKey[] =
+    "(name_key || company_key || work_zip_key || home_zip_key) GLOB ('*[' || char(57344) || '-' || char(1114111) || "
+    "']*')";
+/// The few entries whose keys an index would sort otherwise than the lists do.
+inline constexpr CoveringIndex WideKeyIndex{"entries_with_wide_keys", "type", HasWideSortKey};
+
 /// What is in a user's in-basket or history. SQLite takes a partial index for a query that repeats one of its
 /// condition's alternatives, as the lists of those folders do.
 inline constexpr char IsInBasketOrHistory[] = "in_basket <> x'' OR in_history <> x''";
