@@ -46,6 +46,18 @@ void MeasureStorage()
     const double write = WallMilliseconds(addEntry, Writes);
     Report("storage.write", write, "ms");
     Report("storage.write.against_bare_commit", write / BareCommit(database->Directory()), "x");
+
+    // An address is kept in more indexes than any other entry, those of the address book's orders: the processor
+    // time of its write, which the disk does not blur.
+    const auto addAddress = [&] {
+        OXEntry entry(*database);
+        entry.InitNew(EntryType::Address);
+        entry.Record().address.lastName = "Okafor";
+        entry.Record().address.company = "Harbour Freight";
+        entry.Record().address.work.zip = "97201";
+        Require(entry.Write());
+    };
+    Report("storage.write.address_cpu", CpuMilliseconds(addAddress, Writes), "ms");
 }
 
 /// The whole file copied anew, as File > Rebuild does it, from a copy of the sample to its backup; once, for a rebuild
