@@ -4,6 +4,8 @@
 #include "engine/record/OXEntrySet.h"
 #include "engine/sql/Transaction.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Beyond this many changed entries, reading the whole list is the quicker way.
@@ -25,6 +27,18 @@ constexpr int RowsPerWindow = 128;
 /// it is cheaper to count the list: a grouped list passes over the other groups' rows, and a group that few entries
 /// have, or none, would take a pass over much of the index for each window.
 constexpr int CountingStepsPerWindow = 16;
+
+/// Whether an id is among the changed ones, which are sorted. A patch asks it of every row of the list, and most ids
+/// lie outside the changed ones' span, which is tested first: a search for each of a million rows would cost more
+/// than the rest of the patch.
+auto ChangedTest(const std::vector<EntryId>& changed)
+{
+    const EntryId lowest = changed.empty() ? NoEntry : changed.front();
+    const EntryId highest = changed.empty() ? NoEntry : changed.back();
+    return [&changed, lowest, highest](EntryId id) {
+        return id >= lowest && id <= highest && std::binary_search(changed.begin(), changed.end(), id);
+    };
+}
 
 } // namespace
 
@@ -386,7 +400,7 @@ Result CollectedRows::ReadPeriod(const ListReader& reader)
 
 Result CollectedRows::Patch(const ListReader& reader, const std::vector<EntryId>& changed)
 {
-    const auto isChanged = [&](EntryId id) { return std::binary_search(changed.begin(), changed.end(), id); };
+    const auto isChanged = ChangedTest(changed);
     if (m_keepsIds)
         return PatchIds(reader, changed);
     const bool lostRows = m_keys.Visit([&](auto& keys) {
@@ -418,7 +432,7 @@ Result CollectedRows::Patch(const ListReader& reader, const std::vector<EntryId>
 
 Result CollectedRows::PatchIds(const ListReader& reader, const std::vector<EntryId>& changed)
 {
-    const auto isChanged = [&](EntryId id) { return std::binary_search(changed.begin(), changed.end(), id); };
+    const auto isChanged = ChangedTest(changed);
     const bool lostRows = std::erase_if(m_ids, isChanged) > 0;
     m_lastPlace.reset();
     // A list by text or number places a changed row by those too.
