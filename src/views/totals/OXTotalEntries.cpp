@@ -144,10 +144,7 @@ Fallible<OXEntrySet> OXTotalEntries::EntriesInScope(KVTaskFeedbackProtocol& feed
 {
     if (!m_selected->isChecked())
         return m_query.CollectSearchIds(feedback);
-    OXEntrySet entries;
-    for (const EntryId id : Selection().Ids())
-        entries.Add(id);
-    return entries;
+    return OXEntrySet(Selection().Ids());
 }
 
 Fallible<TotalsRecord> OXTotalEntries::TotalInto(KVViewQuery& query, const TotalsTerms& terms)

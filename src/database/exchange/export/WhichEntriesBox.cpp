@@ -54,12 +54,8 @@ QWidget* WhichEntriesBox::IncompleteDate() const
 
 Fallible<OXEntrySet> WhichEntriesBox::SelectEntries(KVTaskFeedbackProtocol& feedback) const
 {
-    if (m_selected->isChecked()) {
-        OXEntrySet ids;
-        for (const EntryId id : Selection().Ids())
-            ids.Add(id);
-        return ids;
-    }
+    if (m_selected->isChecked())
+        return OXEntrySet(Selection().Ids());
     if (!m_inSearch->isChecked()) {
         KVViewQuery everything(CurrentDatabase());
         everything.SelectAll();

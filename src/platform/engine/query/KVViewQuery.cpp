@@ -57,10 +57,11 @@ Fallible<OXEntrySet> KVViewQuery::CollectSearchIds(KVTaskFeedbackProtocol& feedb
     const auto pass = everything.Open();
     KV_TRY(everything.Status());
 
-    OXEntrySet ids;
+    // In the order of their changes, which the set sorts once.
+    std::vector<EntryId> ids;
     for (const OXKey& row : everything.AllRows())
-        ids.Add(row.id);
-    return ids;
+        ids.push_back(row.id);
+    return OXEntrySet(std::move(ids));
 }
 
 void KVViewQuery::StoreSearch(OXInitFile& settings) const

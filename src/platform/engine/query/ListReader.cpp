@@ -571,10 +571,7 @@ Result ListReader::RunOverCandidates(const Scan& scan, EntryId only, const RowHa
     if (only != NoEntry)
         return Run(scan, std::span(&only, 1), handle);
     const OXEntrySet* candidates = FewCandidates();
-    if (!candidates)
-        return Run(scan, {}, handle);
-    const std::vector<EntryId> ids(candidates->begin(), candidates->end());
-    return Run(scan, ids, handle);
+    return Run(scan, candidates ? candidates->Ids() : std::span<const EntryId>(), handle);
 }
 
 Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const RowHandler& handle) const
