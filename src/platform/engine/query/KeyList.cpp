@@ -27,26 +27,25 @@ void KeyList::Clear()
     m_nextLook = 0;
 }
 
-OXKey KeyList::Detached(OXKey key)
+TextKey KeyList::Stored(const OXKey& key)
 {
-    if (!key.text.isEmpty())
-        key.text = QString(key.text.constData(), key.text.size());
-    return key;
+    return {.text = Keep(key.text),
+            .number = key.number,
+            .textSize = static_cast<int>(key.text.size()),
+            .group = key.group,
+            .date = key.date,
+            .tieBreak = key.tieBreak,
+            .id = key.id,
+            .type = static_cast<std::uint8_t>(key.type),
+            .occurrence = key.occurrence};
 }
 
-OXKey KeyList::Stored(const OXKey& key)
-{
-    OXKey stored = key;
-    stored.text = Keep(key.text);
-    return stored;
-}
-
-QString KeyList::Keep(const QString& text)
+const QChar* KeyList::Keep(QStringView text)
 {
     // The text comes from outside the list, so no block that DropOldTexts frees holds it.
     const qsizetype size = text.size();
     if (size == 0)
-        return {};
+        return nullptr;
     if (size > m_blockFree)
         DropOldTexts();
     if (size > m_blockFree) {
@@ -55,11 +54,10 @@ QString KeyList::Keep(const QString& text)
         m_blockFree = m_blockSize;
     }
     QChar* place = m_textBlocks.back().get() + (m_blockSize - m_blockFree);
-    std::copy_n(text.constData(), size, place);
+    std::copy_n(text.data(), size, place);
     m_blockFree -= size;
     m_textsKept += size;
-    // Points into the block, which the list frees only with its keys.
-    return QString::fromRawData(place, size);
+    return place;
 }
 
 void KeyList::DropOldTexts()
@@ -68,8 +66,8 @@ void KeyList::DropOldTexts()
     if (m_textsKept < std::max(m_nextLook, BlockChars))
         return;
     qsizetype live = 0;
-    for (const OXKey& key : m_wideKeys)
-        live += key.text.size();
+    for (const TextKey& key : m_wideKeys)
+        live += key.textSize;
     // Reading a list wastes nothing, so this looks again only once the blocks have doubled.
     m_nextLook = 2 * std::max(live, BlockChars);
     if (2 * live > m_textsKept)
@@ -79,8 +77,8 @@ void KeyList::DropOldTexts()
     m_blockSize = 0;
     m_blockFree = 0;
     m_textsKept = 0;
-    for (OXKey& key : m_wideKeys)
-        key.text = Keep(key.text);
+    for (TextKey& key : m_wideKeys)
+        key.text = Keep(key.Text());
 }
 
 void KeyList::Reserve(std::size_t size)
@@ -129,6 +127,6 @@ std::optional<OXKey> KeyList::FirstOf(EntryId id) const
 {
     return Visit([id](const auto& keys) -> std::optional<OXKey> {
         const auto found = std::find_if(keys.begin(), keys.end(), [id](const auto& key) { return key.id == id; });
-        return found == keys.end() ? std::nullopt : std::optional<OXKey>(Detached(WideKey(*found)));
+        return found == keys.end() ? std::nullopt : std::optional<OXKey>(WideKey(*found));
     });
 }

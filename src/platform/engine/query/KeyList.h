@@ -50,6 +50,58 @@ struct NarrowKey {
     bool operator<(const NarrowKey& other) const { return Compare(other) < 0; }
 };
 
+/// A key of a list that sorts by text or number. Its text lies in the blocks of the KeyList that holds it, so that the
+/// key takes 40 bytes and no allocation of its own, where an OXKey takes 56 and one for its text.
+struct TextKey {
+    const QChar* text = nullptr;
+    qint64 number = 0;
+    int textSize = 0;
+    int group = 0;
+    PackedDateTime date;
+    int tieBreak = 0;
+    EntryId id = NoEntry;
+    std::uint8_t type = 0;
+    bool occurrence = false;
+
+    QStringView Text() const { return {text, textSize}; }
+    /// With a copy of the text.
+    OXKey Wide() const
+    {
+        return {.group = group,
+                .text = Text().toString(),
+                .number = number,
+                .date = date,
+                .tieBreak = tieBreak,
+                .id = id,
+                .type = static_cast<EntryType>(type),
+                .occurrence = occurrence};
+    }
+
+    /// As OXKey::Compare.
+    int Compare(const TextKey& other) const
+    {
+        if (group != other.group)
+            return group < other.group ? -1 : 1;
+        return CompareInGroup(other);
+    }
+    int CompareInGroup(const TextKey& other) const
+    {
+        const auto sign = [](auto left, auto right) { return left < right ? -1 : 1; };
+        if (const int order = Text().compare(other.Text()); order != 0)
+            return order;
+        if (number != other.number)
+            return sign(number, other.number);
+        if (date != other.date)
+            return sign(date, other.date);
+        if (tieBreak != other.tieBreak)
+            return sign(tieBreak, other.tieBreak);
+        return id == other.id ? 0 : sign(id, other.id);
+    }
+    bool operator<(const TextKey& other) const { return Compare(other) < 0; }
+};
+
+static_assert(sizeof(TextKey) <= 40, "a key of a list by text stays small");
+
 /// How a key that may hold a text or a number compares with a narrow row.
 inline int CompareWithRow(const OXKey& key, const NarrowKey& row)
 {
@@ -63,17 +115,29 @@ inline int CompareWithRow(const OXKey& key, const NarrowKey& row)
     return NarrowKey::Of(key).CompareInGroup(row);
 }
 
-inline OXKey WideKey(const OXKey& key)
-{
-    return key;
-}
 inline OXKey WideKey(const NarrowKey& key)
 {
     return key.Wide();
 }
-inline int CompareKeys(const OXKey& key, const OXKey& row)
+inline OXKey WideKey(const TextKey& key)
 {
-    return key.Compare(row);
+    return key.Wide();
+}
+/// As OXKey::Compare.
+inline int CompareKeys(const OXKey& key, const TextKey& row)
+{
+    const auto sign = [](auto left, auto right) { return left < right ? -1 : 1; };
+    if (key.group != row.group)
+        return sign(key.group, row.group);
+    if (const int order = QStringView(key.text).compare(row.Text()); order != 0)
+        return order;
+    if (key.number != row.number)
+        return sign(key.number, row.number);
+    if (key.date != row.date)
+        return sign(key.date, row.date);
+    if (key.tieBreak != row.tieBreak)
+        return sign(key.tieBreak, row.tieBreak);
+    return key.id == row.id ? 0 : sign(key.id, row.id);
 }
 inline int CompareKeys(const OXKey& key, const NarrowKey& row)
 {
@@ -81,8 +145,8 @@ inline int CompareKeys(const OXKey& key, const NarrowKey& row)
 }
 
 /// One of the two vectors holds the keys, ascending; the narrow one is for lists that sort by neither text nor number.
-/// The texts of the wide keys lie side by side in blocks of the list's own, which spares each its own allocation:
-/// a list of a hundred thousand names feels that. A key that leaves the list takes a copy of its text.
+/// The texts of the others lie side by side in blocks of the list's own, which spares each its own allocation: a list
+/// of a hundred thousand names feels that. A key that leaves the list takes a copy of its text.
 class KeyList {
 public:
     KeyList() = default;
@@ -107,7 +171,7 @@ public:
     }
 
     std::size_t Size() const { return m_narrow ? m_narrowKeys.size() : m_wideKeys.size(); }
-    OXKey At(std::size_t index) const { return m_narrow ? m_narrowKeys[index].Wide() : Detached(m_wideKeys[index]); }
+    OXKey At(std::size_t index) const { return m_narrow ? m_narrowKeys[index].Wide() : m_wideKeys[index].Wide(); }
     OXKey Back() const { return At(Size() - 1); }
     void Clear();
     void Reserve(std::size_t size);
@@ -120,16 +184,14 @@ public:
     std::optional<OXKey> FirstOf(EntryId id) const;
 
 private:
-    /// The key with a text of its own, for the caller to keep.
-    static OXKey Detached(OXKey key);
     /// The key with its text in the list's blocks.
-    OXKey Stored(const OXKey& key);
-    QString Keep(const QString& text);
+    TextKey Stored(const OXKey& key);
+    const QChar* Keep(QStringView text);
     /// Puts the texts of the keys in new blocks, once those of keys that have gone take much of the old ones.
     void DropOldTexts();
 
     bool m_narrow = false;
-    std::vector<OXKey> m_wideKeys;
+    std::vector<TextKey> m_wideKeys;
     std::vector<NarrowKey> m_narrowKeys;
 
     std::vector<std::unique_ptr<QChar[]>> m_textBlocks;
