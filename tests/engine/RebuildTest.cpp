@@ -19,6 +19,17 @@
 
 namespace {
 
+/// Where the tests look for a file system other than that of the test's folder.
+constexpr char OtherFileSystem[] = "/dev/shm/rebuild-test-XXXXXX";
+
+bool OnOneFileSystem(const QString& one, const QString& other)
+{
+    struct stat first {
+    }, second{};
+    return ::stat(QFile::encodeName(one).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(other).constData(), &second) == 0 && first.st_dev == second.st_dev;
+}
+
 class Rebuild : public testing::Test {
 protected:
     Rebuild()
@@ -109,11 +120,8 @@ TEST_F(Rebuild, KeepsIdsRevisionsLinksAndExceptionsAndMakesTheSearchWordsAnew)
 TEST_F(Rebuild, TakesItsCopyFromATemporaryFolderOnAnotherFileSystem)
 {
     // The copy is renamed into place from a folder on the database's own file system, and copied from any other.
-    const QTemporaryDir elsewhere("/dev/shm/rebuild-test-XXXXXX");
-    struct stat ours {
-    }, theirs{};
-    if (!elsewhere.isValid() || ::stat(QFile::encodeName(TestPath("")).constData(), &ours) != 0 ||
-        ::stat(QFile::encodeName(elsewhere.path()).constData(), &theirs) != 0 || ours.st_dev == theirs.st_dev)
+    const QTemporaryDir elsewhere(OtherFileSystem);
+    if (!elsewhere.isValid() || OnOneFileSystem(elsewhere.path(), TestPath("")))
         GTEST_SKIP() << "No other file system to hold the temporary files.";
     ASSERT_OK(rebuilder.Rebuild(backup, db.Path(), elsewhere.path()));
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
@@ -243,9 +251,9 @@ TEST_F(Rebuild, SalvagesWhatCanBeReadOfADamagedFile)
 TEST_F(Rebuild, AFullDiskSaysSoAtEveryStepAndLeavesTheOldDatabaseWhole)
 {
     {
-        // Notes deleted again leave the old file larger than its copy, so that its backup is the last step to fail.
+        // Notes deleted again leave the old file larger than its copy, so that a copy of it is the last step to fail.
         TestDatabase filled(db.Path(), "Supervisor");
-        for (int index = 0; index < 60; ++index) {
+        for (int index = 0; index < 150; ++index) {
             OXEntry entry(filled);
             ASSERT_OK(entry.ReadById(AddEntry(filled, EntryType::Note, QString("Filler %1 ").arg(index).repeated(400)),
                                      ReadMode::ForChange));
@@ -254,22 +262,38 @@ TEST_F(Rebuild, AFullDiskSaysSoAtEveryStepAndLeavesTheOldDatabaseWhole)
     }
     const QMap<QString, QByteArray> oldFiles = Files(db.Path());
     const qint64 oldSize = QFileInfo(db.Path() + ".efl").size();
+    // Beside the database the backup is made of links to the old files, which take no room, and the rebuild goes
+    // through once its copy fits; on another file system the backup is a copy, and the last step to fail.
+    const QTemporaryDir elsewhere(OtherFileSystem);
+    QStringList backups;
+    if (elsewhere.isValid() && !OnOneFileSystem(elsewhere.path(), TestPath("")))
+        backups << elsewhere.filePath("old");
+    backups << backup;
     constexpr int Steps = 12;
-    for (int step = 1; step < Steps; ++step) {
-        const rlim_t size = oldSize * step / Steps;
-        {
+    for (const QString& backupPath : backups) {
+        const bool linked = backupPath == backup;
+        bool rebuilt = false;
+        for (int step = 1; step < Steps && !rebuilt; ++step) {
+            const rlim_t size = oldSize * step / Steps;
             const sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
             rlimit limit;
             getrlimit(RLIMIT_FSIZE, &limit);
             const rlimit small{size, limit.rlim_max};
             setrlimit(RLIMIT_FSIZE, &small);
-            const Result result = RunRebuild();
+            const Result result = rebuilder.Rebuild(backupPath, db.Path(), TestPath(""));
             setrlimit(RLIMIT_FSIZE, &limit);
             std::signal(SIGXFSZ, handler);
+            rebuilt = linked && result == Result::Ok;
+            if (rebuilt) {
+                EXPECT_GE(size, QFileInfo(db.Path() + ".efl").size());
+                EXPECT_TRUE(Files(backupPath) == oldFiles);
+                continue;
+            }
             EXPECT_EQ(result, Result::DiskFull) << size;
+            EXPECT_TRUE(Files(db.Path()) == oldFiles) << size;
+            EXPECT_FALSE(QFileInfo::exists(backupPath + ".gfl")) << size;
         }
-        EXPECT_TRUE(Files(db.Path()) == oldFiles) << size;
-        EXPECT_FALSE(QFileInfo::exists(backup + ".gfl")) << size;
+        EXPECT_EQ(rebuilt, linked);
     }
 }
 
@@ -299,6 +323,35 @@ TEST_F(Rebuild, AKillLeavesTheOldDatabaseWholeAndTheNextRunCleansUp)
         EXPECT_OK(RunRebuild()) << attempt;
         EXPECT_EQ(leftovers(), QStringList()) << attempt;
         EXPECT_OK(DatabaseFiles::Remove(backup));
+    }
+}
+
+TEST_F(Rebuild, ABackupOfLinksThatAKilledRunLeftStaysOnlyOnceTheRebuiltFilesTookTheirPlace)
+{
+    const QMap<QString, QByteArray> oldFiles = Files(db.Path());
+    const QString note = QFileInfo(backup).fileName() + '\n' + QFileInfo(db.Path()).fileName();
+    for (const bool replaced : {false, true}) {
+        // A run killed with the backup's names in place: before the rebuilt files replaced the old ones they are the
+        // database's own files, after it the old ones.
+        const QString folder = TestPath(".rebuild-k1ll3d");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_OK(WriteFile(folder + "/.held", {}));
+        ASSERT_OK(WriteFile(folder + "/" + DatabaseFiles::PendingBackupNote, note.toUtf8()));
+        for (const char* extension : DatabaseFiles::Extensions) {
+            const QByteArray name = QFile::encodeName(db.Path() + extension);
+            const QByteArray kept = QFile::encodeName(backup + extension);
+            if (replaced)
+                ASSERT_OK(CopyFile(db.Path() + extension, backup + extension));
+            else
+                ASSERT_EQ(::link(name.constData(), kept.constData()), 0);
+        }
+        ASSERT_OK(db.Open(db.Path()));
+        db.Close();
+        EXPECT_FALSE(QFileInfo::exists(folder)) << replaced;
+        EXPECT_TRUE(Files(db.Path()) == oldFiles) << replaced;
+        EXPECT_EQ(QFileInfo::exists(backup + ".efl"), replaced);
+        if (replaced)
+            EXPECT_TRUE(Files(backup) == oldFiles);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -84,16 +85,37 @@ Result RetireJournal(const QString& path)
     return QFile::remove(journal) || !QFileInfo::exists(journal) ? Result::Ok : WriteFailure();
 }
 
-/// Another user who may write the directory could leave a note, so only one of our own folders is believed.
+bool IsSameFile(const QString& one, const QString& other)
+{
+    struct stat first {
+    }, second{};
+    return ::stat(QFile::encodeName(one).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(other).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+/// Another user who may write the directory could leave a note, so only one of our own folders is believed. A note
+/// that also names the database is of a backup made of links to its files: it is whole once the database's main
+/// file is another one, the rebuilt one, and until then it is the database itself under a second name.
 void RemovePendingBackup(const QString& folder)
 {
     const QFileInfo info(folder);
     if (info.ownerId() != ::geteuid())
         return;
-    const QString name =
-        QString::fromUtf8(ReadFile(QDir(folder).filePath(DatabaseFiles::PendingBackupNote)).ValueOr({}));
-    if (IsPlainFileName(name))
-        static_cast<void>(DatabaseFiles::Remove(info.dir().filePath(name)));
+    const QStringList names =
+        QString::fromUtf8(ReadFile(QDir(folder).filePath(DatabaseFiles::PendingBackupNote)).ValueOr({})).split('\n');
+    const QString backup = info.dir().filePath(names.first());
+    if (!IsPlainFileName(names.first()))
+        return;
+    if (names.size() > 1) {
+        if (!IsPlainFileName(names[1]))
+            return;
+        const QString mainFile = backup + DatabaseFiles::MainExtension;
+        const QString database = info.dir().filePath(names[1]);
+        if (QFileInfo::exists(mainFile) && !IsSameFile(mainFile, database + DatabaseFiles::MainExtension))
+            return;
+    }
+    static_cast<void>(DatabaseFiles::Remove(backup));
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include <optional>
 #include <thread>
 
+#include <unistd.h>
+
 /// A table that holds what nothing else can make again. The condition leaves out rows whose entries were lost.
 struct KeptTable {
     const char* name;
@@ -112,6 +114,20 @@ Result MoveFiles(const QString& from, const QString& to, const QStringList& exte
             return ResultFromErrno(errno, Result::WriteFailed);
     }
     return Result::Ok;
+}
+
+/// All or none.
+bool LinkFiles(const QString& from, const QString& to, const QStringList& extensions)
+{
+    for (qsizetype made = 0; made < extensions.size(); ++made) {
+        const QByteArray source = QFile::encodeName(from + extensions[made]);
+        if (::link(source.constData(), QFile::encodeName(to + extensions[made]).constData()) != 0) {
+            for (qsizetype index = 0; index < made; ++index)
+                QFile::remove(to + extensions[index]);
+            return false;
+        }
+    }
+    return true;
 }
 
 void RemoveFiles(const QString& path, const QStringList& extensions)
@@ -247,7 +263,10 @@ Result KVDBRebuilder::Rebuild(const QString& backupPath, const QString& database
     KV_TRY(CopyFiles(databasePath, staged, sideFiles));
 
     const QStringList oldFiles = PresentFiles(databasePath);
-    KV_TRY(KeepOldFiles(databasePath, backupPath, oldFiles));
+    // Its note stays until the rebuilt files are in place, where the backup is made of links to the old files.
+    const ScratchFolder keeping(QFileInfo(backupPath).absoluteDir().filePath(DatabaseFiles::RebuildStaging));
+    KV_TRY(keeping.Failure());
+    KV_TRY(KeepOldFiles(databasePath, backupPath, oldFiles, keeping));
     feedback.Begin("Putting the rebuilt database in place");
     const Result replaced = DatabaseFiles::Replace(staged, databasePath);
     if (replaced != Result::Ok)
@@ -255,23 +274,30 @@ Result KVDBRebuilder::Rebuild(const QString& backupPath, const QString& database
     return replaced;
 }
 
-/// The copies are made apart and then moved to the backup name, so a run killed while copying leaves nothing there.
+/// The backup is made apart and then moved to the backup name, so a run killed on the way leaves nothing there. Beside
+/// the database it is a second name for each old file, which takes no time and no room; elsewhere, or on a file system
+/// without such names, a copy.
 Result KVDBRebuilder::KeepOldFiles(const QString& databasePath, const QString& backupPath,
-                                   const QStringList& extensions)
+                                   const QStringList& extensions, const ScratchFolder& keeping)
 {
     const QFileInfo backup(backupPath);
-    const ScratchFolder copying(backup.absoluteDir().filePath(DatabaseFiles::RebuildStaging));
-    KV_TRY(copying.Failure());
-    const QString copy = copying.FilePath(backup.fileName());
-    KV_TRY(CopyFiles(databasePath, copy, extensions));
-    const QString note = copying.FilePath(DatabaseFiles::PendingBackupNote);
-    KV_TRY(WriteFile(note, backup.fileName().toUtf8()));
+    const QFileInfo database(databasePath);
+    const QString kept = keeping.FilePath(backup.fileName());
+    const bool linked = backup.absoluteDir() == database.absoluteDir() && LinkFiles(databasePath, kept, extensions);
+    if (!linked)
+        KV_TRY(CopyFiles(databasePath, kept, extensions));
+    // Links are the database's own files until the rebuilt ones replace them, and only then a backup: the note names
+    // the database too, so that what a killed run left is told apart (DatabaseFiles::RemoveAbandonedWork).
+    const QString note = keeping.FilePath(DatabaseFiles::PendingBackupNote);
+    const QString names = linked ? backup.fileName() + '\n' + database.fileName() : backup.fileName();
+    KV_TRY(WriteFile(note, names.toUtf8()));
 
-    const Result moved = MoveFiles(copy, backupPath, extensions);
+    const Result moved = MoveFiles(kept, backupPath, extensions);
     if (moved != Result::Ok)
         RemoveFiles(backupPath, extensions);
-    // From here on the backup is whole, and a run killed later leaves it.
-    QFile::remove(note);
+    // From here on copies are a whole backup, and a run killed later leaves it.
+    if (!linked)
+        QFile::remove(note);
     return moved;
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <span>
 
+class ScratchFolder;
 class SqlConnection;
 struct KeptTable;
 
@@ -28,7 +29,8 @@ public:
     bool LostRows() const { return m_lostRows; }
 
 private:
-    Result KeepOldFiles(const QString& databasePath, const QString& backupPath, const QStringList& extensions);
+    Result KeepOldFiles(const QString& databasePath, const QString& backupPath, const QStringList& extensions,
+                        const ScratchFolder& keeping);
     Result CopyDatabase(const QString& from, const QString& to, KVTaskFeedbackProtocol& feedback);
     Result CopyEntries(SqlConnection& from, SqlConnection& to, KVTaskFeedbackProtocol& feedback);
     /// On the thread that reads the old file while the copy is written: only it counts the lost entries meanwhile.
