@@ -684,13 +684,10 @@ void ExpectSameAsReadWhole(const KVViewQuery& query, const OXEntryCollector& who
     }
     for (const OXKey& key : {OXKey::BeforeText("A"), OXKey::Lowest(), OXKey::Highest()})
         ExpectSameSteps(collector, whole, key);
-    // A window may leave out as many rows as sixteen steps of the count: more than the file holds when a step is 16,
-    // fewer than another group's rows when it is 1. A grouped window that reaches over several groups passes over
-    // the file once for each, and may be counted even at 16.
+    // A window may leave out as many rows as sixteen steps of the count, which a grouped window that reaches over
+    // several groups may pass over in a small file: it is then counted.
     if (shape.grouping == Grouping::None && step > 1)
         ASSERT_FALSE(collector.IsCounted()) << "stepping needs no count";
-    if (shape.grouping != Grouping::None && step == 1)
-        ASSERT_TRUE(collector.IsCounted()) << "a group whose rows lie far apart is counted";
 
     if (!collector.IsCounted()) {
         EXPECT_GE(collector.EstimatedCount(), 0);
@@ -799,12 +796,14 @@ void AddAwkwardEntriesOfOneType(TestDatabase& db)
 
 /// The list as a file without the indexes of the lists of one type reads it: whole, through the table. The indexes
 /// are made again once it is read, which changes no entry, so the list stays as it was read.
-std::unique_ptr<OXEntryCollector> ReadWithoutIndexes(TestDatabase& db, const KVViewQuery& query, CollectorKind kind)
+std::unique_ptr<OXEntryCollector> ReadWithoutIndexes(TestDatabase& db, const KVViewQuery& query, CollectorKind kind,
+                                                     ListShape shape = {Grouping::None, Direction::Forward})
 {
     for (const CoveringIndex& index :
          {TypeIndex, NameIndex, CompanyIndex, WorkZipIndex, FollowUpIndex, NotePositionIndex, TaskPriorityIndex})
         EXPECT_OK(db.Sql().Execute(std::string("DROP INDEX ") + index.name));
     auto whole = std::make_unique<OXEntryCollector>(kind, query);
+    whole->SetGrouping(shape.grouping, shape.reading);
     EXPECT_TRUE(whole->IsCounted());
     EXPECT_GE(whole->Count(), 0);
     AddCoveringIndexes(db.Sql());
@@ -846,6 +845,64 @@ TEST(CollectorOrder, ListsOfOneTypeReadAScreenAtATimeInEachOfTheirOrdersAsWhenRe
     ASSERT_OK(ReadEntry(db, beyond).DeleteEntry());
     ASSERT_OK(ReadEntry(db, wide).DeleteEntry());
     ExpectSameAsReadWhole(query, *ReadWithoutIndexes(db, query, AddressesByName), AddressesByName, {}, false, 5);
+}
+
+TEST(CollectorOrder, GroupedListsOfOneTypeByDateReadAScreenAtATimeAsWhenReadWhole)
+{
+    Clock::Set(March(13, Noon));
+    TestDatabase db(DatabaseKind::Network);
+    AddMixedEntries(db, 240);
+    const KVViewQuery query(db);
+
+    // The lists of one type that a view groups and that an index gives by date.
+    const CollectorKind kinds[] = {TasksByDate,         FinishedTasks, NotesByFollowUp,
+                                   AddressesByFollowUp, PhoneCalls,    Expenses};
+    for (const CollectorKind kind : kinds) {
+        for (const ListShape shape : ListShapes) {
+            if (shape.grouping == Grouping::None)
+                continue;
+            for (const int step : {1, 4}) {
+                SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", grouping "
+                                                << static_cast<int>(shape.grouping) << ", step " << step);
+                const auto whole = ReadWithoutIndexes(db, query, kind, shape);
+                ExpectSameAsReadWhole(query, *whole, kind, shape, false, step);
+                if (testing::Test::HasFatalFailure())
+                    return;
+            }
+        }
+    }
+}
+
+TEST(CollectorOrder, AGroupThatFewEntriesHaveIsCountedRatherThanPassedOverForEachScreen)
+{
+    constexpr int Notes = 300;
+    constexpr int CountingStep = 16;
+    Clock::Set(March(13, Noon));
+    TestDatabase db;
+    // First by name, and on every hundredth note; the rest in a group after it, or in none.
+    const WhoCatBitSet rare = AddWhoCat(db, {SharedCategories, "Aster"}).AsSet();
+    const WhoCatBitSet common = AddWhoCat(db, {SharedCategories, "Birch"}).AsSet();
+    for (int number = 0; number < Notes; ++number) {
+        Clock::Advance(std::chrono::minutes(1));
+        AddEntry(db, EntryType::Note, QString::number(number), [&](EntryRecord& note) {
+            note.categories = number % 100 == 0 ? rare : number % 2 ? common : WhoCatBitSet();
+        });
+    }
+    const KVViewQuery query(db);
+    OXEntryCollector whole(AllByModification, query);
+    whole.SetGrouping(Grouping::ByCategory);
+    whole.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
+
+    for (const auto& [from, direction, counted] :
+         {std::tuple(OXKey::Lowest(), Direction::Forward, true), {OXKey::Highest(), Direction::Backward, false}}) {
+        OXEntryCollector collector(AllByModification, query);
+        collector.SetGrouping(Grouping::ByCategory);
+        collector.SetCountingStep(CountingStep);
+        ASSERT_FALSE(collector.IsCounted());
+        // Reading backward, the last screen lies among the notes without a category.
+        EXPECT_EQ(collector.Rows(from, 40, direction), whole.Rows(from, 40, direction));
+        EXPECT_EQ(collector.IsCounted(), counted);
+    }
 }
 
 TEST(CollectorOrder, AListBeingCountedOrCountedTakesInChangesOnEitherSideOfTheCount)
