@@ -171,10 +171,9 @@ void WriteEntryRow(Transaction& transaction, EntryRecord& record)
     LogNewEntry(transaction, record.id);
 }
 
-void InsertEntryRow(Transaction& transaction, const EntryRecord& record)
+void InsertEntryRow(Transaction& transaction, const EntryRecord& record, const EntrySortKeys& keys)
 {
     static const std::string insert = InsertSql();
-    const EntrySortKeys keys = EntrySortKeys::Of(record);
     RunWrite(transaction, insert, record, {keys.name, keys.company, keys.workZip, keys.homeZip});
     LogNewEntry(transaction, record.id);
 }

@@ -45,6 +45,6 @@ struct EntrySortKeys {
 /// Adds or replaces the row. A new record gets its id.
 void WriteEntryRow(Transaction& transaction, EntryRecord& record);
 /// Adds the row under the record's own id, as when entries move into a new file.
-void InsertEntryRow(Transaction& transaction, const EntryRecord& record);
+void InsertEntryRow(Transaction& transaction, const EntryRecord& record, const EntrySortKeys& keys);
 /// Replaces the header of a stored entry whose texts have not changed.
 void UpdateEntryHeader(Transaction& transaction, const EntryHeader& header);

@@ -2,6 +2,7 @@
 
 #include "engine/entry/EntryFieldsJson.h"
 #include "engine/entry/EntryRow.h"
+#include "engine/entry/OXKeyPhrase.h"
 #include "engine/entry/OXTextIndex.h"
 #include "engine/record/EntrySummary.h"
 #include "engine/sql/Transaction.h"
@@ -81,13 +82,18 @@ enum class FormerRows {
     None,
 };
 
-/// The entry's body, words, exceptions, phone numbers and revision, after its row.
-void SaveEntryParts(Transaction& transaction, const EntryRecord& record, qint64 parentRevision, FormerRows former,
-                    UuidOrigin uuidOrigin)
+QString EntryWords(const EntryRecord& record)
+{
+    return SearchWords(FormatFullText(record));
+}
+
+/// The entry's body, words, exceptions, phone numbers and revision, after its row. The fields are as
+/// EncodeEntryFields writes them, the words as EntryWords makes them.
+void SaveEntryParts(Transaction& transaction, const EntryRecord& record, const Utf8Text& fields, const QString& words,
+                    qint64 parentRevision, FormerRows former, UuidOrigin uuidOrigin)
 {
     const bool isNew = former == FormerRows::None;
     const QByteArray uuid = record.uuid.toRfc4122();
-    const Utf8Text fields{EncodeEntryFields(record)};
     // A new entry's row cannot be there yet, and the plain insert is the cheaper statement.
     if (isNew)
         transaction.Execute("INSERT INTO entry_bodies VALUES (?, ?, ?, ?, ?)", record.id, uuid, record.revision, fields,
@@ -96,7 +102,7 @@ void SaveEntryParts(Transaction& transaction, const EntryRecord& record, qint64 
         transaction.Execute("INSERT INTO entry_bodies VALUES (?1, ?2, ?3, ?4, ?5)"
                             " ON CONFLICT (entry) DO UPDATE SET uuid = ?2, revision = ?3, fields = ?4, note = ?5",
                             record.id, uuid, record.revision, fields, record.text);
-    OXTextIndex::StoreText(transaction, record.id, FormatFullText(record), isNew);
+    OXTextIndex::StoreWords(transaction, record.id, words, isNew);
     SaveExceptions(transaction, record, isNew);
     SavePhoneNumbers(transaction, record, isNew);
     transaction.Execute("INSERT OR IGNORE INTO revisions VALUES (?, ?, ?)", uuid, record.revision, parentRevision);
@@ -277,14 +283,24 @@ void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 paren
 {
     const FormerRows former = record.id == NoEntry ? FormerRows::None : FormerRows::Replaced;
     WriteEntryRow(transaction, record);
-    SaveEntryParts(transaction, record, parentRevision, former, uuidOrigin);
+    SaveEntryParts(transaction, record, Utf8Text{EncodeEntryFields(record)}, EntryWords(record), parentRevision, former,
+                   uuidOrigin);
 }
 
-void CopyEntryRecord(Transaction& transaction, const EntryRecord& record, qint64 parentRevision)
+CopiedEntry::CopiedEntry(EntryRecord from)
+    : record(std::move(from))
+    , keys(EntrySortKeys::Of(record))
+    , fields(EncodeEntryFields(record))
+    , words(EntryWords(record))
 {
-    InsertEntryRow(transaction, record);
+}
+
+void CopyEntryRecord(Transaction& transaction, const CopiedEntry& entry, qint64 parentRevision)
+{
+    InsertEntryRow(transaction, entry.record, entry.keys);
     // The file is new, and its tombstones come after its entries.
-    SaveEntryParts(transaction, record, parentRevision, FormerRows::None, UuidOrigin::MadeNow);
+    SaveEntryParts(transaction, entry.record, Utf8Text{entry.fields}, entry.words, parentRevision, FormerRows::None,
+                   UuidOrigin::MadeNow);
 }
 
 void EraseEntry(Transaction& transaction, EntryId id)

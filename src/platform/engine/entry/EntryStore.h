@@ -1,6 +1,7 @@
 // Reads and writes the rows of an entry. Nothing here checks rights or locks: outside the engine, use OXEntry.
 #pragma once
 
+#include "engine/entry/EntryRow.h"
 #include "engine/record/EntryRecord.h"
 #include "os/Result.h"
 
@@ -53,9 +54,19 @@ enum class UuidOrigin {
 /// Saving a UUID takes away the tombstone that an earlier deletion left under it.
 void SaveEntryRecord(Transaction& transaction, EntryRecord& record, qint64 parentRevision,
                      UuidOrigin uuidOrigin = UuidOrigin::Known);
+/// A record as a rebuild copies it, with the texts that its rows hold besides the record's own: they take longer to
+/// make than to write, and can be made on another thread, ahead of the writing.
+struct CopiedEntry {
+    explicit CopiedEntry(EntryRecord from);
+
+    EntryRecord record;
+    EntrySortKeys keys;
+    QByteArray fields;
+    QString words;
+};
 /// Writes each row of a record once, under its own id, into a file that holds no entry of that id yet, as a rebuild
 /// copies it: the file's tombstones are to come after its entries.
-void CopyEntryRecord(Transaction& transaction, const EntryRecord& record, qint64 parentRevision);
+void CopyEntryRecord(Transaction& transaction, const CopiedEntry& entry, qint64 parentRevision);
 /// Removes the entry with its links and alarms, and leaves a tombstone.
 void EraseEntry(Transaction& transaction, EntryId id);
 

@@ -156,9 +156,8 @@ Fallible<bool> OXTextIndex::Matches(const OXKeyPhrase& phrase, EntryId id) const
     return matches;
 }
 
-void OXTextIndex::StoreText(Transaction& transaction, EntryId id, const QString& text, bool isNew)
+void OXTextIndex::StoreWords(Transaction& transaction, EntryId id, const QString& words, bool isNew)
 {
-    const QString words = SearchWords(text);
     const bool isIndexed = id <= LastIndexedEntry(transaction);
     if (isIndexed && !isNew)
         transaction.Execute("DELETE FROM text_index WHERE rowid = ?", id);

@@ -41,8 +41,8 @@ public:
 
     Fallible<OXEntrySet> Search(const OXKeyPhrase& phrase, KVTaskFeedbackProtocol& feedback) const;
     Fallible<bool> Matches(const OXKeyPhrase& phrase, EntryId id) const;
-    /// A new entry has no words to replace yet.
-    static void StoreText(Transaction& transaction, EntryId id, const QString& text, bool isNew);
+    /// The words are what SearchWords makes of the entry's text. A new entry has no words to replace yet.
+    static void StoreWords(Transaction& transaction, EntryId id, const QString& words, bool isNew);
     /// Must precede the deletion of the entry.
     static void RemoveText(Transaction& transaction, EntryId id);
     /// The last entry that the index covers: 0 for none, and the largest id once the index is complete.

@@ -178,10 +178,11 @@ std::vector<EntryId> ReadableEntryIds(SqlConnection& sql, bool& complete)
 }
 
 /// Reads the old file's entries, a batch at a time, on a thread of its own: while the copy's connection writes one
-/// batch, the next is read and decoded.
+/// batch, the next is read and decoded, and what its rows hold besides the records is made.
 class BatchReader {
 public:
-    using Read = std::function<std::map<EntryId, EntryRecord>(std::size_t first, std::size_t count)>;
+    using Batch = std::vector<CopiedEntry>;
+    using Read = std::function<Batch(std::size_t first, std::size_t count)>;
 
     BatchReader(std::size_t total, std::size_t batchSize, Read read)
         : m_total(total)
@@ -206,11 +207,11 @@ public:
     BatchReader& operator=(const BatchReader&) = delete;
 
     /// The batches in their order, each once; only as many as there are.
-    std::map<EntryId, EntryRecord> Next()
+    Batch Next()
     {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return !m_ready.empty(); });
-        std::map<EntryId, EntryRecord> batch = std::move(m_ready.front());
+        Batch batch = std::move(m_ready.front());
         m_ready.pop_front();
         lock.unlock();
         m_changed.notify_all();
@@ -227,7 +228,7 @@ private:
                 if (m_stopping)
                     return;
             }
-            std::map<EntryId, EntryRecord> batch = m_read(first, std::min(m_total - first, m_batchSize));
+            Batch batch = m_read(first, std::min(m_total - first, m_batchSize));
             {
                 const std::lock_guard lock(m_mutex);
                 m_ready.push_back(std::move(batch));
@@ -244,7 +245,7 @@ private:
     const Read m_read;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<std::map<EntryId, EntryRecord>> m_ready;
+    std::deque<Batch> m_ready;
     bool m_stopping = false;
     /// Last, so that it starts once all the rest is made.
     std::thread m_thread;
@@ -364,18 +365,23 @@ Result KVDBRebuilder::CopyEntries(SqlConnection& from, SqlConnection& to, KVTask
     feedback.Begin("Copying the entries");
     // Until the copy is done, only the reader uses the old file's connection.
     BatchReader reader(ids.size(), EntriesPerRead, [&](std::size_t first, std::size_t count) {
-        return ReadRecords(from, std::span(ids).subspan(first, count));
+        std::map<EntryId, EntryRecord> records = ReadRecords(from, std::span(ids).subspan(first, count));
+        BatchReader::Batch batch;
+        batch.reserve(records.size());
+        for (auto& [id, record] : records)
+            batch.emplace_back(std::move(record));
+        return batch;
     });
     std::optional<Transaction> transaction;
     for (std::size_t first = 0; first < ids.size(); first += EntriesPerRead) {
         if (!feedback.Step(first, ids.size()))
             return Result::Cancelled;
-        const std::map<EntryId, EntryRecord> records = reader.Next();
+        const BatchReader::Batch entries = reader.Next();
         if (!transaction)
             transaction.emplace(to);
-        for (const auto& [id, record] : records) {
+        for (const CopiedEntry& entry : entries) {
             // The revisions were copied before, with each one's parent.
-            CopyEntryRecord(*transaction, record, NoRevision);
+            CopyEntryRecord(*transaction, entry, NoRevision);
         }
         const std::size_t next = first + EntriesPerRead;
         if (next % EntriesPerTransaction == 0 || next >= ids.size()) {
