@@ -4,6 +4,7 @@
 #include "app/tips/KVPopupTipDialog.h"
 #include "controls/editor/OXTextEditor.h"
 #include "engine/OXEntry.h"
+#include "engine/query/OXEntryCollector.h"
 #include "entry/OXEntryModify.h"
 #include "entry/StartEntryDialog.h"
 #include "harness/Bench.h"
@@ -12,6 +13,8 @@
 #include "shell/Services.h"
 #include "shell/Shell.h"
 #include "shell/ViewList.h"
+#include "viewkit/panes/OXScrollBar.h"
+#include "viewkit/panes/OXViewPane.h"
 #include "whocat/login/FirstPasswordDialog.h"
 #include "whocat/login/OXUserPasswordDialog.h"
 
@@ -22,10 +25,14 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double KibPerMib = 1024;
 constexpr char ChosenPassword[] = "Desk4Sup";
+/// A list of a million entries counts in some three seconds on a busy machine.
+constexpr double MostCountingMs = 60'000;
 
 OXEntry Read(EntryId id)
 {
@@ -106,6 +113,14 @@ void OpenEveryView()
     Require(Views().All().size() == AllViewTypes().size(), "opening every view");
 }
 
+bool AreTheListsCounted()
+{
+    return std::ranges::all_of(QApplication::allWidgets(), [](QWidget* widget) {
+        const auto* pane = dynamic_cast<OXViewPane*>(widget);
+        return !pane || !pane->VerticalScrollBar().CountsRows() || pane->Collector().IsCounted();
+    });
+}
+
 double PeakResidentMebibytes()
 {
     QFile status("/proc/self/status");
@@ -151,6 +166,11 @@ void Press(QWidget& dialog, const char* button)
 
 double MeasureSave(int runs)
 {
+    const double countingSince = WallClockMilliseconds();
+    while (!AreTheListsCounted()) {
+        Require(WallClockMilliseconds() - countingSince < MostCountingMs, "counting the lists");
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     const EntryId id = FindAppointment();
     OXEntryModify* dialog = &OpenEntryDialog(id);
     const qsizetype length = Read(id).Record().text.size();

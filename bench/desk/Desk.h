@@ -34,6 +34,9 @@ void Settle();
 
 /// Opens, through its command, one view of each kind that is not open yet.
 void OpenEveryView();
+/// Whether every pane whose scroll bar needs a count has counted its list, as a long list does in steps between
+/// events in the seconds after its view opens.
+bool AreTheListsCounted();
 
 /// The largest resident size of this process so far.
 double PeakResidentMebibytes();
@@ -47,5 +50,6 @@ OXEntryModify& TopEntryDialog();
 void Press(QWidget& dialog, const char* button);
 
 /// The median time from OK in the entry dialog of an appointment, with a letter added to its note, to the repainted
-/// views behind it.
+/// views behind it. The lists that count in steps after their views have opened finish first: the time is the
+/// save's alone, whenever it comes after the opening.
 double MeasureSave(int runs);

@@ -2,16 +2,13 @@
 // by printing the moment. With KELVANE_PROBE=start it then ends at once; with KELVANE_PROBE=desk it opens all twelve
 // views, lets them count their lists, prints its peak resident size, and stays open, idle, for the parent to watch.
 #include "desk/Desk.h"
-#include "engine/query/OXEntryCollector.h"
 #include "harness/Bench.h"
-#include "viewkit/panes/OXScrollBar.h"
 #include "viewkit/panes/OXViewPane.h"
 #include "views/daily/OXDailyView.h"
 
 #include <QApplication>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -67,11 +64,7 @@ private:
     /// What the views go on to read in steps after they have opened, the counts of long lists, counts too.
     void PrintWhenCounted()
     {
-        const bool counted = std::ranges::all_of(QApplication::allWidgets(), [](QWidget* widget) {
-            const auto* pane = dynamic_cast<OXViewPane*>(widget);
-            return !pane || !pane->VerticalScrollBar().CountsRows() || pane->Collector().IsCounted();
-        });
-        if (counted)
+        if (AreTheListsCounted())
             Print("ready", PeakResidentMebibytes());
         else
             QTimer::singleShot(PollMs, this, &Probe::PrintWhenCounted);
