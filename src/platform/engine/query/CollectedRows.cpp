@@ -21,6 +21,8 @@ DayRange WithMargin(DayRange days)
     days.last = days.last.AddMonths(SeriesMarginMonths);
     return days;
 }
+/// Up to this many changed rows are put in among a list's ids one by one; beyond it the ids are copied once.
+constexpr std::size_t MostIdsInsertedInPlace = 16;
 /// A screen and then some, so that stepping through a screen, or a page down, reads the index once.
 constexpr int RowsPerWindow = 128;
 /// A window may pass over as many rows of the index that it leaves out as this many steps of the count. Beyond that
@@ -189,6 +191,12 @@ Result CollectedRows::InsertIds(const KeyList& rows)
     if (places.empty())
         return Result::Ok;
     std::sort(places.begin(), places.end());
+    // A save's few rows go in where they belong, from the last, which spares a copy of a million ids.
+    if (places.size() <= MostIdsInsertedInPlace) {
+        for (auto place = places.rbegin(); place != places.rend(); ++place)
+            m_ids.insert(m_ids.begin() + static_cast<std::ptrdiff_t>(place->first), place->second.id);
+        return Result::Ok;
+    }
     std::vector<EntryId> ids;
     ids.reserve(m_ids.size() + places.size());
     auto kept = m_ids.begin();
