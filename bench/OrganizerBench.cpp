@@ -267,9 +267,11 @@ struct PatientIndexer : KVTextIndexerFunctor {
 double MeasureLargeSample(bool withSteps)
 {
     const std::unique_ptr<OXApp> application = StartProgram(LargeSample);
+    WaitForPageCheck();
     Report("open_view_ms", MeasureOpening(), "ms");
     Report("organizer.open.global_list.grouped", MeasureGroupedOpening(), "ms");
     OpenEveryView();
+    WaitUntilCounted();
     double largeStep = 0;
     if (withSteps) {
         largeStep = MeasureSteps("organizer.step");
@@ -288,7 +290,9 @@ void MeasureOrganizer()
     const StartAnswerer answerer;
     const double largeStep = MeasureLargeSample(true);
     const std::unique_ptr<OXApp> application = StartProgram(SmallSample);
+    WaitForPageCheck();
     OpenEveryView();
+    WaitUntilCounted();
     const double smallStep = MeasureSteps("organizer.small_step");
     Report("growth_ratio", largeStep / smallStep, "x");
 }

@@ -20,9 +20,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -119,6 +121,34 @@ bool AreTheListsCounted()
         const auto* pane = dynamic_cast<OXViewPane*>(widget);
         return !pane || !pane->VerticalScrollBar().CountsRows() || pane->Collector().IsCounted();
     });
+}
+
+namespace {
+
+/// Waits while the program has that to do, letting it handle its events, for no longer than a large file needs.
+void WaitWhile(const std::function<bool()>& busy, const char* what)
+{
+    constexpr int PollMs = 10;
+    constexpr qint64 LongestWaitMs = 300'000;
+    QElapsedTimer waited;
+    waited.start();
+    while (busy()) {
+        Require(waited.elapsed() < LongestWaitMs, what);
+        Settle();
+        QThread::msleep(PollMs);
+    }
+}
+
+} // namespace
+
+void WaitUntilCounted()
+{
+    WaitWhile([] { return !AreTheListsCounted(); }, "counting the lists");
+}
+
+void WaitForPageCheck()
+{
+    WaitWhile([] { return CurrentDatabase().IsCheckingPages(); }, "reading the file for damaged pages");
 }
 
 double PeakResidentMebibytes()

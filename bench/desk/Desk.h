@@ -37,6 +37,12 @@ void OpenEveryView();
 /// Whether every pane whose scroll bar needs a count has counted its list, as a long list does in steps between
 /// events in the seconds after its view opens.
 bool AreTheListsCounted();
+/// Lets the program run until the panes have counted their lists, which they do in steps after they have opened,
+/// so that a figure taken afterwards holds none of those steps.
+void WaitUntilCounted();
+/// Lets the program run until it has read the opened file through for damaged pages, which its thread of its own
+/// does for seconds in a large file: the processor time of a figure taken meanwhile would hold that reading.
+void WaitForPageCheck();
 
 /// The largest resident size of this process so far.
 double PeakResidentMebibytes();

@@ -67,6 +67,8 @@ public:
     /// Housekeeping for when the program has nothing to do: once a day it purges old entries. The first time after
     /// an open it reads the whole file, and gives Result::Damaged for a page that cannot be read.
     Result Idle();
+    /// Whether the whole file is still to be read, or being read, for damaged pages since it was opened.
+    bool IsCheckingPages() const;
 
     bool IsOpen() const;
     bool IsNetwork() const;

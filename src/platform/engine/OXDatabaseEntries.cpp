@@ -28,6 +28,11 @@ std::vector<EntryId> ExpiredEntries(SqlConnection& sql)
 
 } // namespace
 
+bool OXDatabase::IsCheckingPages() const
+{
+    return IsOpen() && (!m_pageCheck || !m_pageCheck->IsDone());
+}
+
 Result OXDatabase::Idle()
 {
     // Only to show what other users have changed, so a busy file can wait for the next time.
