@@ -964,6 +964,37 @@ TEST(CollectorOrder, AListBeingCountedOrCountedTakesInChangesOnEitherSideOfTheCo
     }
 }
 
+TEST(CollectorOrder, AListCountedForAWindowThatLeftOutManyRowsStepsOnThroughItsWindows)
+{
+    // The entries found are a sixth of the list by modification, all before the others: a window read back from the
+    // end passes over more rows that it leaves out than its steps of the count allow, and the list is counted.
+    Clock::Set(March(13, Noon));
+    TestDatabase db;
+    for (const auto& [text, notes] : {std::pair{"found", 40}, std::pair{"other", 200}}) {
+        for (int number = 0; number < notes; ++number) {
+            Clock::Advance(std::chrono::minutes(1));
+            AddEntry(db, EntryType::Note, text);
+        }
+    }
+    KVViewQuery query(db);
+    OXKeyPhrase words;
+    ASSERT_TRUE(words.SetText("found", false));
+    query.Search().words = words;
+    OXEntryCollector whole(AllByModification, query);
+    whole.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
+
+    OXEntryCollector collector(AllByModification, query);
+    collector.SetCountingStep(1);
+    ASSERT_FALSE(collector.IsCounted());
+    EXPECT_EQ(collector.Last(), whole.Last());
+    EXPECT_TRUE(collector.IsCounted());
+    std::vector<OXKey> backward;
+    for (auto key = collector.Last(); key && backward.size() <= 40;
+         key = collector.NextEntry(*key, Direction::Backward))
+        backward.insert(backward.begin(), *key);
+    EXPECT_EQ(backward, whole.AllRows());
+}
+
 TEST(CollectorOrder, ACallerThatChangesEntriesInAPassMeetsEachRowOnce)
 {
     // More than the rows read around a step at a time.

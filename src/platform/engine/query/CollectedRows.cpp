@@ -257,8 +257,10 @@ Result CollectedRows::ReadWindow(const KeyStep& step, bool& spent)
     from.inclusive = true;
     Window window{step.from, step.from};
     const ListReader reader(m_database->Sql(), *m_terms);
-    // A count would bring back the entries changed within the pass, so a caller who changes them reads on.
-    const int budget = changed.empty() ? CountingStepsPerWindow * m_countingStep : std::numeric_limits<int>::max();
+    // A count would bring back the entries changed within the pass, so a caller who changes them reads on; so does a
+    // list that is counted already but keeps only the ids of its rows, and steps through windows all the same.
+    const bool mayCount = changed.empty() && !IsCounted();
+    const int budget = mayCount ? CountingStepsPerWindow * m_countingStep : std::numeric_limits<int>::max();
     KV_TRY(reader.ReadInOrder(*m_period, from, RowsPerWindow, changed, window.rows, budget, spent));
     if (spent)
         return Result::Ok;
