@@ -93,30 +93,38 @@ Result ListReader::ReadSeries(const DayRange& spans, bool carried, EntryId only,
     if (m_terms.list->series == SeriesListing::AsOneEntry)
         return Result::Ok;
 
-    // A grouped list finds an entry once for each of its groups.
-    std::vector<std::pair<OXKey, EntryHeader>> found;
+    // A grouped list finds an entry once for each of its groups. Each row becomes a series at once, and gets its
+    // exceptions after them all: holding the headers of a few hundred series until then (1.3 KB each) cost more
+    // than reading them, as the system mapped and cleared that memory again for every period.
+    const auto first = static_cast<std::ptrdiff_t>(series.size());
+    const auto added = [&] { return std::span(series).subspan(first); };
     const RowHandler add = [&](const OXKey& key, const EntryHeader& entry) {
-        found.emplace_back(key, entry);
+        series.push_back(
+            {key, entry.Rule(m_terms.calendar, {}), SpanOf(entry), entry.advanceNotice, entry.IsMultiDay()});
         return true;
     };
-    for (const Scan& scan : SeriesScans(spans, carried))
-        KV_TRY(RunOverCandidates(scan, only, add));
+    const auto readAll = [&]() -> Result {
+        for (const Scan& scan : SeriesScans(spans, carried))
+            KV_TRY(RunOverCandidates(scan, only, add));
 
-    std::vector<EntryId> ids;
-    for (const auto& [key, entry] : found)
-        ids.push_back(entry.id);
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    std::map<EntryId, std::vector<QDate>> exceptions;
-    KV_TRY(ReadExceptions(m_sql, ids, [&](EntryId id, QDate day) { exceptions[id].push_back(day); }));
-
-    for (const auto& [key, entry] : found) {
-        const auto days = exceptions.find(entry.id);
-        std::vector<QDate> leftOut = days == exceptions.end() ? std::vector<QDate>() : days->second;
-        series.push_back({key, entry.Rule(m_terms.calendar, std::move(leftOut)), SpanOf(entry), entry.advanceNotice,
-                          entry.IsMultiDay()});
-    }
-    return Result::Ok;
+        std::vector<EntryId> ids;
+        for (const ListedSeries& one : added())
+            ids.push_back(one.key.id);
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        std::map<EntryId, std::vector<QDate>> exceptions;
+        KV_TRY(ReadExceptions(m_sql, ids, [&](EntryId id, QDate day) { exceptions[id].push_back(day); }));
+        for (ListedSeries& one : added()) {
+            if (const auto days = exceptions.find(one.key.id); days != exceptions.end())
+                one.rule.SetExceptions(days->second);
+        }
+        return Result::Ok;
+    };
+    // A failed read adds none.
+    const Result result = readAll();
+    if (result != Result::Ok)
+        series.erase(series.begin() + first, series.end());
+    return result;
 }
 
 bool ListReader::ReadsInOrder(const ListPeriod& period) const

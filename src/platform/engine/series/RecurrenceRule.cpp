@@ -73,6 +73,12 @@ RecurrenceRule::RecurrenceRule(RecurrenceWords words, QDate first, QDate last, C
     std::ranges::sort(m_exceptions);
 }
 
+void RecurrenceRule::SetExceptions(std::vector<QDate> exceptions)
+{
+    m_exceptions = std::move(exceptions);
+    std::ranges::sort(m_exceptions);
+}
+
 bool RecurrenceRule::OccursOn(QDate day) const
 {
     return day.isValid() && OnOrAfter(day) == day;

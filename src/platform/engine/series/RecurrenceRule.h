@@ -30,6 +30,9 @@ public:
     RecurrenceRule(RecurrenceWords words, QDate first, QDate last, CalendarRules calendar,
                    std::vector<QDate> exceptions = {});
 
+    /// In place of the days that it was made to leave out.
+    void SetExceptions(std::vector<QDate> exceptions);
+
     bool OccursOn(QDate day) const;
     QDate OnOrAfter(QDate day) const;
     QDate OnOrBefore(QDate day) const;
