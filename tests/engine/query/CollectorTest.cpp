@@ -684,14 +684,13 @@ void ExpectSameAsReadWhole(const KVViewQuery& query, const OXEntryCollector& who
     }
     for (const OXKey& key : {OXKey::BeforeText("A"), OXKey::Lowest(), OXKey::Highest()})
         ExpectSameSteps(collector, whole, key);
-    // A window may leave out as many rows as sixteen steps of the count, which a grouped window that reaches over
-    // several groups may pass over in a small file: it is then counted.
-    if (shape.grouping == Grouping::None && step > 1)
-        ASSERT_FALSE(collector.IsCounted()) << "stepping needs no count";
+    ASSERT_FALSE(collector.IsCounted()) << "stepping needs no count";
 
     if (!collector.IsCounted()) {
         EXPECT_GE(collector.EstimatedCount(), 0);
-        ASSERT_FALSE(collector.CountOn());
+        // A step counts its rows of the index: in a grouped list they may hold most of its keys.
+        const bool complete = collector.CountOn();
+        ASSERT_TRUE(shape.grouping != Grouping::None || !complete);
     }
     ExpectSameCount(collector, whole);
     ASSERT_TRUE(collector.IsCounted());
@@ -710,13 +709,19 @@ void ExpectSameAsReadWhole(const KVViewQuery& query, CollectorKind kind, ListSha
 
 /// Most steps of a pane fall among rows that it read before. A list that has read none around a key reads them from
 /// there, each way, with the key's own row or without.
-void ExpectSameStepsFromNothing(const KVViewQuery& query, const OXEntryCollector& whole, CollectorKind kind, int step)
+void ExpectSameStepsFromNothing(const KVViewQuery& query, const OXEntryCollector& whole, CollectorKind kind, int step,
+                                ListShape shape = {Grouping::None, Direction::Forward})
 {
     for (const OXKey& row : whole.AllRows()) {
-        for (const OXKey& from : {row, OXKey::Before(row.date), OXKey::After(row.date), OXKey::BeforeText(row.text)}) {
+        OXKey beforeText = OXKey::BeforeText(row.text);
+        beforeText.group = row.group;
+        std::vector<OXKey> keys = StepsAround(row);
+        keys.push_back(beforeText);
+        for (const OXKey& from : keys) {
             for (const Direction direction : {Direction::Forward, Direction::Backward}) {
                 for (const bool inclusive : {false, true}) {
                     OXEntryCollector fresh(kind, query);
+                    fresh.SetGrouping(shape.grouping, shape.reading);
                     fresh.SetCountingStep(step);
                     const auto taken = inclusive ? fresh.SeekKey(from, direction) : fresh.NextEntry(from, direction);
                     ASSERT_EQ(taken, inclusive ? whole.SeekKey(from, direction) : whole.NextEntry(from, direction));
@@ -847,25 +852,30 @@ TEST(CollectorOrder, ListsOfOneTypeReadAScreenAtATimeInEachOfTheirOrdersAsWhenRe
     ExpectSameAsReadWhole(query, *ReadWithoutIndexes(db, query, AddressesByName), AddressesByName, {}, false, 5);
 }
 
-TEST(CollectorOrder, GroupedListsOfOneTypeByDateReadAScreenAtATimeAsWhenReadWhole)
+TEST(CollectorOrder, GroupedListsOfOneTypeReadAScreenAtATimeAsWhenReadWhole)
 {
     Clock::Set(March(13, Noon));
     TestDatabase db(DatabaseKind::Network);
-    AddMixedEntries(db, 240);
+    AddMixedEntries(db, 480);
     const KVViewQuery query(db);
 
-    // The lists of one type that a view groups and that an index gives by date.
-    const CollectorKind kinds[] = {TasksByDate,         FinishedTasks, NotesByFollowUp,
-                                   AddressesByFollowUp, PhoneCalls,    Expenses};
+    // The lists of one type that a view groups, which an index gives by date or in their whole order.
+    const CollectorKind kinds[] = {TasksByDate,  FinishedTasks,   NotesByFollowUp,   AddressesByFollowUp,
+                                   PhoneCalls,   Expenses,        TasksByPriority,   NotesByPosition,
+                                   NotesByTitle, AddressesByName, AddressesByCompany};
     for (const CollectorKind kind : kinds) {
         for (const ListShape shape : ListShapes) {
             if (shape.grouping == Grouping::None)
                 continue;
-            for (const int step : {1, 4}) {
+            for (const int step : {1, 8}) {
                 SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", grouping "
                                                 << static_cast<int>(shape.grouping) << ", step " << step);
                 const auto whole = ReadWithoutIndexes(db, query, kind, shape);
                 ExpectSameAsReadWhole(query, *whole, kind, shape, false, step);
+                // Each step from a list that has read nothing yet, its groups numbered up from 0 and down.
+                const bool eachWay = shape.grouping == Grouping::ByAssignee || shape.reading == Direction::Forward;
+                if (step > 1 && eachWay)
+                    ExpectSameStepsFromNothing(query, *whole, kind, step, shape);
                 if (testing::Test::HasFatalFailure())
                     return;
             }
@@ -877,6 +887,7 @@ TEST(CollectorOrder, AGroupThatFewEntriesHaveIsCountedRatherThanPassedOverForEac
 {
     constexpr int Notes = 300;
     constexpr int CountingStep = 16;
+    constexpr int MostRowsLeftOut = 256;
     Clock::Set(March(13, Noon));
     TestDatabase db;
     // First by name, and on every hundredth note; the rest in a group after it, or in none.
@@ -898,6 +909,7 @@ TEST(CollectorOrder, AGroupThatFewEntriesHaveIsCountedRatherThanPassedOverForEac
         OXEntryCollector collector(AllByModification, query);
         collector.SetGrouping(Grouping::ByCategory);
         collector.SetCountingStep(CountingStep);
+        collector.SetMostRowsLeftOut(MostRowsLeftOut);
         ASSERT_FALSE(collector.IsCounted());
         // Reading backward, the last screen lies among the notes without a category.
         EXPECT_EQ(collector.Rows(from, 40, direction), whole.Rows(from, 40, direction));
@@ -967,7 +979,7 @@ TEST(CollectorOrder, AListBeingCountedOrCountedTakesInChangesOnEitherSideOfTheCo
 TEST(CollectorOrder, AListCountedForAWindowThatLeftOutManyRowsStepsOnThroughItsWindows)
 {
     // The entries found are a sixth of the list by modification, all before the others: a window read back from the
-    // end passes over more rows that it leaves out than its steps of the count allow, and the list is counted.
+    // end passes over more rows that it leaves out than it may, and the list is counted.
     Clock::Set(March(13, Noon));
     TestDatabase db;
     for (const auto& [text, notes] : {std::pair{"found", 40}, std::pair{"other", 200}}) {
@@ -985,6 +997,7 @@ TEST(CollectorOrder, AListCountedForAWindowThatLeftOutManyRowsStepsOnThroughItsW
 
     OXEntryCollector collector(AllByModification, query);
     collector.SetCountingStep(1);
+    collector.SetMostRowsLeftOut(16);
     ASSERT_FALSE(collector.IsCounted());
     EXPECT_EQ(collector.Last(), whole.Last());
     EXPECT_TRUE(collector.IsCounted());

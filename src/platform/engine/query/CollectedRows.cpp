@@ -25,10 +25,6 @@ DayRange WithMargin(DayRange days)
 constexpr std::size_t MostIdsInsertedInPlace = 16;
 /// A screen and then some, so that stepping through a screen, or a page down, reads the index once.
 constexpr int RowsPerWindow = 128;
-/// A window may pass over as many rows of the index that it leaves out as this many steps of the count. Beyond that
-/// it is cheaper to count the list: a grouped list passes over the other groups' rows, and a group that few entries
-/// have, or none, would take a pass over much of the index for each window.
-constexpr int CountingStepsPerWindow = 16;
 
 /// Whether an id is among the changed ones, which are sorted. A patch asks it of every row of the list, and most ids
 /// lie outside the changed ones' span, which is tested first: a search for each of a million rows would cost more
@@ -260,7 +256,7 @@ Result CollectedRows::ReadWindow(const KeyStep& step, bool& spent)
     // A count would bring back the entries changed within the pass, so a caller who changes them reads on; so does a
     // list that is counted already but keeps only the ids of its rows, and steps through windows all the same.
     const bool mayCount = changed.empty() && !IsCounted();
-    const int budget = mayCount ? CountingStepsPerWindow * m_countingStep : std::numeric_limits<int>::max();
+    const int budget = mayCount ? m_mostLeftOut : std::numeric_limits<int>::max();
     KV_TRY(reader.ReadInOrder(*m_period, from, RowsPerWindow, changed, window.rows, budget, spent));
     if (spent)
         return Result::Ok;

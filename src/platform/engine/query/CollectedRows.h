@@ -11,6 +11,8 @@
 class CollectedRows {
 public:
     static constexpr int RowsPerCountingStep = 4096;
+    /// As many rows as sixteen steps of the count.
+    static constexpr int MostRowsLeftOut = 16 * RowsPerCountingStep;
 
     /// Reads no more than has changed since the last call. After a failure the list is empty, and is read anew.
     void Update(OXDatabase& database, ListTerms terms, const ListPeriod& period);
@@ -21,6 +23,7 @@ public:
 
     /// A list is counted as it is read whole, or else as soon as it is read if it has no more rows than one step.
     void SetCountingStep(int rows) { m_countingStep = std::max(rows, 1); }
+    void SetMostRowsLeftOut(int rows) { m_mostLeftOut = std::max(rows, 0); }
     bool IsCounted() const { return !m_ordered || m_counted; }
     /// Counts on for up to that many rows; returns whether the count is complete.
     bool CountOn(int rows = std::numeric_limits<int>::max());
@@ -91,6 +94,9 @@ private:
     bool m_ordered = false;
     bool m_counted = true;
     int m_countingStep = RowsPerCountingStep;
+    /// Beyond this it is cheaper to count the list: a grouped list passes over the other groups' rows, and a group
+    /// that few entries have, or none, would take a pass over much of the index for each screen.
+    int m_mostLeftOut = MostRowsLeftOut;
     std::optional<OXKey> m_countedTo;
     std::vector<OXKey> m_seriesRows; ///< Join m_keys when the count is complete.
     std::optional<Window> m_window;

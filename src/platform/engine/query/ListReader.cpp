@@ -147,23 +147,6 @@ Result ListReader::ReadInOrder(const ListPeriod& period, const KeyStep& step, in
                                std::vector<OXKey>& rows, int budget, bool& spent) const
 {
     Q_ASSERT(ReadsInOrder(period));
-    if (ReadsEveryKeyInOrder()) {
-        if (count <= 0)
-            return Result::Ok;
-        const Scan scan = WholeScan(period);
-        const QStringList names = ColumnNames(scan);
-        const HeaderColumnSubset columns(names);
-        SqlStatement row = KeyedStatement(period, step, columns);
-        int taken = 0;
-        const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
-            if (!std::binary_search(skip.begin(), skip.end(), key.id)) {
-                rows.push_back(key);
-                ++taken;
-            }
-            return taken < count;
-        };
-        return ReadEach(row, columns, add);
-    }
     // A grouped list is read a group at a time, from the key's own group on, each group's rows picked out of the
     // index's: a group that ends before `count` rows goes on into the next.
     const GroupOrder& groups = m_terms.groups;
@@ -182,6 +165,32 @@ Result ListReader::ReadInOrder(const ListPeriod& period, const KeyStep& step, in
 Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& step, int group, int count,
                                     std::span<const EntryId> skip, std::vector<OXKey>& rows, PassBudget& budget) const
 {
+    const QStringList names = ColumnNames(WholeScan(period));
+    const HeaderColumnSubset columns(names);
+    std::optional<SqlStatement> row = ReadsEveryKeyInOrder() ? KeyedStatement(period, step, columns, group)
+                                                             : DatedStatement(period, step, columns, group);
+    if (!row)
+        return Result::Ok;
+    int taken = 0;
+    const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
+        if (budget.passed - budget.taken > budget.leftOut) {
+            budget.spent = true;
+            return false;
+        }
+        // A row comes with a key for each of its groups.
+        if (key.group == group && !std::binary_search(skip.begin(), skip.end(), key.id)) {
+            rows.push_back(key);
+            ++taken;
+            ++budget.taken;
+        }
+        return taken < count;
+    };
+    return ReadEach(*row, columns, add, &budget.passed);
+}
+
+std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period, const KeyStep& step,
+                                                       const HeaderColumnSubset& columns, int group) const
+{
     // The rows of such a list differ only in their group, date, tie-break and id. A key that differs from the
     // group's rows before those lies beyond all of them on one side.
     OXKey rowLike = step.from;
@@ -190,7 +199,7 @@ Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& ste
     rowLike.number = 0;
     const int outside = step.from.Compare(rowLike);
     if (outside != 0 && (outside > 0) == step.IsForward())
-        return Result::Ok;
+        return std::nullopt;
 
     Scan scan = WholeScan(period);
     // SQLite seeks the index to one bound only: the range of dates begins at the key.
@@ -198,8 +207,6 @@ Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& ste
         scan.dates.first = std::max(scan.dates.first, step.from.date);
     else if (outside == 0)
         scan.dates.last = std::min(scan.dates.last, step.from.date);
-    const QStringList names = ColumnNames(scan);
-    const HeaderColumnSubset columns(names);
     const SqlCondition rights = m_terms.filter.Condition();
     const SortOrder& order = m_terms.list->order;
     const std::string date(order.date);
@@ -226,21 +233,7 @@ Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& ste
         row.Bind(static_cast<qint64>(step.from.tieBreak));
         row.Bind(static_cast<qint64>(step.from.id));
     }
-    int taken = 0;
-    const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
-        if (budget.passed - budget.taken > budget.leftOut) {
-            budget.spent = true;
-            return false;
-        }
-        // A row comes with a key for each of its groups.
-        if (key.group == group && !std::binary_search(skip.begin(), skip.end(), key.id)) {
-            rows.push_back(key);
-            ++taken;
-            ++budget.taken;
-        }
-        return taken < count;
-    };
-    return ReadEach(row, columns, add, &budget.passed);
+    return row;
 }
 
 Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<PackedDateTime> after, int count,
@@ -297,8 +290,7 @@ Result ListReader::ReadKeyOf(EntryId id, std::optional<OXKey>& key) const
 
 bool ListReader::ReadsEveryKeyInOrder() const
 {
-    // A grouped list is read by dates, a group at a time, where its index gives them.
-    return m_terms.list->index && m_terms.groups.GetGrouping() == Grouping::None;
+    return m_terms.list->index != nullptr;
 }
 
 Result ListReader::ReadKeysInOrder(const ListPeriod& period, const std::optional<OXKey>& after, int count,
@@ -308,15 +300,23 @@ Result ListReader::ReadKeysInOrder(const ListPeriod& period, const std::optional
     const Scan scan = WholeScan(period);
     const QStringList names = ColumnNames(scan);
     const HeaderColumnSubset columns(names);
-    const KeyStep step{after.value_or(OXKey::Lowest()), Direction::Forward, false};
+    // A grouped list's row comes with a key for each of its groups, and the next step goes on after the row's place
+    // in the index, whichever group its last key is in.
+    KeyStep step{after.value_or(OXKey::Lowest()), Direction::Forward, false};
+    if (after)
+        step.from.group = 0;
     SqlStatement row = KeyedStatement(period, step, columns);
-    // A step is as long as the rows that it passes over, however many of them the list refuses.
+    // A step is as long as the rows that it passes over, however many of them the list refuses, and ends between two
+    // rows.
     int read = 0;
     ended = true;
     const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
+        if (read > count) {
+            ended = false;
+            return false;
+        }
         rows.PushBack(key);
-        ended = read < count;
-        return ended;
+        return true;
     };
     return ReadEach(row, columns, add, &read);
 }
@@ -332,7 +332,7 @@ bool ListReader::HasWideKeys() const
 }
 
 SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep& step,
-                                        const HeaderColumnSubset& columns) const
+                                        const HeaderColumnSubset& columns, int group) const
 {
     const Scan scan = WholeScan(period);
     const SqlCondition rights = m_terms.filter.Condition();
@@ -342,7 +342,7 @@ SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep&
 
     // A key that differs from every row in what the list does not sort by lies beyond all rows on one side.
     OXKey rowLike = from;
-    rowLike.group = 0;
+    rowLike.group = group;
     if (order.text.empty())
         rowLike.text.clear();
     if (order.number.empty())

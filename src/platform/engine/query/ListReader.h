@@ -108,8 +108,14 @@ private:
     const CoveringIndex* OrderedIndex() const;
     /// Whether an entry of the list's type has a sort key that its ordered index would sort otherwise than the list.
     bool HasWideKeys() const;
-    /// A statement that reads the list's rows in order from the step's key, through ReadsEveryKeyInOrder's index.
-    SqlStatement KeyedStatement(const ListPeriod& period, const KeyStep& step, const HeaderColumnSubset& columns) const;
+    /// A statement that reads the list's rows in order from the step's key, through ReadsEveryKeyInOrder's index. For
+    /// a grouped list it reads them for that group: all of them where the key lies in a group before it.
+    SqlStatement KeyedStatement(const ListPeriod& period, const KeyStep& step, const HeaderColumnSubset& columns,
+                                int group = 0) const;
+    /// A statement that reads the rows of one group of a list by date in order from the step's key, through the
+    /// list's index in its order; none where the key lies beyond all of them.
+    std::optional<SqlStatement> DatedStatement(const ListPeriod& period, const KeyStep& step,
+                                               const HeaderColumnSubset& columns, int group) const;
     /// A covering index that holds the rows of the list's kind and few others, if any.
     const CoveringIndex* NarrowingIndex() const;
     /// The scan's own index, or one that holds all the columns that it reads. Empty for a pass over the table.

@@ -126,6 +126,11 @@ void OXEntryCollector::SetCountingStep(int rows)
     m_rows->SetCountingStep(rows);
 }
 
+void OXEntryCollector::SetMostRowsLeftOut(int rows)
+{
+    m_rows->SetMostRowsLeftOut(rows);
+}
+
 int OXEntryCollector::EstimatedCount() const
 {
     return Refresh().EstimatedCount();

@@ -80,6 +80,9 @@ public:
     bool CountOn() const;
     /// The rows that one step counts.
     void SetCountingStep(int rows);
+    /// The most rows of the index that a screen's reading may pass over and leave out, in a grouped list the other
+    /// groups' rows, before the list is counted at once instead.
+    void SetMostRowsLeftOut(int rows);
     /// The count, or while the list is not yet counted, a guess that does not count.
     int EstimatedCount() const;
 
