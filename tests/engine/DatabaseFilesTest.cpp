@@ -145,6 +145,30 @@ TEST_F(DatabaseFilesTest, DamageToAnyOnePageNeverCrashesOrPassesUnnoticed)
     }
 }
 
+TEST_F(DatabaseFilesTest, TheIntegrityCheckFindsAnIndexThatDisagreesWithItsTableInAnyTable)
+{
+    ASSERT_OK(db.LinkEntries(note, AddEntry(db, EntryType::Note, "other")));
+    db.Close();
+    ASSERT_OK(DatabaseFiles::CheckIntegrity(db.Path()));
+    const QByteArray sound = *ReadFile(MainFile());
+    // The index is left as it was made, and said to hold other values: only the comparing of an index with its table
+    // tells, as a file damaged in a way that the pages do not show.
+    const std::pair<const char*, const char*> changes[] = {
+        {"entries_by_date", "CREATE INDEX entries_by_date ON entries (created + 1)"},
+        {"links_by_other", "CREATE INDEX links_by_other ON links (other + 1)"},
+    };
+    for (const auto& [index, made] : changes) {
+        ASSERT_OK(WriteFile(MainFile(), sound));
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(MainFile()).constData(), &raw), SQLITE_OK);
+        const std::string change = std::string("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = '") + made +
+                                   "' WHERE name = '" + index + "';";
+        EXPECT_EQ(sqlite3_exec(raw, change.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << index;
+        sqlite3_close(raw);
+        EXPECT_EQ(DatabaseFiles::CheckIntegrity(db.Path()), Result::Damaged) << index;
+    }
+}
+
 namespace {
 
 /// What the program's idle moments say until the look through the file for damage, which reads on a thread of its
