@@ -363,6 +363,26 @@ TEST_F(Collector, SeriesOfEveryLengthListAsWhenTheTableIsTestedForTheirSpans)
         lists.push_back(OXEntryCollector(TasksByDate, query).AllRows());
         return lists;
     };
+    // Series moved years back are patched into a list read before: a task that the to-do list carries forward, and
+    // a schedule item that it leaves behind.
+    OXEntryCollector kept(ToDo, query);
+    kept.SetDate(March(13));
+    static_cast<void>(kept.AllRows());
+    for (const auto& [type, text] : {std::pair(EntryType::Task, "chore"), std::pair(EntryType::Schedule, "meeting")}) {
+        const EntryId moved = AddSeries(db, type, text, Daily, March(1), March(20));
+        static_cast<void>(kept.AllRows());
+        EditEntry(db, moved, [](EntryRecord& record) {
+            record.entryDate = {2016, 5, 2, Noon};
+            record.rangeBegin = {2016, 5, 2};
+            record.rangeEnd = {2016, 5, 9};
+        });
+    }
+    OXEntryCollector fresh(ToDo, query);
+    fresh.SetDate(March(13));
+    EXPECT_EQ(kept.AllRows(), fresh.AllRows());
+    EXPECT_THAT(Listing(kept),
+                testing::AllOf(testing::HasSubstr("chore@5/2"), testing::Not(testing::HasSubstr("meeting"))));
+
     const std::vector<std::vector<OXKey>> indexed = read();
     EXPECT_THAT(Listing(query, TasksByDate), testing::StartsWith("someday s"));
     EXPECT_GT(indexed.front().size(), 3u);
