@@ -856,9 +856,14 @@ TEST(CollectorOrder, ListsOfOneTypeReadAScreenAtATimeInEachOfTheirOrdersAsWhenRe
     }
 
     // An index sorts a character from U+E000 on after one beyond U+FFFF, and the lists the other way round: while a
-    // key holds such a character, the lists of its type read whole.
+    // key holds such a character, the lists of its type read whole, those read from the index already among them.
+    OXEntryCollector open(AddressesByName, query);
+    open.SetCountingStep(5);
+    ASSERT_FALSE(open.IsCounted());
     const EntryId beyond = AddAddress(db, QString::fromUcs4(U"\U0001F600"), "Lee");
     const EntryId wide = AddAddress(db, QString(QChar(0xFF41)), "Lee");
+    EXPECT_EQ(open.AllRows(), ReadWithoutIndexes(db, query, AddressesByName)->AllRows());
+    EXPECT_TRUE(open.IsCounted());
     for (const CollectorKind kind : {AddressesByName, AddressesByCompany, AddressesByWorkZip}) {
         SCOPED_TRACE(static_cast<int>(kind));
         const auto whole = ReadWithoutIndexes(db, query, kind);

@@ -348,6 +348,13 @@ Result CollectedRows::CatchUp(OXDatabase& database, const std::vector<EntryId>& 
         KV_TRY(ReadSeries(reader));
         return ReadPeriod(reader);
     }
+    // A list by text read in its index's order is read anew once a change leaves that order otherwise than its own,
+    // as a sort key with a character from U+E000 on does.
+    const bool byText = !m_terms->list->order.text.empty();
+    if (!changed.empty() && m_ordered && byText && reader.ReadsEveryKeyInOrder() && !reader.ReadsInOrder(*m_period)) {
+        KV_TRY(ReadSeries(reader));
+        return ReadPeriod(reader);
+    }
     if (!changed.empty())
         KV_TRY(Patch(reader, changed));
     return newPeriod ? ReadPeriod(reader) : Result::Ok;
