@@ -561,8 +561,9 @@ void ExpectOneOrderEveryWay(const OXEntryCollector& collector)
     ASSERT_FALSE(collector.KeyAtIndex(collector.Count()));
 }
 
-/// Single, recurring and multi-day entries of the database's user and Bob, some private to Bob, over six weeks.
-void AddMixedEntries(TestDatabase& db, int entries)
+/// Single, recurring and multi-day entries of the database's user and Bob, some private to Bob, over six weeks. Each
+/// one's text is its number, and then the word if one is given.
+void AddMixedEntries(TestDatabase& db, int entries, const QString& word = {})
 {
     AddUser(db, "Bob");
     TestDatabase bob(db.Path(), "Bob");
@@ -578,7 +579,8 @@ void AddMixedEntries(TestDatabase& db, int entries)
         const PackedDateTime day = March(1).AddDays(pick(40)).WithMinute(pick(3) == 0 ? NoTime : pick(MinutesPerDay));
         // A minute apart, as the list by modification counts a minute's entries in one step.
         Clock::Advance(std::chrono::minutes(1));
-        const EntryId id = AddEntry(number % 3 ? db : bob, type, QString::number(number), [&](EntryRecord& record) {
+        const QString text = word.isEmpty() ? QString::number(number) : QString::number(number) + ' ' + word;
+        const EntryId id = AddEntry(number % 3 ? db : bob, type, text, [&](EntryRecord& record) {
             record.entryDate = day;
             record.priority = pick(5);
             record.advanceNotice = {pick(3), DateUnit::Day};
@@ -773,6 +775,71 @@ TEST(CollectorOrder, ListsReadAScreenAtATimeStepAndCountAsListsReadWhole)
             }
         }
     }
+}
+
+TEST(CollectorOrder, AListNarrowedToAFewPerCentOfTheFileReadsAScreenAtATimeAsWhenItReadsTheFoundEntriesWhole)
+{
+    // Every mixed entry holds the word, and the others are so many that those found are a few per cent of the file:
+    // too many to look up one by one for a screen, too few for a pass over the whole table. Whole, the list reads
+    // them by their ids. The beginning "1" finds so few that the list reads them by their ids in any case.
+    constexpr int Found = 200;
+    constexpr int Others = 3600;
+    Clock::Set(March(13, Noon));
+    TestDatabase db(DatabaseKind::Network);
+    Transaction others(db.Sql());
+    for (int number = 0; number < Others; ++number) {
+        Clock::Advance(std::chrono::seconds(1));
+        AddEntry(db, EntryType::Note, "other",
+                 [&](EntryRecord& note) { note.entryDate = March(1).AddDays(number % 40).WithMinute(number); });
+    }
+    ASSERT_OK(others.Commit());
+    AddMixedEntries(db, Found, "tide");
+    KVViewQuery query(db);
+    OXKeyPhrase words;
+
+    ASSERT_TRUE(words.SetText("tide", false));
+    query.Search().words = words;
+    // A window may leave out as many rows as sixteen steps of the count, here more than the file holds.
+    constexpr int Step = 250;
+    for (const CollectorKind kind : {AllByModification, Dated}) {
+        for (const ListShape shape : {ListShapes[0], ListShapes[1]}) {
+            SCOPED_TRACE(testing::Message()
+                         << "kind " << static_cast<int>(kind) << ", grouping " << static_cast<int>(shape.grouping));
+            OXEntryCollector whole(kind, query);
+            whole.SetGrouping(shape.grouping, shape.reading);
+            whole.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
+            const std::vector<OXKey> rows = whole.AllRows();
+            ASSERT_GT(std::ssize(rows), 16);
+
+            OXEntryCollector collector(kind, query);
+            collector.SetGrouping(shape.grouping, shape.reading);
+            collector.SetCountingStep(Step);
+            ASSERT_FALSE(collector.IsCounted());
+            EXPECT_LE(collector.EstimatedCount(), Found) << "a guess no larger than the entries found";
+            ASSERT_EQ(collector.AllRows(), rows);
+            // Around every third row: a step from outside the rows last read passes over many of the index.
+            for (std::size_t row = 0; row < rows.size(); row += 3) {
+                for (const OXKey& key : StepsAround(rows[row]))
+                    ExpectSameSteps(collector, whole, key);
+            }
+            for (const OXKey& key : {OXKey::BeforeText("A"), OXKey::Lowest(), OXKey::Highest()})
+                ExpectSameSteps(collector, whole, key);
+            // A grouped window that reaches over several groups passes over the file once for each.
+            if (shape.grouping == Grouping::None)
+                ASSERT_FALSE(collector.IsCounted()) << "stepping needs no count";
+            ExpectSameCount(collector, whole);
+            ASSERT_EQ(collector.AllRows(), rows);
+        }
+    }
+
+    ASSERT_TRUE(words.SetText("1", false));
+    query.Search().words = words;
+    OXEntryCollector whole(AllByModification, query);
+    whole.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
+    const OXEntryCollector collector(AllByModification, query);
+    EXPECT_TRUE(collector.IsCounted());
+    EXPECT_EQ(collector.AllRows(), whole.AllRows());
+    EXPECT_EQ(collector.Count(), whole.Count());
 }
 
 /// Addresses, notes and tasks whose keys tie, differ only in case or accents, or are empty, of two users, some

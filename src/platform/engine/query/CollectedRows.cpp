@@ -23,8 +23,7 @@ DayRange WithMargin(DayRange days)
 }
 /// Up to this many changed rows are put in among a list's ids one by one; beyond it the ids are copied once.
 constexpr std::size_t MostIdsInsertedInPlace = 16;
-/// A screen and then some, so that stepping through a screen, or a page down, reads the index once.
-constexpr int RowsPerWindow = 128;
+constexpr int RowsPerWindow = ListReader::RowsPerWindow;
 
 /// Whether an id is among the changed ones, which are sorted. A patch asks it of every row of the list, and most ids
 /// lie outside the changed ones' span, which is tested first: a search for each of a million rows would cost more

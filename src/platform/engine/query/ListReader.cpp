@@ -135,7 +135,7 @@ bool ListReader::ReadsInOrder(const ListPeriod& period) const
     if (period.HasRange() || list.reach != Reach::Within || !(keyedByDate || ReadsEveryKeyInOrder()))
         return false;
     const CoveringIndex* ordered = OrderedIndex();
-    if (!ordered || FewCandidates())
+    if (!ordered || TooFewForAWindow())
         return false;
     if (ReadsEveryKeyInOrder() && !order.text.empty() && HasWideKeys())
         return false;
@@ -207,7 +207,7 @@ std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period,
         scan.dates.first = std::max(scan.dates.first, step.from.date);
     else if (outside == 0)
         scan.dates.last = std::min(scan.dates.last, step.from.date);
-    const SqlCondition rights = m_terms.filter.Condition();
+    const SqlCondition rights = RowCondition();
     const SortOrder& order = m_terms.list->order;
     const std::string date(order.date);
     const std::string tieBreak = order.tieBreak.empty() ? "0" : std::string(order.tieBreak);
@@ -250,7 +250,7 @@ Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<Pack
     }
     const QStringList names = ColumnNames(scan);
     const HeaderColumnSubset columns(names);
-    const SqlCondition rights = m_terms.filter.Condition();
+    const SqlCondition rights = RowCondition();
     // In the index's own order, which is the list's but for the rows of one date: those are sorted here.
     SqlStatement row = m_sql.Query(ScanSql(scan, OrderedIndex()->name, columns.Sql(), rights, IdMatch::Any),
                                    scan.dates.first, scan.dates.last, rights);
@@ -335,7 +335,7 @@ SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep&
                                         const HeaderColumnSubset& columns, int group) const
 {
     const Scan scan = WholeScan(period);
-    const SqlCondition rights = m_terms.filter.Condition();
+    const SqlCondition rights = RowCondition();
     const SortOrder& order = m_terms.list->order;
     const bool forward = step.IsForward();
     const OXKey& from = step.from;
@@ -574,6 +574,33 @@ const OXEntrySet* ListReader::FewCandidates() const
     return candidates->Count() * RowsPerLookup < entries ? candidates : nullptr;
 }
 
+bool ListReader::TooFewForAWindow() const
+{
+    const OXEntrySet* candidates = FewCandidates();
+    if (!candidates)
+        return false;
+    // In order, a window passes over about entries / found rows of the index for each of its rows, where looking
+    // up each found entry costs some RowsPerLookup rows. So the window costs less than the look-ups once
+    // found * found * RowsPerLookup passes RowsPerWindow * entries.
+    const qint64 entries = m_sql.QueryNumber("SELECT max(id) FROM entries").value_or(0);
+    const qint64 found = candidates->Count();
+    return found * found * RowsPerLookup < RowsPerWindow * entries;
+}
+
+SqlCondition ListReader::RowCondition() const
+{
+    SqlCondition condition = m_terms.filter.Condition();
+    const OXEntrySet* candidates = m_terms.filter.Candidates();
+    if (!candidates)
+        return condition;
+    // Tested first, from the id in the index, so that the rows of other entries cost no more than that.
+    if (m_among.admits.empty())
+        m_among.Admit(candidates->Ids());
+    condition.text = "among(?, id) AND (" + condition.text + ")";
+    condition.values.insert(condition.values.begin(), &m_among);
+    return condition;
+}
+
 Result ListReader::RunOverCandidates(const Scan& scan, EntryId only, const RowHandler& handle) const
 {
     if (only != NoEntry)
@@ -587,9 +614,9 @@ Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const Row
     const QStringList names = ColumnNames(scan);
     const HeaderColumnSubset columns(names);
 
-    const SqlCondition rights = m_terms.filter.Condition();
     // Entries are found by their ids, through no other index.
     const IdMatch match = ids.empty() ? IdMatch::Any : ids.size() == 1 ? IdMatch::One : IdMatch::Listed;
+    const SqlCondition rights = match == IdMatch::Any ? RowCondition() : m_terms.filter.Condition();
     const std::string sql =
         ScanSql(scan, match == IdMatch::Any ? IndexFor(scan, names) : std::string_view(), columns.Sql(), rights, match);
     SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last);
@@ -609,9 +636,16 @@ Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns
     const Grouping grouping = m_terms.groups.GetGrouping();
     EntryHeader entry;
     std::vector<int> groups;
+    // Where SQLite refuses the rows outside the candidates, the rows passed over are those that it tested.
+    const bool testsAmong = m_terms.filter.Candidates() != nullptr;
+    qint64 tested = m_among.tested;
     while (row.Next()) {
-        if (read)
+        if (read && testsAmong) {
+            *read += static_cast<int>(m_among.tested - tested);
+            tested = m_among.tested;
+        } else if (read) {
             ++*read;
+        }
         const int keyColumn = columns.Read(row, entry);
         const Admission admission = m_terms.filter.Admit(entry);
         if (admission == Admission::Refused)

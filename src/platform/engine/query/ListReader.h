@@ -40,6 +40,9 @@ struct IndexOrder {
 /// Each read takes all that belongs to the list, or with an id only what that entry adds to it.
 class ListReader {
 public:
+    /// A screen and then some, so that stepping through a screen, or a page down, reads the index once.
+    static constexpr int RowsPerWindow = 128;
+
     ListReader(SqlConnection& sql, const ListTerms& terms);
 
     /// The rows of everything but series, in no order.
@@ -124,6 +127,11 @@ private:
                         const SqlCondition& rights, IdMatch ids) const;
     /// The entries that a search has found, when they are few enough to be looked up one by one.
     const OXEntrySet* FewCandidates() const;
+    /// The filter's condition, and for a statement that passes over rows, that they be among the candidates.
+    SqlCondition RowCondition() const;
+    /// Whether they are so few that looking them all up costs less than passing over the rows of the index among
+    /// which a window of them lies.
+    bool TooFewForAWindow() const;
     /// Reads each candidate by its id where there are few, and otherwise passes over the scan's rows.
     Result RunOverCandidates(const Scan& scan, EntryId only, const RowHandler& handle) const;
     /// Reads those entries by their ids, or with none given, all rows of the scan.
@@ -136,4 +144,6 @@ private:
 
     SqlConnection& m_sql;
     const ListTerms& m_terms;
+    /// The candidates, for a statement that passes over rows, which SQLite refuses unless they are among them.
+    mutable IdsAmong m_among;
 };

@@ -1,8 +1,11 @@
 #include "engine/sql/SqlFunctions.h"
 
+#include "engine/sql/SqlStatement.h"
 #include "engine/values/WhoCatBitSet.h"
 
 #include <sqlite3.h>
+
+#include <iterator>
 
 namespace {
 
@@ -18,12 +21,31 @@ void SharesMember(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_int(context, StoredSet(arguments[0]).Intersects(StoredSet(arguments[1])) ? 1 : 0);
 }
 
+void Among(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    // Null unless the statement bound such a list: SQL of its own cannot make one.
+    auto* ids = static_cast<IdsAmong*>(sqlite3_value_pointer(arguments[0], IdsAmongType));
+    if (!ids) {
+        sqlite3_result_error(context, "among() needs the ids bound by the program", -1);
+        return;
+    }
+    ++ids->tested;
+    const sqlite3_int64 id = sqlite3_value_int64(arguments[1]);
+    const bool admitted = id >= 0 && id < std::ssize(ids->admits) && ids->admits[static_cast<std::size_t>(id)];
+    sqlite3_result_int(context, admitted ? 1 : 0);
+}
+
 } // namespace
 
 int DefineSqlFunctions(sqlite3* handle)
 {
-    // Only statements of ours may call it: not the triggers or views of a file that someone else wrote.
+    // Only statements of ours may call them: not the triggers or views of a file that someone else wrote.
     constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY;
-    return sqlite3_create_function_v2(handle, "shares_member", 2, flags, nullptr, SharesMember, nullptr, nullptr,
-                                      nullptr);
+    const int shares =
+        sqlite3_create_function_v2(handle, "shares_member", 2, flags, nullptr, SharesMember, nullptr, nullptr, nullptr);
+    if (shares != SQLITE_OK)
+        return shares;
+    // It counts its calls, so that SQLite must make each one.
+    constexpr int counting = SQLITE_UTF8 | SQLITE_DIRECTONLY;
+    return sqlite3_create_function_v2(handle, "among", 2, counting, nullptr, Among, nullptr, nullptr, nullptr);
 }

@@ -1,6 +1,7 @@
 #include "engine/sql/SqlStatement.h"
 
 #include "engine/sql/SqlConnection.h"
+#include "engine/sql/SqlFunctions.h"
 
 #include <sqlite3.h>
 
@@ -84,6 +85,12 @@ void SqlStatement::Bind(PackedDateTime dateTime)
 void SqlStatement::Bind(std::nullptr_t)
 {
     Check(sqlite3_bind_null(Handle(), ++m_boundCount));
+}
+
+void SqlStatement::Bind(IdsAmong* ids)
+{
+    // SQLite only hands the pointer on, to a function that asks for it by its type.
+    Check(sqlite3_bind_pointer(Handle(), ++m_boundCount, ids, IdsAmongType, nullptr));
 }
 
 bool SqlStatement::Next()

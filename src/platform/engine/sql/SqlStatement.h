@@ -10,6 +10,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -19,10 +20,24 @@ struct sqlite3_stmt;
 class SqlConnection;
 struct CachedStatement;
 
+/// The ids that the SQL function among(ids, id) admits, bound to a statement by their address: they must outlive its
+/// last row. It counts the rows that it tests.
+struct IdsAmong {
+    std::vector<bool> admits; ///< By id.
+    qint64 tested = 0;
+
+    void Admit(std::span<const qint32> ascending)
+    {
+        admits.assign(ascending.empty() ? 0 : ascending.back() + 1, false);
+        for (const qint32 id : ascending)
+            admits[id] = true;
+    }
+};
+
 /// A part of a WHERE clause, with the values of its parameters in their order.
 struct SqlCondition {
     std::string text;
-    std::vector<std::variant<qint64, QByteArray>> values;
+    std::vector<std::variant<qint64, QByteArray, IdsAmong*>> values;
 };
 
 /// Text that is UTF-8 already; it is stored as text, as a QString is.
@@ -46,6 +61,7 @@ public:
     void Bind(const Utf8Text& text);
     void Bind(PackedDateTime dateTime);
     void Bind(std::nullptr_t);
+    void Bind(IdsAmong* ids);
     /// Fills one parameter for each of the condition's values.
     void Bind(const SqlCondition& condition);
 
