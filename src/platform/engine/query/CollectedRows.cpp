@@ -347,10 +347,10 @@ Result CollectedRows::CatchUp(OXDatabase& database, const std::vector<EntryId>& 
         KV_TRY(ReadSeries(reader));
         return ReadPeriod(reader);
     }
-    // A list by text read in its index's order is read anew once a change leaves that order otherwise than its own,
-    // as a sort key with a character from U+E000 on does.
-    const bool byText = !m_terms->list->order.text.empty();
-    if (!changed.empty() && m_ordered && byText && reader.ReadsEveryKeyInOrder() && !reader.ReadsInOrder(*m_period)) {
+    // A list read in its index's order is read anew once a change means that the index can no longer serve it: a
+    // sort key with a character from U+E000 on leaves the index's order otherwise than the list's, and a search's
+    // answer may have shrunk to a few entries, which are read by their ids.
+    if (!changed.empty() && m_ordered && !reader.ReadsInOrder(*m_period)) {
         KV_TRY(ReadSeries(reader));
         return ReadPeriod(reader);
     }

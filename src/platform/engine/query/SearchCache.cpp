@@ -170,7 +170,7 @@ Fallible<OXEntrySet> SearchCache::Evaluate(const Search& search, KVTaskFeedbackP
 
 Fallible<OXEntrySet> SearchCache::FindAddresses(const CustomSearch& search, KVTaskFeedbackProtocol& feedback) const
 {
-    Fallible<std::vector<EntryId>> addresses = Result::Ok;
+    Fallible<std::vector<EntryId>> addresses = std::vector<EntryId>();
     qint64 listed = 0;
     {
         const ReadSnapshot snapshot(m_database.Sql());
