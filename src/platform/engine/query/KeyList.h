@@ -32,21 +32,8 @@ struct NarrowKey {
     }
 
     /// As OXKey::Compare with an empty text and a number of 0.
-    int Compare(const NarrowKey& other) const
-    {
-        if (group != other.group)
-            return group < other.group ? -1 : 1;
-        return CompareInGroup(other);
-    }
-    int CompareInGroup(const NarrowKey& other) const
-    {
-        const auto sign = [](auto left, auto right) { return left < right ? -1 : 1; };
-        if (date != other.date)
-            return sign(date, other.date);
-        if (tieBreak != other.tieBreak)
-            return sign(tieBreak, other.tieBreak);
-        return id == other.id ? 0 : sign(id, other.id);
-    }
+    int Compare(const NarrowKey& other) const { return CompareGroupFirst(*this, other); }
+    int CompareInGroup(const NarrowKey& other) const { return CompareByDate(*this, other); }
     bool operator<(const NarrowKey& other) const { return Compare(other) < 0; }
 };
 
@@ -78,25 +65,8 @@ struct TextKey {
     }
 
     /// As OXKey::Compare.
-    int Compare(const TextKey& other) const
-    {
-        if (group != other.group)
-            return group < other.group ? -1 : 1;
-        return CompareInGroup(other);
-    }
-    int CompareInGroup(const TextKey& other) const
-    {
-        const auto sign = [](auto left, auto right) { return left < right ? -1 : 1; };
-        if (const int order = Text().compare(other.Text()); order != 0)
-            return order;
-        if (number != other.number)
-            return sign(number, other.number);
-        if (date != other.date)
-            return sign(date, other.date);
-        if (tieBreak != other.tieBreak)
-            return sign(tieBreak, other.tieBreak);
-        return id == other.id ? 0 : sign(id, other.id);
-    }
+    int Compare(const TextKey& other) const { return CompareGroupFirst(*this, other); }
+    int CompareInGroup(const TextKey& other) const { return CompareByTextAndNumber(*this, other); }
     bool operator<(const TextKey& other) const { return Compare(other) < 0; }
 };
 

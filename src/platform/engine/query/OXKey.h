@@ -31,6 +31,8 @@ struct OXKey {
     /// Before every row whose text begins so, in a list sorted by text.
     static OXKey BeforeText(const QString& text);
 
+    QStringView Text() const { return text; }
+
     /// Negative, zero or positive as this key lies before, at or after the other. Inline, since sorting a list
     /// calls it some twenty times for each row.
     int Compare(const OXKey& other) const;
@@ -40,25 +42,49 @@ struct OXKey {
     std::strong_ordering operator<=>(const OXKey& other) const { return Compare(other) <=> 0; }
 };
 
+/// The order of two keys of one form: by their group, and within it by the form's own CompareInGroup.
+template <class Key>
+int CompareGroupFirst(const Key& left, const Key& right)
+{
+    if (left.group != right.group)
+        return left.group < right.group ? -1 : 1;
+    return left.CompareInGroup(right);
+}
+
+/// The last of a key's fields in a list's order, which every form of key holds: the date, the tie-break and the id.
+template <class Key>
+int CompareByDate(const Key& left, const Key& right)
+{
+    const auto sign = [](auto first, auto second) { return first < second ? -1 : 1; };
+    if (left.date != right.date)
+        return sign(left.date, right.date);
+    if (left.tieBreak != right.tieBreak)
+        return sign(left.tieBreak, right.tieBreak);
+    return left.id == right.id ? 0 : sign(left.id, right.id);
+}
+
+/// The order within a group of a key that sorts by text and number, before its date.
+template <class Key>
+int CompareByTextAndNumber(const Key& left, const Key& right)
+{
+    // Most keys of a list by number have no text, and two empty texts need no call to compare.
+    const QStringView leftText = left.Text();
+    const QStringView rightText = right.Text();
+    if (!leftText.isEmpty() || !rightText.isEmpty()) {
+        if (const int order = leftText.compare(rightText); order != 0)
+            return order;
+    }
+    if (left.number != right.number)
+        return left.number < right.number ? -1 : 1;
+    return CompareByDate(left, right);
+}
+
 inline int OXKey::Compare(const OXKey& other) const
 {
-    if (group != other.group)
-        return group < other.group ? -1 : 1;
-    return CompareInGroup(other);
+    return CompareGroupFirst(*this, other);
 }
 
 inline int OXKey::CompareInGroup(const OXKey& other) const
 {
-    const auto sign = [](auto left, auto right) { return left < right ? -1 : 1; };
-    if (!text.isEmpty() || !other.text.isEmpty()) {
-        if (const int order = text.compare(other.text); order != 0)
-            return order;
-    }
-    if (number != other.number)
-        return sign(number, other.number);
-    if (date != other.date)
-        return sign(date, other.date);
-    if (tieBreak != other.tieBreak)
-        return sign(tieBreak, other.tieBreak);
-    return id == other.id ? 0 : sign(id, other.id);
+    return CompareByTextAndNumber(*this, other);
 }
