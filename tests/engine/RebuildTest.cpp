@@ -13,14 +13,12 @@
 #include <QThread>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-/// Where the tests look for a file system other than that of the test's folder.
-constexpr char OtherFileSystem[] = "/dev/shm/rebuild-test-XXXXXX";
 
 bool OnOneFileSystem(const QString& one, const QString& other)
 {
@@ -28,6 +26,28 @@ bool OnOneFileSystem(const QString& one, const QString& other)
     }, second{};
     return ::stat(QFile::encodeName(one).constData(), &first) == 0 &&
            ::stat(QFile::encodeName(other).constData(), &second) == 0 && first.st_dev == second.st_dev;
+}
+
+/// A folder made for the test on a file system other than that of the test's folder, where the machine has one that
+/// the test may write: most have a memory file system for shared memory or for the user's runtime files.
+std::unique_ptr<QTemporaryDir> FolderOnAnotherFileSystem()
+{
+    const QStringList places = {"/dev/shm",
+                                "/run/shm",
+                                qEnvironmentVariable("XDG_RUNTIME_DIR"),
+                                QString("/run/user/%1").arg(::getuid()),
+                                qEnvironmentVariable("TMPDIR"),
+                                "/tmp",
+                                "/var/tmp",
+                                "/run"};
+    for (const QString& place : places) {
+        if (place.isEmpty() || OnOneFileSystem(place, TestPath("")))
+            continue;
+        auto folder = std::make_unique<QTemporaryDir>(place + "/rebuild-test-XXXXXX");
+        if (folder->isValid() && !OnOneFileSystem(folder->path(), TestPath("")))
+            return folder;
+    }
+    return nullptr;
 }
 
 class Rebuild : public testing::Test {
@@ -120,11 +140,11 @@ TEST_F(Rebuild, KeepsIdsRevisionsLinksAndExceptionsAndMakesTheSearchWordsAnew)
 TEST_F(Rebuild, TakesItsCopyFromATemporaryFolderOnAnotherFileSystem)
 {
     // The copy is renamed into place from a folder on the database's own file system, and copied from any other.
-    const QTemporaryDir elsewhere(OtherFileSystem);
-    if (!elsewhere.isValid() || OnOneFileSystem(elsewhere.path(), TestPath("")))
+    const std::unique_ptr<QTemporaryDir> elsewhere = FolderOnAnotherFileSystem();
+    if (!elsewhere)
         GTEST_SKIP() << "No other file system to hold the temporary files.";
-    ASSERT_OK(rebuilder.Rebuild(backup, db.Path(), elsewhere.path()));
-    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    ASSERT_OK(rebuilder.Rebuild(backup, db.Path(), elsewhere->path()));
+    EXPECT_EQ(QDir(elsewhere->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     ASSERT_OK(DatabaseFiles::CheckIntegrity(db.Path()));
     ASSERT_OK(db.Open(db.Path()));
     EXPECT_TRUE(StoredRecords(db) == before);
@@ -264,10 +284,10 @@ TEST_F(Rebuild, AFullDiskSaysSoAtEveryStepAndLeavesTheOldDatabaseWhole)
     const qint64 oldSize = QFileInfo(db.Path() + ".efl").size();
     // Beside the database the backup is made of links to the old files, which take no room, and the rebuild goes
     // through once its copy fits; on another file system the backup is a copy, and the last step to fail.
-    const QTemporaryDir elsewhere(OtherFileSystem);
+    const std::unique_ptr<QTemporaryDir> elsewhere = FolderOnAnotherFileSystem();
     QStringList backups;
-    if (elsewhere.isValid() && !OnOneFileSystem(elsewhere.path(), TestPath("")))
-        backups << elsewhere.filePath("old");
+    if (elsewhere)
+        backups << elsewhere->filePath("old");
     backups << backup;
     constexpr int Steps = 12;
     for (const QString& backupPath : backups) {
