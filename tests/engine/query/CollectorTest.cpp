@@ -1126,4 +1126,32 @@ TEST(CollectorOrder, ACallerThatChangesEntriesInAPassMeetsEachRowOnce)
     EXPECT_EQ(met, Notes);
 }
 
+TEST(CollectorOrder, AListThatKeepsOnlyIdsPlacesEachRowAmongThoseStillThereWithinAPass)
+{
+    Clock::Set(March(13, Noon));
+    for (const CollectorKind kind : {AddressesByName, AllByModification}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TestDatabase db(DatabaseKind::SingleUser, kind == AllByModification ? "changes" : "names");
+        for (const char* name : {"Ash", "Birch", "Cedar", "Elm", "Fir", "Hazel", "Oak", "Yew"}) {
+            Clock::Advance(std::chrono::minutes(1));
+            AddAddress(db, {}, name);
+        }
+        const KVViewQuery query(db);
+        const OXEntryCollector collector(kind, query);
+        const auto pass = collector.Open();
+        const std::vector<OXKey> rows = collector.AllRows();
+        ASSERT_EQ(rows.size(), 8U);
+        ASSERT_OK(ReadEntry(db, rows[4].id).DeleteEntry());
+        for (int row = 0; row < 8; ++row) {
+            if (row == 4)
+                continue;
+            const int place = row < 4 ? row : row - 1;
+            EXPECT_EQ(collector.IndexOfKey(rows[row]), place) << row;
+            EXPECT_EQ(collector.KeyAtIndex(place), rows[row]) << row;
+        }
+        EXPECT_EQ(collector.Count(), 7);
+        EXPECT_EQ(collector.KeyOfEntry(rows[4].id), std::nullopt);
+    }
+}
+
 } // namespace

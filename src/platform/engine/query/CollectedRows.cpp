@@ -57,6 +57,7 @@ void CollectedRows::Update(OXDatabase& database, ListTerms terms, const ListPeri
     m_terms = std::move(terms);
     m_period = period;
     m_stamp = stamp;
+    m_droppedTo = stamp;
     const Result earlierStatus = m_status;
     m_status = CatchUp(database, changed, newTerms || changed.size() > MostPatchedEntries, newPeriod);
     if (m_status != Result::Ok && earlierStatus == Result::Ok)
@@ -100,13 +101,19 @@ int CollectedRows::EstimatedCount() const
 std::size_t CollectedRows::Count()
 {
     CountOn();
-    return m_keepsIds ? m_ids.size() : m_keys.Size();
+    if (!m_keepsIds)
+        return m_keys.Size();
+    DropChangedIds();
+    return m_ids.size();
 }
 
 std::size_t CollectedRows::IndexOf(const OXKey& key)
 {
     CountOn();
-    return m_keepsIds ? IdsBefore(key) : m_keys.LowerBound(key);
+    if (!m_keepsIds)
+        return m_keys.LowerBound(key);
+    DropChangedIds();
+    return IdsBefore(key);
 }
 
 std::optional<OXKey> CollectedRows::At(std::size_t index)
@@ -121,6 +128,7 @@ std::optional<OXKey> CollectedRows::FirstOf(EntryId id)
     CountOn();
     if (!m_keepsIds)
         return m_keys.FirstOf(id);
+    DropChangedIds();
     const auto found = std::find(m_ids.begin(), m_ids.end(), id);
     return found == m_ids.end() ? std::nullopt : KeyAt(found - m_ids.begin());
 }
@@ -151,6 +159,21 @@ std::optional<OXKey> CollectedRows::KeyAt(std::size_t index)
     return key;
 }
 
+void CollectedRows::DropChangedIds()
+{
+    // The ids are in the order of their rows' keys as they were when read, and an entry changed since then may now
+    // have another key, or none: within a pass such entries keep out of the places, as they keep out of its steps,
+    // so that each row's place is its place among the rows still there. The pass's end patches them in again.
+    const qint64 stamp = m_database->ChangeStamp();
+    if (stamp == m_droppedTo)
+        return;
+    std::vector<EntryId> changed = m_database->ChangesSince(m_droppedTo);
+    m_droppedTo = stamp;
+    std::sort(changed.begin(), changed.end());
+    if (std::erase_if(m_ids, ChangedTest(changed)) > 0)
+        m_lastPlace.reset();
+}
+
 std::size_t CollectedRows::IdsBefore(const OXKey& key)
 {
     // A scroll bar asks the place of the key that it has just taken from a place.
@@ -164,7 +187,6 @@ std::size_t CollectedRows::IdsBefore(const OXKey& key)
         const std::optional<OXKey> row = KeyAt(middle);
         if (m_status != Result::Ok)
             return 0;
-        // An entry deleted by the caller within a pass keeps its place until the pass ends; it is passed over.
         if (!row || row->Compare(key) < 0)
             low = middle + 1;
         else

@@ -67,6 +67,8 @@ private:
     /// Where the list keeps only its ids: the key of the row at that place, and the places of keys.
     std::optional<OXKey> KeyAt(std::size_t index);
     std::size_t IdsBefore(const OXKey& key);
+    /// Within a pass, leaves out the ids of the entries changed since the list was brought up to date.
+    void DropChangedIds();
     Result InsertIds(const KeyList& rows);
 
     Result CountOn(const ListReader& reader, int rows);
@@ -111,4 +113,5 @@ private:
         OXKey key;
     };
     std::optional<Place> m_lastPlace; ///< The last key read by its place.
+    qint64 m_droppedTo = 0;           ///< The change stamp up to which DropChangedIds has left out changed entries.
 };
