@@ -302,12 +302,15 @@ bool JsonReader::ReadInteger(qint64& value)
     const qsizetype start = m_position;
     value = 0;
     while (m_position < m_text.size() && m_text[m_position] >= '0' && m_text[m_position] <= '9') {
+        // A longer number is left to the other reader before it can overflow.
+        if (m_position - start == LongestInteger)
+            return Fail();
         value = value * DecimalBase + (m_text[m_position] - '0');
         ++m_position;
     }
     const qsizetype digits = m_position - start;
     // A leading zero and negative zero are no concern of ours; a fraction or an exponent makes a double.
-    const bool plain = digits > 0 && digits <= LongestInteger && (m_text[start] != '0' || (digits == 1 && !negative));
+    const bool plain = digits > 0 && (m_text[start] != '0' || (digits == 1 && !negative));
     const char next = Peek();
     if (!plain || next == '.' || next == 'e' || next == 'E')
         return Fail();
