@@ -1,3 +1,4 @@
+#include "database/exchange/text/DelimitedText.h"
 #include "database/exchange/text/KVDBAsciiImport.h"
 #include "engine/exchange/WriteBatches.h"
 #include "engine/settings/OXInitFile.h"
@@ -35,15 +36,23 @@ TEST(DelimitedTextTest, GuessesTheDelimiterAndSplitsWhatOtherProgramsWrite)
                     "a\0,",
                     5),
          {}},
-        // An old file ends at its end-of-file byte, whatever fills its last block after it.
-        {QByteArray("a,b\r\n\x1A\0\0garbage\x1A,x\r\n", 20), {{"a", "b"}}},
-        {QByteArray("\xFF\xFE"
-                    "a\0\x1A\0q\0",
-                    8),
-         {{"a"}}},
-        // Far from the end, that byte ends nothing: this binary file holds one before its first zero byte.
-        {"%PDF-1.4\n1 0 obj\nstream\n\x1A\x93" + QByteArray("\x7F\0", 2).repeated(300), {}},
+        // An old file ends at its end-of-file byte where only padding follows it: more of them, zeros, blanks and
+        // line ends. Anywhere else the byte is a character of its record, and a zero byte after it is no text.
+        {QByteArray("a,b\r\n\x1A\0\0 \t\r\n\x1A\0", 14), {{"a", "b"}}},
         {"a,b\r\n" + QByteArray(1000, '\x1A'), {{"a", "b"}}},
+        {"a,b\x1A\r\n\x1A", {{"a", "b"}}},
+        {"a,b\x1A;c\r\nd\x1A", {{"a", "b\x1A;c"}, {"d"}}},
+        {QByteArray("a,b\r\n\x1A\0\0garbage\x1A,x\r\n", 20), {}},
+        {QByteArray("\xFF\xFE"
+                    "a\0\x1A\0\0\0\n\0",
+                    10),
+         {{"a"}}},
+        {QByteArray("\xFF\xFE"
+                    "a\0\x1A\0q\0\x1A\x01",
+                    10),
+         {{"a\x1Aq\u011A"}}},
+        // This binary file holds that byte before its first zero byte.
+        {"%PDF-1.4\n1 0 obj\nstream\n\x1A\x93" + QByteArray("\x7F\0", 2).repeated(300), {}},
         {"\xEF\xBB\xBF\r\r\n\n", {}},
         {"a\rb,\"c\rd\"\r", {{"a"}, {"b", "c\rd"}}},
         {"\"a\",\"b\nc,d\n", {{"damaged"}}},
@@ -114,6 +123,25 @@ TEST_F(AsciiImportTest, CountsWhatItLeavesOutAndTakesNothingFromAFileThatIsCutSh
     EXPECT_THAT(StoredTexts(database), ElementsAre(tooLong.chopped(1)));
     EXPECT_EQ(omissions.unusable, 2);
     EXPECT_EQ(omissions.shortenedNotes, 1);
+}
+
+TEST_F(AsciiImportTest, AnEndOfFileByteInsideARecordLosesNoRecordAndItsPaddingMakesNone)
+{
+    constexpr int Records = 1000;
+    QByteArray file;
+    for (int record = 1; record <= Records; ++record)
+        file +=
+            (record == 3 ? "\"Lee\x1A\",\"Ann\"\r\n" : QStringLiteral("\"Roe %1\",\"Bo\"\r\n").arg(record).toLatin1());
+    // The same file once more, ended as an old program ended it, adds the same records again and no more.
+    const QByteArray padded = file + "\x1A" + QByteArray(300, '\0') + "\r\n\x1A\x1A";
+    for (const QByteArray& bytes : {file, padded})
+        ASSERT_OK(Import(EntryType::Address, {LastName, FirstName}, DecodeTextFile(bytes)));
+    const std::vector<EntryRecord> records = StoredRecords(database);
+    EXPECT_EQ(records.size(), 2 * Records);
+    EXPECT_EQ(std::ranges::count(records, QString("Lee\x1A"), [](const EntryRecord& r) { return r.address.lastName; }),
+              2);
+    EXPECT_EQ(std::ranges::count(records, QString("Roe 1000"), [](const EntryRecord& r) { return r.address.lastName; }),
+              2);
 }
 
 TEST_F(AsciiImportTest, CancelKeepsTheEntriesSoFarAndTellsOfThem)

@@ -21,32 +21,36 @@ std::optional<QStringConverter::Encoding> WideEncoding(QByteArrayView bytes)
     return std::nullopt;
 }
 
-/// DOS ended a text with this byte, and what an old file holds after it, the rest of its last block, is no text. A
-/// binary file may hold one before its first zero byte, though, with a long stretch after it that holds zeros: the
-/// byte ends nothing there, and all of the file is looked at.
-constexpr qsizetype LastBlockSize = 512;
-
-bool EndsTheText(qsizetype bytesFromEnd, bool zeroFollows)
+/// What an old file may hold after the end-of-file byte that ends its text: more of them, zeros, blanks and line ends.
+bool IsEndPadding(char16_t character)
 {
-    return bytesFromEnd <= LastBlockSize || !zeroFollows;
+    return character == DosEndOfFile || character == u'\0' || character == u' ' || character == u'\t' ||
+           character == u'\r' || character == u'\n';
 }
 
-qsizetype EndOfText(QByteArrayView bytes)
+char16_t UnitAt(QByteArrayView bytes, qsizetype index)
 {
-    const qsizetype end = bytes.indexOf(DosEndOfFile);
-    if (end < 0 || !EndsTheText(bytes.size() - end, bytes.sliced(end).contains('\0')))
-        return bytes.size();
-    return end;
+    return static_cast<unsigned char>(bytes[index]);
 }
 
-qsizetype EndOfText(QStringView text)
+char16_t UnitAt(QStringView text, qsizetype index)
 {
-    constexpr qsizetype BytesPerCharacter = 2;
-    const qsizetype end = text.indexOf(QChar(DosEndOfFile));
-    const qsizetype bytesFromEnd = BytesPerCharacter * (text.size() - end);
-    if (end < 0 || !EndsTheText(bytesFromEnd, text.sliced(end).contains(QChar::Null)))
-        return text.size();
-    return end;
+    return text[index].unicode();
+}
+
+/// DOS ended a text with this byte, and an old file may fill the rest of its last block after it. The byte ends the
+/// text only there, where nothing but such padding follows it; anywhere else it is a character of its record.
+template <typename Text>
+qsizetype EndOfText(Text text)
+{
+    qsizetype padding = text.size();
+    while (padding > 0 && IsEndPadding(UnitAt(text, padding - 1)))
+        --padding;
+    for (qsizetype index = padding; index < text.size(); ++index) {
+        if (UnitAt(text, index) == DosEndOfFile)
+            return index;
+    }
+    return text.size();
 }
 
 bool IsLineEnd(QChar character)
@@ -68,7 +72,7 @@ QString DecodeTextFile(const QByteArray& bytes)
             return {};
         text.truncate(EndOfText(QStringView(text)));
     } else {
-        const QByteArrayView content = QByteArrayView(bytes).first(EndOfText(bytes));
+        const QByteArrayView content = QByteArrayView(bytes).first(EndOfText(QByteArrayView(bytes)));
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         text = utf8.decode(content);
         if (utf8.hasError())
