@@ -10,6 +10,7 @@
 #include "database/DbOpnDlg.h"
 #include "database/KVLastPath.h"
 #include "database/maintenance/OXRebuildDBDlg.h"
+#include "engine/whocat/OXUsers.h"
 #include "os/Installation.h"
 #include "os/Messages.h"
 #include "shell/splash/OXSplash.h"
@@ -104,7 +105,7 @@ bool OXApp::InitInstance()
 bool OXApp::OpenStartupDatabase()
 {
     if (!m_commandLine.databasePath.isEmpty()) {
-        const Result result = TryToOpen(m_commandLine.databasePath, m_userName);
+        const Result result = TryToOpen(m_commandLine.databasePath, m_userName, m_commandLine.userName);
         if (result == Result::Ok || Explain(result, m_commandLine.databasePath) == Result::Ok)
             return true;
     }
@@ -116,22 +117,24 @@ bool OXApp::OpenStartupDatabase()
 Result OXApp::OpenRecentDatabase()
 {
     for (const RecentDatabase& recent : KVLastPath().Recent(m_commandLine.userName)) {
-        if (const Result result = TryToOpen(recent.Path(), recent.userName); EndsRecentSearch(result))
+        if (const Result result = TryToOpen(recent.Path(), recent.userName, recent.userName); EndsRecentSearch(result))
             return result;
     }
     return Result::NoDatabase;
 }
 
-Result OXApp::TryToOpen(const QString& path, const QString& userName)
+Result OXApp::TryToOpen(const QString& path, const QString& userName, const QString& ownName)
 {
     // No alarm or message may show itself to someone who is still at the login dialog.
     m_timer.Stop();
-    const Result result = m_database.Open(path, userName);
+    const Result result = m_database.Open(path, userName, ownName);
     if (m_running)
         m_timer.Start();
     KV_TRY(result);
     Changes().SkipChangesSoFar();
-    ReportError(KVLastPath().AddRecent(path, m_userName), "The list of recent databases cannot be saved.");
+    // The list keeps the name that the database goes by, which a single-user one takes from nobody else's login.
+    ReportError(KVLastPath().AddRecent(path, m_database.Users().TrueUserName()),
+                "The list of recent databases cannot be saved.");
     emit m_shell.DatabaseChanged();
     return Result::Ok;
 }
@@ -139,7 +142,7 @@ Result OXApp::TryToOpen(const QString& path, const QString& userName)
 Result OXApp::OpenDatabase(const QString& path)
 {
     CloseDatabase();
-    const Result result = TryToOpen(path, QString(m_userName));
+    const Result result = TryToOpen(path, QString(m_userName), m_commandLine.userName);
     if (result == Result::Ok || FailsQuietly(result))
         return result;
     return Explain(result, path) == Result::Ok ? Result::Ok : result;
@@ -184,7 +187,10 @@ bool OXApp::RequireDatabase()
 
 void OXApp::SetUserName(const QString& name, const QString& workingAs)
 {
-    m_userName = name;
+    // Whoever logged in to a shared database is proposed at the next login. A single-user database, where nobody logs
+    // in, goes by the name that the program was started with, not by a user of another database.
+    if (m_database.IsNetwork())
+        m_userName = name;
     m_frame->StatusBar().SetUserName(workingAs);
     emit m_shell.DatabaseChanged();
 }

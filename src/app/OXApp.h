@@ -34,7 +34,7 @@ public:
     QString UserName() const override { return m_userName; }
     bool IsPopupMode() const override { return m_commandLine.popupMode; }
 
-    /// Databases are opened under `name`; the status bar shows whom the user works as.
+    /// A shared database's login proposes the name of the last one; the status bar shows whom the user works as.
     void SetUserName(const QString& name, const QString& workingAs);
 
     KVFrame& Frame() const { return *m_frame; }
@@ -47,7 +47,8 @@ signals:
 private:
     bool OpenStartupDatabase();
     Result OpenRecentDatabase();
-    Result TryToOpen(const QString& path, const QString& userName);
+    /// A login proposes `userName`; a single-user database goes by `ownName`.
+    Result TryToOpen(const QString& path, const QString& userName, const QString& ownName);
     /// Tells why the database did not open, or offers to rebuild a damaged one: Result::Ok when it is open after all.
     Result Explain(Result failure, const QString& path);
     void RunOutsideCommand(int number);

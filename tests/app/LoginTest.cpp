@@ -283,3 +283,30 @@ TEST_F(LoginTest, AnAlarmOfAnotherUsersEntrySaysWhomItIsFor)
 }
 
 } // namespace
+
+TEST_F(LoginTest, ASingleUserDatabaseGoesByTheProgramsOwnNameNotByAnotherDatabasesLogin)
+{
+    const QString own = CreateDatabase("own");
+    for (const QString& startedAs : {QString(), QString("Carl")}) {
+        const QString goesBy = startedAs.isEmpty() ? "Supervisor" : startedAs;
+        ExpectLogin("Anna", "second");
+        ASSERT_TRUE(Start(startedAs.isEmpty() ? QStringList{"-x" + m_path} : QStringList{"-x" + m_path, startedAs}));
+        EXPECT_EQ(TextOf(Frame(), "userName"), "Anna");
+        ASSERT_OK(App().OpenDatabase(own));
+        EXPECT_EQ(TextOf(Frame(), "userName"), goesBy);
+        EXPECT_EQ(CurrentDatabase().Users().CurrentUserName(), goesBy);
+
+        // Whoever logged in last is still the one that the next login proposes.
+        script.ExpectDialog("Database Login", [](QDialog& dialog) {
+            EXPECT_EQ(TextOf(dialog, "userName"), "Anna");
+            Type(dialog, "password", "second");
+            Click(dialog, "ok");
+        });
+        ASSERT_OK(App().OpenDatabase(m_path));
+        EXPECT_EQ(TextOf(Frame(), "userName"), "Anna");
+        ASSERT_OK(App().OpenDatabase(own));
+        Restart();
+        EXPECT_EQ(CurrentDatabase().Path(), own);
+        EXPECT_EQ(TextOf(Frame(), "userName"), goesBy);
+    }
+}

@@ -63,10 +63,10 @@ Result OXDatabase::Populate(const QString& path, DatabaseKind kind, const QStrin
     return transaction.Commit();
 }
 
-Result OXDatabase::Open(const QString& path, const QString& userName)
+Result OXDatabase::Open(const QString& path, const QString& userName, const QString& ownName)
 {
     Close();
-    const Result result = LogIn(path, userName);
+    const Result result = LogIn(path, userName, ownName);
     if (result != Result::Ok) {
         Close();
         return result;
@@ -78,10 +78,10 @@ Result OXDatabase::Open(const QString& path, const QString& userName)
     return Result::Ok;
 }
 
-Result OXDatabase::LogIn(const QString& path, const QString& userName)
+Result OXDatabase::LogIn(const QString& path, const QString& userName, const QString& ownName)
 {
     KV_TRY(Connect(path));
-    KV_TRY(m_users->Admit(userName));
+    KV_TRY(m_users->Admit(userName, ownName));
     m_notices->Start();
     return Result::Ok;
 }

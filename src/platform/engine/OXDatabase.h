@@ -55,8 +55,10 @@ public:
     /// passwords: nobody logs in to it.
     Result Create(const QString& path, DatabaseKind kind, const QString& userName = {},
                   const FirstPasswords& passwords = {});
-    /// Logs in, asking the listener where a name or password is needed.
-    Result Open(const QString& path, const QString& userName = {});
+    /// Logs in, asking the listener where a name or password is needed. A login proposes `userName`; nobody logs in
+    /// to a single-user database, which goes by `ownName`, or else by its supervisor's name.
+    Result Open(const QString& path, const QString& userName, const QString& ownName);
+    Result Open(const QString& path, const QString& userName = {}) { return Open(path, userName, userName); }
     void Close();
     /// Needs exclusive access. The database stays open, under its new name or, after a failure, its old one.
     Result Rename(const QString& newPath);
@@ -129,7 +131,7 @@ public:
 
 private:
     Result Populate(const QString& path, DatabaseKind kind, const QString& userName, const FirstPasswords& passwords);
-    Result LogIn(const QString& path, const QString& userName);
+    Result LogIn(const QString& path, const QString& userName, const QString& ownName);
     Result Connect(const QString& path);
     /// Upgrades a file of an earlier version while nobody else has it open.
     void BringUpToDate();

@@ -196,7 +196,7 @@ Result OXUsers::SwitchUser(int user)
     return Result::Ok;
 }
 
-Result OXUsers::Admit(const QString& proposedName)
+Result OXUsers::Admit(const QString& proposedName, const QString& ownName)
 {
     LogOut();
     // Read apart from the read-only copy, which would take a damaged record for one without a password.
@@ -208,7 +208,7 @@ Result OXUsers::Admit(const QString& proposedName)
         KV_TRY(Ask(Stage::DatabasePassword, proposedName));
     if (settings.IsNetwork())
         return Ask(Stage::UserLogin, proposedName);
-    m_givenName = proposedName;
+    m_givenName = ownName;
     SetIdentity(Stage::LoggedIn, SupervisorUser, SupervisorUser);
     return Result::Ok;
 }

@@ -72,7 +72,7 @@ private:
     enum class Stage { Closed, DatabasePassword, UserLogin, LoggedIn };
 
     /// Asks the listener for whatever the database needs, and makes sure that it was given.
-    Result Admit(const QString& proposedName);
+    Result Admit(const QString& proposedName, const QString& ownName);
     QString NameOf(int user) const;
     Result Ask(Stage stage, const QString& proposedName);
     Result SwitchUser(int user);
