@@ -446,6 +446,15 @@ void TakePrints(PictureTaker& pictures, const QString& directory)
             pictures.Report(QString("No first page for ") + name);
     }
     QFile::remove(pdf);
+
+    // And the preview of the daily planner, its white sheet on the screen's desk.
+    ReportParams params(CurrentDatabase());
+    SetStyleDefaults(params, PrintStyle::Daily);
+    params.style = PrintStyle::Daily;
+    params.fromDate = params.toDate = PictureDay;
+    params.printOverdueSection = false;
+    pictures.Expect("print-preview");
+    pictures.Open([&] { (void)RunReport(params, ReportOutput::Preview); });
 }
 
 } // namespace

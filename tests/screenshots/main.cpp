@@ -1,5 +1,6 @@
-// kelvane-screenshots DIR: runs the organizer over a sample database, and saves in DIR a picture of every view, of
-// every dialog that the menus open, and of the first page of every print style.
+// kelvane-screenshots DIR [--dark]: runs the organizer over a sample database, and saves in DIR a picture of every
+// view, of every dialog that the menus open, and of the first page of every print style; in the organizer's light
+// palette, or its dark one.
 #include "screenshots/PictureTaker.h"
 #include "screenshots/Tour.h"
 
@@ -14,8 +15,9 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: kelvane-screenshots DIRECTORY" << Qt::endl;
+    const bool dark = argc == 3 && QByteArray(argv[2]) == "--dark";
+    if (argc != 2 && !dark) {
+        QTextStream(stderr) << "usage: kelvane-screenshots DIRECTORY [--dark]" << Qt::endl;
         return EXIT_FAILURE;
     }
     // The program keeps its settings and databases in a home of its own, which goes when it ends.
@@ -25,7 +27,7 @@ int main(int argc, char** argv)
     Clock::ReadZoneFileOnce();
     QApplication qt(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    Theme::Apply();
+    Theme::Apply(dark ? Theme::Look::Dark : Theme::Look::Light);
     Clock::Set(PictureDay);
 
     const QString directory = QApplication::arguments().at(1);

@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     previousHandler = qInstallMessageHandler(DropOffscreenNotices);
     testing::InitGoogleMock(&argc, argv);
     QApplication application(argc, argv);
-    Theme::Apply();
+    Theme::Apply(Theme::Look::Light);
     GuardAgainstUnscriptedDialogs();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     testing::UnitTest::GetInstance()->listeners().Append(new Isolation);

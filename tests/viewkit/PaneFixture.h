@@ -61,7 +61,7 @@ public:
     bool IsPaneDescending(int) const override { return m_descending; }
     QFont ListFont() const override { return {}; }
     QFont HeaderFont() const override { return CreateFontFromDC({}, true); }
-    QColor GetBackgroundColor() const override { return Theme::ShadedPaper; }
+    QColor GetBackgroundColor() const override { return Theme::ShadedPaper(); }
     QString GetSortCaption(FieldCode code) const override { return FieldCaption(code); }
     KVColumnSet* ColumnSet() override { return &columns; }
     bool IsActiveView() const override { return true; }

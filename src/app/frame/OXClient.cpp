@@ -12,7 +12,14 @@ OXClient::OXClient()
     : m_picture(FindFileIgnoringCase(FindProgramDirectory() + "/KVODSKTP.BMP"))
 {
     setObjectName("client");
-    setBackground(Theme::Desk);
+    setBackground(Theme::Desk());
+}
+
+void OXClient::changeEvent(QEvent* event)
+{
+    QMdiArea::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        setBackground(Theme::Desk());
 }
 
 void OXClient::Cascade()

@@ -17,8 +17,14 @@ const Holiday* FindHoliday(PackedDateTime day)
 QColor ColorOfDay(PackedDateTime day, bool inMonth)
 {
     if (const Holiday* holiday = FindHoliday(day))
-        return holiday->vacationDay ? Theme::Red : HolidayColour;
-    return inMonth ? Theme::Ink : OtherMonthColour;
+        return Theme::Legible(holiday->vacationDay ? Theme::Red : HolidayColour, Theme::Paper());
+    return inMonth ? Theme::Ink() : OtherMonthColour();
+}
+
+QColor OtherMonthColour()
+{
+    constexpr QColor OnLightPaper{0xa3, 0xa8, 0xae};
+    return Theme::IsDark() ? Theme::FaintInk() : OnLightPaper;
 }
 
 QString HolidayName(PackedDateTime day)

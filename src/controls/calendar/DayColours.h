@@ -1,4 +1,4 @@
-// How calendars colour a day: red for a vacation day, blue for another holiday.
+// How calendars colour a day: red for a vacation day, blue for another holiday, on any paper where they read.
 #pragma once
 
 #include "os/PackedDateTime.h"
@@ -6,7 +6,9 @@
 #include <QColor>
 
 inline constexpr QColor HolidayColour{0x14, 0x55, 0xe0};
-inline constexpr QColor OtherMonthColour{0xa3, 0xa8, 0xae};
+
+/// The faint number of a day of the month before or after.
+QColor OtherMonthColour();
 
 QColor ColorOfDay(PackedDateTime day, bool inMonth = true);
 

@@ -127,10 +127,10 @@ std::optional<PackedDateTime> OXCalendar::DateAtPoint(QPoint point) const
 void OXCalendar::Paint(QPainter& painter, std::optional<PackedDateTime> dropDay) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawBox(painter, m_area.adjusted(-1, -1, 1, 1), Theme::Border, Theme::Paper);
+    DrawBox(painter, m_area.adjusted(-1, -1, 1, 1), Theme::Border(), Theme::Paper());
     PaintHeader(painter);
     if (dropDay)
-        DrawBox(painter, DayRect(*dropDay), Theme::Amber, Theme::PaleAmber);
+        DrawBox(painter, DayRect(*dropDay), Theme::Amber, Theme::PaleAmber());
     for (int cell = 0; cell < ShownDays; ++cell) {
         if (const std::optional<PackedDateTime> day = DayInCell(cell))
             PaintDay(painter, *day);
@@ -140,12 +140,12 @@ void OXCalendar::Paint(QPainter& painter, std::optional<PackedDateTime> dropDay)
 void OXCalendar::PaintHeader(QPainter& painter) const
 {
     const int firstWeekday = static_cast<int>(Preferences().GetFirstDayOfWeek());
-    painter.setPen(Theme::FaintInk);
+    painter.setPen(Theme::FaintInk());
     for (int column = 0; column < DaysPerWeek; ++column) {
         const auto weekday = static_cast<Weekday>((firstWeekday + column) % DaysPerWeek);
         painter.drawText(CellRect(HeaderRow, column), Qt::AlignCenter, WeekdayName(weekday).left(WeekdayLetters));
     }
-    painter.fillRect(m_area.left(), GridRect().top() - 1, m_area.width(), 1, Theme::Rule);
+    painter.fillRect(m_area.left(), GridRect().top() - 1, m_area.width(), 1, Theme::Rule());
 }
 
 void OXCalendar::PaintDay(QPainter& painter, PackedDateTime day) const
@@ -153,13 +153,13 @@ void OXCalendar::PaintDay(QPainter& painter, PackedDateTime day) const
     const QRect cell = DayRect(day);
     const bool marked = m_showMark && day == m_currentDate;
     if (marked)
-        DrawBox(painter, cell, Theme::Highlight, Theme::PaleBlue);
+        DrawBox(painter, cell, Theme::Highlight(), Theme::PaleBlue());
 
     const bool inMonth = day.StartOfMonth() == m_currentDate.StartOfMonth();
     const bool coloured = inMonth || m_otherMonthDays == OtherMonthDays::Coloured;
     QFont font = painter.font();
     font.setBold(marked);
     painter.setFont(font);
-    painter.setPen(coloured ? ColorOfDay(day, inMonth) : OtherMonthColour);
+    painter.setPen(coloured ? ColorOfDay(day, inMonth) : OtherMonthColour());
     painter.drawText(cell, Qt::AlignCenter, QString::number(day.Day()));
 }

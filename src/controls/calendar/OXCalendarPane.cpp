@@ -164,8 +164,8 @@ void OXCalendarPane::resizeEvent(QResizeEvent*)
 void OXCalendarPane::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::Border);
-    painter.fillRect(rect().adjusted(0, 0, -1, 0), Theme::Face);
+    painter.fillRect(rect(), Theme::Border());
+    painter.fillRect(rect().adjusted(0, 0, -1, 0), Theme::Face());
     PaintInfo(painter);
     PaintMonthCaptions(painter);
 }
@@ -177,16 +177,17 @@ void OXCalendarPane::PaintInfo(QPainter& painter) const
     if (m_highlighted) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(Theme::Highlight);
+        painter.setBrush(Theme::Highlight());
         painter.drawRoundedRect(number, CornerRadius, CornerRadius);
     }
     painter.setFont(DayNumberFont(font()));
-    painter.setPen(m_highlighted ? Theme::Paper : Theme::Cover);
+    const QColor heading = Theme::Legible(Theme::Cover, Theme::Face());
+    painter.setPen(m_highlighted ? Theme::HighlightText() : heading);
     painter.drawText(number, Qt::AlignCenter, QString::number(m_date.Day()));
 
     QRect words(QPoint(Margin, Margin / 2), QPoint(number.left() - 1, HeaderHeight()));
     painter.setFont(Scaled(font(), WeekdayScale));
-    painter.setPen(Theme::Cover);
+    painter.setPen(heading);
     painter.drawText(words, Qt::AlignTop, WeekdayName(m_date.DayOfWeek()));
 
     words.setTop(words.top() + painter.fontMetrics().height());
@@ -198,7 +199,7 @@ void OXCalendarPane::PaintInfo(QPainter& painter) const
 void OXCalendarPane::PaintMonthCaptions(QPainter& painter) const
 {
     const int captionHeight = fontMetrics().height() + CaptionPadding / 4;
-    painter.setPen(Theme::Ink);
+    painter.setPen(Theme::Ink());
     for (int place = 0; place < MonthCount && Fits(place); ++place) {
         const QRect month = MonthRect(place);
         painter.setFont(Scaled(font(), 1, place == m_markedPlace ? QFont::Bold : QFont::Normal));

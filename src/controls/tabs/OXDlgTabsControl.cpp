@@ -13,9 +13,22 @@ constexpr int CaptionPaddingY = 5;
 constexpr int SelectedRise = 2;
 constexpr int CornerRadius = 5;
 constexpr int AccentHeight = 3;
-constexpr QColor PageColour{0xfa, 0xf8, 0xf3};
-constexpr QColor TabColour{0xe2, 0xde, 0xd4};
-constexpr QColor HoveredTabColour{0xed, 0xea, 0xe2};
+
+/// The page in front, a little lighter than the dialog; the tabs behind it a little darker.
+QColor PageColour()
+{
+    constexpr QColor OnLightFace{0xfa, 0xf8, 0xf3};
+    return Theme::IsDark() ? Theme::Face().lighter(112) : OnLightFace;
+}
+
+QColor TabColour(bool hovered)
+{
+    constexpr QColor OnLightFace{0xe2, 0xde, 0xd4};
+    constexpr QColor HoveredOnLightFace{0xed, 0xea, 0xe2};
+    if (Theme::IsDark())
+        return hovered ? Theme::Face() : Theme::Face().darker(125);
+    return hovered ? HoveredOnLightFace : OnLightFace;
+}
 
 /// Open at the bottom, where it joins the page.
 QPainterPath TabOutline(const QRectF& box)
@@ -38,8 +51,8 @@ private:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), Theme::Border);
-        painter.fillRect(rect().adjusted(1, 0, -1, -1), PageColour);
+        painter.fillRect(rect(), Theme::Border());
+        painter.fillRect(rect().adjusted(1, 0, -1, -1), PageColour());
     }
 };
 
@@ -130,18 +143,18 @@ void OXDlgTabsControl::PaintTab(QPainter& painter, int index) const
     box.setBottom(height());
     const QPainterPath outline = TabOutline(box);
 
-    painter.fillPath(outline, selected ? PageColour : IsHovered(index) ? HoveredTabColour : TabColour);
-    painter.strokePath(outline, QPen(Theme::Border));
+    painter.fillPath(outline, selected ? PageColour() : TabColour(IsHovered(index)));
+    painter.strokePath(outline, QPen(Theme::Border()));
     if (selected && isEnabled()) {
         QPainterPath accent;
         accent.addRect(box.left(), box.top() - 0.5, box.width(), AccentHeight);
-        painter.fillPath(accent.intersected(outline.translated(0, -0.5)), Theme::Highlight);
+        painter.fillPath(accent.intersected(outline.translated(0, -0.5)), Theme::Highlight());
     }
-    DrawCaption(painter, index, tab, selected ? Theme::Cover : Theme::Ink);
+    DrawCaption(painter, index, tab, selected ? Theme::Legible(Theme::Cover, PageColour()) : Theme::Ink());
 }
 
 void OXDlgTabsControl::PaintPageEdge(QPainter& painter) const
 {
-    painter.setPen(Theme::Border);
+    painter.setPen(Theme::Border());
     painter.drawLine(0, height() - 1, width() - 1, height() - 1);
 }

@@ -52,8 +52,6 @@ void OXViewTabsControl::SetTabs(const QList<ViewTab>& tabs)
         captions << tab.caption;
         if (!tab.colour.isValid())
             tab.colour = ManilaColour;
-        if (!tab.textColour.isValid())
-            tab.textColour = Theme::Ink;
     }
     SetCaptions(captions);
 }
@@ -92,7 +90,7 @@ void OXViewTabsControl::PaintTab(QPainter& painter, int index) const
     const QPainterPath outline = Orientation().map(HangingTab(box.adjusted(0, -1, 0, 0)));
 
     const QColor fill = IsHovered(index) ? tab.colour.lighter(HoverLightness) : tab.colour;
-    painter.fillPath(outline, selected ? Theme::Paper : fill);
+    painter.fillPath(outline, selected ? Theme::Paper() : fill);
     painter.strokePath(outline, QPen(EdgeColour));
 
     // In a low window the letters shrink rather than overlap.
@@ -100,7 +98,10 @@ void OXViewTabsControl::PaintTab(QPainter& painter, int index) const
     QFont captionFont = font();
     captionFont.setPixelSize(std::min(fontInfo().pixelSize(), std::max(area.height() - 1, SmallestCaptionPixels)));
     painter.setFont(captionFont);
-    DrawCaption(painter, index, area, selected ? Theme::Highlight : tab.textColour);
+    // A tab keeps its own colours, and its text its own where it reads there.
+    const QColor paper = selected ? Theme::Paper() : fill;
+    const QColor ink = selected ? Theme::Highlight() : tab.textColour.isValid() ? tab.textColour : Theme::InkOn(fill);
+    DrawCaption(painter, index, area, Theme::Legible(ink, paper));
 }
 
 void OXViewTabsControl::PaintPageEdge(QPainter& painter) const

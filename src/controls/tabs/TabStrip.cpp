@@ -83,7 +83,7 @@ void TabStrip::DrawCaption(QPainter& painter, int index, const QRect& area, cons
     painter.save();
     painter.translate(-0.5, -0.5);
     painter.setFont(captionFont);
-    painter.setPen(isEnabled() ? ink : Theme::FaintInk);
+    painter.setPen(isEnabled() ? ink : Theme::FaintInk());
     const QString caption =
         painter.fontMetrics().elidedText(m_captions[index], Qt::ElideRight, area.width(), Qt::TextShowMnemonic);
     painter.drawText(area, Qt::AlignCenter | Qt::TextDontClip | Qt::TextShowMnemonic, caption);

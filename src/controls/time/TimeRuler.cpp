@@ -135,8 +135,8 @@ void TimeRuler::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(hasFocus() ? Theme::Highlight : Theme::Border);
-    painter.setBrush(Theme::Paper);
+    painter.setPen(hasFocus() ? Theme::Highlight() : Theme::Border());
+    painter.setBrush(Theme::Paper());
     // Thin lines are crisp when they run through the middle of a pixel.
     painter.translate(0.5, 0.5);
     painter.drawRoundedRect(rect().adjusted(0, 0, -1, -1), CornerRadius, CornerRadius);
@@ -148,7 +148,7 @@ void TimeRuler::paintEvent(QPaintEvent*)
 void TimeRuler::PaintScale(QPainter& painter) const
 {
     const int lineY = LineY();
-    painter.setPen(Theme::Outline);
+    painter.setPen(Theme::Outline());
     painter.drawLine(XOfTime(m_viewStart), lineY, XOfTime(m_viewStart + ShownMinutes), lineY);
     for (int minute = m_viewStart; minute <= m_viewStart + ShownMinutes; minute += CoarseStep) {
         const int x = XOfTime(minute);
@@ -165,8 +165,8 @@ void TimeRuler::DrawPointer(QPainter& painter, int minute, PointerShape shape) c
     if (minute < m_viewStart || minute > m_viewStart + ShownMinutes)
         return;
     const QPointF tip(XOfTime(minute), LineY() + PointerTop);
-    painter.setPen(Theme::Highlight);
-    painter.setBrush(Theme::Highlight);
+    painter.setPen(Theme::Highlight());
+    painter.setBrush(Theme::Highlight());
     if (shape != PointerShape::RightHalf)
         painter.drawPolygon(HalfArrow(tip, -1));
     if (shape != PointerShape::LeftHalf)
@@ -179,5 +179,5 @@ void TimeRuler::DrawSpan(QPainter& painter, int start, int end) const
         return XOfTime(std::clamp(minute, m_viewStart, m_viewStart + ShownMinutes));
     };
     const QRectF span(QPointF(shownX(start), LineY()), QPointF(shownX(end), LineY() + PointerTop + PointerHeight));
-    painter.fillRect(span, Theme::PaleBlue);
+    painter.fillRect(span, Theme::PaleBlue());
 }

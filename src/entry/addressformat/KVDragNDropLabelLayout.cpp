@@ -145,8 +145,8 @@ void KVDragNDropLabelLayout::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Theme::Border);
-    painter.setBrush(Theme::Paper);
+    painter.setPen(Theme::Border());
+    painter.setBrush(Theme::Paper());
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), CornerRadius, CornerRadius);
 
     painter.setClipRect(rect().adjusted(0, 0, -FieldGap, 0));
@@ -154,9 +154,10 @@ void KVDragNDropLabelLayout::paintEvent(QPaintEvent*)
         for (int place = 0; place < std::ssize(m_lines[line]); ++place) {
             const bool dragged = m_dragged && m_dragged->line == line && m_dragged->place == place;
             painter.setPen(Qt::NoPen);
-            painter.setBrush(dragged ? Theme::Amber : Theme::PaleBlue);
+            const QColor field = dragged ? Theme::Amber : Theme::PaleBlue();
+            painter.setBrush(field);
             painter.drawRoundedRect(FieldRect(line, place), FieldRadius, FieldRadius);
-            painter.setPen(Theme::Ink);
+            painter.setPen(Theme::InkOn(field));
             painter.drawText(FieldRect(line, place), Qt::AlignCenter, FieldText(m_lines[line][place]));
         }
     }

@@ -84,7 +84,7 @@ QLayout* HelpViewer::CreatePage()
     m_page->document()->setDocumentMargin(PageMargin);
     m_page->document()->setDefaultStyleSheet(
         QString("h1, h2, h3 { color: %1; } td, th { padding: 2px 12px 2px 0; } th { text-align: left; }")
-            .arg(Theme::Cover.name()));
+            .arg(Theme::Heading().name()));
     connect(m_page, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { ShowTopic(HelpContext{link.path().toInt()}); });
 

@@ -1,6 +1,9 @@
 #include "ui/Icons.h"
 
+#include "ui/Theme.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
@@ -11,16 +14,45 @@ namespace {
 constexpr int CursorSize = 32;
 constexpr qreal DisabledOpacity = 0.35;
 
-QPixmap Render(const QString& path, QSize size, bool enabled)
+/// On a dark palette an icon's ink and paper change places, so that its outlines stay in sight; its colours stay.
+QByteArray ReadForDarkPalette(const QString& path)
 {
-    const QString key = QString("%1 %2x%3 %4").arg(path).arg(size.width()).arg(size.height()).arg(enabled);
+    struct Swap {
+        const char* light;
+        const char* dark;
+    };
+    static constexpr Swap Swaps[] = {
+        {"#33404d", "#d5dbe2"}, // ink
+        {"#222b35", "#e8e6e1"}, // deep ink
+        {"#6f7882", "#9aa2ab"}, // faint ink
+        {"#fffdf7", "#3b4048"}, // paper
+        {"#e9e5d8", "#4a4e55"}, // shaded paper
+        {"#cfe0f5", "#34506f"}, // pale blue
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray svg = file.readAll();
+    for (const Swap& swap : Swaps)
+        svg.replace(swap.light, swap.dark);
+    return svg;
+}
+
+QPixmap Render(const QString& path, QSize size, bool enabled, bool forDarkPalette)
+{
+    const QString key =
+        QString("%1 %2x%3 %4 %5").arg(path).arg(size.width()).arg(size.height()).arg(enabled).arg(forDarkPalette);
     QPixmap pixmap;
     if (size.isEmpty() || QPixmapCache::find(key, &pixmap))
         return pixmap;
 
     pixmap = QPixmap(size);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
+    QSvgRenderer renderer;
+    if (forDarkPalette)
+        renderer.load(ReadForDarkPalette(path));
+    else
+        renderer.load(path);
     renderer.setAspectRatioMode(Qt::KeepAspectRatio);
     QPainter painter(&pixmap);
     renderer.render(&painter);
@@ -43,7 +75,7 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        return Render(m_path, size, mode != QIcon::Disabled);
+        return Render(m_path, size, mode != QIcon::Disabled, Theme::IsDark() && !IsPicture());
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
@@ -59,6 +91,9 @@ public:
     QIconEngine* clone() const override { return new SvgIconEngine(m_path); }
 
 private:
+    /// The organizer's own pictures, which look the same on any palette, as its name does.
+    bool IsPicture() const { return m_path.endsWith("/kelvane.svg") || m_path.contains("/splash-"); }
+
     QString m_path;
 };
 
@@ -72,7 +107,7 @@ QIcon Icon(const QString& name)
 QCursor Cursor(const QString& name, QPoint hotSpot)
 {
     const qreal ratio = qApp->devicePixelRatio();
-    QPixmap pixmap = Render(":/cursors/" + name + ".svg", QSize(CursorSize, CursorSize) * ratio, true);
+    QPixmap pixmap = Render(":/cursors/" + name + ".svg", QSize(CursorSize, CursorSize) * ratio, true, false);
     pixmap.setDevicePixelRatio(ratio);
     return QCursor(pixmap, hotSpot.x(), hotSpot.y());
 }

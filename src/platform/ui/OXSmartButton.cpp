@@ -53,8 +53,8 @@ void OXSmartButton::paintEvent(QPaintEvent* event)
 
     QStylePainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(hasFocus() ? Theme::Cover : Theme::Blue);
-    painter.setBrush(Theme::PaleBlue);
+    painter.setPen(hasFocus() ? Theme::Heading() : Theme::Blue);
+    painter.setBrush(Theme::PaleBlue());
     const QRectF face = QRectF(rect()).adjusted(HalfPixel, HalfPixel, -HalfPixel, -HalfPixel);
     painter.drawRoundedRect(face, CornerRadius, CornerRadius);
 

@@ -4,11 +4,14 @@
 #include "ui/MessageBoxes.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
 #include <QToolTip>
+
+#include <cmath>
 
 namespace {
 
@@ -63,11 +66,11 @@ private:
     bool m_loaded = false;
 };
 
-/// Fusion, without the habits that it would borrow from the desktop.
+/// The desktop's style (Fusion without a desktop), without the habits that would not fit the organizer.
 class OrganizerStyle : public QProxyStyle {
 public:
-    OrganizerStyle()
-        : QProxyStyle("Fusion")
+    explicit OrganizerStyle(const QString& base)
+        : QProxyStyle(base)
     {
     }
 
@@ -110,31 +113,280 @@ private:
     }
 };
 
-QPalette LightPalette()
+/// How far `colour` stands out from `background`, from 1 (not at all) to 21 (black on white).
+double Contrast(const QColor& colour, const QColor& background)
 {
-    QPalette palette(Theme::Face, Theme::Face);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
-        palette.setColor(role, Theme::Ink);
-        palette.setColor(QPalette::Disabled, role, Theme::FaintInk.lighter(125));
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](float value) {
+            return value <= 0.04045F ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double one = luminance(colour);
+    const double other = luminance(background);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+using Theme::Mix;
+
+bool IsDarkColour(const QColor& colour)
+{
+    return Contrast(colour, Qt::black) < Contrast(colour, Qt::white);
+}
+
+/// Text that reads: the contrast that readable text needs on its background.
+constexpr double ReadableContrast = 4.5;
+/// The contrast that a mark or a line needs to be seen.
+constexpr double VisibleContrast = 3;
+
+/// `colour`, or the same hue moved toward the background's opposite until it has the contrast.
+QColor StandingOut(const QColor& colour, const QColor& background, double contrast)
+{
+    const QColor toward = IsDarkColour(background) ? QColor(Qt::white) : QColor(Qt::black);
+    QColor moved = colour;
+    for (int step = 1; Contrast(moved, background) < contrast && step <= 10; ++step)
+        moved = Mix(colour, toward, step / 10.0);
+    return moved;
+}
+
+struct Colours {
+    QColor ink;
+    QColor outline;
+    QColor faintInk;
+    QColor paper;
+    QColor shadedPaper;
+    QColor rule;
+    QColor border;
+    QColor face;
+    QColor desk;
+    QColor highlight;
+    QColor paleBlue;
+    QColor paleAmber;
+    QColor heading;
+    bool dark = false;
+};
+
+Colours LightColours()
+{
+    return {Theme::Light::Ink,
+            Theme::Light::Outline,
+            Theme::Light::FaintInk,
+            Theme::Light::Paper,
+            Theme::Light::ShadedPaper,
+            Theme::Light::Rule,
+            Theme::Light::Border,
+            Theme::Light::Face,
+            Theme::Light::Desk,
+            Theme::Light::Highlight,
+            Theme::Light::PaleBlue,
+            Theme::Light::PaleAmber,
+            Theme::Cover,
+            false};
+}
+
+/// The colours of any other palette, found from its roles: the desktop's, or the organizer's dark one.
+Colours ColoursOf(const QPalette& palette)
+{
+    const QColor ink = palette.color(QPalette::Active, QPalette::Text);
+    const QColor paper = palette.color(QPalette::Active, QPalette::Base);
+    const QColor face = palette.color(QPalette::Active, QPalette::Window);
+    const bool dark = IsDarkColour(paper);
+    Colours colours;
+    colours.ink = ink;
+    colours.outline = Mix(ink, paper, 0.12);
+    colours.faintInk = Mix(ink, paper, 0.45);
+    colours.paper = paper;
+    colours.shadedPaper = Mix(paper, ink, 0.06);
+    colours.rule = Mix(paper, ink, dark ? 0.16 : 0.12);
+    colours.border = Mix(face, palette.color(QPalette::Active, QPalette::WindowText), 0.3);
+    colours.face = face;
+    colours.desk = dark ? Mix(face, Qt::black, 0.4) : palette.color(QPalette::Active, QPalette::Dark);
+    colours.highlight = palette.color(QPalette::Active, QPalette::Highlight);
+    colours.paleBlue = Mix(paper, colours.highlight, dark ? 0.4 : 0.25);
+    colours.paleAmber = dark ? Mix(paper, Theme::Amber, 0.22) : Theme::Light::PaleAmber;
+    colours.heading = Theme::Legible(Theme::Cover, paper);
+    colours.dark = dark;
+    return colours;
+}
+
+bool IsLightPalette(const QPalette& palette)
+{
+    return palette.color(QPalette::Active, QPalette::Window) == Theme::Light::Face &&
+           palette.color(QPalette::Active, QPalette::Text) == Theme::Light::Ink &&
+           palette.color(QPalette::Active, QPalette::Base) == QColor(Qt::white) &&
+           palette.color(QPalette::Active, QPalette::Highlight) == Theme::Light::Highlight;
+}
+
+/// The colours of the application's palette, found again whenever it changes.
+const Colours& Current()
+{
+    static Colours colours;
+    static qint64 palette = 0;
+    static bool found = false;
+    const QPalette now = QGuiApplication::palette();
+    if (!found || now.cacheKey() != palette) {
+        colours = IsLightPalette(now) ? LightColours() : ColoursOf(now);
+        palette = now.cacheKey();
+        found = true;
     }
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Disabled, QPalette::Base, Theme::Face);
-    palette.setColor(QPalette::AlternateBase, Theme::ShadedPaper);
-    palette.setColor(QPalette::Highlight, Theme::Highlight);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Link, Theme::Highlight);
-    palette.setColor(QPalette::PlaceholderText, Theme::FaintInk);
-    palette.setColor(QPalette::ToolTipBase, Theme::PaleAmber);
-    return palette;
+    return colours;
+}
+
+/// Whether the program runs on a desktop that may give it a palette and a style: a screen of its own under a
+/// window manager alone gives neither.
+bool OnDesktop()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "offscreen" || platform == "minimal" || platform == "vnc")
+        return false;
+    for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    return platform.startsWith("wayland");
 }
 
 } // namespace
 
-void Theme::Apply()
+QColor Theme::Ink()
 {
-    QApplication::setStyle(new OrganizerStyle);
-    QApplication::setPalette(LightPalette());
-    QToolTip::setPalette(LightPalette());
+    return Current().ink;
+}
+QColor Theme::Outline()
+{
+    return Current().outline;
+}
+QColor Theme::FaintInk()
+{
+    return Current().faintInk;
+}
+QColor Theme::Paper()
+{
+    return Current().paper;
+}
+QColor Theme::ShadedPaper()
+{
+    return Current().shadedPaper;
+}
+QColor Theme::Rule()
+{
+    return Current().rule;
+}
+QColor Theme::Border()
+{
+    return Current().border;
+}
+QColor Theme::Face()
+{
+    return Current().face;
+}
+QColor Theme::Desk()
+{
+    return Current().desk;
+}
+QColor Theme::Highlight()
+{
+    return Current().highlight;
+}
+QColor Theme::HighlightText()
+{
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
+}
+QColor Theme::PaleBlue()
+{
+    return Current().paleBlue;
+}
+QColor Theme::PaleAmber()
+{
+    return Current().paleAmber;
+}
+QColor Theme::Heading()
+{
+    return Current().heading;
+}
+bool Theme::IsDark()
+{
+    return Current().dark;
+}
+
+QColor Theme::Mix(QColor colour, QColor other, double share)
+{
+    const auto channel = [share](float one, float two) { return one + (two - one) * share; };
+    return QColor::fromRgbF(channel(colour.redF(), other.redF()), channel(colour.greenF(), other.greenF()),
+                            channel(colour.blueF(), other.blueF()));
+}
+
+QColor Theme::Legible(QColor colour, QColor background)
+{
+    return StandingOut(colour, background, ReadableContrast);
+}
+
+QColor Theme::Visible(QColor colour, QColor background)
+{
+    return StandingOut(colour, background, VisibleContrast);
+}
+
+QColor Theme::InkOn(QColor background, QColor ink)
+{
+    if (Contrast(ink, background) >= ReadableContrast)
+        return ink;
+    return IsDarkColour(background) ? Mix(Light::Paper, Qt::white, 0.5) : Light::Ink;
+}
+
+QPalette Theme::LightPalette()
+{
+    QPalette palette(Light::Face, Light::Face);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
+        palette.setColor(role, Light::Ink);
+        palette.setColor(QPalette::Disabled, role, Light::FaintInk.lighter(125));
+    }
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, Light::Face);
+    palette.setColor(QPalette::AlternateBase, Light::ShadedPaper);
+    palette.setColor(QPalette::Highlight, Light::Highlight);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, Light::Highlight);
+    palette.setColor(QPalette::PlaceholderText, Light::FaintInk);
+    palette.setColor(QPalette::ToolTipBase, Light::PaleAmber);
+    return palette;
+}
+
+QPalette Theme::DarkPalette()
+{
+    constexpr QColor Face{0x30, 0x33, 0x38};
+    constexpr QColor Base{0x24, 0x27, 0x2b};
+    constexpr QColor Ink{0xe8, 0xe6, 0xe1};
+    constexpr QColor Faint{0x7d, 0x82, 0x88};
+    QPalette palette(QColor(0x3a, 0x3d, 0x43), Face);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
+        palette.setColor(role, Ink);
+        palette.setColor(QPalette::Disabled, role, Faint);
+    }
+    palette.setColor(QPalette::Base, Base);
+    palette.setColor(QPalette::Disabled, QPalette::Base, Face);
+    palette.setColor(QPalette::AlternateBase, Mix(Base, Ink, 0.06));
+    palette.setColor(QPalette::Highlight, Light::Highlight);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(0x7f, 0xb0, 0xea));
+    palette.setColor(QPalette::PlaceholderText, Faint);
+    palette.setColor(QPalette::ToolTipBase, QColor(0x3f, 0x3b, 0x2e));
+    palette.setColor(QPalette::BrightText, Qt::white);
+    return palette;
+}
+
+void Theme::Apply(Look look)
+{
+    if (look == Look::Desktop && !OnDesktop())
+        look = Look::Light;
+    if (look == Look::Desktop) {
+        // Qt has taken the desktop's palette and chosen its style; a palette left unset follows the desktop's as
+        // it changes, and every window hears of it and paints again.
+        QApplication::setStyle(new OrganizerStyle(QApplication::style()->name()));
+    } else {
+        const QPalette palette = look == Look::Dark ? DarkPalette() : LightPalette();
+        QApplication::setStyle(new OrganizerStyle("Fusion"));
+        QApplication::setPalette(palette);
+        QToolTip::setPalette(palette);
+    }
     QApplication::setWindowIcon(Icon("kelvane"));
     InstallMessageBoxes();
 }

@@ -84,7 +84,7 @@ void OXSplash::DrawAnimationFrame(int frame)
 void OXSplash::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::Face);
+    painter.fillRect(rect(), Theme::Face());
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.setWindow({{}, DesignSize});
@@ -96,14 +96,14 @@ void OXSplash::paintEvent(QPaintEvent*)
         painter.drawPixmap(place, m_customLogo);
     }
     painter.restore();
-    painter.setPen(Theme::Cover);
+    painter.setPen(Theme::Heading());
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void OXSplash::PaintLogo(QPainter& painter) const
 {
     QLinearGradient cover(LogoArea.topLeft(), LogoArea.bottomRight());
-    cover.setColorAt(0, Theme::Highlight);
+    cover.setColorAt(0, Theme::Light::Highlight);
     cover.setColorAt(1, Theme::Cover.darker());
     painter.fillRect(LogoArea, cover);
 
@@ -111,7 +111,7 @@ void OXSplash::PaintLogo(QPainter& painter) const
     if (m_frame > 0)
         PaintTurningPage(painter);
 
-    painter.setPen(Theme::Paper);
+    painter.setPen(Theme::Light::Paper);
     DrawTitle(painter, NameArea, "Kelvane", NamePixelSize, QFont::Bold);
     painter.setPen(Theme::Amber);
     DrawTitle(painter, SubtitleArea, "Organizer 2.1", SubtitlePixelSize, QFont::Normal);
@@ -128,7 +128,7 @@ void OXSplash::PaintTurningPage(QPainter& painter) const
     page.lineTo(Spine.p2() + outward);
     page.quadTo(Spine.p2() + curl, Spine.p2());
     page.closeSubpath();
-    painter.setPen(Theme::Border);
-    painter.setBrush(Theme::ShadedPaper);
+    painter.setPen(Theme::Light::Border);
+    painter.setBrush(Theme::Light::ShadedPaper);
     painter.drawPath(page);
 }

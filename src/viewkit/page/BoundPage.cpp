@@ -27,7 +27,7 @@ void DrawBorder(QPainter& painter, const QRect& cover, const QRect& paper)
 {
     painter.fillRect(cover, Theme::Cover);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::Paper);
+    painter.setBrush(Theme::Paper());
     painter.drawRoundedRect(paper, PaperRadius, PaperRadius);
 }
 
@@ -35,7 +35,7 @@ void DrawBorder(QPainter& painter, const QRect& cover, const QRect& paper)
 void DrawFold(QPainter& painter, int length)
 {
     const QRectF strip(-StripWidth / 2.0, 0, StripWidth, length);
-    QColor shadow = Theme::Outline;
+    QColor shadow = Theme::Outline();
     QLinearGradient shade(strip.topLeft(), strip.topRight());
     shadow.setAlpha(0);
     shade.setColorAt(0, shadow);

@@ -20,7 +20,6 @@ constexpr int EdgeDarkness = 125;
 CaptionBar::CaptionBar(const QString& title, QWidget* parent)
     : QWidget(parent)
     , m_title(title)
-    , m_colour(Theme::ShadedPaper)
     , m_row(new QHBoxLayout(this))
     , m_titleSpace(new QSpacerItem(0, 0, QSizePolicy::Expanding))
 {
@@ -77,15 +76,16 @@ QSize CaptionBar::sizeHint() const
 void CaptionBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_colour.darker(EdgeDarkness));
-    painter.fillRect(rect() - (QMargins() + 1), m_colour);
+    const QColor colour = m_colour.isValid() ? m_colour : Theme::ShadedPaper();
+    painter.fillRect(rect(), colour.darker(EdgeDarkness));
+    painter.fillRect(rect() - (QMargins() + 1), colour);
 
     // The same margin at both ends keeps a centred title in the middle, whichever side has buttons.
     const QRect free = m_titleSpace->geometry();
     const int margin = std::max({free.left(), width() - free.right(), TitleIndent});
     const int leftMargin = m_alignment == Qt::AlignHCenter ? margin : free.left() + TitleIndent;
     const QRect place = rect().adjusted(leftMargin, 0, -margin, 0);
-    painter.setPen(Theme::Ink);
+    painter.setPen(Theme::InkOn(colour));
     painter.drawText(place, m_alignment | Qt::AlignVCenter,
                      fontMetrics().elidedText(m_title, Qt::ElideRight, place.width()));
 }

@@ -39,7 +39,7 @@ protected:
 private:
     QString m_title;
     Qt::Alignment m_alignment = Qt::AlignHCenter;
-    QColor m_colour;
+    QColor m_colour; ///< Invalid for shaded paper.
     QHBoxLayout* m_row;
     QSpacerItem* m_titleSpace;
     bool m_draggable = false;

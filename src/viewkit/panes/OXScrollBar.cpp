@@ -140,7 +140,7 @@ QString OXScrollBar::DateTipText(int position) const
 void OXScrollBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::ShadedPaper);
+    painter.fillRect(rect(), Theme::ShadedPaper());
     if (!isEnabled())
         return;
 
@@ -151,12 +151,12 @@ void OXScrollBar::paintEvent(QPaintEvent*)
     };
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::FaintInk);
+    painter.setBrush(Theme::FaintInk());
     DrawArrow(painter, rectOf(QStyle::SC_ScrollBarSubLine), Qt::TopEdge);
     DrawArrow(painter, rectOf(QStyle::SC_ScrollBarAddLine), Qt::BottomEdge);
 
     const QRectF thumb = rectOf(QStyle::SC_ScrollBarSlider) - ThumbInset;
-    painter.setBrush(isSliderDown() || underMouse() ? Theme::FaintInk : Theme::Border);
+    painter.setBrush(isSliderDown() || underMouse() ? Theme::FaintInk() : Theme::Border());
     painter.drawRoundedRect(thumb, thumb.width() / 2, thumb.width() / 2);
 }
 

@@ -220,10 +220,18 @@ void OXViewPane::resizeEvent(QResizeEvent*)
     RefreshWindow();
 }
 
+void OXViewPane::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The items in sight keep the colours that they were read in.
+    if (event->type() == QEvent::PaletteChange)
+        RefreshWindow();
+}
+
 void OXViewPane::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::Paper);
+    painter.fillRect(rect(), Theme::Paper());
     painter.translate(-ScrollOffset(), 0);
     Paint(painter);
 }
@@ -248,14 +256,14 @@ void OXViewPane::Paint(QPainter& painter)
 void OXViewPane::PaintItemPaper(QPainter& painter, const OXEntryLoc& item)
 {
     const QRect& rect = item.rect;
-    painter.fillRect(rect.left(), rect.bottom() + 1, rect.width(), RuleWidth, Theme::Rule);
+    painter.fillRect(rect.left(), rect.bottom() + 1, rect.width(), RuleWidth, Theme::Rule());
     for (const OXFieldLoc& box : item.boxes) {
         if (box.background.isValid())
             painter.fillRect(box.rect, box.background);
     }
     if (item.hatched) {
         for (int x = rect.left() + HatchSpacing / 2; x <= rect.right(); x += HatchSpacing)
-            painter.fillRect(x, rect.top(), RuleWidth, rect.height(), Theme::Rule);
+            painter.fillRect(x, rect.top(), RuleWidth, rect.height(), Theme::Rule());
     }
 }
 
@@ -273,8 +281,8 @@ void OXViewPane::DrawFocus(QPainter& painter, const OXEntryLoc& item)
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(focused ? Theme::Highlight : Theme::PaleBlue);
-    painter.setBrush(selected ? QBrush(Theme::PaleBlue) : QBrush());
+    painter.setPen(focused ? Theme::Highlight() : Theme::PaleBlue());
+    painter.setBrush(selected ? QBrush(Theme::PaleBlue()) : QBrush());
     painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), MarkRadius, MarkRadius);
     painter.restore();
 }

@@ -90,16 +90,16 @@ void PaneHeader::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QColor face = m_pane.Host().GetBackgroundColor();
     painter.fillRect(rect(), face);
-    painter.fillRect(0, height() - 1, width(), 1, Theme::Border);
+    painter.fillRect(0, height() - 1, width(), 1, Theme::Border());
 
     painter.setClipRect(0, 0, m_button->isHidden() ? width() : m_button->x(), height());
     painter.setFont(m_pane.Host().HeaderFont());
-    painter.setPen(Theme::Outline);
+    painter.setPen(Theme::InkOn(face, Theme::Outline()));
     for (const Caption& caption : m_captions) {
         const QRect box = CaptionRect(caption.code);
         const QString text = painter.fontMetrics().elidedText(caption.text, Qt::ElideRight, box.width() - ColumnGap);
         painter.drawText(box, Qt::AlignVCenter | Qt::TextSingleLine, text);
-        painter.fillRect(box.right() - 1, VerticalPad, 1, height() - 2 * VerticalPad - 1, Theme::Border);
+        painter.fillRect(box.right() - 1, VerticalPad, 1, height() - 2 * VerticalPad - 1, Theme::Border());
     }
 }
 

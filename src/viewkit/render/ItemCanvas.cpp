@@ -50,7 +50,7 @@ void ItemCanvas::BeginBox(const OXFieldLoc& box)
         m_box.rect.setRight(m_item.rect.right() - HorizontalMargin);
     m_pen = m_box.rect.topLeft();
     m_font = m_listFont;
-    m_color = box.text.isValid() ? box.text : Theme::Cover;
+    m_color = box.text.isValid() ? box.text : Theme::Heading();
 }
 
 void ItemCanvas::JoinPrevious()
@@ -68,7 +68,10 @@ void ItemCanvas::Append(const QString& text, int width)
 {
     if (text.isEmpty())
         return;
-    m_item.texts.AppendText({m_box.key, QRect(m_pen, QSize(width, m_lineHeight)), text, m_font, m_color});
+    // A column's or a mark's own colour stays where it reads on the box; elsewhere it gives way to one that does.
+    const QColor paper = m_box.background.isValid() ? m_box.background : Theme::Paper();
+    m_item.texts.AppendText(
+        {m_box.key, QRect(m_pen, QSize(width, m_lineHeight)), text, m_font, Theme::Legible(m_color, paper)});
     Skip(width);
     m_inlineEnd = m_pen.x();
     m_inlineGap = m_charWidth;

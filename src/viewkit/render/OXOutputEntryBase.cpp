@@ -80,7 +80,7 @@ void OXOutputEntryBase::DrawValue(const QString& text)
     if (IsNone(text)) {
         if (m_canvas.Box().isInline)
             return;
-        m_canvas.SetColor(Theme::FaintInk);
+        m_canvas.SetColor(Theme::FaintInk());
     }
     m_canvas.Write(text);
 }
@@ -144,7 +144,7 @@ void OXOutputEntryBase::DrawCategories()
 {
     const QString categories = m_entry.GetCategoryText();
     if (IsNone(categories))
-        m_canvas.SetColor(Theme::FaintInk);
+        m_canvas.SetColor(Theme::FaintInk());
     if (GetViewType() == ViewType::AddressList)
         m_canvas.Write(categories);
     else
@@ -209,7 +209,7 @@ void OXOutputEntryBase::UseTextStyle()
     if (IsInWeekOrMonth() && IsOpenItem() && date.HasDate() && DateCompare(date, m_entry.Today()) < 0)
         m_canvas.SetColor(Theme::Red);
     else
-        m_canvas.SetColor(Theme::Ink);
+        m_canvas.SetColor(Theme::Ink());
 }
 
 void OXOutputEntryBase::DrawFirstLine()

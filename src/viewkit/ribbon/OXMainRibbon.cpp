@@ -109,5 +109,5 @@ void OXMainRibbon::Light(RibbonButton* button)
 
 void OXMainRibbon::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(0, height() - 1, width(), 1, Theme::Border);
+    QPainter(this).fillRect(0, height() - 1, width(), 1, Theme::Border());
 }

@@ -14,8 +14,16 @@ constexpr int LabelMargin = 8;
 constexpr int Gap = 8;
 constexpr qreal CornerRadius = 5;
 constexpr qreal HalfPixel = 0.5;
-constexpr QColor PlainFace{0xf9, 0xf8, 0xf5};
-constexpr QColor HighlightedFace{0xdd, 0xf0, 0xdf};
+
+/// A group stands a little lighter than the ribbon, and green while its view is active.
+QColor GroupFace(bool highlighted)
+{
+    constexpr QColor PlainFace{0xf9, 0xf8, 0xf5};
+    constexpr QColor HighlightedFace{0xdd, 0xf0, 0xdf};
+    if (Theme::IsDark())
+        return highlighted ? Theme::Mix(Theme::Face(), Theme::Green, 0.3) : Theme::Face().lighter(115);
+    return highlighted ? HighlightedFace : PlainFace;
+}
 
 } // namespace
 
@@ -79,17 +87,25 @@ void OXRibbonGroup::SetHighlighted(bool highlighted)
 {
     m_highlighted = highlighted;
     QPalette colours = m_label->palette();
-    colours.setColor(QPalette::WindowText, highlighted ? Theme::Green.darker() : Theme::FaintInk);
+    const QColor label = highlighted ? Theme::Legible(Theme::Green.darker(), GroupFace(true)) : Theme::FaintInk();
+    colours.setColor(QPalette::WindowText, label);
     m_label->setPalette(colours);
     update();
+}
+
+void OXRibbonGroup::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        SetHighlighted(m_highlighted);
 }
 
 void OXRibbonGroup::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(m_highlighted ? Theme::Green : Theme::Border.lighter(112));
-    painter.setBrush(m_highlighted ? HighlightedFace : PlainFace);
+    painter.setPen(m_highlighted ? Theme::Green : Theme::IsDark() ? Theme::Border() : Theme::Border().lighter(112));
+    painter.setBrush(GroupFace(m_highlighted));
     const QRectF face = QRectF(rect()).adjusted(HalfPixel, HalfPixel, -HalfPixel, -HalfPixel);
     painter.drawRoundedRect(face, CornerRadius, CornerRadius);
 }

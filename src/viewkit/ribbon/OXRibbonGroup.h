@@ -23,6 +23,7 @@ public:
     void SetHighlighted(bool highlighted);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -21,8 +21,8 @@ constexpr int BarEdgeDarkness = 115;
 /// Each box draws its right and bottom rule, and leaves the others to its neighbours.
 void DrawRules(QPainter& painter, const QRect& rect)
 {
-    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), Theme::Border);
-    painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, Theme::Border);
+    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), Theme::Border());
+    painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, Theme::Border());
 }
 
 /// Returns the room that the number took.
@@ -39,7 +39,7 @@ QRect DrawDayNumber(QPainter& painter, const DayBox& box, const QColor& ink)
         painter.setBrush(ink);
         painter.drawRoundedRect(rect, TodayRadius, TodayRadius);
     }
-    painter.setPen(inverted ? Theme::Paper : ink);
+    painter.setPen(inverted ? Theme::Paper() : ink);
     painter.drawText(rect, Qt::AlignCenter, number);
     return rect;
 }
@@ -57,7 +57,7 @@ void DrawHolidayName(QPainter& painter, const QRect& room, const QString& name, 
 void DrawStrip(QPainter& painter, const DayBox& box)
 {
     if (box.pressed || box.current)
-        painter.fillRect(box.strip, box.pressed ? Theme::Highlight : Theme::PaleBlue);
+        painter.fillRect(box.strip, box.pressed ? Theme::Highlight() : Theme::PaleBlue());
 
     QRect room = box.strip.adjusted(0, 0, -StripMargin, 0);
     if (box.overflowing) {
@@ -66,7 +66,7 @@ void DrawStrip(QPainter& painter, const DayBox& box)
         room.setRight(room.right() - side);
     }
 
-    const QColor ink = box.pressed ? Theme::Paper : ColorOfDay(box.date, box.inMonth);
+    const QColor ink = box.pressed ? Theme::HighlightText() : ColorOfDay(box.date, box.inMonth);
     room.setLeft(DrawDayNumber(painter, box, ink).right() + NumberPadding);
     if (const QString holiday = HolidayName(box.date); !holiday.isEmpty())
         DrawHolidayName(painter, room, holiday, ink);
@@ -80,7 +80,7 @@ void DrawWeekdayName(QPainter& painter, const QRect& rect, Weekday day, const QC
     const bool roomy = longest + WeekdayNameMargin < rect.width();
     painter.fillRect(rect, background);
     DrawRules(painter, rect);
-    painter.setPen(Theme::Ink);
+    painter.setPen(Theme::InkOn(background));
     painter.drawText(rect, Qt::AlignCenter, roomy ? WeekdayName(day) : ShortWeekdayName(day));
 }
 
@@ -88,7 +88,7 @@ void DrawDayBox(QPainter& painter, const DayBox& box)
 {
     painter.save();
     if (!box.inMonth)
-        painter.fillRect(box.rect, Theme::ShadedPaper);
+        painter.fillRect(box.rect, Theme::ShadedPaper());
     DrawRules(painter, box.rect);
     if (box.date.IsValid())
         DrawStrip(painter, box);
@@ -106,8 +106,8 @@ void DrawBar(QPainter& painter, const QRect& rect, const MonthBar& bar, bool sel
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(selected || focused ? Theme::Highlight : Theme::Amber.darker(BarEdgeDarkness));
-    painter.setBrush(selected ? Theme::PaleBlue : Theme::PaleAmber);
+    painter.setPen(selected || focused ? Theme::Highlight() : Theme::Amber.darker(BarEdgeDarkness));
+    painter.setBrush(selected ? Theme::PaleBlue() : Theme::PaleAmber());
     painter.drawPolygon(outline);
     painter.restore();
 }

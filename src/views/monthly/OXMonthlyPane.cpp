@@ -158,8 +158,8 @@ void OXMonthlyPane::PaintWeekdays(QPainter& painter)
         DrawWeekdayName(painter, heading, Grid().WeekdayOfColumn(column), m_view.GetBackgroundColor());
     }
     // The grid's own top and left edge.
-    painter.fillRect(0, 0, ListRect().right(), RuleWidth, Theme::Border);
-    painter.fillRect(0, 0, RuleWidth, height(), Theme::Border);
+    painter.fillRect(0, 0, ListRect().right(), RuleWidth, Theme::Border());
+    painter.fillRect(0, 0, RuleWidth, height(), Theme::Border());
 }
 
 void OXMonthlyPane::PaintDayBoxes(QPainter& painter)

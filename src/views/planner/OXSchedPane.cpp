@@ -176,9 +176,9 @@ void OXSchedPane::PaintItemPaper(QPainter& painter, const OXEntryLoc& item)
 {
     const bool busy = HasSlices() && (item.HasEntry() || item.hatched);
     if (IsInDraggedRange(item))
-        painter.fillRect(item.rect, Theme::PaleBlue);
+        painter.fillRect(item.rect, Theme::PaleBlue());
     else if (busy)
-        painter.fillRect(item.rect, Theme::PaleAmber);
+        painter.fillRect(item.rect, Theme::PaleAmber());
     OXViewPane::PaintItemPaper(painter, item);
 
     // The bar of a slice that an item runs into joins the bar above it.

@@ -95,18 +95,18 @@ void TimeColumn::PaintHours(const std::vector<OXEntryLoc>& lines, int sliceMinut
     for (const HourMark& mark : HourMarks(lines, sliceMinutes, linesPerEntry)) {
         const QRect& line = lines[mark.line].rect;
         m_painter.fillRect(m_rect.left(), line.top() - 1, m_rect.width(), 1, edge);
-        PaintHour(mark, line);
+        PaintHour(mark, line, background);
     }
 }
 
-void TimeColumn::PaintHour(const HourMark& mark, const QRect& line) const
+void TimeColumn::PaintHour(const HourMark& mark, const QRect& line, const QColor& background) const
 {
     const QFontMetrics listMetrics(m_listFont);
     const int baseline = line.top() + Padding + listMetrics.ascent();
     const int right = m_rect.right() - Padding;
 
     // Both stand right-aligned, the half of the day on the line's second line of text.
-    m_painter.setPen(Theme::Ink);
+    m_painter.setPen(Theme::InkOn(background));
     m_painter.setFont(HourFont(m_listFont));
     m_painter.drawText(right - m_painter.fontMetrics().horizontalAdvance(mark.hour), baseline, mark.hour);
     m_painter.setFont(SuffixFont(m_listFont));

@@ -37,7 +37,7 @@ public:
     void PaintMoreMark(Qt::Edge edge) const;
 
 private:
-    void PaintHour(const HourMark& mark, const QRect& line) const;
+    void PaintHour(const HourMark& mark, const QRect& line, const QColor& background) const;
 
     QPainter& m_painter;
     QRect m_rect;

@@ -180,7 +180,7 @@ void OXOpentimePane::PaintHourLabels(QPainter& painter) const
     const QRect strip(0, 0, LabelWidth(), GridRect().height());
     const QColor colour = m_view.GetBackgroundColor();
     painter.fillRect(strip, colour);
-    painter.setPen(Theme::Ink);
+    painter.setPen(Theme::InkOn(colour));
     for (int hour = m_view.TopHour(); hour < HoursPerDay; ++hour) {
         const QRect label(0, SliceTop(hour * SlicesPerHour), strip.width() - TextMargin, HeaderHeight());
         if (label.bottom() > strip.bottom())
@@ -196,7 +196,7 @@ void OXOpentimePane::PaintSelection(QPainter& painter, int box) const
     if (!selection || selection->slices.IsEmpty() || selection->column != ColumnOf(box))
         return;
     painter.fillRect(CellRect(box, selection->slices.begin) | CellRect(box, selection->slices.end - 1),
-                     SelectionColour);
+                     Theme::IsDark() ? Theme::PaleBlue() : SelectionColour);
 }
 
 void OXOpentimePane::PaintGrid(QPainter& painter) const
@@ -204,13 +204,14 @@ void OXOpentimePane::PaintGrid(QPainter& painter) const
     const QRect grid = GridRect();
     const int midnight = SliceTop(SlicesPerDay);
     if (midnight < grid.bottom())
-        painter.fillRect(QRect(QPoint(grid.left(), midnight), grid.bottomRight()), Theme::ShadedPaper);
+        painter.fillRect(QRect(QPoint(grid.left(), midnight), grid.bottomRight()), Theme::ShadedPaper());
     for (int slice = TopSlice(); SliceTop(slice) <= grid.bottom(); slice += SlicesPerHalfHour) {
         const bool onTheHour = slice % SlicesPerHour == 0;
-        painter.fillRect(grid.left(), SliceTop(slice) - 1, grid.width(), 1, onTheHour ? Theme::Border : Theme::Rule);
+        painter.fillRect(grid.left(), SliceTop(slice) - 1, grid.width(), 1,
+                         onTheHour ? Theme::Border() : Theme::Rule());
     }
     for (int box = 0; box < BoxCount(); ++box)
-        painter.fillRect(GetRowRect(box).right(), 0, 1, grid.height(), Theme::Border);
+        painter.fillRect(GetRowRect(box).right(), 0, 1, grid.height(), Theme::Border());
 }
 
 void OXOpentimePane::PaintBars(QPainter& painter, int box) const
@@ -221,7 +222,8 @@ void OXOpentimePane::PaintBars(QPainter& painter, int box) const
     QRect cell = CellRect(box, TopSlice());
     for (int slice = TopSlice(); slice < SlicesPerDay; ++slice, cell.translate(0, cell.height())) {
         if (bars[slice].width > 0)
-            painter.fillRect(cell.left() + BarInset, cell.top(), bars[slice].width, cell.height(), bars[slice].colour);
+            painter.fillRect(cell.left() + BarInset, cell.top(), bars[slice].width, cell.height(),
+                             Theme::Visible(bars[slice].colour, Theme::Paper()));
     }
 }
 
@@ -231,16 +233,16 @@ void OXOpentimePane::DrawBoxHeader(QPainter& painter, int box) const
     const Header header = ColumnOf(box) ? HeaderOf(box) : Header();
     const bool focused = ItemAt({box, 0}) && IsFocusItem(*ItemAt({box, 0}));
     const QRect face = rect.adjusted(0, 0, -1, -1);
-    painter.fillRect(rect, Theme::Border);
-    painter.fillRect(face, header.pressed ? Theme::PaleBlue : Theme::Face);
+    painter.fillRect(rect, Theme::Border());
+    painter.fillRect(face, header.pressed ? Theme::PaleBlue() : Theme::Face());
     if (focused) {
-        painter.setPen(Theme::Highlight);
+        painter.setPen(Theme::Highlight());
         painter.drawRect(face.adjusted(0, 0, -1, -1));
     }
 
     const QRect place = face.adjusted(TextMargin / 2, 0, -TextMargin / 2, 0);
     const QFont font = CreateFontFromDC(m_view.ListFont(), header.bold);
     painter.setFont(font);
-    painter.setPen(header.pressed ? Theme::Ink : Theme::Outline);
+    painter.setPen(header.pressed ? Theme::Ink() : Theme::Outline());
     painter.drawText(place, Qt::AlignCenter, TextMeasures::Elided(font, header.text, place.width()));
 }

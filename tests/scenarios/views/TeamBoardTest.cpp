@@ -273,7 +273,7 @@ TEST_F(TeamBoardTest, BarsShowConflictsAndFollowTheAttendeeToggles)
     EXPECT_EQ(ColourAt(Week(), rightHalf), Theme::Cover);
 
     ClickAt(Day(), Day().HeaderRect(0).center());
-    EXPECT_EQ(ColourAt(Week(), rightHalf), Theme::Paper);
+    EXPECT_EQ(ColourAt(Week(), rightHalf), Theme::Paper());
     EXPECT_FALSE(Board().Schedule().UsedTime(TestNow)[Slice(9)]);
 
     Invite(ben, BooleanOperator::Not);

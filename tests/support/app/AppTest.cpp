@@ -35,7 +35,7 @@ private:
 AppTest::AppTest()
     : m_chooserCanceller(std::make_unique<ChooserCanceller>(wantsViewChooser))
 {
-    Theme::Apply();
+    Theme::Apply(Theme::Look::Light);
 }
 
 AppTest::~AppTest() = default;

@@ -50,7 +50,7 @@ void PreviewCanvas::paintEvent(QPaintEvent*)
     sheet.moveCenter(QRectF(rect()).center());
 
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::Desk);
+    painter.fillRect(rect(), Theme::Desk());
     painter.fillRect(sheet.translated(ShadowOffset), Shadow);
     painter.fillRect(sheet, Qt::white);
     if (!m_side)
