@@ -40,7 +40,7 @@ QStringList PrepareProgram(DatabaseKind kind)
     Require(Commands().Run(ViewOpenCommand(ViewType::DailyPlanner)), "opening the daily planner");
     Settle();
     Require(Views().All().size() == 1, "leaving only the daily planner open");
-    Require(ViewHost::Get()->SaveStartupViews());
+    Require(ViewHost::Require().SaveStartupViews());
     return arguments;
 }
 

@@ -56,16 +56,14 @@ bool KVAPPListener::ConfirmDeleteDatabase(const QString& name)
 
 std::optional<SeriesScope> KVAPPListener::AskRecurringScope(const OXEntry& entry, PackedDateTime day)
 {
-    EntryEditing* editing = EntryEditing::Get();
-    return editing ? editing->AskRecurringScope(entry, day) : std::nullopt;
+    return EntryEditing::Provided() ? EntryEditing::Require().AskRecurringScope(entry, day) : std::nullopt;
 }
 
 std::optional<MessageResponse> KVAPPListener::ShowIncomingMessage(IncomingKind kind, EntryType type)
 {
     if (Selection().Count() != 1)
         return MessageResponse{.asked = false};
-    MessageResponder* responder = MessageResponder::Get();
-    return responder ? responder->ShowIncomingMessage(kind, type) : std::nullopt;
+    return MessageResponder::Provided() ? MessageResponder::Require().ShowIncomingMessage(kind, type) : std::nullopt;
 }
 
 QString KVAPPListener::GetLocalAreaCode() const

@@ -15,7 +15,7 @@ SearchOutcome EditSearchCriteria(KVViewQuery& query, SearchKind kind, QWidget* p
     case SearchKind::NotifyOnly:
         return SearchOutcome::Set;
     default:
-        SearchDialogs* dialogs = SearchDialogs::Get();
-        return dialogs ? dialogs->EditCriterion(query, kind, parent) : SearchOutcome::Unchanged;
+        return SearchDialogs::Provided() ? SearchDialogs::Require().EditCriterion(query, kind, parent)
+                                         : SearchOutcome::Unchanged;
     }
 }

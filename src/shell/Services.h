@@ -1,5 +1,6 @@
 // The services that higher folders provide to lower ones. Those that the application always has are reached by
-// Require(); the others, and any from code that may run without the application, by Get(), which may return null.
+// Require() only, after Provided() in code that may run without the application; the others by Get(), which may
+// return null.
 #pragma once
 
 #include "engine/KVDBListener.h"

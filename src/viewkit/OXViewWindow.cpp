@@ -260,8 +260,9 @@ void OXViewWindow::Navigate(Command command)
 
 void OXViewWindow::FindDate()
 {
-    SearchDialogs* dialogs = SearchDialogs::Get();
-    if (const std::optional<PackedDateTime> date = dialogs ? dialogs->AskFindDate(ViewDate(), this) : std::nullopt)
+    if (!SearchDialogs::Provided())
+        return;
+    if (const std::optional<PackedDateTime> date = SearchDialogs::Require().AskFindDate(ViewDate(), this))
         ShowDate(*date);
 }
 

@@ -94,16 +94,39 @@ TEST_F(ShellTest, HeldSelectionChangesAreAnnouncedOnce)
 }
 
 class Probe : public Service<Probe, Presence::Always> {};
+class Passing : public Service<Passing> {};
+
+// A service that the application always has gives no pointer that could be followed unchecked; one that comes and
+// goes gives nothing else.
+template <typename S>
+constexpr bool GivesPointer = requires
+{
+    S::Get();
+};
+template <typename S>
+constexpr bool GivesReference = requires
+{
+    S::Require();
+};
+static_assert(!GivesPointer<Probe> && GivesReference<Probe>);
+static_assert(GivesPointer<Passing> && !GivesReference<Passing>);
 
 TEST(Service, ARequiredServiceIsItsProviderAndStopsTheProgramWhileNobodyProvidesIt)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_FALSE(Probe::Provided());
     EXPECT_DEATH(Probe::Require(), "nobody provides the service");
     {
         const Probe provider;
+        EXPECT_TRUE(Probe::Provided());
         EXPECT_EQ(&Probe::Require(), &provider);
     }
-    EXPECT_EQ(Probe::Get(), nullptr);
+    EXPECT_FALSE(Probe::Provided());
+    EXPECT_EQ(Passing::Get(), nullptr);
+    {
+        const Passing provider;
+        EXPECT_EQ(Passing::Get(), &provider);
+    }
 }
 
 } // namespace

@@ -66,7 +66,7 @@ OXAlarmDlg::OXAlarmDlg(const AlarmRecord& alarm)
     clear->setHidden(urgent);
     m_snooze->setHidden(urgent);
     m_disable->setHidden(urgent || alarm.type == EntryType::Message);
-    AddButton("view", "&View", [this] { CmView(); })->setEnabled(EntryEditing::Get() != nullptr);
+    AddButton("view", "&View", [this] { CmView(); })->setEnabled(EntryEditing::Provided());
 }
 
 void OXAlarmDlg::Tick(std::chrono::milliseconds elapsed)

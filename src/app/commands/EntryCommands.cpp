@@ -181,7 +181,7 @@ void BindEntryCommands(OXMainRibbon& ribbon)
     commands.Bind(Command::FinishEntry, CmFinishEntry);
     commands.Bind(Command::DuplicateEntry, CmDuplicateEntry);
     commands.Bind(Command::CopyEntry, CmCopyEntry);
-    if (EntryEditing::Get())
+    if (EntryEditing::Provided())
         BindDialogCommands(commands, ribbon);
 }
 

@@ -89,7 +89,7 @@ void SetState(Command command, bool enabled, bool checked = false)
 
 void BindSearchCommands()
 {
-    if (SearchDialogs::Get()) {
+    if (SearchDialogs::Provided()) {
         for (const CriterionCommand& item : CriterionCommands)
             Commands().Bind(item.command, [kind = item.kind] { RunSearchCommand(kind); });
     }

@@ -56,14 +56,14 @@ void InsertTimeText(EditorDocument& document)
 
 void DialSelection(const EditorDocument& document, QWidget* parent)
 {
-    if (Telephone* telephone = Telephone::Get())
-        telephone->RunDialer(FirstSelectedLine(document, MaxNumberLength), parent);
+    if (Telephone::Provided())
+        Telephone::Require().RunDialer(FirstSelectedLine(document, MaxNumberLength), parent);
 }
 
 void BrowseSelection(const EditorDocument& document)
 {
-    if (WebBrowser* browser = WebBrowser::Get())
-        browser->LaunchWebBrowser(FirstSelectedLine(document, MaxAddressLength));
+    if (WebBrowser::Provided())
+        WebBrowser::Require().LaunchWebBrowser(FirstSelectedLine(document, MaxAddressLength));
 }
 
 void MailSelection(const EditorDocument& document)

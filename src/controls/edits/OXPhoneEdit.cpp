@@ -11,12 +11,12 @@ OXPhoneEdit::OXPhoneEdit(int textLimit, QWidget* parent)
 
 void OXPhoneEdit::Dial()
 {
-    if (Telephone* telephone = Telephone::Get())
-        telephone->RunDialer(text(), window());
+    if (Telephone::Provided())
+        Telephone::Require().RunDialer(text(), window());
 }
 
 void OXPhoneEdit::ExtendContextMenu(QMenu& menu)
 {
     menu.addSeparator();
-    menu.addAction("P&hone Dialer...", this, &OXPhoneEdit::Dial)->setEnabled(Telephone::Get() != nullptr);
+    menu.addAction("P&hone Dialer...", this, &OXPhoneEdit::Dial)->setEnabled(Telephone::Provided());
 }

@@ -174,7 +174,7 @@ Result OfferRebuild(const QString& path)
     const auto done = qScopeGuard([] { offering = false; });
 
     const OpenViews before;
-    DatabaseHost& host = *DatabaseHost::Get();
+    DatabaseHost& host = DatabaseHost::Require();
     if (CurrentDatabase().IsOpen() && !CloseViewsForDatabaseChange())
         return Result::Cancelled;
     host.CloseDatabase();

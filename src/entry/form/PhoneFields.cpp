@@ -55,7 +55,7 @@ PhoneFields::PhoneFields(const OXEntry& entry, KVPhoneField& phone, OXEdit* numb
     m_dialExtension->setSizePolicy(keepsItsPlace);
 
     for (QAbstractButton* button : {m_dial, m_dialExtension})
-        button->setEnabled(Telephone::Get() != nullptr);
+        button->setEnabled(Telephone::Provided());
     for (OXEdit* edit : {m_number, m_extension})
         CheckOnLeaving(*edit, this, [this] { Store(); });
     Show();
@@ -102,14 +102,14 @@ void PhoneFields::CmDial()
     Store();
     if (!m_phone.HasNumber())
         CmDialExtension();
-    else if (Telephone* telephone = Telephone::Get(); telephone && DialablePhone(m_phone).HasNumber())
-        telephone->DialPhoneField(DialablePhone(m_phone), m_number->window(), &m_entry);
+    else if (Telephone::Provided() && DialablePhone(m_phone).HasNumber())
+        Telephone::Require().DialPhoneField(DialablePhone(m_phone), m_number->window(), &m_entry);
 }
 
 void PhoneFields::CmDialExtension()
 {
     Store();
     const KVPhoneField dialled = DialablePhone(m_phone);
-    if (Telephone* telephone = Telephone::Get(); telephone && !dialled.extension.isEmpty())
-        telephone->DialExtension(dialled, m_number->window(), &m_entry);
+    if (Telephone::Provided() && !dialled.extension.isEmpty())
+        Telephone::Require().DialExtension(dialled, m_number->window(), &m_entry);
 }

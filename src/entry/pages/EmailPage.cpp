@@ -76,8 +76,8 @@ void EmailPage::CmSend(int index)
 {
     const QString address = m_lines[index].address->text().trimmed();
     if (LooksLikeUrl(address)) {
-        if (WebBrowser* browser = WebBrowser::Get())
-            browser->LaunchWebBrowser(address);
+        if (WebBrowser::Provided())
+            WebBrowser::Require().LaunchWebBrowser(address);
     } else if (MailProgram* mail = MailProgram::Get()) {
         const QStringList recipients = address.isEmpty() ? QStringList() : QStringList(address);
         ReportError(mail->SendExternalMail(EntryType::Address, recipients, {}), "The message cannot be sent.");

@@ -49,11 +49,10 @@ OXDialCodeDlg::~OXDialCodeDlg() = default;
 /// The card combo box alone, without the lines and their addresses. Without the component there is none.
 void OXDialCodeDlg::AddCallingCards(QFormLayout& form)
 {
-    Telephone* telephone = Telephone::Get();
-    if (!telephone)
+    if (!Telephone::Provided())
         return;
     auto cards = std::make_unique<QComboBox>();
-    m_cards = telephone->CreateTapiComboboxes(nullptr, nullptr, cards.get(), m_phone.callingCard);
+    m_cards = Telephone::Require().CreateTapiComboboxes(nullptr, nullptr, cards.get(), m_phone.callingCard);
     if (!m_cards)
         return;
     cards->setObjectName("tapiCard");

@@ -21,10 +21,9 @@ std::optional<WhoCatBitSet> SearchedAssignees(const KVViewQuery& query)
 
 void AddPlannerEntry(const KVViewQuery& query, EntryType type, const RecordChange& prefill)
 {
-    EntryEditing* editing = EntryEditing::Get();
-    if (!editing || !MayChangeEntries())
+    if (!EntryEditing::Provided() || !MayChangeEntries())
         return;
-    editing->NewEntry(type, [assignees = SearchedAssignees(query), prefill](OXEntry& entry) {
+    EntryEditing::Require().NewEntry(type, [assignees = SearchedAssignees(query), prefill](OXEntry& entry) {
         if (assignees)
             entry.Record().assignees = *assignees;
         prefill(entry.Record());

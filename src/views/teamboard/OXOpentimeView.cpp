@@ -213,9 +213,9 @@ void OXOpentimeView::SelectTime(const std::optional<TeamSelection>& selection)
 
 void OXOpentimeView::AddFromSelection(const TeamSelection& selection)
 {
-    EntryEditing* editing = EntryEditing::Get();
-    if (editing && MayChangeEntries() && !selection.slices.IsEmpty())
-        editing->NewEntry(EntryType::Schedule, OXAddSchedFromOpenTime{selection, m_schedule.IncludedSet()});
+    if (EntryEditing::Provided() && MayChangeEntries() && !selection.slices.IsEmpty())
+        EntryEditing::Require().NewEntry(EntryType::Schedule,
+                                         OXAddSchedFromOpenTime{selection, m_schedule.IncludedSet()});
 }
 
 void OXOpentimeView::FindAvailableTime()

@@ -76,10 +76,10 @@ void WhocatSetupDialog::CreateItemButtons()
                      AddSideButton("delete", "De&lete", [this] { CmDeleteItem(); })};
     // The application prints the lists; the dialog's own tests run without it.
     const auto print = [this] {
-        if (WhoCatPrinting* printing = WhoCatPrinting::Get())
-            printing->PrintWhoCatList(this, Family());
+        if (WhoCatPrinting::Provided())
+            WhoCatPrinting::Require().PrintWhoCatList(this, Family());
     };
-    AddSideButton("report", "&Report", print)->setEnabled(WhoCatPrinting::Get() != nullptr);
+    AddSideButton("report", "&Report", print)->setEnabled(WhoCatPrinting::Provided());
 }
 
 void WhocatSetupDialog::CreateDefaultButtons()
