@@ -203,6 +203,54 @@ TEST_F(StartupTest, APageThatTheOpenDoesNotMeetIsFoundOnceTheFileWasReadAndOffer
     PassTime(std::chrono::milliseconds(500));
 }
 
+TEST_F(StartupTest, ARebuildOfTheOpenDatabaseWhoseLoginIsCancelledLeavesTheChoiceOfAnother)
+{
+    constexpr int PageSize = 4096;
+    const QString path = CreateDatabase("team", DatabaseKind::Network);
+    const QString file = path + DatabaseFiles::MainExtension;
+    const QByteArray sound = *ReadFile(file);
+    qsizetype damaged = PageSize;
+    for (; damaged < sound.size(); damaged += PageSize) {
+        ASSERT_OK(WriteFile(file, QByteArray(sound).replace(damaged, PageSize, QByteArray(PageSize, '\xEE'))));
+        RecordingListener listener;
+        if (OXDatabase(listener).Open(path, "Supervisor") == Result::Ok)
+            break;
+    }
+    ASSERT_LT(damaged, sound.size());
+    const auto login = [](QDialog& dialog) {
+        Choose(dialog, "userName", "Supervisor");
+        Type(dialog, "password", SupervisorPassword);
+        Click(dialog, "ok");
+    };
+    script.ExpectDialog("Database Login", login);
+    ASSERT_TRUE(Start({"-x" + path}));
+
+    script.ExpectMessage("Database " + path + " is damaged", Answer::Yes);
+    script.ExpectDialog("Database Rebuild", [this](QDialog& dialog) {
+        Type(dialog, "backup", "before");
+        script.ExpectMessage("Database successfully rebuilt.");
+        Click(dialog, "ok");
+    });
+    script.ExpectDialog("Database Login", [](QDialog& dialog) { Click(dialog, "cancel"); });
+    // As after the Rebuild command, the user chooses a database, here the rebuilt one once more.
+    script.ExpectDialog("Select or Create New Database", [&](QDialog& choice) {
+        script.ExpectDialog("Open Database", [&](QDialog& dialog) {
+            Type(dialog, "name", "team");
+            script.ExpectDialog("Database Login", login);
+            Click(dialog, "ok");
+        });
+        Click(choice, "open");
+    });
+    constexpr int MostTicks = 200;
+    for (int tick = 0; tick < MostTicks && !script.IsFinished(); ++tick) {
+        PassTime(std::chrono::milliseconds(500));
+        QThread::msleep(5);
+    }
+    ASSERT_TRUE(script.IsFinished());
+    EXPECT_TRUE(CurrentDatabase().IsOpen());
+    EXPECT_EQ(CurrentDatabase().Path(), path);
+}
+
 TEST_F(StartupTest, TriesOnlyTheRecentDatabasesOfTheUserNamed)
 {
     ASSERT_OK(KVLastPath().AddRecent(CreateDatabase("anns"), "Ann"));

@@ -175,13 +175,20 @@ Result OfferRebuild(const QString& path)
 
     const OpenViews before;
     DatabaseHost& host = DatabaseHost::Require();
-    if (CurrentDatabase().IsOpen() && !CloseViewsForDatabaseChange())
+    // Offered for the database that is open, the rebuild closes it, and so leaves the user with one when it cannot be
+    // opened again. Offered while a database opens, the opening falls back on its own.
+    const bool wasOpen = CurrentDatabase().IsOpen();
+    if (wasOpen && !CloseViewsForDatabaseChange())
         return Result::Cancelled;
     host.CloseDatabase();
     OXRebuildDBDlg dialog(path, MainWindow());
     const bool rebuilt = dialog.Execute();
     // Without the rebuild, a database that still opens is there to work with as before.
-    KV_TRY(host.OpenDatabase(path));
+    if (const Result reopened = host.OpenDatabase(path); reopened != Result::Ok) {
+        if (wasOpen && host.RequireDatabase())
+            ViewHost::Require().OpenStartupViews();
+        return reopened;
+    }
     before.Reopen();
     return rebuilt ? Result::Ok : Result::Cancelled;
 }

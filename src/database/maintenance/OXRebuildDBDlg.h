@@ -44,7 +44,8 @@ private:
 /// The commands, with everything around the dialogs: the views close, and the database closes and opens again.
 void RebuildEntireDatabase();
 /// Says that the database at `path` is damaged, and rebuilds it when the user wishes: Result::Ok when it is open
-/// again, rebuilt; Cancelled when the user would not. A database that is open closes for the rebuild. Damaged when
-/// asked again while the first offer runs, which the caller reports as it would any other failure.
+/// again, rebuilt; Cancelled when the user would not. A database that is open closes for the rebuild, and when it does
+/// not open again (the user cancels the login, say), the user chooses another, as after the Rebuild command. Damaged
+/// when asked again while the first offer runs, which the caller reports as it would any other failure.
 Result OfferRebuild(const QString& path);
 void RebuildRecurringEntries();
