@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QValidator>
 
 namespace {
 
@@ -69,36 +68,6 @@ bool MustExist(Kind kind)
     return kind == Kind::Open || kind == Kind::Rebuild || kind == Kind::SynchronizeWith;
 }
 
-/// The stored formats keep a database name of at most eight characters, and the name field lets no more be typed: a
-/// longer text is let through only as the beginning of the name of a directory, or of a database that was named
-/// elsewhere, in the directory typed or shown. A longer name that was put in whole can still be shortened.
-class NameValidator : public QValidator {
-public:
-    NameValidator(const DatabaseBrowser& browser, QLineEdit& edit)
-        : QValidator(&edit)
-        , m_browser(browser)
-    {
-        connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_length = text.size(); });
-    }
-
-    State validate(QString& input, int&) const override
-    {
-        const QFileInfo typed(QDir(m_browser.Directory()), input.trimmed());
-        // What follows a period is refused as an extension once it is typed.
-        const QString name = typed.fileName().section(u'.', 0, 0);
-        if (name.size() <= MaxNameLength || input.size() <= m_length)
-            return Acceptable;
-        const QStringList beside = QDir(typed.absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        const bool begins = std::ranges::any_of(
-            beside, [&](const QString& entry) { return entry.startsWith(name, Qt::CaseInsensitive); });
-        return begins ? Acceptable : Invalid;
-    }
-
-private:
-    const DatabaseBrowser& m_browser;
-    qsizetype m_length = 0;
-};
-
 } // namespace
 
 DbOpnDlg::DbOpnDlg(DatabaseDialogKind kind, QWidget* parent)
@@ -108,7 +77,6 @@ DbOpnDlg::DbOpnDlg(DatabaseDialogKind kind, QWidget* parent)
     , m_browser(new DatabaseBrowser)
 {
     m_name->setMaxLength(MaxTypedLength);
-    m_name->setValidator(new NameValidator(*m_browser, *m_name));
     Body()->addLayout(Form({{InfoOf(kind).nameLabel, m_name}}));
     Body()->addWidget(m_browser);
     if (!m_browser->SetDirectory(StartDirectory(kind)))

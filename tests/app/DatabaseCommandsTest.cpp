@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTest>
 
 namespace {
 
@@ -114,32 +113,37 @@ TEST_F(DatabaseCommandsTest, ADirectoryAndNameOfMoreThanSeventyFourCharactersAre
     EXPECT_EQ(CurrentDatabase().Name(), "test");
 }
 
-TEST_F(DatabaseCommandsTest, ANameTakesEightCharactersAndALongerOneIsNeverCut)
+TEST_F(DatabaseCommandsTest, OnlyTheNameIsHeldToEightCharactersAndALongerOneIsRefusedNeverCut)
 {
     const QString files = Paths::FilesDirectory();
     script.ExpectDialog("Create New Database", [this](QDialog& dialog) {
-        Type(dialog, "name", "TeamShared");
-        EXPECT_EQ(TextOf(dialog, "name"), "TeamShar");
-        // A name put in whole is refused rather than shortened, and can be shortened by hand.
-        TryName(dialog, "TeamShared", "Database name is too long, please enter another name.");
-        auto& name = Find<QLineEdit>(dialog, "name");
-        name.setText("TeamShared");
-        QTest::keyClick(&name, Qt::Key_Backspace);
-        EXPECT_EQ(name.text(), "TeamShare");
+        // What is typed stands as it was typed, a folder that does not exist as well: only OK judges it.
+        const struct {
+            QString typed;
+            QString message;
+        } cases[] = {
+            {"TeamShared", "Database name is too long, please enter another name."},
+            {"nosuchlongfolder9/newdb", "Database name is not valid"},
+        };
+        for (const auto& [typed, message] : cases) {
+            Type(dialog, "name", typed);
+            EXPECT_EQ(TextOf(dialog, "name"), typed);
+            script.ExpectMessage(message);
+            Click(dialog, "ok");
+            EXPECT_TRUE(dialog.isVisible());
+        }
         Click(dialog, "cancel");
     });
     Trigger(Command::NewDatabase);
     EXPECT_FALSE(DatabaseFiles::Exists(files + "/TeamShar"));
     EXPECT_FALSE(DatabaseFiles::Exists(files + "/TeamShared"));
 
-    // A database that was named elsewhere, and the directories beside it, can still be typed in whole.
-    const QString named = CreateDatabase("Department");
+    // A database that was named elsewhere, in a folder of a long name, opens.
     ASSERT_TRUE(QDir(files).mkdir("archives2024"));
+    const QString named = CreateDatabase("archives2024/Department");
     script.ExpectDialog("Open Database", [](QDialog& dialog) {
-        Type(dialog, "name", "archives2024/");
-        EXPECT_EQ(TextOf(dialog, "name"), "archives2024/");
-        Type(dialog, "name", "Department");
-        EXPECT_EQ(TextOf(dialog, "name"), "Department");
+        Type(dialog, "name", "archives2024/Department");
+        EXPECT_EQ(TextOf(dialog, "name"), "archives2024/Department");
         Click(dialog, "ok");
     });
     Trigger(Command::OpenDatabase);
