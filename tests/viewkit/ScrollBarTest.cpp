@@ -1,4 +1,5 @@
 #include "PaneFixture.h"
+#include "engine/sql/Transaction.h"
 #include "sample/SampleDatabase.h"
 
 #include <QElapsedTimer>
@@ -53,12 +54,13 @@ TEST(ScrollBar, ALongListShowsItsFirstScreenBeforeItIsCountedAndItsBarBecomesExa
 {
     // More rows than are counted before the first screen.
     constexpr int Entries = 20'000;
-    constexpr EntryId Deleted = 50;
     TestDatabase database;
     ASSERT_OK(FillSampleDatabase(database, Entries));
-    // A guess at the count goes by the largest id, which the deleted entries leave behind.
-    for (EntryId id = 1; id <= Deleted; ++id)
+    // A file with a history: a quarter of its entries are gone, and their ids are not used again.
+    Transaction deleting(database.Sql());
+    for (EntryId id = 4; id <= Entries; id += 4)
         ASSERT_OK(ReadEntry(database, id).DeleteEntry());
+    ASSERT_OK(deleting.Commit());
 
     PaneFixture view(database, ViewType::GlobalList, CollectorKind::AllByModification, true);
     const OXEntryCollector& collector = view.pane->Collector();
@@ -70,7 +72,8 @@ TEST(ScrollBar, ALongListShowsItsFirstScreenBeforeItIsCountedAndItsBarBecomesExa
 
     WaitUntilCounted(collector);
     EXPECT_EQ(bar.maximum(), collector.Count() - 1);
-    EXPECT_LT(bar.maximum(), guessed);
+    // Until then the bar's range is an estimate of the list's own rows, not the largest id.
+    EXPECT_NEAR(guessed, bar.maximum(), bar.maximum() / 20);
     EXPECT_EQ(bar.value(), 0);
     bar.triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_FALSE(view.pane->HasRowsBelow());

@@ -1,117 +1,83 @@
-// The rows of one collector, kept sorted in memory and patched as entries change.
+// The rows of one list, kept in memory in one of three shapes and patched as entries change.
 #pragma once
 
 #include "engine/query/ListReader.h"
 #include "engine/query/OXDateIndex.h"
 
-#include <limits>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
-/// A list that an index gives in its order is read a screen at a time from the index, and counted in steps; until it
-/// is counted, it holds the rows counted so far and the screen last read. Every other list is read whole.
-class CollectedRows {
-public:
-    static constexpr int RowsPerCountingStep = 4096;
-    /// As many rows as sixteen steps of the count.
-    static constexpr int MostRowsLeftOut = 16 * RowsPerCountingStep;
+class OXDatabase;
+struct KeyStep;
 
-    /// Reads no more than has changed since the last call. After a failure the list is empty, and is read anew.
-    void Update(OXDatabase& database, ListTerms terms, const ListPeriod& period);
-
-    Result Status() const { return m_status; }
-    qint64 Revision() const { return m_revision; }
-    QString GroupName(int group) const { return m_terms->groups.Name(group); }
-
-    /// A list is counted as it is read whole, or else as soon as it is read if it has no more rows than one step.
-    void SetCountingStep(int rows) { m_countingStep = std::max(rows, 1); }
-    void SetMostRowsLeftOut(int rows) { m_mostLeftOut = std::max(rows, 0); }
-    bool IsCounted() const { return !m_ordered || m_counted; }
-    /// Counts on for up to that many rows; returns whether the count is complete.
-    bool CountOn(int rows = std::numeric_limits<int>::max());
-    bool CountStep() { return CountOn(m_countingStep); }
-    /// The number of keys, or while they are not all counted, a guess.
-    int EstimatedCount() const;
-
-    /// These count the rest first. Where the period expands lazily, they see only the first row of each series.
-    std::size_t Count();
-    /// The number of rows before the key.
-    std::size_t IndexOf(const OXKey& key);
-    std::optional<OXKey> At(std::size_t index);
-    std::optional<OXKey> FirstOf(EntryId id);
-    std::optional<OXKey> Step(const KeyStep& step);
-
-private:
-    /// Rows read in order around the place of the last step outside it: every row of the list from `low` to `high`.
-    struct Window {
-        OXKey low;
-        OXKey high;
-        std::vector<OXKey> rows;
-    };
-
-    Result CatchUp(OXDatabase& database, const std::vector<EntryId>& changed, bool newTerms, bool newPeriod);
-    Result ReadSeries(const ListReader& reader);
-    Result ReadPeriod(const ListReader& reader);
-    Result Patch(const ListReader& reader, const std::vector<EntryId>& changed);
-    /// Patch for a list that keeps only the ids of its rows.
-    Result PatchIds(const ListReader& reader, const std::vector<EntryId>& changed);
-    /// Patch's end for a list that is being counted.
-    void PatchUncounted(std::ptrdiff_t keptKeys, std::size_t keptSeries);
-    /// Sorts the keys from that place on into those before it.
-    void MergeFrom(std::ptrdiff_t sorted);
-    void SortKeys();
-    /// Whether the keys are in order but for their groups, as an index gives the rows of a grouped list.
-    bool IsSortedInGroups() const;
-    void MoveIntoGroups();
-    void NoteChange();
-    void Clear();
-
-    /// Where the list keeps only its ids: the key of the row at that place, and the places of keys.
-    std::optional<OXKey> KeyAt(std::size_t index);
-    std::size_t IdsBefore(const OXKey& key);
-    /// Within a pass, leaves out the ids of the entries changed since the list was brought up to date.
-    void DropChangedIds();
-    Result InsertIds(const KeyList& rows);
-
-    Result CountOn(const ListReader& reader, int rows);
-    void FinishCounting();
-    bool WindowAnswers(const KeyStep& step) const;
-    /// Sets `spent`, and keeps no window, where the rows of the window lie too far apart in the index.
-    Result ReadWindow(const KeyStep& step, bool& spent);
-
-    OXDatabase* m_database = nullptr;
-    std::optional<ListTerms> m_terms;
-    std::optional<ListPeriod> m_period;
-    qint64 m_stamp = 0;
-    Result m_status = Result::Ok;
-    qint64 m_revision = 0;
+/// What every shape of a list's rows reads from: the list's terms, its period and plan, and the series that meet
+/// it, as CollectedList last brought them up to date.
+struct ListState {
+    OXDatabase* database = nullptr;
+    std::optional<ListTerms> terms;
+    std::optional<ListPeriod> period;
+    ListPlan plan;
+    /// The change stamp up to which the rows have taken in every change.
+    qint64 stamp = 0;
 
     /// Those that meet these days, which reach beyond the period, so that turning a page seldom reads them again.
-    std::vector<ListedSeries> m_series;
-    DayRange m_seriesDays{PackedDateTime::Latest(), PackedDateTime()}; ///< None until they are read.
+    std::vector<ListedSeries> series;
+    DayRange seriesDays{PackedDateTime::Latest(), PackedDateTime()}; ///< None until they are read.
     /// Whether they also hold the series before those days whose oldest open day the list carries forward.
-    bool m_seriesCarried = false;
-    KeyList m_keys;
-    OXDateIndex m_occurrences;
+    bool seriesCarried = false;
+    /// How many series at the end of `series` the last patch read again.
+    std::size_t newSeries = 0;
+    /// Where the period expands lazily, its series' occurrences, worked out a week at a time as the caller steps.
+    OXDateIndex occurrences;
 
-    // A list read in order, while it is being counted: m_keys holds the rows up to m_countedTo, without series.
-    bool m_ordered = false;
-    bool m_counted = true;
-    int m_countingStep = RowsPerCountingStep;
-    /// Beyond this it is cheaper to count the list: a grouped list passes over the other groups' rows, and a group
-    /// that few entries have, or none, would take a pass over much of the index for each screen.
-    int m_mostLeftOut = MostRowsLeftOut;
-    std::optional<OXKey> m_countedTo;
-    std::vector<OXKey> m_seriesRows; ///< Join m_keys when the count is complete.
-    std::optional<Window> m_window;
-    int m_guess = 0;
+    ListReader Reader() const;
+    /// The rows of the series added to `series` from that place on.
+    std::vector<OXKey> SeriesRows(std::size_t from = 0) const;
+    /// The entries changed since the rows took in every change, sorted.
+    std::vector<EntryId> ChangesSinceStamp() const;
+};
 
-    /// A list read in order with one row for each entry keeps the ids of its rows in their order, in place of their
-    /// keys: a fifth of the memory. A row's key is read by its id where a place is asked, and steps read the index.
-    bool m_keepsIds = false;
-    std::vector<EntryId> m_ids;
-    struct Place {
-        std::size_t index;
-        OXKey key;
+/// Whether an id is among the changed ones, which are sorted. A patch asks it of every row of the list, and most ids
+/// lie outside the changed ones' span, which is tested first: a search for each of a million rows would cost more
+/// than the rest of the patch.
+inline auto ChangedTest(const std::vector<EntryId>& changed)
+{
+    const EntryId lowest = changed.empty() ? NoEntry : changed.front();
+    const EntryId highest = changed.empty() ? NoEntry : changed.back();
+    return [&changed, lowest, highest](EntryId id) {
+        return id >= lowest && id <= highest && std::binary_search(changed.begin(), changed.end(), id);
     };
-    std::optional<Place> m_lastPlace; ///< The last key read by its place.
-    qint64 m_droppedTo = 0;           ///< The change stamp up to which DropChangedIds has left out changed entries.
+}
+
+/// Moves keys in IndexOrder, as an index gives the rows of a grouped list, into their groups.
+void MoveIntoGroups(KeyList& keys);
+
+/// One shape of a list's rows. Each call returns a failure of the reading, after which CollectedList empties the
+/// list and reads it anew. A shape that reads in order answers every call before it is counted, counting first
+/// where it must.
+class CollectedRows {
+public:
+    virtual ~CollectedRows() = default;
+
+    /// Reads the rows anew.
+    virtual Result Read() = 0;
+    /// Takes in the changed entries (sorted), and sets `moved` where the rows shown may have changed.
+    virtual Result Patch(const std::vector<EntryId>& changed, bool& moved) = 0;
+
+    virtual bool IsCounted() const = 0;
+    /// Counts on for up to that many rows.
+    virtual Result CountOn(int rows) = 0;
+    /// The rows counted, or while they are not all counted, an estimate of all of them.
+    virtual int EstimatedCount() const = 0;
+
+    /// These four need the list counted. Where the period expands lazily, they see only the first row of each
+    /// series.
+    virtual std::size_t Count() = 0;
+    /// The number of rows before the key.
+    virtual Result IndexOf(const OXKey& key, std::size_t& index) = 0;
+    virtual Result At(std::size_t index, std::optional<OXKey>& key) = 0;
+    virtual Result FirstOf(EntryId id, std::optional<OXKey>& key) = 0;
+
+    virtual Result Step(const KeyStep& step, std::optional<OXKey>& row) = 0;
 };

@@ -18,7 +18,7 @@ constexpr qsizetype BlockChars = 16 * 1024;
 void KeyList::Clear()
 {
     // Giving the memory back: a list of everything may have held a million rows.
-    m_wideKeys = {};
+    m_textKeys = {};
     m_narrowKeys = {};
     m_textBlocks.clear();
     m_blockSize = 0;
@@ -66,7 +66,7 @@ void KeyList::DropOldTexts()
     if (m_textsKept < std::max(m_nextLook, BlockChars))
         return;
     qsizetype live = 0;
-    for (const TextKey& key : m_wideKeys)
+    for (const TextKey& key : m_textKeys)
         live += key.textSize;
     // Reading a list wastes nothing, so this looks again only once the blocks have doubled.
     m_nextLook = 2 * std::max(live, BlockChars);
@@ -77,7 +77,7 @@ void KeyList::DropOldTexts()
     m_blockSize = 0;
     m_blockFree = 0;
     m_textsKept = 0;
-    for (TextKey& key : m_wideKeys)
+    for (TextKey& key : m_textKeys)
         key.text = Keep(key.Text());
 }
 
@@ -91,15 +91,15 @@ void KeyList::PushBack(const OXKey& key)
     if (m_narrow)
         m_narrowKeys.push_back(NarrowKey::Of(key));
     else
-        m_wideKeys.push_back(Stored(key));
+        m_textKeys.push_back(Stored(key));
 }
 
 void KeyList::Append(const std::vector<OXKey>& keys)
 {
     if (!m_narrow) {
-        m_wideKeys.reserve(m_wideKeys.size() + keys.size());
+        m_textKeys.reserve(m_textKeys.size() + keys.size());
         for (const OXKey& key : keys)
-            m_wideKeys.push_back(Stored(key));
+            m_textKeys.push_back(Stored(key));
         return;
     }
     m_narrowKeys.reserve(m_narrowKeys.size() + keys.size());

@@ -21,7 +21,7 @@ struct NarrowKey {
     {
         return {key.group, key.date, key.tieBreak, key.id, static_cast<std::uint8_t>(key.type), key.occurrence};
     }
-    OXKey Wide() const
+    OXKey ToKey() const
     {
         return {.group = group,
                 .date = date,
@@ -52,7 +52,7 @@ struct TextKey {
 
     QStringView Text() const { return {text, textSize}; }
     /// With a copy of the text.
-    OXKey Wide() const
+    OXKey ToKey() const
     {
         return {.group = group,
                 .text = Text().toString(),
@@ -87,11 +87,11 @@ inline int CompareWithRow(const OXKey& key, const NarrowKey& row)
 
 inline OXKey WideKey(const NarrowKey& key)
 {
-    return key.Wide();
+    return key.ToKey();
 }
 inline OXKey WideKey(const TextKey& key)
 {
-    return key.Wide();
+    return key.ToKey();
 }
 /// As OXKey::Compare.
 inline int CompareKeys(const OXKey& key, const TextKey& row)
@@ -123,6 +123,9 @@ public:
     // The keys point into the list's own blocks.
     KeyList(const KeyList&) = delete;
     KeyList& operator=(const KeyList&) = delete;
+    /// A move keeps the blocks, and so the texts that the keys point to.
+    KeyList(KeyList&&) = default;
+    KeyList& operator=(KeyList&&) = default;
 
     /// Empties the list.
     void SetNarrow(bool narrow);
@@ -132,16 +135,16 @@ public:
     template <class Work>
     decltype(auto) Visit(Work&& work)
     {
-        return m_narrow ? work(m_narrowKeys) : work(m_wideKeys);
+        return m_narrow ? work(m_narrowKeys) : work(m_textKeys);
     }
     template <class Work>
     decltype(auto) Visit(Work&& work) const
     {
-        return m_narrow ? work(m_narrowKeys) : work(m_wideKeys);
+        return m_narrow ? work(m_narrowKeys) : work(m_textKeys);
     }
 
-    std::size_t Size() const { return m_narrow ? m_narrowKeys.size() : m_wideKeys.size(); }
-    OXKey At(std::size_t index) const { return m_narrow ? m_narrowKeys[index].Wide() : m_wideKeys[index].Wide(); }
+    std::size_t Size() const { return m_narrow ? m_narrowKeys.size() : m_textKeys.size(); }
+    OXKey At(std::size_t index) const { return m_narrow ? m_narrowKeys[index].ToKey() : m_textKeys[index].ToKey(); }
     OXKey Back() const { return At(Size() - 1); }
     void Clear();
     void Reserve(std::size_t size);
@@ -161,7 +164,7 @@ private:
     void DropOldTexts();
 
     bool m_narrow = false;
-    std::vector<TextKey> m_wideKeys;
+    std::vector<TextKey> m_textKeys;
     std::vector<NarrowKey> m_narrowKeys;
 
     std::vector<std::unique_ptr<QChar[]>> m_textBlocks;

@@ -16,8 +16,6 @@ namespace {
 constexpr DayRange AnyDate{PackedDateTime(), PackedDateTime::FromRaw(0xFFFFFFFF)};
 /// The lowest value with a year: below it a series has no end.
 constexpr PackedDateTime FirstDated{1, 0, 0};
-/// Looking up an entry by its id costs about as much as passing over this many rows of the table.
-constexpr qint64 RowsPerLookup = 16;
 
 std::string KeyColumns(const SortOrder& order)
 {
@@ -61,9 +59,10 @@ DayRange SpanOf(const EntryHeader& series)
 
 } // namespace
 
-ListReader::ListReader(SqlConnection& sql, const ListTerms& terms)
+ListReader::ListReader(SqlConnection& sql, const ListTerms& terms, const ListPlan& plan)
     : m_sql(sql)
     , m_terms(terms)
+    , m_plan(plan)
 {
 }
 
@@ -77,8 +76,8 @@ Result ListReader::ReadRows(const ListPeriod& period, EntryId only, KeyList& row
     };
     // A list of all entries takes a row for each. Making room for them at once spares copying the rows again and
     // again as they come.
-    if (only == NoEntry && !period.HasRange() && m_terms.list->condition == "TRUE" && !FewCandidates())
-        rows.Reserve(rows.Size() + m_sql.QueryNumber("SELECT max(id) FROM entries").value_or(0));
+    if (only == NoEntry && !period.HasRange() && m_terms.list->condition == "TRUE" && !m_plan.foundByIds)
+        rows.Reserve(rows.Size() + m_plan.estimate);
     for (Scan& scan : ScansOf(period)) {
         if (m_terms.list->series != SeriesListing::AsOneEntry)
             scan.condition.append(" AND NOT (").append(IsLiveSeries).append(")");
@@ -127,26 +126,10 @@ Result ListReader::ReadSeries(const DayRange& spans, bool carried, EntryId only,
     return result;
 }
 
-bool ListReader::ReadsInOrder(const ListPeriod& period) const
-{
-    const ListDefinition& list = *m_terms.list;
-    const SortOrder& order = list.order;
-    const bool keyedByDate = order.text.empty() && order.number.empty() && order.join.empty();
-    if (period.HasRange() || list.reach != Reach::Within || !(keyedByDate || ReadsEveryKeyInOrder()))
-        return false;
-    const CoveringIndex* ordered = OrderedIndex();
-    if (!ordered || TooFewForAWindow())
-        return false;
-    if (ReadsEveryKeyInOrder() && !order.text.empty() && HasWideKeys())
-        return false;
-    const Scan scan = WholeScan(period);
-    return IndexFor(scan, ColumnNames(scan)) == ordered->name;
-}
-
 Result ListReader::ReadInOrder(const ListPeriod& period, const KeyStep& step, int count, std::span<const EntryId> skip,
                                std::vector<OXKey>& rows, int budget, bool& spent) const
 {
-    Q_ASSERT(ReadsInOrder(period));
+    Q_ASSERT(m_plan.ordered);
     // A grouped list is read a group at a time, from the key's own group on, each group's rows picked out of the
     // index's: a group that ends before `count` rows goes on into the next.
     const GroupOrder& groups = m_terms.groups;
@@ -167,8 +150,8 @@ Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& ste
 {
     const QStringList names = ColumnNames(WholeScan(period));
     const HeaderColumnSubset columns(names);
-    std::optional<SqlStatement> row = ReadsEveryKeyInOrder() ? KeyedStatement(period, step, columns, group)
-                                                             : DatedStatement(period, step, columns, group);
+    std::optional<SqlStatement> row =
+        m_plan.stepsByKey ? KeyedStatement(period, step, columns, group) : DatedStatement(period, step, columns, group);
     if (!row)
         return Result::Ok;
     int taken = 0;
@@ -214,7 +197,7 @@ std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period,
     const std::string before = step.IsForward() ? " > " : " < ";
     const std::string direction = step.IsForward() ? " ASC" : " DESC";
 
-    std::string sql = ScanSql(scan, OrderedIndex()->name, columns.Sql(), rights, IdMatch::Any);
+    std::string sql = ScanSql(scan, m_plan.ordered->name, columns.Sql(), rights, IdMatch::Any);
     if (outside == 0) {
         const std::string last = step.inclusive ? before.substr(0, 2) + "= " : before;
         sql += " AND (" + date + before + "? OR " + date + " = ? AND (" + tieBreak + before + "? OR " + tieBreak +
@@ -237,9 +220,9 @@ std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period,
 }
 
 Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<PackedDateTime> after, int count,
-                                    KeyList& rows, bool& ended) const
+                                    KeyList& rows, std::optional<PackedDateTime>& lastDate, bool& ended) const
 {
-    Q_ASSERT(ReadsInOrder(period));
+    Q_ASSERT(m_plan.ordered);
     Scan scan = WholeScan(period);
     if (after) {
         if (*after >= scan.dates.last) {
@@ -252,23 +235,27 @@ Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<Pack
     const HeaderColumnSubset columns(names);
     const SqlCondition rights = RowCondition();
     // In the index's own order, which is the list's but for the rows of one date: those are sorted here.
-    SqlStatement row = m_sql.Query(ScanSql(scan, OrderedIndex()->name, columns.Sql(), rights, IdMatch::Any),
+    SqlStatement row = m_sql.Query(ScanSql(scan, m_plan.ordered->name, columns.Sql(), rights, IdMatch::Any),
                                    scan.dates.first, scan.dates.last, rights);
-    // A step is as long as the rows that it passes over, however many of them the list refuses.
+    // A step is as long as the rows that it passes over, however many of them the list refuses, and ends between two
+    // dates of the rows passed over.
     const std::size_t first = rows.Size();
     int read = 0;
-    std::optional<PackedDateTime> lastDate;
+    lastDate.reset();
     ended = true;
-    const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
+    const PassHandler pass = [&](const OXKey& key) {
         if (read > count && lastDate && key.date != *lastDate) {
             ended = false;
             return false;
         }
-        rows.PushBack(key);
         lastDate = key.date;
         return true;
     };
-    KV_TRY(ReadEach(row, columns, add, &read));
+    const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
+        rows.PushBack(key);
+        return true;
+    };
+    KV_TRY(ReadEach(row, columns, add, &read, pass));
     rows.Visit([first](auto& keys) { SortEachDate(keys.begin() + static_cast<std::ptrdiff_t>(first), keys.end()); });
     return Result::Ok;
 }
@@ -288,47 +275,38 @@ Result ListReader::ReadKeyOf(EntryId id, std::optional<OXKey>& key) const
     return row.Status();
 }
 
-bool ListReader::ReadsEveryKeyInOrder() const
+Result ListReader::ReadKeysInOrder(const ListPeriod& period, int count, std::optional<OXKey>& passedTo, KeyList& rows,
+                                   bool& ended) const
 {
-    return m_terms.list->index != nullptr;
-}
-
-Result ListReader::ReadKeysInOrder(const ListPeriod& period, const std::optional<OXKey>& after, int count,
-                                   KeyList& rows, bool& ended) const
-{
-    Q_ASSERT(ReadsInOrder(period) && ReadsEveryKeyInOrder());
+    Q_ASSERT(m_plan.ordered && m_plan.stepsByKey);
     const Scan scan = WholeScan(period);
     const QStringList names = ColumnNames(scan);
     const HeaderColumnSubset columns(names);
     // A grouped list's row comes with a key for each of its groups, and the next step goes on after the row's place
     // in the index, whichever group its last key is in.
-    KeyStep step{after.value_or(OXKey::Lowest()), Direction::Forward, false};
-    if (after)
+    KeyStep step{passedTo.value_or(OXKey::Lowest()), Direction::Forward, false};
+    if (passedTo)
         step.from.group = 0;
     SqlStatement row = KeyedStatement(period, step, columns);
     // A step is as long as the rows that it passes over, however many of them the list refuses, and ends between two
-    // rows.
+    // rows, after one at least: the next step goes on from there.
     int read = 0;
+    bool passedOne = false;
     ended = true;
-    const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
-        if (read > count) {
+    const PassHandler pass = [&](const OXKey& key) {
+        if (read > count && passedOne) {
             ended = false;
             return false;
         }
+        passedOne = true;
+        passedTo = key;
+        return true;
+    };
+    const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
         rows.PushBack(key);
         return true;
     };
-    return ReadEach(row, columns, add, &read);
-}
-
-bool ListReader::HasWideKeys() const
-{
-    // A file without the index of such keys is taken to hold some.
-    if (!HasCoveringIndex(m_sql, WideKeyIndex))
-        return true;
-    const std::string sql = std::string("SELECT EXISTS (SELECT 1 FROM entries INDEXED BY ") + WideKeyIndex.name +
-                            " WHERE (" + HasWideSortKey + ") AND (" + m_terms.list->condition + "))";
-    return m_sql.QueryNumber(sql).value_or(1) != 0;
+    return ReadEach(row, columns, add, &read, pass);
 }
 
 SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep& step,
@@ -363,7 +341,7 @@ SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep&
         marks.append(marks.empty() ? "(?" : ", ?");
     }
 
-    std::string sql = ScanSql(scan, m_terms.list->index->name, columns.Sql(), rights, IdMatch::Any);
+    std::string sql = ScanSql(scan, m_plan.ordered->name, columns.Sql(), rights, IdMatch::Any);
     if (outside != 0 && (outside > 0) == forward)
         sql += " AND FALSE";
     if (outside == 0) {
@@ -447,9 +425,7 @@ std::vector<ListReader::Scan> ListReader::SeriesScans(const DayRange& spans, boo
 
     // A file that could not be given the indexes of the spans tests them in the table.
     const bool announced = m_terms.list->reach == Reach::AnnouncedWithin;
-    const CoveringIndex& other = announced ? AnnouncingSeriesIndex : CarriedSeriesIndex;
-    if (!HasCoveringIndex(m_sql, SeriesSpanIndex) || !HasCoveringIndex(m_sql, LongSeriesIndex) ||
-        !HasCoveringIndex(m_sql, other)) {
+    if (!m_plan.seriesIndexed) {
         const std::string carriedToo = " OR type <> " + std::to_string(static_cast<int>(EntryType::Schedule));
         std::string test = meets;
         test.insert(test.size() - 1, carried ? carriedToo : std::string());
@@ -490,54 +466,11 @@ PackedDateTime ListReader::LastAnnouncedDay(PackedDateTime day) const
     return days ? DateAdd(day, *days, DateUnit::Day).value_or(AnyDate.last) : AnyDate.last;
 }
 
-const CoveringIndex* ListReader::OrderedIndex() const
+std::string_view ListReader::IndexFor(const Scan& scan) const
 {
-    const ListDefinition& list = *m_terms.list;
-    if (list.index)
-        return list.index;
-    if (list.kind == CollectorKind::AllByModification)
-        return &ModificationIndex;
-    // The date index gives the rows in the list's order only while nothing but the date and the id decides it, and
-    // saves a pass over the table only while the list's condition needs none of the table's other columns.
-    const SortOrder& order = list.order;
-    const bool byDate =
-        order.date == SortOrder::FilingDate && order.text.empty() && order.number.empty() && order.join.empty();
-    if (byDate && order.tieBreak.empty() && list.condition == "TRUE")
-        return &DateIndex;
-    // The index of the types gives each type's rows by date, and those of one date are sorted as they come.
-    return byDate && list.IsOfOneType() ? &TypeIndex : nullptr;
-}
-
-const CoveringIndex* ListReader::NarrowingIndex() const
-{
-    // A list that no index gives in its order may still find its rows through an index that holds only those of its
-    // kind, and all that it reads of them: that spares a pass over the rest of the file.
-    const ListDefinition& list = *m_terms.list;
-    if (list.IsOfOneType())
-        return &TypeIndex;
-    if (list.folder == MessageFolder::Incoming || list.folder == MessageFolder::History)
-        return &FolderIndex;
-    return nullptr;
-}
-
-std::string_view ListReader::IndexFor(const Scan& scan, const QStringList& columns) const
-{
-    if (!scan.index.empty())
+    if (!scan.index.empty() || !m_plan.pass)
         return scan.index;
-    // Only one that holds every column: looking up each row in the table would cost more than a pass over it.
-    const auto covers = [&](const CoveringIndex* index) {
-        if (!index)
-            return false;
-        const QStringList indexed = QString(index->columns).split(", ");
-        return std::all_of(columns.begin(), columns.end(),
-                           [&](const QString& name) { return indexed.contains(name); }) &&
-               HasCoveringIndex(m_sql, *index);
-    };
-    for (const CoveringIndex* index : {OrderedIndex(), NarrowingIndex()}) {
-        if (covers(index))
-            return index->name;
-    }
-    return scan.index;
+    return m_plan.pass->name;
 }
 
 std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const std::string& columns,
@@ -564,29 +497,6 @@ std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const 
     return sql;
 }
 
-const OXEntrySet* ListReader::FewCandidates() const
-{
-    const OXEntrySet* candidates = m_terms.filter.Candidates();
-    if (!candidates)
-        return nullptr;
-    // The largest id stands for the number of entries, which counting would take a pass to find.
-    const qint64 entries = m_sql.QueryNumber("SELECT max(id) FROM entries").value_or(0);
-    return candidates->Count() * RowsPerLookup < entries ? candidates : nullptr;
-}
-
-bool ListReader::TooFewForAWindow() const
-{
-    const OXEntrySet* candidates = FewCandidates();
-    if (!candidates)
-        return false;
-    // In order, a window passes over about entries / found rows of the index for each of its rows, where looking
-    // up each found entry costs some RowsPerLookup rows. So the window costs less than the look-ups once
-    // found * found * RowsPerLookup passes RowsPerWindow * entries.
-    const qint64 entries = m_sql.QueryNumber("SELECT max(id) FROM entries").value_or(0);
-    const qint64 found = candidates->Count();
-    return found * found * RowsPerLookup < RowsPerWindow * entries;
-}
-
 SqlCondition ListReader::RowCondition() const
 {
     SqlCondition condition = m_terms.filter.Condition();
@@ -605,8 +515,8 @@ Result ListReader::RunOverCandidates(const Scan& scan, EntryId only, const RowHa
 {
     if (only != NoEntry)
         return Run(scan, std::span(&only, 1), handle);
-    const OXEntrySet* candidates = FewCandidates();
-    return Run(scan, candidates ? candidates->Ids() : std::span<const EntryId>(), handle);
+    const OXEntrySet* candidates = m_terms.filter.Candidates();
+    return Run(scan, m_plan.foundByIds ? candidates->Ids() : std::span<const EntryId>(), handle);
 }
 
 Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const RowHandler& handle) const
@@ -618,7 +528,7 @@ Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const Row
     const IdMatch match = ids.empty() ? IdMatch::Any : ids.size() == 1 ? IdMatch::One : IdMatch::Listed;
     const SqlCondition rights = match == IdMatch::Any ? RowCondition() : m_terms.filter.Condition();
     const std::string sql =
-        ScanSql(scan, match == IdMatch::Any ? IndexFor(scan, names) : std::string_view(), columns.Sql(), rights, match);
+        ScanSql(scan, match == IdMatch::Any ? IndexFor(scan) : std::string_view(), columns.Sql(), rights, match);
     SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last);
     for (const qint64 value : scan.spanValues)
         row.Bind(value);
@@ -630,8 +540,8 @@ Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const Row
     return ReadEach(row, columns, handle);
 }
 
-Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle,
-                            int* read) const
+Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle, int* read,
+                            const PassHandler& pass) const
 {
     const Grouping grouping = m_terms.groups.GetGrouping();
     EntryHeader entry;
@@ -647,10 +557,12 @@ Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns
             ++*read;
         }
         const int keyColumn = columns.Read(row, entry);
+        OXKey key = ReadKey(row, keyColumn, m_terms.list->order, entry);
+        if (pass && !pass(key))
+            break;
         const Admission admission = m_terms.filter.Admit(entry);
         if (admission == Admission::Refused)
             continue;
-        OXKey key = ReadKey(row, keyColumn, m_terms.list->order, entry);
         if (grouping == Grouping::None) {
             if (!handle(key, entry))
                 break;

@@ -4,6 +4,7 @@
 #include "engine/query/EntryFilter.h"
 #include "engine/query/GroupOrder.h"
 #include "engine/query/ListPeriod.h"
+#include "engine/query/ListPlan.h"
 
 #include <functional>
 #include <span>
@@ -37,13 +38,14 @@ struct IndexOrder {
     }
 };
 
-/// Each read takes all that belongs to the list, or with an id only what that entry adds to it.
+/// Each read takes all that belongs to the list, or with an id only what that entry adds to it, as the plan says.
 class ListReader {
 public:
     /// A screen and then some, so that stepping through a screen, or a page down, reads the index once.
     static constexpr int RowsPerWindow = 128;
 
-    ListReader(SqlConnection& sql, const ListTerms& terms);
+    /// The terms and the plan must outlive the reader.
+    ListReader(SqlConnection& sql, const ListTerms& terms, const ListPlan& plan);
 
     /// The rows of everything but series, in no order.
     Result ReadRows(const ListPeriod& period, EntryId only, KeyList& rows) const;
@@ -51,25 +53,22 @@ public:
     /// by their end, whose oldest open day a list may carry forward.
     Result ReadSeries(const DayRange& spans, bool carried, EntryId only, std::vector<ListedSeries>& series) const;
 
-    /// Whether an index gives the rows of everything but series in the list's order, with all that they need, so
-    /// that a screen of them can be read without the rest.
-    bool ReadsInOrder(const ListPeriod& period) const;
-    /// Where ReadsInOrder holds: up to `count` of those rows in order from the step's key, in its direction, leaving
-    /// out the entries in `skip` (sorted). A grouped list reads one group's rows at a time, passing over the others':
-    /// once it has passed over more than `budget` rows that it leaves out, it stops short and sets `spent`.
+    /// Where the plan reads in order: up to `count` of those rows in order from the step's key, in its direction,
+    /// leaving out the entries in `skip` (sorted). A grouped list reads one group's rows at a time, passing over the
+    /// others': once it has passed over more than `budget` rows that it leaves out, it stops short and sets `spent`.
     Result ReadInOrder(const ListPeriod& period, const KeyStep& step, int count, std::span<const EntryId> skip,
                        std::vector<OXKey>& rows, int budget, bool& spent) const;
-    /// Whether ReadsInOrder's index holds the rows in the list's whole order, so that a count can step from any row.
-    bool ReadsEveryKeyInOrder() const;
-    /// Where ReadsEveryKeyInOrder holds: the rows after `after` (all, without it), in order, from a pass over at least
-    /// `count` rows of the index unless the list ends first. `ended` tells whether the list has no more.
-    Result ReadKeysInOrder(const ListPeriod& period, const std::optional<OXKey>& after, int count, KeyList& rows,
+    /// Where the plan steps by key: the rows after `passedTo` (all, without it), in order, from a pass over at least
+    /// `count` rows of the index unless the list ends first, and over one row at least. `passedTo` becomes the key of
+    /// the last row passed over, taken or not; `ended` tells whether the list has no more.
+    Result ReadKeysInOrder(const ListPeriod& period, int count, std::optional<OXKey>& passedTo, KeyList& rows,
                            bool& ended) const;
-    /// Where ReadsInOrder holds: the rows dated after `after` (all, if it has no date), in IndexOrder, from a pass over
-    /// at least `count` rows of the index unless the list ends first, and then the rest of the last row's date, so that
-    /// the next step can begin with the next date. `ended` tells whether the list has no more.
+    /// Where the plan reads in order: the rows dated after `after` (all, if it has no date), in IndexOrder, from a pass
+    /// over at least `count` rows of the index unless the list ends first, and then the rest of the last row's date, so
+    /// that the next step can begin with the next date. `ended` tells whether the list has no more. `lastDate` becomes
+    /// the date of the last row passed over, taken or not.
     Result ReadDatesInOrder(const ListPeriod& period, std::optional<PackedDateTime> after, int count, KeyList& rows,
-                            bool& ended) const;
+                            std::optional<PackedDateTime>& lastDate, bool& ended) const;
 
     /// The key of the entry's row as the list reads it, for a list of one row for each entry without groups; none if
     /// the entry is gone. It does not test whether the list admits the entry.
@@ -87,6 +86,9 @@ private:
     };
     /// Returns whether to read on.
     using RowHandler = std::function<bool(const OXKey& key, const EntryHeader& entry)>;
+    /// Sees every row read, before the list admits or refuses it, with its key outside any group; returns whether
+    /// to read on.
+    using PassHandler = std::function<bool(const OXKey& key)>;
     /// Which entries a scan reads: all, or those of the ids bound after its other values.
     enum class IdMatch { Any, One, Listed };
 
@@ -107,11 +109,7 @@ private:
     Scan WholeScan(const ListPeriod& period) const;
     QStringList ColumnNames(const Scan& scan) const;
     PackedDateTime LastAnnouncedDay(PackedDateTime day) const;
-    /// The covering index whose order is the list's, if any.
-    const CoveringIndex* OrderedIndex() const;
-    /// Whether an entry of the list's type has a sort key that its ordered index would sort otherwise than the list.
-    bool HasWideKeys() const;
-    /// A statement that reads the list's rows in order from the step's key, through ReadsEveryKeyInOrder's index. For
+    /// A statement that reads the list's rows in order from the step's key, through an index in its whole order. For
     /// a grouped list it reads them for that group: all of them where the key lies in a group before it.
     SqlStatement KeyedStatement(const ListPeriod& period, const KeyStep& step, const HeaderColumnSubset& columns,
                                 int group = 0) const;
@@ -119,31 +117,25 @@ private:
     /// list's index in its order; none where the key lies beyond all of them.
     std::optional<SqlStatement> DatedStatement(const ListPeriod& period, const KeyStep& step,
                                                const HeaderColumnSubset& columns, int group) const;
-    /// A covering index that holds the rows of the list's kind and few others, if any.
-    const CoveringIndex* NarrowingIndex() const;
-    /// The scan's own index, or one that holds all the columns that it reads. Empty for a pass over the table.
-    std::string_view IndexFor(const Scan& scan, const QStringList& columns) const;
+    /// The scan's own index, or the plan's for a pass. Empty for a pass over the table.
+    std::string_view IndexFor(const Scan& scan) const;
     std::string ScanSql(const Scan& scan, std::string_view index, const std::string& columns,
                         const SqlCondition& rights, IdMatch ids) const;
-    /// The entries that a search has found, when they are few enough to be looked up one by one.
-    const OXEntrySet* FewCandidates() const;
     /// The filter's condition, and for a statement that passes over rows, that they be among the candidates.
     SqlCondition RowCondition() const;
-    /// Whether they are so few that looking them all up costs less than passing over the rows of the index among
-    /// which a window of them lies.
-    bool TooFewForAWindow() const;
     /// Reads each candidate by its id where there are few, and otherwise passes over the scan's rows.
     Result RunOverCandidates(const Scan& scan, EntryId only, const RowHandler& handle) const;
     /// Reads those entries by their ids, or with none given, all rows of the scan.
     Result Run(const Scan& scan, std::span<const EntryId> ids, const RowHandler& handle) const;
     /// Runs the statement over its rows, which hold the columns and then the key's. `read`, when given, counts the
     /// rows read, whether admitted or not.
-    Result ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle,
-                    int* read = nullptr) const;
+    Result ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle, int* read = nullptr,
+                    const PassHandler& pass = {}) const;
     WhoCatBitSet GroupedMembers(const EntryHeader& entry, Admission admission) const;
 
     SqlConnection& m_sql;
     const ListTerms& m_terms;
+    const ListPlan& m_plan;
     /// The candidates, for a statement that passes over rows, which SQLite refuses unless they are among them.
     mutable IdsAmong m_among;
 };

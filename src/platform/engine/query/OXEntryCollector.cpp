@@ -1,7 +1,7 @@
 #include "engine/query/OXEntryCollector.h"
 
 #include "engine/OXDatabase.h"
-#include "engine/query/CollectedRows.h"
+#include "engine/query/CollectedList.h"
 
 #include <limits>
 
@@ -18,7 +18,7 @@ struct OXEntryCollector::Options {
 OXEntryCollector::OXEntryCollector(CollectorKind kind, const KVViewQuery& query)
     : m_query(query)
     , m_options(std::make_unique<Options>(Options{ListDefinition::Of(kind)}))
-    , m_rows(std::make_unique<CollectedRows>())
+    , m_rows(std::make_unique<CollectedList>())
 {
     m_options->filter.folder = m_options->list.folder;
 }
@@ -158,7 +158,7 @@ std::optional<OXKey> OXEntryCollector::KeyOfEntry(EntryId id) const
     return Refresh().FirstOf(id);
 }
 
-CollectedRows& OXEntryCollector::Refresh() const
+CollectedList& OXEntryCollector::Refresh() const
 {
     Options& options = *m_options;
     if (m_openPasses > 0 && !options.changed)

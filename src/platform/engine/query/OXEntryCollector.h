@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-class CollectedRows;
+class CollectedList;
 class KVViewQuery;
 
 /// A collector has no cursor: every step starts from a key, which need not belong to a row. Every call sees the
@@ -100,10 +100,10 @@ private:
     struct Options;
 
     Options& ChangeOptions();
-    CollectedRows& Refresh() const;
+    CollectedList& Refresh() const;
 
     const KVViewQuery& m_query;
     std::unique_ptr<Options> m_options;
-    std::unique_ptr<CollectedRows> m_rows;
+    std::unique_ptr<CollectedList> m_rows;
     mutable int m_openPasses = 0;
 };

@@ -10,7 +10,7 @@ namespace {
 constexpr CoveringIndex CoveringIndexes[] = {
     DateIndex,    ModificationIndex, SeriesSpanIndex,   LongSeriesIndex,   CarriedSeriesIndex, AnnouncingSeriesIndex,
     PendingIndex, AnnouncedIndex,    TypeIndex,         FolderIndex,       NameIndex,          CompanyIndex,
-    WorkZipIndex, FollowUpIndex,     NotePositionIndex, TaskPriorityIndex, WideKeyIndex};
+    WorkZipIndex, FollowUpIndex,     NotePositionIndex, TaskPriorityIndex, OutOfOrderKeyIndex};
 
 QString CreateIndexSql(const CoveringIndex& index)
 {
@@ -59,8 +59,29 @@ bool HasCoveringIndex(SqlConnection& sql, const CoveringIndex& index)
     return found.value_or(0) > 0;
 }
 
+std::vector<std::string_view> PresentCoveringIndexes(SqlConnection& sql)
+{
+    std::vector<std::string_view> present;
+    SqlStatement made = sql.Query("SELECT name, sql FROM sqlite_schema WHERE type = 'index'");
+    while (made.Next()) {
+        const QString name = made.Text(0);
+        const QString text = made.Text(1);
+        for (const CoveringIndex& index : CoveringIndexes) {
+            if (name == index.name && text == CreateIndexSql(index).chopped(1))
+                present.push_back(index.name);
+        }
+    }
+    return present;
+}
+
 void AddCoveringIndexes(SqlConnection& sql)
 {
+    // The index of the keys out of order held them under another name, and missed those after a zero character.
+    if (sql.QueryNumber("SELECT count(*) FROM sqlite_schema WHERE name = 'entries_with_wide_keys'").value_or(0) > 0) {
+        Transaction transaction(sql);
+        transaction.Execute("DROP INDEX entries_with_wide_keys");
+        static_cast<void>(transaction.Commit());
+    }
     for (const CoveringIndex& index : CoveringIndexes) {
         if (!HasCoveringIndex(sql, index))
             ReplaceIndex(sql, index);

@@ -1,6 +1,9 @@
 // The indexes that collectors read through, and the state of the text index.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 class SqlConnection;
 
 const char* QuerySchema();
@@ -82,7 +85,7 @@ inline constexpr char WorkZipOrder[] = "work_zip_key || char(9) || name_key";
 /// in their own order (key, date, id), a screen at a time. Each also holds every column that such a list tests, so that
 /// no row is looked up in the table (the addresses are type 3, the notes type 4 and the tasks type 1). An index
 /// compares texts by their UTF-8 bytes, which is the order of the lists' keys as long as no key holds a character from
-/// U+E000 on (HasWideSortKey); a file that holds one reads those lists whole.
+/// U+E000 on (HasOutOfOrderSortKey); a file that holds one reads those lists whole.
 inline constexpr CoveringIndex NameIndex{
     "entries_by_name",
     "type, iif(name_key = '', work_zip_key, name_key), filing_date, id, name_key, work_zip_key, owner, finished, "
@@ -120,12 +123,13 @@ inline constexpr CoveringIndex TaskPriorityIndex{
     "type = 1 AND NOT finished"};
 
 /// Whether an entry's sort keys hold a character from U+E000 on. Such a character sorts after the pairs that encode
-/// the characters beyond U+FFFF in the keys' own order, and before them in an index's.
-inline constexpr char HasWideSortKey[] =
-    "(name_key || company_key || work_zip_key || home_zip_key) GLOB ('*[' || char(57344) || '-' || char(1114111) || "
-    "']*')";
+/// the characters beyond U+FFFF in the keys' own order, and before them in an index's. GLOB ends a text at a zero
+/// character, so the keys are tested without theirs.
+inline constexpr char HasOutOfOrderSortKey[] =
+    "replace(name_key || company_key || work_zip_key || home_zip_key, char(0), '') GLOB ('*[' || char(57344) || '-' "
+    "|| char(1114111) || ']*')";
 /// The few entries whose keys an index would sort otherwise than the lists do.
-inline constexpr CoveringIndex WideKeyIndex{"entries_with_wide_keys", "type", HasWideSortKey};
+inline constexpr CoveringIndex OutOfOrderKeyIndex{"entries_keyed_out_of_order", "type", HasOutOfOrderSortKey};
 
 /// What is in a user's in-basket or history. SQLite takes a partial index for a query that repeats one of its
 /// condition's alternatives, as the lists of those folders do.
@@ -140,6 +144,8 @@ inline constexpr CoveringIndex FolderIndex{"entries_in_folders",
 
 /// Whether the file has the index with all of its columns. One made by an earlier release may hold fewer.
 bool HasCoveringIndex(SqlConnection& sql, const CoveringIndex& index);
+/// The names of the covering indexes that the file has with all of their columns, from one read of its schema.
+std::vector<std::string_view> PresentCoveringIndexes(SqlConnection& sql);
 /// Gives a file of an earlier release the covering indexes, in place of its own. A file that cannot be written goes
 /// without.
 void AddCoveringIndexes(SqlConnection& sql);

@@ -1,0 +1,233 @@
+#include "engine/query/CollectedList.h"
+
+#include "engine/OXDatabase.h"
+#include "engine/query/CountedIds.h"
+#include "engine/query/CountedKeys.h"
+#include "engine/query/WholeKeys.h"
+#include "engine/sql/Transaction.h"
+
+namespace {
+
+/// Beyond this many changed entries, reading the whole list is the quicker way.
+constexpr std::size_t MostPatchedEntries = 500;
+/// The series are read for this much more than a period on either side. Most series of a file meet a month
+/// wherever they meet the year around it, so the margin costs little, and pages turn within it without a read.
+constexpr int SeriesMarginMonths = 12;
+
+DayRange WithMargin(DayRange days)
+{
+    if (days.first.HasDate())
+        days.first = days.first.AddMonths(-SeriesMarginMonths);
+    days.last = days.last.AddMonths(SeriesMarginMonths);
+    return days;
+}
+
+/// Whether two plans read the list alike, so that rows read by one serve the other.
+bool ReadAlike(const ListPlan& one, const ListPlan& other)
+{
+    return one.shape == other.shape && one.ordered == other.ordered && one.stepsByKey == other.stepsByKey;
+}
+
+} // namespace
+
+CollectedList::CollectedList()
+    : m_rows(std::make_unique<WholeKeys>(m_state))
+{
+}
+
+CollectedList::~CollectedList() = default;
+
+void CollectedList::Update(OXDatabase& database, ListTerms terms, const ListPeriod& period)
+{
+    m_state.database = &database;
+    const ReadSnapshot snapshot(database.Sql());
+    const qint64 stamp = database.ChangeStamp();
+    const bool newTerms = m_status != Result::Ok || stamp < m_state.stamp || m_state.terms != terms;
+    const bool newPeriod = m_state.period != period;
+    if (!newTerms && !newPeriod && stamp == m_state.stamp)
+        return;
+
+    std::vector<EntryId> changed;
+    if (!newTerms && stamp != m_state.stamp)
+        changed = database.ChangesSince(m_state.stamp);
+    std::sort(changed.begin(), changed.end());
+
+    m_state.terms = std::move(terms);
+    m_state.period = period;
+    m_state.stamp = stamp;
+    const Result earlierStatus = m_status;
+    m_status = CatchUp(changed, newTerms || changed.size() > MostPatchedEntries, newPeriod);
+    if (m_status != Result::Ok && earlierStatus == Result::Ok)
+        ++m_revision;
+    if (m_status != Result::Ok)
+        Clear();
+}
+
+Result CollectedList::CatchUp(const std::vector<EntryId>& changed, bool newTerms, bool newPeriod)
+{
+    KV_TRY(m_state.terms->filter.Prepare());
+    SqlConnection& sql = m_state.database->Sql();
+    if (newTerms)
+        m_facts = ReadFileFacts(sql, *m_state.terms);
+    else if (!changed.empty())
+        ReadChangingFacts(sql, *m_state.terms, m_facts);
+    const ListPlan plan = PlanList(*m_state.terms, *m_state.period, m_facts);
+    // A list read in its index's order is read anew once a change means that the index can no longer serve it: a
+    // sort key with a character from U+E000 on leaves the index's order otherwise than the list's, and a search's
+    // answer may have shrunk to a few entries, which are read by their ids.
+    const bool newPlan = !ReadAlike(plan, m_state.plan);
+    m_state.plan = plan;
+
+    // The period's rows are read whole after the series, changed entries with them.
+    const bool seriesCovered = m_state.seriesDays.Covers(m_state.period->SeriesDays()) &&
+                               (m_state.seriesCarried || !m_state.period->TakesOverdue());
+    if (newTerms || !seriesCovered || newPlan) {
+        KV_TRY(ReadSeries());
+        return ReadPeriod();
+    }
+    if (!changed.empty())
+        KV_TRY(Patch(changed));
+    return newPeriod ? ReadPeriod() : Result::Ok;
+}
+
+Result CollectedList::ReadSeries()
+{
+    m_state.series.clear();
+    m_state.seriesDays = {PackedDateTime::Latest(), PackedDateTime()};
+    const DayRange days = WithMargin(m_state.period->SeriesDays());
+    const bool carried = m_state.period->TakesOverdue();
+    KV_TRY(m_state.Reader().ReadSeries(days, carried, NoEntry, m_state.series));
+    m_state.seriesDays = days;
+    m_state.seriesCarried = carried;
+    return Result::Ok;
+}
+
+Result CollectedList::ReadPeriod()
+{
+    Clear();
+    switch (m_state.plan.shape) {
+    case RowShape::Whole:
+        break;
+    case RowShape::CountedKeys: {
+        auto rows = std::make_unique<CountedKeys>(m_state, m_mostLeftOut);
+        m_countedKeys = rows.get();
+        m_rows = std::move(rows);
+        break;
+    }
+    case RowShape::CountedIds:
+        m_rows = std::make_unique<CountedIds>(m_state, m_mostLeftOut);
+        break;
+    }
+    KV_TRY(m_rows->Read());
+    // A list read in order counts its first step as it is read, so a short list is counted at once.
+    KV_TRY(Settle(m_rows->CountOn(m_countingStep)));
+    NoteChange();
+    return Result::Ok;
+}
+
+Result CollectedList::Patch(const std::vector<EntryId>& changed)
+{
+    const auto isChanged = ChangedTest(changed);
+    std::erase_if(m_state.series, [&](const ListedSeries& series) { return isChanged(series.key.id); });
+    const std::size_t keptSeries = m_state.series.size();
+    const ListReader reader = m_state.Reader();
+    for (const EntryId id : changed)
+        KV_TRY(reader.ReadSeries(m_state.seriesDays, m_state.seriesCarried, id, m_state.series));
+    m_state.newSeries = m_state.series.size() - keptSeries;
+    bool moved = false;
+    KV_TRY(m_rows->Patch(changed, moved));
+    if (moved)
+        NoteChange();
+    return Result::Ok;
+}
+
+Result CollectedList::Settle(Result result)
+{
+    if (result != Result::Ok)
+        return result;
+    if (m_countedKeys && m_countedKeys->IsCounted()) {
+        auto whole = std::make_unique<WholeKeys>(m_state, m_countedKeys->TakeCounted());
+        m_countedKeys = nullptr;
+        m_rows = std::move(whole);
+    }
+    return Result::Ok;
+}
+
+void CollectedList::NoteChange()
+{
+    ++m_revision;
+    const ListPeriod& period = *m_state.period;
+    m_state.occurrences = period.ExpandsLazily() ? OXDateIndex(m_state.series, period.Days()) : OXDateIndex();
+}
+
+void CollectedList::Clear()
+{
+    m_countedKeys = nullptr;
+    m_rows = std::make_unique<WholeKeys>(m_state);
+    m_state.occurrences = {};
+}
+
+bool CollectedList::CountOn(int rows)
+{
+    if (m_rows->IsCounted())
+        return true;
+    m_status = Settle(m_rows->CountOn(rows));
+    if (m_status != Result::Ok) {
+        ++m_revision;
+        Clear();
+    }
+    return m_rows->IsCounted();
+}
+
+std::size_t CollectedList::Count()
+{
+    CountOn();
+    return m_rows->Count();
+}
+
+std::size_t CollectedList::IndexOf(const OXKey& key)
+{
+    CountOn();
+    std::size_t index = 0;
+    m_status = m_rows->IndexOf(key, index);
+    if (m_status == Result::Ok)
+        return index;
+    ++m_revision;
+    Clear();
+    return 0;
+}
+
+std::optional<OXKey> CollectedList::At(std::size_t index)
+{
+    CountOn();
+    std::optional<OXKey> key;
+    m_status = m_rows->At(index, key);
+    if (m_status == Result::Ok)
+        return key;
+    ++m_revision;
+    Clear();
+    return std::nullopt;
+}
+
+std::optional<OXKey> CollectedList::FirstOf(EntryId id)
+{
+    CountOn();
+    std::optional<OXKey> key;
+    m_status = m_rows->FirstOf(id, key);
+    if (m_status == Result::Ok)
+        return key;
+    ++m_revision;
+    Clear();
+    return std::nullopt;
+}
+
+std::optional<OXKey> CollectedList::Step(const KeyStep& step)
+{
+    std::optional<OXKey> row;
+    m_status = Settle(m_rows->Step(step, row));
+    if (m_status == Result::Ok)
+        return row;
+    ++m_revision;
+    Clear();
+    return std::nullopt;
+}

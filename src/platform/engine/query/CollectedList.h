@@ -1,0 +1,63 @@
+// The rows of one collector, brought up to date with the database on each call.
+#pragma once
+
+#include "engine/query/CollectedRows.h"
+
+#include <limits>
+#include <memory>
+
+class CountedKeys;
+
+/// Keeps the list's terms and series, decides how to read it (ListPlan), and holds its rows in the shape that the
+/// plan names. A failed reading leaves the list empty, and it is read anew on the next call.
+class CollectedList {
+public:
+    static constexpr int RowsPerCountingStep = 4096;
+    /// As many rows as sixteen steps of the count.
+    static constexpr int MostRowsLeftOut = 16 * RowsPerCountingStep;
+
+    CollectedList();
+    ~CollectedList();
+
+    /// Reads no more than has changed since the last call.
+    void Update(OXDatabase& database, ListTerms terms, const ListPeriod& period);
+
+    Result Status() const { return m_status; }
+    qint64 Revision() const { return m_revision; }
+    QString GroupName(int group) const { return m_state.terms->groups.Name(group); }
+
+    /// A list is counted as it is read whole, or else in steps of this many rows of its index, the first as it is read.
+    void SetCountingStep(int rows) { m_countingStep = std::max(rows, 1); }
+    void SetMostRowsLeftOut(int rows) { m_mostLeftOut = std::max(rows, 0); }
+    bool IsCounted() const { return m_rows->IsCounted(); }
+    /// Counts on for up to that many rows; returns whether the count is complete.
+    bool CountOn(int rows = std::numeric_limits<int>::max());
+    bool CountStep() { return CountOn(m_countingStep); }
+    int EstimatedCount() const { return m_rows->EstimatedCount(); }
+
+    /// These count the rest first.
+    std::size_t Count();
+    std::size_t IndexOf(const OXKey& key);
+    std::optional<OXKey> At(std::size_t index);
+    std::optional<OXKey> FirstOf(EntryId id);
+    std::optional<OXKey> Step(const KeyStep& step);
+
+private:
+    Result CatchUp(const std::vector<EntryId>& changed, bool newTerms, bool newPeriod);
+    Result ReadSeries();
+    Result ReadPeriod();
+    Result Patch(const std::vector<EntryId>& changed);
+    /// After a call to the rows: a failure empties them, and keys counted in full are kept as a list read whole.
+    Result Settle(Result result);
+    void NoteChange();
+    void Clear();
+
+    ListState m_state;
+    FileFacts m_facts;
+    Result m_status = Result::Ok;
+    qint64 m_revision = 0;
+    int m_countingStep = RowsPerCountingStep;
+    int m_mostLeftOut = MostRowsLeftOut;
+    std::unique_ptr<CollectedRows> m_rows;
+    CountedKeys* m_countedKeys = nullptr; ///< The rows, while they are keys being counted.
+};

@@ -1,0 +1,206 @@
+#include "engine/query/CountedIds.h"
+
+#include "engine/OXDatabase.h"
+
+#include <limits>
+
+namespace {
+
+/// Up to this many changed rows are put in among a list's ids one by one; beyond it the ids are copied once.
+constexpr std::size_t MostIdsInsertedInPlace = 16;
+
+} // namespace
+
+CountedIds::CountedIds(const ListState& state, int mostLeftOut)
+    : m_state(state)
+    , m_mostLeftOut(mostLeftOut)
+    , m_droppedTo(state.stamp)
+{
+    // A list of one row for each entry has no series rows.
+    Q_ASSERT(state.series.empty());
+}
+
+Result CountedIds::Read()
+{
+    m_ids.reserve(static_cast<std::size_t>(m_state.plan.estimate));
+    return Result::Ok;
+}
+
+int CountedIds::EstimatedCount() const
+{
+    const auto counted = static_cast<int>(m_ids.size());
+    return IsCounted() ? counted : std::max<qint64>(counted, m_state.plan.estimate);
+}
+
+Result CountedIds::CountOn(int rows)
+{
+    if (IsCounted())
+        return Result::Ok;
+    KeyList step;
+    const SortOrder& order = m_state.terms->list->order;
+    step.SetNarrow(order.text.empty() && order.number.empty());
+    KV_TRY(CountStep(m_state, rows, m_countedTo, step));
+    step.Visit([this](const auto& keys) {
+        for (const auto& key : keys)
+            m_ids.push_back(key.id);
+    });
+    return Result::Ok;
+}
+
+std::size_t CountedIds::Count()
+{
+    DropChangedIds();
+    return m_ids.size();
+}
+
+Result CountedIds::IndexOf(const OXKey& key, std::size_t& index)
+{
+    DropChangedIds();
+    return IdsBefore(key, index);
+}
+
+Result CountedIds::At(std::size_t index, std::optional<OXKey>& key)
+{
+    DropChangedIds();
+    key.reset();
+    return index < m_ids.size() ? KeyAt(index, key) : Result::Ok;
+}
+
+Result CountedIds::FirstOf(EntryId id, std::optional<OXKey>& key)
+{
+    DropChangedIds();
+    key.reset();
+    const auto found = std::find(m_ids.begin(), m_ids.end(), id);
+    return found == m_ids.end() ? Result::Ok : KeyAt(found - m_ids.begin(), key);
+}
+
+void CountedIds::DropChangedIds()
+{
+    // The ids are in the order of their rows' keys as they were when read, and an entry changed since then may now
+    // have another key, or none: within a pass such entries keep out of the places, as they keep out of its steps,
+    // so that each row's place is its place among the rows still there. The pass's end patches them in again.
+    const qint64 stamp = m_state.database->ChangeStamp();
+    if (stamp == m_droppedTo)
+        return;
+    std::vector<EntryId> changed = m_state.database->ChangesSince(m_droppedTo);
+    m_droppedTo = stamp;
+    std::sort(changed.begin(), changed.end());
+    if (std::erase_if(m_ids, ChangedTest(changed)) > 0)
+        m_lastPlace.reset();
+}
+
+Result CountedIds::KeyAt(std::size_t index, std::optional<OXKey>& key)
+{
+    // Places asked one after another, as selecting all rows asks them, are stepped to through the index.
+    if (m_lastPlace && m_lastPlace->index + 1 == index) {
+        std::optional<OXKey> next;
+        KV_TRY(Step({.from = m_lastPlace->key, .direction = Direction::Forward, .inclusive = false}, next));
+        if (next && next->id == m_ids[index]) {
+            m_lastPlace = {index, *next};
+            key = next;
+            return Result::Ok;
+        }
+    }
+    KV_TRY(m_state.Reader().ReadKeyOf(m_ids[index], key));
+    if (key)
+        m_lastPlace = {index, *key};
+    return Result::Ok;
+}
+
+Result CountedIds::IdsBefore(const OXKey& key, std::size_t& index)
+{
+    // A scroll bar asks the place of the key that it has just taken from a place.
+    if (m_lastPlace && m_lastPlace->key == key) {
+        index = m_lastPlace->index;
+        return Result::Ok;
+    }
+    // The ids are in the order of their rows' keys, so a binary search reads some twenty of those keys.
+    std::size_t low = 0;
+    std::size_t high = m_ids.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        std::optional<OXKey> row;
+        KV_TRY(KeyAt(middle, row));
+        if (!row || row->Compare(key) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    index = low;
+    return Result::Ok;
+}
+
+Result CountedIds::InsertIds(const KeyList& rows)
+{
+    // Each row's place among the ids kept, found before any of them moves.
+    std::vector<std::pair<std::size_t, OXKey>> places;
+    for (std::size_t index = 0; index < rows.Size(); ++index) {
+        const OXKey key = rows.At(index);
+        std::size_t place = 0;
+        KV_TRY(IdsBefore(key, place));
+        places.emplace_back(place, key);
+    }
+    if (places.empty())
+        return Result::Ok;
+    std::sort(places.begin(), places.end());
+    // A save's few rows go in where they belong, from the last, which spares a copy of a million ids.
+    if (places.size() <= MostIdsInsertedInPlace) {
+        for (auto place = places.rbegin(); place != places.rend(); ++place)
+            m_ids.insert(m_ids.begin() + static_cast<std::ptrdiff_t>(place->first), place->second.id);
+        return Result::Ok;
+    }
+    std::vector<EntryId> ids;
+    ids.reserve(m_ids.size() + places.size());
+    auto kept = m_ids.begin();
+    for (const auto& [place, key] : places) {
+        const auto upTo = m_ids.begin() + static_cast<std::ptrdiff_t>(place);
+        ids.insert(ids.end(), kept, upTo);
+        ids.push_back(key.id);
+        kept = upTo;
+    }
+    ids.insert(ids.end(), kept, m_ids.end());
+    m_ids = std::move(ids);
+    return Result::Ok;
+}
+
+Result CountedIds::Step(const KeyStep& step, std::optional<OXKey>& row)
+{
+    if (!m_window.Answers(step)) {
+        // A list that is counted already steps through windows all the same.
+        bool spent = false;
+        const std::optional<int> mostLeftOut = IsCounted() ? std::nullopt : std::optional(m_mostLeftOut);
+        KV_TRY(m_window.Read(m_state, step, mostLeftOut, spent));
+        if (spent) {
+            KV_TRY(CountOn(std::numeric_limits<int>::max()));
+            KV_TRY(m_window.Read(m_state, step, std::nullopt, spent));
+        }
+    }
+    row = m_window.Take(step);
+    return Result::Ok;
+}
+
+Result CountedIds::Patch(const std::vector<EntryId>& changed, bool& moved)
+{
+    const bool lostRows = std::erase_if(m_ids, ChangedTest(changed)) > 0;
+    m_lastPlace.reset();
+    m_droppedTo = m_state.stamp;
+    // A list by text or number places a changed row by those too.
+    KeyList rows;
+    const SortOrder& order = m_state.terms->list->order;
+    rows.SetNarrow(order.text.empty() && order.number.empty());
+    const ListReader reader = m_state.Reader();
+    for (const EntryId id : changed)
+        KV_TRY(reader.ReadRows(*m_state.period, id, rows));
+    // Rows beyond those counted are read when the count comes to them.
+    if (!IsCounted()) {
+        const std::optional<OXKey>& countedTo = m_countedTo.key;
+        rows.Visit([&](auto& keys) {
+            std::erase_if(keys, [&](const auto& key) { return !countedTo || CompareKeys(*countedTo, key) < 0; });
+        });
+    }
+    KV_TRY(InsertIds(rows));
+    // Steps read the index, and the rows last read may hold any of the changed entries.
+    m_window.Clear();
+    moved = lostRows || rows.Size() > 0 || !IsCounted();
+    return Result::Ok;
+}

@@ -1,0 +1,44 @@
+// A list of one row for each entry, read in order from an index, that keeps only the ids of its rows.
+#pragma once
+
+#include "engine/query/RowWindow.h"
+
+/// The ids of the rows counted so far, in their order: a fifth of the memory of their keys. A row's key is read by
+/// its id where a place is asked, and steps read the index, before the count is complete and after.
+class CountedIds final : public CollectedRows {
+public:
+    CountedIds(const ListState& state, int mostLeftOut);
+
+    Result Read() override;
+    Result Patch(const std::vector<EntryId>& changed, bool& moved) override;
+
+    bool IsCounted() const override { return m_countedTo.ended; }
+    Result CountOn(int rows) override;
+    int EstimatedCount() const override;
+
+    std::size_t Count() override;
+    Result IndexOf(const OXKey& key, std::size_t& index) override;
+    Result At(std::size_t index, std::optional<OXKey>& key) override;
+    Result FirstOf(EntryId id, std::optional<OXKey>& key) override;
+    Result Step(const KeyStep& step, std::optional<OXKey>& row) override;
+
+private:
+    /// The key of the row at that place, read by its id; none if the entry is gone.
+    Result KeyAt(std::size_t index, std::optional<OXKey>& key);
+    Result IdsBefore(const OXKey& key, std::size_t& index);
+    Result InsertIds(const KeyList& rows);
+    /// Within a pass, leaves out the ids of the entries changed since the list was brought up to date.
+    void DropChangedIds();
+
+    const ListState& m_state;
+    int m_mostLeftOut;
+    std::vector<EntryId> m_ids;
+    CountedTo m_countedTo;
+    RowWindow m_window;
+    struct Place {
+        std::size_t index;
+        OXKey key;
+    };
+    std::optional<Place> m_lastPlace; ///< The last key read by its place.
+    qint64 m_droppedTo = 0;           ///< The change stamp up to which DropChangedIds has left out changed entries.
+};

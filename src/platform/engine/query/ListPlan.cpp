@@ -1,0 +1,156 @@
+#include "engine/query/ListPlan.h"
+
+#include "engine/query/ListReader.h"
+#include "engine/query/QuerySchema.h"
+#include "engine/record/OXEntrySet.h"
+#include "engine/sql/SqlConnection.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Looking up an entry by its id costs about as much as passing over this many rows of the table.
+constexpr qint64 RowsPerLookup = 16;
+/// The sample of ids from which the facts estimate the number of entries: this many runs of ids, spread evenly
+/// from the lowest id to the highest, each so long. Ids are never used again and old entries are purged, so the
+/// largest id overshoots the number of entries in a file with a history.
+constexpr qint64 SampleRuns = 16;
+constexpr qint64 IdsPerRun = 256;
+
+/// The covering index whose order is the list's, if any.
+const CoveringIndex* OrderedIndex(const ListDefinition& list)
+{
+    if (list.index)
+        return list.index;
+    if (list.kind == CollectorKind::AllByModification)
+        return &ModificationIndex;
+    // The date index gives the rows in the list's order only while nothing but the date and the id decides it, and
+    // saves a pass over the table only while the list's condition needs none of the table's other columns.
+    const SortOrder& order = list.order;
+    const bool byDate =
+        order.date == SortOrder::FilingDate && order.text.empty() && order.number.empty() && order.join.empty();
+    if (byDate && order.tieBreak.empty() && list.condition == "TRUE")
+        return &DateIndex;
+    // The index of the types gives each type's rows by date, and those of one date are sorted as they come.
+    return byDate && list.IsOfOneType() ? &TypeIndex : nullptr;
+}
+
+/// A list that no index gives in its order may still find its rows through an index that holds only those of its
+/// kind, and all that it reads of them: that spares a pass over the rest of the file.
+const CoveringIndex* NarrowingIndex(const ListDefinition& list)
+{
+    if (list.IsOfOneType())
+        return &TypeIndex;
+    if (list.folder == MessageFolder::Incoming || list.folder == MessageFolder::History)
+        return &FolderIndex;
+    return nullptr;
+}
+
+} // namespace
+
+bool FileFacts::Has(const CoveringIndex& index) const
+{
+    return std::find(indexes.begin(), indexes.end(), std::string_view(index.name)) != indexes.end();
+}
+
+ListPlan PlanList(const ListTerms& terms, const ListPeriod& period, const FileFacts& facts)
+{
+    const ListDefinition& list = *terms.list;
+    const SortOrder& order = list.order;
+    ListPlan plan;
+    const bool announced = list.reach == Reach::AnnouncedWithin;
+    plan.seriesIndexed = facts.Has(SeriesSpanIndex) && facts.Has(LongSeriesIndex) &&
+                         facts.Has(announced ? AnnouncingSeriesIndex : CarriedSeriesIndex);
+
+    // A search has found no more than its answer holds. Looking each found entry up costs RowsPerLookup rows of a
+    // pass over the table.
+    const OXEntrySet* found = terms.filter.Candidates();
+    const qint64 foundCount = found ? found->Count() : 0;
+    plan.foundByIds = found && foundCount * RowsPerLookup < facts.entries;
+    plan.estimate = found ? std::min(facts.ofTheKind, foundCount) : facts.ofTheKind;
+
+    // Only an index that holds every column: looking up each row in the table would cost more than a pass over it.
+    QStringList columns = terms.filter.Columns();
+    if (const Grouping grouping = terms.groups.GetGrouping(); grouping != Grouping::None)
+        columns += grouping == Grouping::ByAssignee ? "assignees" : "categories";
+    const auto covers = [&](const CoveringIndex* index) {
+        if (!index || !facts.Has(*index))
+            return false;
+        const QStringList indexed = QString(index->columns).split(", ");
+        return std::all_of(columns.begin(), columns.end(), [&](const QString& name) { return indexed.contains(name); });
+    };
+    const CoveringIndex* ordered = OrderedIndex(list);
+    plan.pass = covers(ordered) ? ordered : covers(NarrowingIndex(list)) ? NarrowingIndex(list) : nullptr;
+
+    // In order, a window passes over about entries / found rows of the index for each of its rows, where looking up
+    // each found entry costs some RowsPerLookup rows. So the window costs more than the look-ups once
+    // found * found * RowsPerLookup passes RowsPerWindow * entries.
+    const bool tooFewForAWindow =
+        plan.foundByIds && foundCount * foundCount * RowsPerLookup < ListReader::RowsPerWindow * facts.entries;
+    const bool keyedByDate = order.text.empty() && order.number.empty() && order.join.empty();
+    const bool inOrder = !period.HasRange() && list.reach == Reach::Within && (keyedByDate || list.index) && ordered &&
+                         plan.pass == ordered && !tooFewForAWindow &&
+                         !(list.index && !order.text.empty() && facts.keysOutOfIndexOrder);
+    if (!inOrder)
+        return plan;
+    plan.ordered = ordered;
+    plan.stepsByKey = list.index != nullptr;
+    // One row for each entry: no series, no groups, and no join that gives an entry a row for each phone.
+    const bool oneRowEach =
+        list.series == SeriesListing::AsOneEntry && order.join.empty() && terms.groups.GetGrouping() == Grouping::None;
+    plan.shape = oneRowEach ? RowShape::CountedIds : RowShape::CountedKeys;
+    return plan;
+}
+
+FileFacts ReadFileFacts(SqlConnection& sql, const ListTerms& terms)
+{
+    FileFacts facts;
+    facts.indexes = PresentCoveringIndexes(sql);
+
+    const ListDefinition& list = *terms.list;
+    // A condition on a joined table cannot be tested on the entries alone.
+    const std::string condition = list.order.join.empty() ? list.condition : "TRUE";
+    const std::string sample = "SELECT count(*), total(" + condition + ") FROM entries WHERE id BETWEEN ? AND ?";
+    SqlStatement ends = sql.Query("SELECT min(id), max(id) FROM entries");
+    if (ends.Next()) {
+        const qint64 lowest = ends.Int64(0);
+        const qint64 span = ends.Int64(1) - lowest + 1;
+        const qint64 runs = span <= SampleRuns * IdsPerRun ? 1 : SampleRuns;
+        const qint64 runLength = runs == 1 ? span : IdsPerRun;
+        qint64 sampled = 0;
+        qint64 entries = 0;
+        qint64 ofTheKind = 0;
+        for (qint64 run = 0; run < runs; ++run) {
+            const qint64 first = lowest + run * (span / runs);
+            SqlStatement counted = sql.Query(sample, first, first + runLength - 1);
+            if (!counted.Next())
+                break;
+            sampled += runLength;
+            entries += counted.Int64(0);
+            ofTheKind += counted.Int64(1);
+        }
+        if (sampled > 0) {
+            facts.entries = entries * span / sampled;
+            facts.ofTheKind = ofTheKind * span / sampled;
+        }
+    }
+
+    ReadChangingFacts(sql, terms, facts);
+    return facts;
+}
+
+void ReadChangingFacts(SqlConnection& sql, const ListTerms& terms, FileFacts& facts)
+{
+    // A file without the index of such keys is taken to hold some.
+    const ListDefinition& list = *terms.list;
+    facts.keysOutOfIndexOrder = false;
+    if (!list.index || list.order.text.empty())
+        return;
+    facts.keysOutOfIndexOrder = true;
+    if (facts.Has(OutOfOrderKeyIndex)) {
+        const std::string exists = std::string("SELECT EXISTS (SELECT 1 FROM entries INDEXED BY ") +
+                                   OutOfOrderKeyIndex.name + " WHERE (" + HasOutOfOrderSortKey + ") AND (" +
+                                   list.condition + "))";
+        facts.keysOutOfIndexOrder = sql.QueryNumber(exists).value_or(1) != 0;
+    }
+}

@@ -1,0 +1,57 @@
+// How a list is read, decided once for each reading of it.
+#pragma once
+
+#include <QtGlobal>
+
+#include <string_view>
+#include <vector>
+
+class SqlConnection;
+struct CoveringIndex;
+struct ListTerms;
+class ListPeriod;
+
+/// What the plan needs to know of the file. ReadFileFacts reads it in a few short statements.
+struct FileFacts {
+    /// An estimate of the entries in the file, and of those that meet the list's condition (before the rights and
+    /// any search), from a sample of the ids.
+    qint64 entries = 0;
+    qint64 ofTheKind = 0;
+    /// Whether an entry of the list's kind has a sort key with a character from U+E000 on, which an index sorts
+    /// otherwise than the list does.
+    bool keysOutOfIndexOrder = false;
+    /// The covering indexes that the file holds with all of their columns, by name.
+    std::vector<std::string_view> indexes;
+
+    bool Has(const CoveringIndex& index) const;
+};
+
+/// How the rows of the list are kept: all of them read at once, or read a screen at a time in order from an index
+/// and counted in steps, keeping the counted rows' keys, or for a list of one row for each entry only their ids.
+enum class RowShape { Whole, CountedKeys, CountedIds };
+
+struct ListPlan {
+    RowShape shape = RowShape::Whole;
+    /// Where the list is read in order: the index that gives its rows in the list's order.
+    const CoveringIndex* ordered = nullptr;
+    /// Whether that index holds the list's whole order (key, date, id), so that a count steps on from any row; an
+    /// index that gives only the dates in order ends each step with the whole of a date.
+    bool stepsByKey = false;
+    /// The index through which a pass over the list's rows goes where its period names none: one that holds the
+    /// list's kind and every column that it reads. None for a pass over the table.
+    const CoveringIndex* pass = nullptr;
+    /// Whether the entries that a search has found are so few that a list read whole looks them up by their ids,
+    /// rather than passing over the rows and refusing the others.
+    bool foundByIds = false;
+    /// Whether the file has the indexes of the series' spans, or the series are tested in the table.
+    bool seriesIndexed = false;
+    /// An estimate of the list's rows, for a scroll bar until the list is counted and for the room that it takes.
+    qint64 estimate = 0;
+
+    bool operator==(const ListPlan&) const = default;
+};
+
+ListPlan PlanList(const ListTerms& terms, const ListPeriod& period, const FileFacts& facts);
+FileFacts ReadFileFacts(SqlConnection& sql, const ListTerms& terms);
+/// Reads again what a change of entries may change: whether keys lie out of the index's order.
+void ReadChangingFacts(SqlConnection& sql, const ListTerms& terms, FileFacts& facts);
