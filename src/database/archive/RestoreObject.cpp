@@ -51,6 +51,23 @@ QString DescribeExpansionFailure(Result result, const QString& name)
     return "Error occurred during uncompression\n" + DescribeResult(result);
 }
 
+/// A logon file beside no database is what a restore that was killed before its files were in place left: nobody logs
+/// in to such a name. One that a running restore holds stays, as does the target's, which the caller holds.
+void RemoveAbandonedLogonFiles(const QString& directory, const QString& target)
+{
+    const QStringList pattern{QString("*") + DatabaseFiles::LogonExtension};
+    for (const QFileInfo& file : QDir(directory).entryInfoList(pattern, QDir::Files | QDir::Hidden)) {
+        const QString databasePath = file.absoluteDir().filePath(file.completeBaseName());
+        if (databasePath == target || DatabaseFiles::Exists(databasePath))
+            continue;
+        KVLogonRegistry registry;
+        if (registry.Open(databasePath) != Result::Ok)
+            continue;
+        if (const ExclusiveAccess alone = registry.AcquireExclusive())
+            QFile::remove(file.absoluteFilePath());
+    }
+}
+
 } // namespace
 
 Result RestoreObject::OpenBackupArchive(const QString& archivePath)
@@ -75,23 +92,23 @@ QString RestoreObject::MainName() const
 
 Result RestoreObject::Restore(const QString& databasePath, KVTaskFeedbackProtocol& feedback)
 {
-    // A database that anybody uses is refused before anything is written, and nobody logs in until it is replaced. A
-    // logon file made here for a new name goes again when nothing came of the restore.
-    const QString logonFile = databasePath + DatabaseFiles::LogonExtension;
-    const bool hadLogonFile = QFileInfo::exists(logonFile);
-    const QScopeGuard removeLogonFile([&] {
-        if (!hadLogonFile && !DatabaseFiles::Exists(databasePath))
-            QFile::remove(logonFile);
-    });
+    // A database that anybody uses is refused before anything is written, and nobody logs in until it is replaced.
     KVLogonRegistry registry;
     if (const Result opened = registry.Open(databasePath); opened != Result::Ok)
         return FailWithCause(opened, CannotCreateFiles);
     const ExclusiveAccess alone = registry.AcquireExclusive();
     if (!alone)
         return Fail(Result::DatabaseInUse, text::TargetInUse, "Restoring to EXISTING Database");
+    // The logon file of a name that still holds no database goes when nothing came of the restore, while it is held,
+    // whether it was made here or left by a restore that was killed.
+    const QScopeGuard removeLogonFile([&databasePath] {
+        if (!DatabaseFiles::Exists(databasePath))
+            QFile::remove(databasePath + DatabaseFiles::LogonExtension);
+    });
 
     const QFileInfo target(databasePath);
     DatabaseFiles::RemoveAbandonedWork(target.absolutePath());
+    RemoveAbandonedLogonFiles(target.absolutePath(), target.absoluteFilePath());
     const ScratchFolder staging(target.absoluteDir().filePath(DatabaseFiles::RestoreStaging));
     if (!staging.IsValid())
         return FailWithCause(staging.Failure(), CannotCreateFiles);

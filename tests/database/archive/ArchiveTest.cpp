@@ -272,6 +272,23 @@ TEST_F(Archive, WhatAKilledBackupOrRestoreLeftGoesWithTheNextRunAndWhatARunHolds
     EXPECT_TRUE(QFileInfo::exists(running.fileName()));
 }
 
+TEST_F(Archive, TheLogonFileThatAKilledRestoreLeftBesideNoDatabaseGoesAndOneThatARunHoldsStays)
+{
+    // Killed restores left the logon files of another name and of the target, whose next restore is cancelled.
+    ASSERT_OK(WriteFile(TestPath("target/gone.lic"), {}));
+    ASSERT_OK(WriteFile(target + ".lic", {}));
+    KVLogonRegistry running;
+    ASSERT_OK(running.Open(TestPath("target/busy")));
+    const ExclusiveAccess held = running.AcquireExclusive();
+    ASSERT_TRUE(held);
+    Cancelling cancelling;
+    EXPECT_EQ(Restore(cancelling), Result::Cancelled);
+    EXPECT_EQ(TargetFiles().keys(), QStringList{"busy.lic"});
+
+    ASSERT_OK(Restore());
+    EXPECT_TRUE(TargetFiles().contains("copy.lic"));
+}
+
 // A reader written apart from the program, from the description of the format, must read every member back.
 TEST_F(Archive, IsReadBackByAnIndependentReader)
 {
