@@ -23,9 +23,22 @@ MainTimer::MainTimer(OXDatabase& database, AlarmClock& alarms)
     connect(&Changes(), &ChangeFeed::Told, this, [this] { m_alarms.Reschedule(); });
 }
 
+void MainTimer::Start()
+{
+    m_running = true;
+    if (!s_tickOnlyWhenCalled)
+        m_timer.start(Interval);
+}
+
+void MainTimer::Stop()
+{
+    m_running = false;
+    m_timer.stop();
+}
+
 void MainTimer::Tick()
 {
-    if (!m_timer.isActive() || OXThermoDialogBase::IsWorkInterrupted())
+    if (!m_running || OXThermoDialogBase::IsWorkInterrupted())
         return;
     FollowDate();
     emit Shell::Instance().Tick();

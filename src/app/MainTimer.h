@@ -16,10 +16,14 @@ public:
 
     MainTimer(OXDatabase& database, AlarmClock& alarms);
 
-    void Start() { m_timer.start(Interval); }
-    void Stop() { m_timer.stop(); }
+    /// From Start to Stop, each tick does its work; a tick outside does nothing.
+    void Start();
+    void Stop();
     /// One tick's work. It may run an alarm's dialog, during which further ticks arrive.
     void Tick();
+    /// Leaves the ticks to whoever calls Tick, as a test does that moves the clock itself: no tick then comes at a
+    /// moment that the machine's load decides.
+    static void TickOnlyWhenCalled() { s_tickOnlyWhenCalled = true; }
 
 signals:
     /// At each tick at which no mouse button is held.
@@ -33,5 +37,7 @@ private:
     OXDatabase& m_database;
     AlarmClock& m_alarms;
     QTimer m_timer;
+    bool m_running = false;
     PackedDateTime m_lastSeenDate;
+    static inline bool s_tickOnlyWhenCalled = false;
 };

@@ -40,6 +40,17 @@ TEST_F(MainTimerTest, AtMidnightEveryViewMovesToTheNewDayOnce)
     EXPECT_TRUE(IsSameDay(daily.ViewDate(), TestNow));
 }
 
+TEST_F(MainTimerTest, ATestsProgramTicksOnlyWhenTheTestTicksIt)
+{
+    View& daily = OpenView(ViewType::DailyPlanner);
+    Clock::Set(TestNow.AddDays(1));
+    // Long enough for several ticks of a real timer, which would land wherever the machine's load puts them.
+    QTest::qWait(3 * MainTimer::Interval.count());
+    EXPECT_TRUE(IsSameDay(daily.ViewDate(), TestNow));
+    PassTime(0ms);
+    EXPECT_TRUE(IsSameDay(daily.ViewDate(), TestNow.AddDays(1)));
+}
+
 TEST_F(MainTimerTest, AnAlarmWaitsWhileAMouseButtonIsHeld)
 {
     const PackedDateTime due = TestNow.WithMinute(TestNow.Minute() + 1);

@@ -36,6 +36,8 @@ AppTest::AppTest()
     : m_chooserCanceller(std::make_unique<ChooserCanceller>(wantsViewChooser))
 {
     Theme::Apply(Theme::Look::Light);
+    // A test moves the clock and ticks itself (PassTime): a busy machine may not choose when a tick comes.
+    MainTimer::TickOnlyWhenCalled();
 }
 
 AppTest::~AppTest() = default;
