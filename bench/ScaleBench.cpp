@@ -40,6 +40,12 @@ constexpr ScaleFigure TableRows[] = {
     {"rebuild.whole_file", 30'000},
     {"word_search_ms", 250},
     {"search.words.common", NoGoal},
+    {"shared.commit.extra_ms", 100},
+    {"shared.main_stall_ms", 50},
+    {"shared.save_while_writing_ms", 16},
+    {"shared.save_while_checking_ms", 16},
+    {"shared.check.alone_ms", NoGoal},
+    {"shared.check.main_stall_ms", 50},
 };
 
 using Figures = std::map<QString, CollectedReports::Figure>;

@@ -43,18 +43,6 @@ OXEntry Read(EntryId id)
     return entry;
 }
 
-/// Types a letter at the end of the note, as a user who adds a word before pressing OK.
-void ChangeNote(OXEntryModify& dialog)
-{
-    auto* editor = dialog.findChild<OXTextEditor*>();
-    Require(editor != nullptr, "finding the note");
-    editor->setFocus();
-    QKeyEvent toEnd(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
-    QApplication::sendEvent(editor, &toEnd);
-    QKeyEvent letter(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
-    QApplication::sendEvent(editor, &letter);
-}
-
 } // namespace
 
 StartAnswerer::StartAnswerer()
@@ -96,6 +84,17 @@ bool PaintCounter::eventFilter(QObject* watched, QEvent* event)
             ++m_count;
     }
     return false;
+}
+
+void ChangeNote(OXEntryModify& dialog)
+{
+    auto* editor = dialog.findChild<OXTextEditor*>();
+    Require(editor != nullptr, "finding the note");
+    editor->setFocus();
+    QKeyEvent toEnd(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(editor, &toEnd);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::sendEvent(editor, &letter);
 }
 
 void Settle()

@@ -50,6 +50,8 @@ double PeakResidentMebibytes();
 /// A stored appointment of one day, so that opening it asks nothing.
 EntryId FindAppointment();
 OXEntryModify& OpenEntryDialog(EntryId id);
+/// Types a letter at the end of the note, as a user who adds a word before pressing OK.
+void ChangeNote(OXEntryModify& dialog);
 /// The entry dialog opened last.
 OXEntryModify& TopEntryDialog();
 /// Clicks the button of that name and lets the program carry out what follows.

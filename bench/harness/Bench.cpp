@@ -166,8 +166,22 @@ QString SamplePath(int entries, DatabaseKind kind)
 {
     const QString name = QString(kind == DatabaseKind::Network ? "network%1" : "single%1").arg(entries);
     const QString path = QDir(Paths::FilesDirectory()).filePath(name);
-    if (!DatabaseFiles::Exists(path))
+    if (DatabaseFiles::Exists(path))
+        return path;
+    // A sample of a million entries takes minutes to make. KELVANE_BENCH_SAMPLES names a folder where they are kept
+    // from one run to the next; each run works on its own copy, since the figures change what they open.
+    const QString kept = qEnvironmentVariable("KELVANE_BENCH_SAMPLES");
+    if (kept.isEmpty()) {
         Require(CreateSampleDatabase(path, kind, entries));
+        return path;
+    }
+    const QDir keptFolder(kept);
+    Require(keptFolder.mkpath("."), "making the folder of kept samples");
+    if (!DatabaseFiles::Exists(keptFolder.filePath(name)))
+        Require(CreateSampleDatabase(keptFolder.filePath(name), kind, entries));
+    for (const QString& file : keptFolder.entryList({name + ".*"}, QDir::Files))
+        Require(QFile::copy(keptFolder.filePath(file), QDir(Paths::FilesDirectory()).filePath(file)),
+                "copying a sample");
     return path;
 }
 
