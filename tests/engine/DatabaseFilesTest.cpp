@@ -1,6 +1,8 @@
 #include "engine/locks/KVLogonRegistry.h"
 #include "engine/sql/PageCheck.h"
 #include "engine/sql/SqlConnection.h"
+#include "engine/sql/Transaction.h"
+#include "os/Clock.h"
 #include "os/Files.h"
 #include "support/TestDatabase.h"
 
@@ -211,6 +213,76 @@ TEST_F(DatabaseFilesTest, DamageThatTheOpenDoesNotMeetIsFoundOnceTheProgramIsIdl
     while (!check.IsDone())
         QThread::msleep(1);
     EXPECT_FALSE(check.TakeDamage());
+}
+
+TEST_F(DatabaseFilesTest, TheLookForDamageKeepsNoWriterWaitingAndReadsTheFileOnceItIsQuiet)
+{
+    db.Close();
+    SqlConnection writer;
+    ASSERT_OK(writer.Open(MainFile()));
+    auto transaction = std::make_unique<Transaction>(writer);
+    transaction->Execute("UPDATE text_index_state SET last_entry = last_entry");
+    PageCheck check(MainFile());
+    // Well past the quiet that it waits for: a reading begun meanwhile would have ended long ago in a file this small.
+    QThread::msleep(600);
+    EXPECT_FALSE(check.IsDone());
+    EXPECT_OK(transaction->Commit());
+    transaction.reset();
+
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!check.IsDone() && waiting.elapsed() < 10'000)
+        QThread::msleep(1);
+    EXPECT_TRUE(check.FoundSound());
+    EXPECT_FALSE(check.TakeDamage());
+}
+
+TEST_F(DatabaseFilesTest, TheWholeFileIsReadOnceADayAndDamageMetByAnyReadIsOfferedMeanwhile)
+{
+    const auto idleWhileChecking = [this] {
+        QElapsedTimer waiting;
+        waiting.start();
+        Result result = Result::Ok;
+        while ((result = db.Idle()) == Result::Ok && db.IsCheckingPages() && waiting.elapsed() < 10'000)
+            QThread::msleep(1);
+        return result;
+    };
+    std::vector<EntryId> notes;
+    for (int index = 0; index < 150; ++index)
+        notes.push_back(AddEntry(db, EntryType::Note, QString("Filler %1 ").arg(index).repeated(40)));
+    EXPECT_OK(idleWhileChecking());
+    EXPECT_FALSE(db.IsCheckingPages());
+
+    // Another program that opens it the same day does not read it again.
+    ASSERT_OK(db.Open(db.Path()));
+    EXPECT_OK(db.Idle());
+    EXPECT_FALSE(db.IsCheckingPages());
+
+    db.Close();
+    QByteArray main = *ReadFile(MainFile());
+    constexpr int PageSize = 4096;
+    const qsizetype found = main.indexOf("Filler 75 Filler");
+    ASSERT_GT(found, 0);
+    main.replace(found / PageSize * PageSize, PageSize, QByteArray(PageSize, '\x5A'));
+    ASSERT_OK(WriteFile(MainFile(), main));
+    ASSERT_OK(db.Open(db.Path()));
+    EXPECT_OK(db.Idle());
+    EXPECT_FALSE(db.IsCheckingPages());
+    // A list that reads the notes meets the damage, and the next idle moment tells of it, once.
+    Result read = Result::Ok;
+    for (const EntryId id : notes) {
+        OXEntry entry(db);
+        if (const Result result = entry.ReadById(id); result != Result::Ok)
+            read = result;
+    }
+    EXPECT_EQ(read, Result::Damaged);
+    EXPECT_EQ(db.Idle(), Result::Damaged);
+    EXPECT_OK(db.Idle());
+
+    // The next day the whole file is read again, and its damage found without a read that meets it.
+    Clock::Advance(std::chrono::hours(24));
+    ASSERT_OK(db.Open(db.Path()));
+    EXPECT_EQ(idleWhileChecking(), Result::Damaged);
 }
 
 TEST_F(DatabaseFilesTest, APassOverALargeFileKeepsFewOfItsPagesInMemory)

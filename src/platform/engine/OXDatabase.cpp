@@ -73,6 +73,8 @@ Result OXDatabase::Open(const QString& path, const QString& userName, const QStr
     }
     m_purgedOnDay = 0;
     m_pageCheck.reset();
+    m_pageCheckDecided = false;
+    m_damageTold = false;
     m_listener.NotifyUi(Name());
     AnnounceUser();
     return Result::Ok;

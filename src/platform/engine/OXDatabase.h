@@ -66,8 +66,10 @@ public:
     Result DeleteDatabase();
     /// Writes a consistent copy of the main file, which may not be read directly while it is in use.
     Result WriteSnapshot(const QString& fileName);
-    /// Housekeeping for when the program has nothing to do: once a day it purges old entries. The first time after
-    /// an open it reads the whole file, and gives Result::Damaged for a page that cannot be read.
+    /// Housekeeping for when the program has nothing to do: once a day it purges old entries. Once a day for each
+    /// database, among all the programs that open it, the whole file is read for damaged pages, giving way to anyone
+    /// who writes. It gives Result::Damaged, once after each open, when that reading or any read of the program has
+    /// met a page that cannot be read.
     Result Idle();
     /// Whether the whole file is still to be read, or being read, for damaged pages since it was opened.
     bool IsCheckingPages() const;
@@ -135,6 +137,8 @@ private:
     Result Connect(const QString& path);
     /// Upgrades a file of an earlier version while nobody else has it open.
     void BringUpToDate();
+    Result LookForDamage();
+    void RecordPageCheck(int day);
     void Disconnect();
 
     KVDBListener& m_listener;
@@ -149,6 +153,10 @@ private:
     std::unique_ptr<KVWhoCatMgr> m_whoCat;
     std::unique_ptr<StoredTables> m_tables;
     int m_purgedOnDay = 0;
-    /// Looks through the file for damage once after it was opened, while the program goes on.
+    /// Looks through the file for damage when it is due, while the program goes on.
     std::unique_ptr<PageCheck> m_pageCheck;
+    /// Whether the first idle moment after the open has decided if the look is due.
+    bool m_pageCheckDecided = false;
+    /// Damage is told once after each open: the user who declines the repair goes on with what can be read.
+    bool m_damageTold = false;
 };

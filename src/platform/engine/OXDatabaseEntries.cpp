@@ -30,7 +30,7 @@ std::vector<EntryId> ExpiredEntries(SqlConnection& sql)
 
 bool OXDatabase::IsCheckingPages() const
 {
-    return IsOpen() && (!m_pageCheck || !m_pageCheck->IsDone());
+    return IsOpen() && (!m_pageCheckDecided || (m_pageCheck && !m_pageCheck->IsDone()));
 }
 
 Result OXDatabase::Idle()
@@ -38,10 +38,7 @@ Result OXDatabase::Idle()
     // Only to show what other users have changed, so a busy file can wait for the next time.
     static_cast<void>(m_tables->Refresh());
     // Damage found now is offered a repair at once, rather than met entry by entry.
-    if (IsOpen() && !m_pageCheck)
-        m_pageCheck = std::make_unique<PageCheck>(m_path + DatabaseFiles::MainExtension);
-    if (m_pageCheck && m_pageCheck->TakeDamage())
-        return Result::Damaged;
+    KV_TRY(LookForDamage());
     const int today = DateToday().SerialDay();
     if (!IsOpen() || std::exchange(m_purgedOnDay, today) == today || ExpiredEntries(*m_sql).empty())
         return Result::Ok;
@@ -54,6 +51,39 @@ Result OXDatabase::Idle()
     }
     m_notifier->Changed(transaction);
     return transaction.Commit();
+}
+
+Result OXDatabase::LookForDamage()
+{
+    if (!IsOpen())
+        return Result::Ok;
+    const int today = DateToday().SerialDay();
+    if (!std::exchange(m_pageCheckDecided, true)) {
+        const bool checkedToday =
+            m_sql->QueryNumber("SELECT count(*) FROM sqlite_schema WHERE name = 'page_check'").value_or(0) > 0 &&
+            m_sql->QueryNumber("SELECT day FROM page_check") == today;
+        if (!checkedToday)
+            m_pageCheck = std::make_unique<PageCheck>(m_path + DatabaseFiles::MainExtension);
+    }
+    bool damaged = m_sql->TakeMetDamage();
+    if (m_pageCheck && m_pageCheck->TakeDamage())
+        damaged = true;
+    if (m_pageCheck && m_pageCheck->FoundSound()) {
+        m_pageCheck.reset();
+        RecordPageCheck(today);
+    }
+    return damaged && !std::exchange(m_damageTold, true) ? Result::Damaged : Result::Ok;
+}
+
+void OXDatabase::RecordPageCheck(int day)
+{
+    // The other programs on the file need not read it again today. A file that cannot be written is read again at its
+    // next open; the table is made by the first look, as an older file has none.
+    Transaction transaction(*m_sql);
+    transaction.Execute("CREATE TABLE IF NOT EXISTS page_check (day INTEGER NOT NULL)");
+    transaction.Execute("DELETE FROM page_check");
+    transaction.Execute("INSERT INTO page_check VALUES (?)", day);
+    static_cast<void>(transaction.Commit());
 }
 
 qint64 OXDatabase::ChangeStamp() const

@@ -6,8 +6,11 @@
 #include <memory>
 #include <thread>
 
-/// Reads the file on a thread and a connection of its own, so that the window answers meanwhile and others' writes
-/// wait only for the reading, not for this program's work. Ending the object ends the reading.
+/// Reads the file on a thread and a connection of its own, so that the window answers meanwhile. On a shared file a
+/// reader keeps every writer waiting, so the reading gives way to writers: it begins only once nobody has held the
+/// file's write lock for a while, and ends within a few milliseconds of anyone taking it, this program or another one,
+/// to begin again once the file is quiet. Each time it has to give way it waits longer for quiet, so that on a file
+/// written without a pause it reads little and keeps nobody waiting. Ending the object ends the reading.
 class PageCheck {
 public:
     explicit PageCheck(const QString& path);
@@ -18,12 +21,17 @@ public:
     /// Whether the reading has ended.
     bool IsDone() const;
     /// True once, when the reading has ended and found damage. A file that could not be read through for another
-    /// reason, such as a lock held for half a minute, is not called damaged.
+    /// reason, such as a file that cannot be opened, is not called damaged.
     bool TakeDamage();
+    /// Whether it read the whole file through and found every page sound.
+    bool FoundSound() const;
+    /// How many times it gave way to a writer.
+    int Yields() const;
 
     struct State;
 
 private:
     std::shared_ptr<State> m_state;
     std::thread m_thread;
+    std::thread m_watcher;
 };

@@ -126,6 +126,7 @@ void SqlConnection::Close()
     }
     m_statements.clear();
     m_keptForTransaction.clear();
+    m_metDamage = false;
     sqlite3_close(std::exchange(m_handle, nullptr));
 }
 
@@ -195,6 +196,8 @@ void SqlConnection::Forget(std::string_view name)
 Result SqlConnection::Note(int sqliteCode)
 {
     const Result result = ResultFromSqlite(sqliteCode, m_handle);
+    if (result == Result::Damaged)
+        m_metDamage = true;
     if (InTransaction() && m_failure == Result::Ok)
         m_failure = result;
     return result;

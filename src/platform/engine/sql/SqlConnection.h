@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -73,6 +74,10 @@ public:
     qint64 KeptForTransaction(std::string_view name, const std::function<qint64()>& read);
     void Forget(std::string_view name);
 
+    /// True once after a statement met a damaged page, whatever its caller made of the failure, so that damage met by
+    /// any read can be offered a repair.
+    bool TakeMetDamage() { return std::exchange(m_metDamage, false); }
+
 private:
     friend class SqlStatement;
     friend class Transaction;
@@ -84,6 +89,7 @@ private:
     std::map<std::string, std::list<CachedStatement>, std::less<>> m_statements;
     int m_depth = 0;
     Result m_failure = Result::Ok;
+    bool m_metDamage = false;
     std::vector<std::function<void()>> m_afterCommit;
     std::map<std::string, qint64, std::less<>> m_keptForTransaction;
 };
