@@ -1154,4 +1154,72 @@ TEST(CollectorOrder, AListThatKeepsOnlyIdsPlacesEachRowAmongThoseStillThereWithi
     }
 }
 
+/// Counts the list in steps of `step` rows until it is counted, or gives up after `mostSteps`.
+int StepsToCount(const OXEntryCollector& collector, int mostSteps)
+{
+    int steps = 1;
+    while (!collector.CountOn() && steps <= mostSteps)
+        ++steps;
+    return steps;
+}
+
+TEST(CollectorOrder, EveryCountEndsInAboutAsManyStepsAsItsIndexHasRowsForAStep)
+{
+    // More refused rows before the next admitted one than a step passes over, and under a word search, whose
+    // candidates SQLite tests as it passes over rows, more rows of one priority than a step.
+    constexpr int Entries = 300;
+    constexpr int Step = 16;
+    constexpr int MostSteps = 2 * Entries / Step + 4;
+    Clock::Set(March(13, Noon));
+    TestDatabase db;
+    const WhoCatBitSet rare = AddWhoCat(db, {SharedCategories, "Rare"}).AsSet();
+    Transaction adding(db.Sql());
+    for (int number = 0; number < Entries; ++number) {
+        Clock::Advance(std::chrono::minutes(1));
+        AddEntry(db, EntryType::Address, "tide", [&](EntryRecord& address) {
+            address.address.lastName = QString::number(1000 + number);
+            address.categories = number % 100 == 50 ? rare : WhoCatBitSet();
+        });
+        AddEntry(db, EntryType::Task, "tide", [](EntryRecord& task) { task.priority = 2; });
+    }
+    ASSERT_OK(adding.Commit());
+
+    KVViewQuery rarely(db);
+    rarely.Search().categories = MemberCriterion{rare};
+    KVViewQuery byWord(db);
+    OXKeyPhrase words;
+    ASSERT_TRUE(words.SetText("tide", false));
+    byWord.Search().words = words;
+    for (const auto& [query, kind] : {std::pair{&rarely, AddressesByName}, std::pair{&rarely, AddressesByFollowUp},
+                                      std::pair{&byWord, TasksByPriority}, std::pair{&byWord, AddressesByName}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind));
+        const auto whole = ReadWithoutIndexes(db, *query, kind);
+        OXEntryCollector collector(kind, *query);
+        collector.SetCountingStep(Step);
+        ASSERT_FALSE(collector.IsCounted());
+        EXPECT_LE(StepsToCount(collector, MostSteps), MostSteps);
+        EXPECT_TRUE(collector.IsCounted());
+        EXPECT_EQ(collector.AllRows(), whole->AllRows());
+        EXPECT_EQ(collector.Count(), whole->Count());
+    }
+}
+
+TEST(CollectorOrder, AKeyFromUE000OnIsFoundAfterAZeroCharacterToo)
+{
+    // GLOB ends a text at a zero character: a key that holds one before a character from U+E000 on must still
+    // make the lists of its type read whole, for the index would sort it among the others otherwise.
+    Clock::Set(March(13, Noon));
+    TestDatabase db;
+    const QString zero(QChar(0));
+    for (const QString& name :
+         {QString("Ash"), zero + QString::fromUcs4(U"\U0001F600"), QString("Oak"), zero + QChar(0xFF41)})
+        AddAddress(db, {}, name);
+    const KVViewQuery query(db);
+    const auto whole = ReadWithoutIndexes(db, query, AddressesByName);
+    ASSERT_EQ(whole->Count(), 4);
+    const OXEntryCollector collector(AddressesByName, query);
+    EXPECT_TRUE(collector.IsCounted());
+    EXPECT_EQ(collector.AllRows(), whole->AllRows());
+}
+
 } // namespace

@@ -197,18 +197,19 @@ std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period,
     const std::string before = step.IsForward() ? " > " : " < ";
     const std::string direction = step.IsForward() ? " ASC" : " DESC";
 
-    std::string sql = ScanSql(scan, m_plan.ordered->name, columns.Sql(), rights, IdMatch::Any);
+    std::string resume;
     if (outside == 0) {
         const std::string last = step.inclusive ? before.substr(0, 2) + "= " : before;
-        sql += " AND (" + date + before + "? OR " + date + " = ? AND (" + tieBreak + before + "? OR " + tieBreak +
-               " = ? AND id" + last + "?))";
+        resume = "(" + date + before + "? OR " + date + " = ? AND (" + tieBreak + before + "? OR " + tieBreak +
+                 " = ? AND id" + last + "?))";
     }
+    std::string sql = ScanSql(scan, m_plan.ordered->name, columns.Sql(), rights, IdMatch::Any, resume);
     sql += " ORDER BY " + date + direction;
     if (!order.tieBreak.empty())
         sql += ", " + tieBreak + direction;
     sql += ", id" + direction;
 
-    SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last, rights);
+    SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last);
     if (outside == 0) {
         row.Bind(step.from.date);
         row.Bind(step.from.date);
@@ -216,6 +217,7 @@ std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period,
         row.Bind(static_cast<qint64>(step.from.tieBreak));
         row.Bind(static_cast<qint64>(step.from.id));
     }
+    row.Bind(rights);
     return row;
 }
 
@@ -341,29 +343,36 @@ SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep&
         marks.append(marks.empty() ? "(?" : ", ?");
     }
 
-    std::string sql = ScanSql(scan, m_plan.ordered->name, columns.Sql(), rights, IdMatch::Any);
+    // The rows before the key are refused before the candidates are tested, which counts the rows passed over.
+    std::string resume;
     if (outside != 0 && (outside > 0) == forward)
-        sql += " AND FALSE";
+        resume = "FALSE";
+    // SQLite seeks an index on an expression only by a bound on that expression alone, and on columns by the whole
+    // comparison.
+    const bool boundsFront = !order.text.empty();
     if (outside == 0) {
         // A key whose tie-break is below 0 comes before every row of its parts, one above 0 after them all.
         const bool takesEqualParts = from.tieBreak < 0 ? forward : from.tieBreak > 0 ? !forward : step.inclusive;
         const std::string compare = std::string(forward ? ">" : "<") + (takesEqualParts ? "=" : "");
-        // SQLite seeks an index on an expression only by a bound on that expression alone.
-        sql.append(" AND ").append(parts.front()).append(forward ? " >= ?" : " <= ?");
+        if (boundsFront)
+            resume.append(parts.front()).append(forward ? " >= ? AND " : " <= ? AND ");
         if (from.tieBreak == 0)
-            sql += " AND " + tuple + ", id) " + compare + " " + marks + ", ?)";
+            resume += tuple + ", id) " + compare + " " + marks + ", ?)";
         else
-            sql += " AND " + tuple + ") " + compare + " " + marks + ")";
+            resume += tuple + ") " + compare + " " + marks + ")";
     }
+    std::string sql = ScanSql(scan, m_plan.ordered->name, columns.Sql(), rights, IdMatch::Any, resume);
     const std::string direction = forward ? " ASC" : " DESC";
     sql += " ORDER BY ";
     for (const std::string_view part : parts)
         sql.append(part).append(direction).append(", ");
     sql += "id" + direction;
 
-    SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last, rights);
-    if (outside != 0)
+    SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last);
+    if (outside != 0) {
+        row.Bind(rights);
         return row;
+    }
     const auto bindPart = [&](std::string_view part) {
         if (part == order.text)
             row.Bind(from.text);
@@ -372,11 +381,13 @@ SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep&
         else
             row.Bind(from.date);
     };
-    bindPart(parts.front());
+    if (boundsFront)
+        bindPart(parts.front());
     for (const std::string_view part : parts)
         bindPart(part);
     if (from.tieBreak == 0)
         row.Bind(static_cast<qint64>(from.id));
+    row.Bind(rights);
     return row;
 }
 
@@ -474,7 +485,7 @@ std::string_view ListReader::IndexFor(const Scan& scan) const
 }
 
 std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const std::string& columns,
-                                const SqlCondition& rights, IdMatch ids) const
+                                const SqlCondition& rights, IdMatch ids, const std::string& resume) const
 {
     // The index is named because the file holds no statistics, and a wrong guess costs a pass over all entries.
     const ListDefinition& list = *m_terms.list;
@@ -485,6 +496,8 @@ std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const 
     sql.append(" AND ").append(list.order.date).append(" BETWEEN ? AND ?");
     if (!scan.spanTest.empty())
         sql += " AND " + scan.spanTest;
+    if (!resume.empty())
+        sql += " AND " + resume;
     sql += " AND " + rights.text;
     switch (ids) {
     case IdMatch::One:

@@ -119,8 +119,10 @@ private:
                                                const HeaderColumnSubset& columns, int group) const;
     /// The scan's own index, or the plan's for a pass. Empty for a pass over the table.
     std::string_view IndexFor(const Scan& scan) const;
+    /// `resume`, where given, is tested before the rights and the candidates: the values of its parameters come
+    /// between those of the scan and those of the rights.
     std::string ScanSql(const Scan& scan, std::string_view index, const std::string& columns,
-                        const SqlCondition& rights, IdMatch ids) const;
+                        const SqlCondition& rights, IdMatch ids, const std::string& resume = {}) const;
     /// The filter's condition, and for a statement that passes over rows, that they be among the candidates.
     SqlCondition RowCondition() const;
     /// Reads each candidate by its id where there are few, and otherwise passes over the scan's rows.

@@ -123,11 +123,17 @@ inline constexpr CoveringIndex TaskPriorityIndex{
     "type = 1 AND NOT finished"};
 
 /// Whether an entry's sort keys hold a character from U+E000 on. Such a character sorts after the pairs that encode
-/// the characters beyond U+FFFF in the keys' own order, and before them in an index's. GLOB ends a text at a zero
-/// character, so the keys are tested without theirs.
+/// the characters beyond U+FFFF in the keys' own order, and before them in an index's. In UTF-8 each of them, and
+/// only they, begin with a byte from EE to F4; the keys are searched as bytes, for a text pattern would end at a zero
+/// character.
 inline constexpr char HasOutOfOrderSortKey[] =
-    "replace(name_key || company_key || work_zip_key || home_zip_key, char(0), '') GLOB ('*[' || char(57344) || '-' "
-    "|| char(1114111) || ']*')";
+    "instr(CAST(name_key || company_key || work_zip_key || home_zip_key AS BLOB), x'EE') OR "
+    "instr(CAST(name_key || company_key || work_zip_key || home_zip_key AS BLOB), x'EF') OR "
+    "instr(CAST(name_key || company_key || work_zip_key || home_zip_key AS BLOB), x'F0') OR "
+    "instr(CAST(name_key || company_key || work_zip_key || home_zip_key AS BLOB), x'F1') OR "
+    "instr(CAST(name_key || company_key || work_zip_key || home_zip_key AS BLOB), x'F2') OR "
+    "instr(CAST(name_key || company_key || work_zip_key || home_zip_key AS BLOB), x'F3') OR "
+    "instr(CAST(name_key || company_key || work_zip_key || home_zip_key AS BLOB), x'F4')";
 /// The few entries whose keys an index would sort otherwise than the lists do.
 inline constexpr CoveringIndex OutOfOrderKeyIndex{"entries_keyed_out_of_order", "type", HasOutOfOrderSortKey};
 
