@@ -58,6 +58,7 @@ TEST_F(DesktopColoursTest, AViewADialogAndTheFrameRedrawInTheNewColours)
 
     // Below the column captions, which keep their dark ink on the view's own colour.
     const QRect items = pane.rect().adjusted(0, pane.findChild<PaneHeader*>()->height(), 0, 0);
+    SavePicture(Frame(), "desktop-colours-before");
     const QHash<QRgb, int> lightPane = ColoursOf(pane, items);
     ASSERT_EQ(Commonest(lightPane), Theme::Light::Paper.rgb());
     ASSERT_TRUE(lightPane.contains(Theme::Light::Highlight.rgb()));
@@ -72,6 +73,7 @@ TEST_F(DesktopColoursTest, AViewADialogAndTheFrameRedrawInTheNewColours)
     QApplication::setPalette(desktop);
     Settle();
     ASSERT_TRUE(Theme::IsDark());
+    SavePicture(Frame(), "desktop-colours-after");
 
     // The pane's entries are drawn again in the new ink, on the new paper, and the focus in the new highlight.
     const QHash<QRgb, int> pane2 = ColoursOf(pane, items);

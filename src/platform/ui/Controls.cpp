@@ -44,6 +44,31 @@ QList<QWidget*> TabStopsOf(QLayout* layout)
     return stops;
 }
 
+/// Draws its icon again when the palette changes, as the icon's ink follows it.
+class IconLabel : public QLabel {
+public:
+    IconLabel(const QString& iconName, int size)
+        : m_icon(Icon(iconName))
+        , m_size(size)
+    {
+        ShowIcon();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange)
+            ShowIcon();
+    }
+
+private:
+    void ShowIcon() { setPixmap(m_icon.pixmap(m_size)); }
+
+    QIcon m_icon;
+    int m_size;
+};
+
 } // namespace
 
 QPushButton* CreateButton(const QString& name, const QString& text, QObject* context, std::function<void()> action)
@@ -71,8 +96,7 @@ QLabel* CreateWrappedLabel(const QString& text)
 
 QLabel* CreateIconLabel(const QString& iconName, int size)
 {
-    auto* label = new QLabel;
-    label->setPixmap(Icon(iconName).pixmap(size));
+    auto* label = new IconLabel(iconName, size);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return label;
 }

@@ -47,6 +47,23 @@ void HelpViewer::ShowTopic(HelpContext context)
     MarkShownTopic();
 }
 
+void HelpViewer::SetPageStyle()
+{
+    m_page->document()->setDefaultStyleSheet(
+        QString("h1, h2, h3 { color: %1; } td, th { padding: 2px 12px 2px 0; } th { text-align: left; }")
+            .arg(Theme::Heading().name()));
+}
+
+void HelpViewer::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_page) {
+        SetPageStyle();
+        if (!m_history.isEmpty())
+            ShowTopic(m_history.last());
+    }
+}
+
 void HelpViewer::StartSearch()
 {
     if (m_history.isEmpty())
@@ -82,9 +99,7 @@ QLayout* HelpViewer::CreatePage()
     m_page = Named<QTextBrowser>("topic");
     m_page->setOpenLinks(false);
     m_page->document()->setDocumentMargin(PageMargin);
-    m_page->document()->setDefaultStyleSheet(
-        QString("h1, h2, h3 { color: %1; } td, th { padding: 2px 12px 2px 0; } th { text-align: left; }")
-            .arg(Theme::Heading().name()));
+    SetPageStyle();
     connect(m_page, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { ShowTopic(HelpContext{link.path().toInt()}); });
 

@@ -20,8 +20,13 @@ public:
     void ShowTopic(HelpContext context);
     void StartSearch();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QLayout* CreateIndex();
+    /// The headings' colour, which lies in the page's style sheet where the palette does not reach it.
+    void SetPageStyle();
     QLayout* CreatePage();
     void FillIndex();
     void MarkShownTopic();

@@ -53,6 +53,15 @@ void ItemCanvas::BeginBox(const OXFieldLoc& box)
     m_color = box.text.isValid() ? box.text : Theme::Heading();
 }
 
+QColor ItemCanvas::ReadableColour() const
+{
+    // The desktop's ink on the desktop's paper stays as it is. A column's or a mark's own colour stays where it
+    // reads on its box, and elsewhere gives way to one that does.
+    if (!m_box.background.isValid() && (m_color == Theme::Ink() || m_color == Theme::FaintInk()))
+        return m_color;
+    return Theme::Legible(m_color, m_box.background.isValid() ? m_box.background : Theme::Paper());
+}
+
 void ItemCanvas::JoinPrevious()
 {
     if (m_box.isInline)
@@ -68,10 +77,7 @@ void ItemCanvas::Append(const QString& text, int width)
 {
     if (text.isEmpty())
         return;
-    // A column's or a mark's own colour stays where it reads on the box; elsewhere it gives way to one that does.
-    const QColor paper = m_box.background.isValid() ? m_box.background : Theme::Paper();
-    m_item.texts.AppendText(
-        {m_box.key, QRect(m_pen, QSize(width, m_lineHeight)), text, m_font, Theme::Legible(m_color, paper)});
+    m_item.texts.AppendText({m_box.key, QRect(m_pen, QSize(width, m_lineHeight)), text, m_font, ReadableColour()});
     Skip(width);
     m_inlineEnd = m_pen.x();
     m_inlineGap = m_charWidth;

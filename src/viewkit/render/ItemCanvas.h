@@ -45,6 +45,7 @@ private:
     int IconSide() const { return m_lineHeight - 2; }
     int FirstLineTop() const;
     void Append(const QString& text, int width);
+    QColor ReadableColour() const;
 
     OXEntryLoc& m_item;
     QFont m_listFont;
