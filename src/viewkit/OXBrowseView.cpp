@@ -34,9 +34,7 @@ OXBrowseView::OXBrowseView(OXViewWindow& owner, PackedDateTime date)
     setAttribute(Qt::WA_NoMousePropagation);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(BorderWidth);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, Theme::Cover);
-    setPalette(colours);
+    ColourFrame();
 
     m_caption->SetColour(owner.GetBackgroundColor());
     m_caption->setFont(owner.HeaderFont());
@@ -129,6 +127,21 @@ bool OXBrowseView::eventFilter(QObject* watched, QEvent* event)
             close();
     }
     return false;
+}
+
+void OXBrowseView::ColourFrame()
+{
+    // The frame is the cover's colour, where it stands out on the paper.
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, Theme::Visible(Theme::Cover, Theme::Paper()));
+    setPalette(colours);
+}
+
+void OXBrowseView::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ColourFrame();
 }
 
 void OXBrowseView::resizeEvent(QResizeEvent*)

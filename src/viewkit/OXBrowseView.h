@@ -42,10 +42,12 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ColourFrame();
     void MoveWithinPage(QPoint topLeft);
 
     OXViewWindow& m_owner;

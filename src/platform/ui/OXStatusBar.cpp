@@ -52,8 +52,20 @@ void OXStatusBar::SetUserName(const QString& name)
 void OXStatusBar::SetIndicator(bool on)
 {
     if (on)
-        m_indicator->setPixmap(Icon("new-message").pixmap(SmallIconSize));
+        ShowIndicator();
     m_indicator->setVisible(on);
+}
+
+void OXStatusBar::ShowIndicator()
+{
+    m_indicator->setPixmap(Icon("new-message").pixmap(SmallIconSize));
+}
+
+void OXStatusBar::changeEvent(QEvent* event)
+{
+    QStatusBar::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_indicator && !m_indicator->isHidden())
+        ShowIndicator();
 }
 
 void OXStatusBar::Tick(const QString& dateAndTime)

@@ -26,14 +26,19 @@ public:
     void SetInsertMode(bool inserting);
     void SetReadOnly(bool readOnly);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    /// The icon's ink follows the palette.
+    void ShowIndicator();
     QLabel* AddField(const QString& name);
     void ShowEditorState();
 
     QLabel* m_text;
     QLabel* m_editor;
     QLabel* m_selection;
-    QLabel* m_indicator;
+    QLabel* m_indicator = nullptr;
     QLabel* m_user;
     QLabel* m_clock;
     int m_line = 1;
