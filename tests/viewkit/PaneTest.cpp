@@ -290,6 +290,37 @@ TEST(Pane, OpensAnEntryAndAddsOneOnAnEmptyLine)
     EXPECT_THAT(Selection().Ids(), IsEmpty());
 }
 
+TEST(Pane, ALineCutOffAtTheBottomShowsTheEntryThatAClickThereActsOn)
+{
+    TestDatabase database;
+    AddTasks(database, 40);
+    PaneFixture view(database, ViewType::TaskList, CollectorKind::TasksByDate);
+    // Half of the last line in sight.
+    const auto lastItem = [&] { return view.pane->Rows().front().items.back(); };
+    const int pitch = view.Item(1).rect.top() - view.Item(0).rect.top();
+    const int inSight = view.pane->Rows().front().rect.bottom() - lastItem().rect.top() + 1;
+    view.pane->resize(view.pane->width(), view.pane->height() + pitch / 2 - inSight);
+    const OXEntryLoc cutOff = lastItem();
+    ASSERT_TRUE(cutOff.partial);
+    ASSERT_TRUE(cutOff.HasEntry());
+
+    const auto inkInSight = [&] {
+        const QImage picture = view.pane->grab().toImage();
+        const QRect part = cutOff.rect.intersected(view.pane->Rows().front().rect);
+        int ink = 0;
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            for (int x = part.left(); x <= part.right(); ++x)
+                ink += qGray(picture.pixel(x, y)) < 128;
+        }
+        return ink;
+    };
+    EXPECT_GT(inkInSight(), 0);
+
+    QTest::mouseClick(view.pane.get(), Qt::LeftButton, {}, {cutOff.rect.center().x(), cutOff.rect.top() + 2});
+    EXPECT_THAT(Selection().Ids(), ElementsAre(cutOff.entry.id));
+    EXPECT_EQ(view.textEntry, cutOff.entry.id);
+}
+
 TEST(Pane, KeepsItsPlaceWhenEntriesGo)
 {
     TestDatabase database;

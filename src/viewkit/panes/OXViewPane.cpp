@@ -242,10 +242,8 @@ void OXViewPane::Paint(QPainter& painter)
         painter.save();
         painter.setClipRect(row.rect.translated(ScrollOffset(), 0));
         for (const OXEntryLoc& item : row.items) {
+            // A line cut off at the bottom shows as much of its entry as is in sight, since a click there acts on it.
             PaintItemPaper(painter, item);
-            // A line cut off at the bottom shows its paper only: half a line of text cannot be read.
-            if (item.partial)
-                continue;
             DrawFocus(painter, item);
             item.texts.Replay(painter);
         }
