@@ -122,8 +122,13 @@ void PrintTable(int smallEntries, const Figures& small, const Figures& large)
 
 void MeasureScale()
 {
-    Require(LargeSample < MillionEntries, "a large sample smaller than a million");
-    const int smallEntries = LargeSample;
+    // The size given is the smaller of the two; one of a million or more leaves the usual one.
+    const int smallEntries = LargeSample < MillionEntries ? LargeSample : DefaultLargeSample;
+    if (smallEntries != LargeSample)
+        std::fprintf(stderr,
+                     "The scale table sets a million entries beside a smaller sample, and --entries %d is not "
+                     "smaller: it sets them beside %d.\n",
+                     LargeSample, smallEntries);
     const Figures small = MeasureAt(smallEntries);
     const Figures large = MeasureAt(MillionEntries);
     PrintTable(smallEntries, small, large);
