@@ -198,7 +198,7 @@ Colours ColoursOf(const QPalette& palette)
     colours.paper = paper;
     colours.shadedPaper = Mix(paper, ink, 0.06);
     colours.rule = Mix(paper, ink, dark ? 0.16 : 0.12);
-    colours.border = Mix(face, palette.color(QPalette::Active, QPalette::WindowText), 0.3);
+    colours.border = Mix(face, palette.color(QPalette::Active, QPalette::WindowText), dark ? 0.22 : 0.3);
     colours.face = face;
     colours.desk = dark ? Mix(face, Qt::black, 0.4) : palette.color(QPalette::Active, QPalette::Dark);
     colours.highlight = palette.color(QPalette::Active, QPalette::Highlight);
