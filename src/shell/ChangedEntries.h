@@ -8,6 +8,7 @@
 struct ChangedEntries {
     /// Anything may have changed: the stored tables, or a file whose change log began anew.
     bool everything = false;
-    /// Otherwise these, added, changed or deleted, in the order of their changes.
+    /// Otherwise these, added, changed or deleted, in the order of their changes. The lists read the same from the
+    /// change log (`OXDatabase::ChangesSince`), which keeps this answer for them.
     std::vector<EntryId> ids;
 };

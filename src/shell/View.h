@@ -21,7 +21,8 @@ public:
     virtual PackedDateTime ViewDate() const = 0;
     virtual void ShowDate(PackedDateTime date) = 0;
 
-    /// Marks the view stale if the changes concern it. RefreshViews then brings it up to date.
+    /// Marks the view stale. RefreshViews then brings it up to date: a view whose panes show only their lists asks
+    /// each list whether the change touched it, and reads and repaints only where one did.
     virtual void OnEntryChanged(const ChangedEntries& changes) = 0;
     virtual void UpdateIfDirty(bool force) = 0;
     virtual void ReloadFonts() = 0;

@@ -93,6 +93,7 @@ Result OXDatabase::Connect(const QString& path)
     const QFileInfo file(path + DatabaseFiles::MainExtension);
     if (!file.exists())
         return Result::FileNotFound;
+    m_changesRead.reset();
     // Checked before logging on, so that no logon file appears beside a foreign one.
     KV_TRY(m_sql->Open(file.absoluteFilePath()));
     KV_TRY(CheckSchema(*m_sql));
@@ -122,6 +123,7 @@ void OXDatabase::Close()
 
 void OXDatabase::Disconnect()
 {
+    m_changesRead.reset();
     m_pageCheck.reset();
     m_searches = std::make_unique<SearchCache>(*this);
     m_locks->ReleaseAll();

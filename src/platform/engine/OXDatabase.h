@@ -92,7 +92,8 @@ public:
 
     /// Grows with every change of any entry by any program.
     qint64 ChangeStamp() const;
-    /// The entries added, changed or deleted since the stamp had that value.
+    /// The entries added, changed or deleted since the stamp had that value, in the order of their changes. The last
+    /// answer is kept: after a change every list of every view asks the same question, and the log is read once.
     std::vector<EntryId> ChangesSince(qint64 stamp) const;
 
     /// Whether this login holds the entry's lock.
@@ -153,6 +154,13 @@ private:
     std::unique_ptr<KVWhoCatMgr> m_whoCat;
     std::unique_ptr<StoredTables> m_tables;
     int m_purgedOnDay = 0;
+    /// The last answer of ChangesSince: the changes after `from` up to `to`.
+    struct ChangesRead {
+        qint64 from;
+        qint64 to;
+        std::vector<EntryId> ids;
+    };
+    mutable std::optional<ChangesRead> m_changesRead;
     /// Looks through the file for damage when it is due, while the program goes on.
     std::unique_ptr<PageCheck> m_pageCheck;
     /// Whether the first idle moment after the open has decided if the look is due.

@@ -93,7 +93,19 @@ qint64 OXDatabase::ChangeStamp() const
 
 std::vector<EntryId> OXDatabase::ChangesSince(qint64 stamp) const
 {
-    return ReadEntryIds(m_sql->Query("SELECT entry FROM entry_changes WHERE stamp > ? ORDER BY stamp", stamp));
+    // The log's rows up to a stamp never change once they are there, in the file that this connection opened.
+    const qint64 to = ChangeStamp();
+    if (m_changesRead && m_changesRead->from == stamp && m_changesRead->to == to)
+        return m_changesRead->ids;
+    SqlStatement row =
+        m_sql->Query("SELECT entry FROM entry_changes WHERE stamp > ? AND stamp <= ? ORDER BY stamp", stamp, to);
+    std::vector<EntryId> ids;
+    while (row.Next())
+        ids.push_back(static_cast<EntryId>(row.Int64(0)));
+    // A failed read is asked again.
+    if (row.Status() == Result::Ok)
+        m_changesRead = ChangesRead{stamp, to, ids};
+    return ids;
 }
 
 bool OXDatabase::EntryAccess(EntryId id) const
