@@ -15,15 +15,19 @@
 #include <QScreen>
 #include <QTextStream>
 #include <QTimer>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
-/// Long enough for the window manager to frame a new window and for the program to paint it.
+/// Long enough for the program to paint a window that has come.
 constexpr int DrawingMilliseconds = 350;
 /// A window that has not come by then will not come.
 constexpr int WindowTimeoutMilliseconds = 8000;
-/// How often a window whose frame Qt does not know is waited for.
-constexpr int FramingRetries = 2;
 /// A picture narrower or lower than this shows nothing of the window.
 constexpr int SmallestPicture = 16;
 
@@ -39,40 +43,62 @@ bool OnRealScreen()
     return QGuiApplication::platformName() == "xcb";
 }
 
-QRect ClientPart(const QWidget& window)
+template <typename Reply>
+using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection)
 {
-    return {window.mapToGlobal(QPoint()), window.size()};
+    static constexpr char Name[] = "_NET_FRAME_EXTENTS";
+    const XReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof Name - 1, Name), nullptr), &std::free);
+    return reply ? reply->atom : XCB_ATOM_NONE;
 }
 
-bool HasFrame(const QWidget& window)
+/// The part of the screen that the window takes with the frame that the window manager put around it, as the X server
+/// tells it: nothing until the manager has framed the window. Qt's own idea of the frame may lag behind, or be none
+/// yet, on a busy machine; and the frames differ, since a window of a fixed size has no handle to be resized by.
+std::optional<QRect> FramedPart(const QWidget& window)
 {
-    return !window.windowFlags().testFlag(Qt::FramelessWindowHint);
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window.windowHandle() || !window.windowHandle()->isExposed())
+        return std::nullopt;
+    xcb_connection_t* connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const XReply<xcb_get_property_reply_t> extents(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, id, FrameExtentsAtom(connection), XCB_ATOM_CARDINAL, 0, 4),
+            nullptr),
+        &std::free);
+    if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 4 * sizeof(quint32))
+        return std::nullopt;
+    const auto* frame = static_cast<const quint32*>(xcb_get_property_value(extents.get()));
+
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const XReply<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr),
+        &std::free);
+    if (!origin)
+        return std::nullopt;
+    const QRect client(origin->dst_x, origin->dst_y, window.width(), window.height());
+    const QMargins margins(static_cast<int>(frame[0]), static_cast<int>(frame[2]), static_cast<int>(frame[1]),
+                           static_cast<int>(frame[3]));
+    return (client + margins).intersected(window.screen()->geometry());
 }
 
-/// Whether Qt knows the frame that the window manager put around the window.
-bool IsFramed(const QWidget& window)
+/// Waits until the window manager has framed the window and it is in sight, and the program has painted it there.
+std::optional<QRect> ShownPart(const QWidget& window)
 {
-    const QRect frame = window.frameGeometry();
-    return frame.contains(ClientPart(window)) && frame != ClientPart(window);
-}
-
-/// The part of the screen that the window takes with its frame. Qt may not yet know the frame of a window that the
-/// window manager has framed, after it came or changed its size: every frame of the window manager is the same, so
-/// the last one that Qt knew stands in for it.
-QRect ShownPart(const QWidget& window, QMargins& knownFrame)
-{
-    const QRect client = ClientPart(window);
-    if (!HasFrame(window))
-        return client.intersected(window.screen()->geometry());
-    for (int retry = 0; retry < FramingRetries && !IsFramed(window); ++retry)
-        Wait(DrawingMilliseconds);
-    QRect taken = client + knownFrame;
-    if (IsFramed(window)) {
-        taken = window.frameGeometry();
-        knownFrame = {client.left() - taken.left(), client.top() - taken.top(), taken.right() - client.right(),
-                      taken.bottom() - client.bottom()};
+    const QDeadlineTimer deadline(WindowTimeoutMilliseconds);
+    std::optional<QRect> shown = FramedPart(window);
+    if (shown)
+        return shown;
+    while (!shown && !deadline.hasExpired()) {
+        Wait(DrawingMilliseconds / 4);
+        shown = FramedPart(window);
     }
-    return taken.intersected(window.screen()->geometry());
+    if (shown)
+        Wait(DrawingMilliseconds);
+    return shown;
 }
 
 } // namespace
@@ -204,12 +230,12 @@ void PictureTaker::Save(QWidget& window, const QString& name)
         SavePixmap(window.grab(), name);
         return;
     }
-    const QRect shown = ShownPart(window, m_knownFrame);
-    if (shown.width() < SmallestPicture || shown.height() < SmallestPicture) {
+    const std::optional<QRect> shown = ShownPart(window);
+    if (!shown || shown->width() < SmallestPicture || shown->height() < SmallestPicture) {
         Report("The window is not on the screen for its picture: " + name);
         return;
     }
-    SavePixmap(window.screen()->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height()), name);
+    SavePixmap(window.screen()->grabWindow(0, shown->x(), shown->y(), shown->width(), shown->height()), name);
 }
 
 void PictureTaker::SaveScreen(const QString& name)

@@ -3,7 +3,6 @@
 
 #include "shell/Command.h"
 
-#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -62,8 +61,6 @@ private:
     /// Windows being pictured now; a window shows again when a step hides and reopens part of it.
     QList<QPointer<QWidget>> m_handling;
     QStringList m_problems;
-    /// The frame of the window manager, as Qt last knew it around a window.
-    QMargins m_knownFrame;
 };
 
 /// A file name of lower-case words joined by dashes: "&Open Database..." gives "open-database".
