@@ -1,5 +1,10 @@
 #include "comm/launcher/KVAppMgr.h"
+#include "comm/launcher/KVLaunchWindow.h"
+#include "support/TestEnvironment.h"
+#include "support/Widgets.h"
 
+#include <QLayout>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 TEST(LauncherList, ShowsALongCommandLineByItsBeginningAndItsProgramInThirtyNineCharacters)
@@ -17,4 +22,21 @@ TEST(LauncherList, ShowsALongCommandLineByItsBeginningAndItsProgramInThirtyNineC
     };
     for (const auto& [commandLine, shown] : cases)
         EXPECT_EQ(ShortenCommandLine(commandLine), shown) << commandLine.toStdString();
+}
+
+TEST(Launcher, LeavesItsCaptionRoomForTheTitleAndTheCloseBoxInEitherOrientation)
+{
+    for (const bool horizontal : {true, false}) {
+        KVAppMgr applications;
+        applications.horizontal = horizontal;
+        ASSERT_OK(applications.SaveConfig({}));
+        KVLaunchWindow launcher(nullptr);
+        launcher.layout()->activate();
+        const int buttons = 3 * launcher.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        EXPECT_GE(launcher.width(), launcher.fontMetrics().horizontalAdvance("Launcher") + buttons) << horizontal;
+        const QWidget& trash = Find(launcher, "trash");
+        EXPECT_TRUE(launcher.rect().contains(trash.geometry()));
+        // The bar of few buttons stands in the middle.
+        EXPECT_NEAR(trash.geometry().center().x(), launcher.rect().center().x(), 1);
+    }
 }

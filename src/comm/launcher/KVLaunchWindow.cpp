@@ -11,6 +11,7 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QFileInfo>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -48,7 +49,7 @@ KVLaunchWindow::KVLaunchWindow(QWidget* owner)
     m_trash->setIconSize({LargeIconSize, LargeIconSize});
     m_bar->setContentsMargins(Gap, Gap, Gap, Gap);
     m_bar->setSpacing(Gap);
-    m_bar->setSizeConstraint(QLayout::SetFixedSize);
+    m_bar->setAlignment(Qt::AlignCenter);
     m_bar->addWidget(m_trash);
     LayOut();
     // Where the frame has always put it; the position that it saves is not read back.
@@ -151,4 +152,9 @@ void KVLaunchWindow::LayOut()
         m_bar->insertWidget(index, button);
         m_buttons << button;
     }
+    // A window manager cuts off the caption of a window narrower than its icon, title and buttons need, the close box
+    // among them, so a bar of few buttons keeps them in the middle of a window that wide.
+    const int captionWidth =
+        5 * style()->pixelMetric(QStyle::PM_TitleBarHeight) + fontMetrics().horizontalAdvance(windowTitle());
+    setFixedSize(m_bar->sizeHint().expandedTo({captionWidth, 0}));
 }
