@@ -59,9 +59,10 @@ public:
     {
         qputenv("KELVANE_HOME", m_home.path().toLocal8Bit());
         Clock::Set(FuzzNow);
+        // The preferences read their defaults from the locale.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ReloadPreferences();
         KVErrorMgr::Instance().SetPresenter(DeclineEverything);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     QString Path(const QString& name) const { return m_home.filePath(name); }

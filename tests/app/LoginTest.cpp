@@ -213,17 +213,17 @@ TEST_F(LoginTest, ADatabasePasswordKeepsAlarmsBackUntilItIsGiven)
     PassTime(500ms);
 }
 
-TEST_F(LoginTest, AMessageLightsTheIndicatorThoughItsSenderWroteHundredsOfEntriesAfterIt)
+/// The number of entries that the sender writes after the message.
+class MessageUnderWrites : public LoginTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MessageUnderWrites, LightsTheIndicatorThoughItsSenderWroteManyEntriesAfterIt)
 {
-    SendAMessageThenWrite(600);
+    SendAMessageThenWrite(GetParam());
     EXPECT_TRUE(Find(Frame(), "newMessages").isVisible());
 }
 
-TEST_F(LoginTest, AMessageLightsTheIndicatorThoughItsSenderWroteThousandsOfEntriesAfterIt)
-{
-    SendAMessageThenWrite(5000);
-    EXPECT_TRUE(Find(Frame(), "newMessages").isVisible());
-}
+// Past the point where the lists read themselves anew rather than patch, and well past it.
+INSTANTIATE_TEST_SUITE_P(HundredsOrThousands, MessageUnderWrites, testing::Values(600, 5000));
 
 TEST_F(LoginTest, AnUrgentMessageFromAnotherUserRingsAndLightsTheIndicator)
 {

@@ -23,13 +23,12 @@ constexpr char ListedFiles[] = "*.gvl";
 constexpr char JournalExtension[] = ".efl-journal";
 constexpr char MarkerContent[] = "Kelvane Organizer database marker, version 1\n";
 
+/// With the journal.
 QStringList PresentExtensions(const QString& path)
 {
-    QStringList extensions(std::begin(DatabaseFiles::Extensions), std::end(DatabaseFiles::Extensions));
-    for (const char* extension : DatabaseFiles::SideExtensions)
-        extensions << extension;
-    extensions << JournalExtension;
-    extensions.removeIf([&](const QString& extension) { return !QFileInfo::exists(path + extension); });
+    QStringList extensions = DatabaseFiles::PresentFiles(path);
+    if (QFileInfo::exists(path + JournalExtension))
+        extensions << JournalExtension;
     return extensions;
 }
 
@@ -151,6 +150,15 @@ Result DatabaseFiles::Create(const QString& path, DatabaseKind kind)
     }
     SetPermissions(path, kind);
     return Result::Ok;
+}
+
+QStringList DatabaseFiles::PresentFiles(const QString& path)
+{
+    QStringList extensions(std::begin(Extensions), std::end(Extensions));
+    for (const char* extension : SideExtensions)
+        extensions << extension;
+    extensions.removeIf([&](const QString& extension) { return !QFileInfo::exists(path + extension); });
+    return extensions;
 }
 
 void DatabaseFiles::SetPermissions(const QString& path, DatabaseKind kind)

@@ -21,6 +21,8 @@ QStringList ListDatabases(const QString& directory);
 
 /// Makes the marker files and an empty main file, or nothing at all.
 Result Create(const QString& path, DatabaseKind kind);
+/// The extensions of the database's files and side files that are there, without its journal.
+QStringList PresentFiles(const QString& path);
 /// Lets the owner use the files, and the group too when the database is shared.
 void SetPermissions(const QString& path, DatabaseKind kind);
 /// These two are for a database that is not open. A rename that fails leaves the old names.

@@ -101,17 +101,6 @@ Result MakeIndexes(SqlConnection& copy, const std::vector<std::string>& indexes)
     return result;
 }
 
-QStringList PresentFiles(const QString& path)
-{
-    QStringList extensions;
-    for (const char* extension : DatabaseFiles::Extensions)
-        extensions << extension;
-    for (const char* extension : DatabaseFiles::SideExtensions)
-        extensions << extension;
-    extensions.removeIf([&](const QString& extension) { return !QFileInfo::exists(path + extension); });
-    return extensions;
-}
-
 Result CopyFiles(const QString& from, const QString& to, const QStringList& extensions)
 {
     for (const QString& extension : extensions)
@@ -119,24 +108,21 @@ Result CopyFiles(const QString& from, const QString& to, const QStringList& exte
     return Result::Ok;
 }
 
-/// Renamed where both lie on one file system, which takes no time and no room; else copied. The copy in place of the
-/// old files is flushed to the disk before it takes their place, so a rename need not wait for the disk here.
-Result RenameOrCopyFiles(const QString& from, const QString& to, const QStringList& extensions)
-{
-    for (const QString& extension : extensions) {
-        const QByteArray source = QFile::encodeName(from + extension);
-        if (std::rename(source.constData(), QFile::encodeName(to + extension).constData()) != 0)
-            KV_TRY(CopyFile(from + extension, to + extension));
-    }
-    return Result::Ok;
-}
+/// What a move does with a file that cannot be renamed, as one on another file system.
+enum class Unrenamed { Fails, IsCopied };
 
-Result MoveFiles(const QString& from, const QString& to, const QStringList& extensions)
+/// Renamed, which takes no time and no room where both lie on one file system. The copy in place of the old files is
+/// flushed to the disk before it takes their place, so a rename need not wait for the disk here.
+Result MoveFiles(const QString& from, const QString& to, const QStringList& extensions,
+                 Unrenamed unrenamed = Unrenamed::Fails)
 {
     for (const QString& extension : extensions) {
         const QByteArray source = QFile::encodeName(from + extension);
-        if (std::rename(source.constData(), QFile::encodeName(to + extension).constData()) != 0)
+        if (std::rename(source.constData(), QFile::encodeName(to + extension).constData()) == 0)
+            continue;
+        if (unrenamed == Unrenamed::Fails)
             return ResultFromErrno(errno, Result::WriteFailed);
+        KV_TRY(CopyFile(from + extension, to + extension));
     }
     return Result::Ok;
 }
@@ -262,7 +248,8 @@ Result KVDBRebuilder::Rebuild(const QString& backupPath, const QString& database
     ScratchFolder::RemoveAbandoned(QDir(temporaryDirectory).filePath(DatabaseFiles::RebuildWork));
     DatabaseFiles::RemoveAbandonedWork(QFileInfo(databasePath).absolutePath());
     DatabaseFiles::RemoveAbandonedWork(QFileInfo(backupPath).absolutePath());
-    if (!PresentFiles(backupPath).isEmpty() || QFileInfo::exists(backupPath + DatabaseFiles::LogonExtension))
+    if (!DatabaseFiles::PresentFiles(backupPath).isEmpty() ||
+        QFileInfo::exists(backupPath + DatabaseFiles::LogonExtension))
         return Result::AlreadyExists;
     if (!DatabaseFiles::Exists(databasePath))
         return Result::FileNotFound;
@@ -283,12 +270,13 @@ Result KVDBRebuilder::Rebuild(const QString& backupPath, const QString& database
     KV_TRY(DatabaseFiles::CheckIntegrity(rebuilt));
 
     // The side files go with the new database as they are.
-    const QStringList sideFiles = PresentFiles(databasePath).filter(QRegularExpression("^\\.(alr|bkt)$"));
+    const QStringList sideFiles =
+        DatabaseFiles::PresentFiles(databasePath).filter(QRegularExpression("^\\.(alr|bkt)$"));
     const QString staged = staging.FilePath(name);
-    KV_TRY(RenameOrCopyFiles(rebuilt, staged, PresentFiles(rebuilt)));
+    KV_TRY(MoveFiles(rebuilt, staged, DatabaseFiles::PresentFiles(rebuilt), Unrenamed::IsCopied));
     KV_TRY(CopyFiles(databasePath, staged, sideFiles));
 
-    const QStringList oldFiles = PresentFiles(databasePath);
+    const QStringList oldFiles = DatabaseFiles::PresentFiles(databasePath);
     // Its note stays until the rebuilt files are in place, where the backup is made of links to the old files.
     const ScratchFolder keeping(QFileInfo(backupPath).absoluteDir().filePath(DatabaseFiles::RebuildStaging));
     KV_TRY(keeping.Failure());

@@ -169,13 +169,8 @@ void CollectedList::Clear()
 
 bool CollectedList::CountOn(int rows)
 {
-    if (m_rows->IsCounted())
-        return true;
-    m_status = Settle(m_rows->CountOn(rows));
-    if (m_status != Result::Ok) {
-        ++m_revision;
-        Clear();
-    }
+    if (!m_rows->IsCounted())
+        Answered(m_rows->CountOn(rows));
     return m_rows->IsCounted();
 }
 
@@ -189,45 +184,35 @@ std::size_t CollectedList::IndexOf(const OXKey& key)
 {
     CountOn();
     std::size_t index = 0;
-    m_status = m_rows->IndexOf(key, index);
-    if (m_status == Result::Ok)
-        return index;
-    ++m_revision;
-    Clear();
-    return 0;
+    return Answered(m_rows->IndexOf(key, index)) ? index : 0;
 }
 
 std::optional<OXKey> CollectedList::At(std::size_t index)
 {
     CountOn();
     std::optional<OXKey> key;
-    m_status = m_rows->At(index, key);
-    if (m_status == Result::Ok)
-        return key;
-    ++m_revision;
-    Clear();
-    return std::nullopt;
+    return Answered(m_rows->At(index, key)) ? key : std::nullopt;
 }
 
 std::optional<OXKey> CollectedList::FirstOf(EntryId id)
 {
     CountOn();
     std::optional<OXKey> key;
-    m_status = m_rows->FirstOf(id, key);
-    if (m_status == Result::Ok)
-        return key;
-    ++m_revision;
-    Clear();
-    return std::nullopt;
+    return Answered(m_rows->FirstOf(id, key)) ? key : std::nullopt;
 }
 
 std::optional<OXKey> CollectedList::Step(const KeyStep& step)
 {
     std::optional<OXKey> row;
-    m_status = Settle(m_rows->Step(step, row));
+    return Answered(m_rows->Step(step, row)) ? row : std::nullopt;
+}
+
+bool CollectedList::Answered(Result result)
+{
+    m_status = Settle(result);
     if (m_status == Result::Ok)
-        return row;
+        return true;
     ++m_revision;
     Clear();
-    return std::nullopt;
+    return false;
 }

@@ -50,3 +50,21 @@ void MoveIntoGroups(KeyList& list)
         keys = std::move(grouped);
     });
 }
+
+Result KeptKeys::IndexOf(const OXKey& key, std::size_t& index)
+{
+    index = m_keys.LowerBound(key);
+    return Result::Ok;
+}
+
+Result KeptKeys::At(std::size_t index, std::optional<OXKey>& key)
+{
+    key = index < m_keys.Size() ? std::optional(m_keys.At(index)) : std::nullopt;
+    return Result::Ok;
+}
+
+Result KeptKeys::FirstOf(EntryId id, std::optional<OXKey>& key)
+{
+    key = m_keys.FirstOf(id);
+    return Result::Ok;
+}

@@ -1,6 +1,7 @@
 // The rows of one list, kept in memory in one of three shapes and patched as entries change.
 #pragma once
 
+#include "engine/query/KeyList.h"
 #include "engine/query/ListReader.h"
 #include "engine/query/OXDateIndex.h"
 
@@ -80,4 +81,22 @@ public:
     virtual Result FirstOf(EntryId id, std::optional<OXKey>& key) = 0;
 
     virtual Result Step(const KeyStep& step, std::optional<OXKey>& row) = 0;
+};
+
+/// The shapes that keep their keys in memory, which answer places from them.
+class KeptKeys : public CollectedRows {
+public:
+    std::size_t Count() override { return m_keys.Size(); }
+    Result IndexOf(const OXKey& key, std::size_t& index) override;
+    Result At(std::size_t index, std::optional<OXKey>& key) override;
+    Result FirstOf(EntryId id, std::optional<OXKey>& key) override;
+
+protected:
+    KeptKeys() = default;
+    explicit KeptKeys(KeyList keys)
+        : m_keys(std::move(keys))
+    {
+    }
+
+    KeyList m_keys;
 };

@@ -45,24 +45,6 @@ void CountedKeys::FinishCounting()
     m_counted = true;
 }
 
-Result CountedKeys::IndexOf(const OXKey& key, std::size_t& index)
-{
-    index = m_keys.LowerBound(key);
-    return Result::Ok;
-}
-
-Result CountedKeys::At(std::size_t index, std::optional<OXKey>& key)
-{
-    key = index < m_keys.Size() ? std::optional(m_keys.At(index)) : std::nullopt;
-    return Result::Ok;
-}
-
-Result CountedKeys::FirstOf(EntryId id, std::optional<OXKey>& key)
-{
-    key = m_keys.FirstOf(id);
-    return Result::Ok;
-}
-
 Result CountedKeys::Step(const KeyStep& step, std::optional<OXKey>& row)
 {
     if (!m_counted && !m_window.Answers(step)) {

@@ -4,10 +4,10 @@
 #include "engine/query/KeyList.h"
 #include "engine/query/RowWindow.h"
 
-/// Holds the keys counted so far, without series, and the screen last read. A grouped list keeps the keys counted
-/// in the index's order (IndexOrder) and moves them into their groups once the count is complete; it then answers as
-/// a list read whole, and CollectedList hands its keys to one (TakeCounted).
-class CountedKeys final : public CollectedRows {
+/// Holds the keys counted so far (up to m_countedTo), without series, and the screen last read. A grouped list keeps
+/// the keys counted in the index's order (IndexOrder) and moves them into their groups once the count is complete; it
+/// then answers as a list read whole, and CollectedList hands its keys to one (TakeCounted).
+class CountedKeys final : public KeptKeys {
 public:
     CountedKeys(const ListState& state, int mostLeftOut);
 
@@ -18,10 +18,6 @@ public:
     Result CountOn(int rows) override;
     int EstimatedCount() const override;
 
-    std::size_t Count() override { return m_keys.Size(); }
-    Result IndexOf(const OXKey& key, std::size_t& index) override;
-    Result At(std::size_t index, std::optional<OXKey>& key) override;
-    Result FirstOf(EntryId id, std::optional<OXKey>& key) override;
     Result Step(const KeyStep& step, std::optional<OXKey>& row) override;
 
     /// Once counted, the keys, series and all, in the list's order.
@@ -34,7 +30,6 @@ private:
     /// Beyond this it is cheaper to count the list: a grouped list passes over the other groups' rows, and a group
     /// that few entries have, or none, would take a pass over much of the index for each screen.
     int m_mostLeftOut;
-    KeyList m_keys; ///< The rows up to m_countedTo, without series.
     CountedTo m_countedTo;
     bool m_counted = false;
     std::vector<OXKey> m_seriesRows; ///< Join m_keys when the count is complete.

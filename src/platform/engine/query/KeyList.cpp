@@ -127,6 +127,6 @@ std::optional<OXKey> KeyList::FirstOf(EntryId id) const
 {
     return Visit([id](const auto& keys) -> std::optional<OXKey> {
         const auto found = std::find_if(keys.begin(), keys.end(), [id](const auto& key) { return key.id == id; });
-        return found == keys.end() ? std::nullopt : std::optional<OXKey>(WideKey(*found));
+        return found == keys.end() ? std::nullopt : std::optional<OXKey>(found->ToKey());
     });
 }

@@ -8,6 +8,18 @@
 #include <optional>
 #include <vector>
 
+/// The fields that both forms of a key below share, as an OXKey.
+template <class Key>
+OXKey SharedFields(const Key& key)
+{
+    return {.group = key.group,
+            .date = key.date,
+            .tieBreak = key.tieBreak,
+            .id = key.id,
+            .type = static_cast<EntryType>(key.type),
+            .occurrence = key.occurrence};
+}
+
 /// A key of a list that sorts by date: a third of the size of an OXKey, which a list of a million rows feels.
 struct NarrowKey {
     int group = 0;
@@ -21,15 +33,7 @@ struct NarrowKey {
     {
         return {key.group, key.date, key.tieBreak, key.id, static_cast<std::uint8_t>(key.type), key.occurrence};
     }
-    OXKey ToKey() const
-    {
-        return {.group = group,
-                .date = date,
-                .tieBreak = tieBreak,
-                .id = id,
-                .type = static_cast<EntryType>(type),
-                .occurrence = occurrence};
-    }
+    OXKey ToKey() const { return SharedFields(*this); }
 
     /// As OXKey::Compare with an empty text and a number of 0.
     int Compare(const NarrowKey& other) const { return CompareGroupFirst(*this, other); }
@@ -54,14 +58,10 @@ struct TextKey {
     /// With a copy of the text.
     OXKey ToKey() const
     {
-        return {.group = group,
-                .text = Text().toString(),
-                .number = number,
-                .date = date,
-                .tieBreak = tieBreak,
-                .id = id,
-                .type = static_cast<EntryType>(type),
-                .occurrence = occurrence};
+        OXKey key = SharedFields(*this);
+        key.text = Text().toString();
+        key.number = number;
+        return key;
     }
 
     /// As OXKey::Compare.
@@ -85,14 +85,6 @@ inline int CompareWithRow(const OXKey& key, const NarrowKey& row)
     return NarrowKey::Of(key).CompareInGroup(row);
 }
 
-inline OXKey WideKey(const NarrowKey& key)
-{
-    return key.ToKey();
-}
-inline OXKey WideKey(const TextKey& key)
-{
-    return key.ToKey();
-}
 /// As OXKey::Compare.
 inline int CompareKeys(const OXKey& key, const TextKey& row)
 {

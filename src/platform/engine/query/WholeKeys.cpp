@@ -3,8 +3,8 @@
 #include "engine/query/KeyStep.h"
 
 WholeKeys::WholeKeys(const ListState& state, KeyList keys)
-    : m_state(state)
-    , m_keys(std::move(keys))
+    : KeptKeys(std::move(keys))
+    , m_state(state)
 {
 }
 
@@ -32,24 +32,6 @@ Result WholeKeys::Patch(const std::vector<EntryId>& changed, bool& moved)
     m_keys.Append(m_state.SeriesRows(m_state.series.size() - m_state.newSeries));
     MergeFrom(keptKeys);
     moved = lostRows || static_cast<std::ptrdiff_t>(m_keys.Size()) > keptKeys;
-    return Result::Ok;
-}
-
-Result WholeKeys::IndexOf(const OXKey& key, std::size_t& index)
-{
-    index = m_keys.LowerBound(key);
-    return Result::Ok;
-}
-
-Result WholeKeys::At(std::size_t index, std::optional<OXKey>& key)
-{
-    key = index < m_keys.Size() ? std::optional(m_keys.At(index)) : std::nullopt;
-    return Result::Ok;
-}
-
-Result WholeKeys::FirstOf(EntryId id, std::optional<OXKey>& key)
-{
-    key = m_keys.FirstOf(id);
     return Result::Ok;
 }
 

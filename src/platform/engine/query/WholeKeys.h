@@ -6,7 +6,7 @@
 
 /// Every list that no index gives in its order, and a list read in order once its keys are counted. It is counted
 /// as it is read.
-class WholeKeys final : public CollectedRows {
+class WholeKeys final : public KeptKeys {
 public:
     explicit WholeKeys(const ListState& state, KeyList keys = {});
 
@@ -17,10 +17,6 @@ public:
     Result CountOn(int) override { return Result::Ok; }
     int EstimatedCount() const override { return static_cast<int>(m_keys.Size()); }
 
-    std::size_t Count() override { return m_keys.Size(); }
-    Result IndexOf(const OXKey& key, std::size_t& index) override;
-    Result At(std::size_t index, std::optional<OXKey>& key) override;
-    Result FirstOf(EntryId id, std::optional<OXKey>& key) override;
     Result Step(const KeyStep& step, std::optional<OXKey>& row) override;
 
 private:
@@ -31,5 +27,4 @@ private:
     bool IsSortedInGroups() const;
 
     const ListState& m_state;
-    KeyList m_keys;
 };
