@@ -62,11 +62,12 @@ TEST(Theme, TextOnAFixedColourKeepsAnInkThatReadsThere)
     EXPECT_NE(Theme::InkOn(Theme::Cover), Theme::Light::Ink);
 }
 
-// On a dark palette an icon's outlines turn light, so that they do not vanish against a dark face.
+// On a dark palette an icon's outlines turn light, so that they do not vanish against a dark face; one that stands on
+// a fixed light colour keeps them dark.
 TEST(Theme, AnIconsInkTurnsLightOnADarkPalette)
 {
-    const auto darkest = [] {
-        const QImage picture = Icon("folder").pixmap(32).toImage();
+    const auto darkest = [](const QIcon& icon = Icon("folder")) {
+        const QImage picture = icon.pixmap(32).toImage();
         int least = 255;
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
@@ -81,6 +82,7 @@ TEST(Theme, AnIconsInkTurnsLightOnADarkPalette)
     {
         const InPalette dark(Theme::DarkPalette());
         EXPECT_GT(darkest(), onLight + 40);
+        EXPECT_EQ(darkest(IconOnLight("folder")), onLight) << "on a fixed light colour it keeps its dark ink";
     }
     EXPECT_EQ(darkest(), onLight) << "back in the light palette";
 }

@@ -68,14 +68,15 @@ QPixmap Render(const QString& path, QSize size, bool enabled, bool forDarkPalett
 /// Reads its file only when it is first drawn, which keeps hundreds of menu icons out of the start-up time.
 class SvgIconEngine : public QIconEngine {
 public:
-    explicit SvgIconEngine(QString path)
+    SvgIconEngine(QString path, bool onLight)
         : m_path(std::move(path))
+        , m_onLight(onLight)
     {
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        return Render(m_path, size, mode != QIcon::Disabled, Theme::IsDark() && !IsPicture());
+        return Render(m_path, size, mode != QIcon::Disabled, Theme::IsDark() && !m_onLight && !IsPicture());
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
@@ -88,20 +89,26 @@ public:
         return {{SmallIconSize, SmallIconSize}, {LargeIconSize, LargeIconSize}, {2 * LargeIconSize, 2 * LargeIconSize}};
     }
 
-    QIconEngine* clone() const override { return new SvgIconEngine(m_path); }
+    QIconEngine* clone() const override { return new SvgIconEngine(m_path, m_onLight); }
 
 private:
     /// The organizer's own pictures, which look the same on any palette, as its name does.
     bool IsPicture() const { return m_path.endsWith("/kelvane.svg") || m_path.contains("/splash-"); }
 
     QString m_path;
+    bool m_onLight;
 };
 
 } // namespace
 
 QIcon Icon(const QString& name)
 {
-    return name.isEmpty() ? QIcon() : QIcon(new SvgIconEngine(":/icons/" + name + ".svg"));
+    return name.isEmpty() ? QIcon() : QIcon(new SvgIconEngine(":/icons/" + name + ".svg", false));
+}
+
+QIcon IconOnLight(const QString& name)
+{
+    return name.isEmpty() ? QIcon() : QIcon(new SvgIconEngine(":/icons/" + name + ".svg", true));
 }
 
 QCursor Cursor(const QString& name, QPoint hotSpot)

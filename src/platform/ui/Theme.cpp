@@ -308,6 +308,11 @@ bool Theme::IsDark()
     return Current().dark;
 }
 
+bool Theme::IsDark(QColor background)
+{
+    return IsDarkColour(background);
+}
+
 QColor Theme::Mix(QColor colour, QColor other, double share)
 {
     const auto channel = [share](float one, float two) { return one + (two - one) * share; };

@@ -64,6 +64,8 @@ QColor PaleAmber();
 QColor Heading();
 /// Whether the palette is a dark one: light text on dark paper.
 bool IsDark();
+/// Whether light text reads better on it than dark.
+bool IsDark(QColor background);
 
 /// `colour` where it reads as text on `background`; else the same hue, moved toward the background's opposite until
 /// it does.

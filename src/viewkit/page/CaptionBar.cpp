@@ -1,5 +1,6 @@
 #include "viewkit/page/CaptionBar.h"
 
+#include "ui/Icons.h"
 #include "ui/OXSmartButton.h"
 #include "ui/Theme.h"
 
@@ -44,6 +45,7 @@ void CaptionBar::SetAlignment(Qt::Alignment alignment)
 void CaptionBar::SetColour(const QColor& colour)
 {
     m_colour = colour;
+    ShowIcons();
     update();
 }
 
@@ -59,6 +61,8 @@ QAbstractButton* CaptionBar::AddButton(const QString& iconName, const QString& t
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::ArrowCursor);
     m_row->insertWidget(side == Qt::LeftEdge ? m_row->indexOf(m_titleSpace) : m_row->count(), button);
+    m_buttons.push_back({button, iconName});
+    ShowIcons();
     return button;
 }
 
@@ -73,10 +77,29 @@ QSize CaptionBar::sizeHint() const
     return {0, std::max(fontMetrics().height() + 2 * Padding, ButtonSide + 2)};
 }
 
+QColor CaptionBar::Colour() const
+{
+    return m_colour.isValid() ? m_colour : Theme::ShadedPaper();
+}
+
+void CaptionBar::ShowIcons()
+{
+    const bool onLight = !Theme::IsDark(Colour());
+    for (const Button& button : m_buttons)
+        button.button->setIcon(onLight ? IconOnLight(button.iconName) : Icon(button.iconName));
+}
+
+void CaptionBar::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ShowIcons();
+}
+
 void CaptionBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor colour = m_colour.isValid() ? m_colour : Theme::ShadedPaper();
+    const QColor colour = Colour();
     painter.fillRect(rect(), colour.darker(EdgeDarkness));
     painter.fillRect(rect() - (QMargins() + 1), colour);
 

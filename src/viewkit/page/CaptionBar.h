@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QAbstractButton;
 class QHBoxLayout;
 class QSpacerItem;
@@ -32,16 +34,27 @@ signals:
     void Dragged(QPoint screenTopLeft);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    struct Button {
+        QAbstractButton* button;
+        QString iconName;
+    };
+
+    QColor Colour() const;
+    /// The buttons' icons as they read on the bar: a dark palette's on a dark bar, the light one's on a light bar.
+    void ShowIcons();
+
     QString m_title;
     Qt::Alignment m_alignment = Qt::AlignHCenter;
     QColor m_colour; ///< Invalid for shaded paper.
     QHBoxLayout* m_row;
     QSpacerItem* m_titleSpace;
+    std::vector<Button> m_buttons;
     bool m_draggable = false;
     QPoint m_grip;
 };

@@ -1,5 +1,6 @@
 #include "viewkit/panes/KVColumnMenuButton.h"
 
+#include "ui/Icons.h"
 #include "viewkit/columns/KVColumnSet.h"
 #include "viewkit/panes/PaneHost.h"
 
@@ -54,6 +55,8 @@ KVColumnMenuButton::KVColumnMenuButton(PaneHost& host, QWidget* parent)
     , m_customFields(new QMenu("Custom Fields", menu()))
 {
     setObjectName("columnButton");
+    // It stands on the view's own colour, which is light on any palette.
+    setIcon(IconOnLight("column-add"));
     setCursor(Qt::ArrowCursor);
     setStyleSheet("QToolButton { border: none; } QToolButton::menu-indicator { image: none; }");
     connect(menu(), &QMenu::aboutToShow, this, &KVColumnMenuButton::BuildMenu);

@@ -152,7 +152,8 @@ void ItemCanvas::DrawIcon(const QString& name)
 {
     if (RoomLeft() < IconSide() || LinesLeft() < 1)
         return;
-    m_item.texts.AppendIcon(name, QRect(m_pen, QSize(IconSide(), IconSide())));
+    const bool onLight = m_box.background.isValid() && !Theme::IsDark(m_box.background);
+    m_item.texts.AppendIcon(name, QRect(m_pen, QSize(IconSide(), IconSide())), onLight);
     Skip(IconsWidth(1));
 }
 

@@ -11,9 +11,9 @@ void OXTextBuffer::AppendText(Text text)
         m_texts.push_back(std::move(text));
 }
 
-void OXTextBuffer::AppendIcon(const QString& name, const QRect& rect)
+void OXTextBuffer::AppendIcon(const QString& name, const QRect& rect, bool onLight)
 {
-    m_icons.push_back({name, rect});
+    m_icons.push_back({name, rect, onLight});
 }
 
 void OXTextBuffer::Replay(QPainter& painter) const
@@ -23,7 +23,7 @@ void OXTextBuffer::Replay(QPainter& painter) const
         TextMeasures::Draw(painter, text.rect.topLeft(), text.font, text.text);
     }
     for (const Picture& icon : m_icons)
-        Icon(icon.name).paint(&painter, icon.rect);
+        (icon.onLight ? IconOnLight(icon.name) : Icon(icon.name)).paint(&painter, icon.rect);
 }
 
 QString OXTextBuffer::ReadString(FieldCode field) const

@@ -23,7 +23,8 @@ public:
     };
 
     void AppendText(Text text);
-    void AppendIcon(const QString& name, const QRect& rect);
+    /// `onLight` for an icon on a fixed light colour, which keeps the light palette's ink on any palette.
+    void AppendIcon(const QString& name, const QRect& rect, bool onLight = false);
 
     void Replay(QPainter& painter) const;
 
@@ -35,6 +36,7 @@ private:
     struct Picture {
         QString name;
         QRect rect;
+        bool onLight;
     };
 
     std::vector<Text> m_texts;
