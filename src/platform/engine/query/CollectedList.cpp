@@ -66,6 +66,8 @@ void CollectedList::Update(OXDatabase& database, ListTerms terms, const ListPeri
 Result CollectedList::CatchUp(const std::vector<EntryId>& changed, bool newTerms, bool newPeriod)
 {
     KV_TRY(m_state.terms->filter.Prepare());
+    const OXEntrySet* found = m_state.terms->filter.Candidates();
+    m_state.found = found ? BoundIds(found->Ids()) : BoundIds();
     SqlConnection& sql = m_state.database->Sql();
     if (newTerms)
         m_facts = ReadFileFacts(sql, *m_state.terms);

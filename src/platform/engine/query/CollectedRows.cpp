@@ -6,7 +6,7 @@
 
 ListReader ListState::Reader() const
 {
-    return ListReader(database->Sql(), *terms, plan);
+    return ListReader(database->Sql(), *terms, plan, found);
 }
 
 std::vector<OXKey> ListState::SeriesRows(std::size_t from) const

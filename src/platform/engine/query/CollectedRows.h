@@ -19,6 +19,8 @@ struct ListState {
     std::optional<ListTerms> terms;
     std::optional<ListPeriod> period;
     ListPlan plan;
+    /// The entries that the filter's search found, if any, made from its answer at each update.
+    BoundIds found;
     /// The change stamp up to which the rows have taken in every change.
     qint64 stamp = 0;
 

@@ -59,10 +59,11 @@ DayRange SpanOf(const EntryHeader& series)
 
 } // namespace
 
-ListReader::ListReader(SqlConnection& sql, const ListTerms& terms, const ListPlan& plan)
+ListReader::ListReader(SqlConnection& sql, const ListTerms& terms, const ListPlan& plan, const BoundIds& found)
     : m_sql(sql)
     , m_terms(terms)
     , m_plan(plan)
+    , m_found(found)
 {
 }
 
@@ -517,10 +518,8 @@ SqlCondition ListReader::RowCondition() const
     if (!candidates)
         return condition;
     // Tested first, from the id in the index, so that the rows of other entries cost no more than that.
-    if (m_among.admits.empty())
-        m_among.Admit(candidates->Ids());
     condition.text = "among(?, id) AND (" + condition.text + ")";
-    condition.values.insert(condition.values.begin(), &m_among);
+    condition.values.insert(condition.values.begin(), m_found);
     return condition;
 }
 
@@ -561,11 +560,11 @@ Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns
     std::vector<int> groups;
     // Where SQLite refuses the rows outside the candidates, the rows passed over are those that it tested.
     const bool testsAmong = m_terms.filter.Candidates() != nullptr;
-    qint64 tested = m_among.tested;
+    qint64 tested = m_found.Tested();
     while (row.Next()) {
         if (read && testsAmong) {
-            *read += static_cast<int>(m_among.tested - tested);
-            tested = m_among.tested;
+            *read += static_cast<int>(m_found.Tested() - tested);
+            tested = m_found.Tested();
         } else if (read) {
             ++*read;
         }

@@ -44,8 +44,9 @@ public:
     /// A screen and then some, so that stepping through a screen, or a page down, reads the index once.
     static constexpr int RowsPerWindow = 128;
 
-    /// The terms and the plan must outlive the reader.
-    ListReader(SqlConnection& sql, const ListTerms& terms, const ListPlan& plan);
+    /// The terms and the plan must outlive the reader. `found` holds the entries that the filter's search found
+    /// (EntryFilter::Candidates), if any, for SQLite to refuse the others by.
+    ListReader(SqlConnection& sql, const ListTerms& terms, const ListPlan& plan, const BoundIds& found);
 
     /// The rows of everything but series, in no order.
     Result ReadRows(const ListPeriod& period, EntryId only, KeyList& rows) const;
@@ -138,6 +139,5 @@ private:
     SqlConnection& m_sql;
     const ListTerms& m_terms;
     const ListPlan& m_plan;
-    /// The candidates, for a statement that passes over rows, which SQLite refuses unless they are among them.
-    mutable IdsAmong m_among;
+    const BoundIds& m_found;
 };

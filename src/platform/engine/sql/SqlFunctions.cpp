@@ -24,15 +24,13 @@ void SharesMember(sqlite3_context* context, int, sqlite3_value** arguments)
 void Among(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     // Null unless the statement bound such a list: SQL of its own cannot make one.
-    auto* ids = static_cast<IdsAmong*>(sqlite3_value_pointer(arguments[0], IdsAmongType));
+    const auto* ids = static_cast<const BoundIds*>(sqlite3_value_pointer(arguments[0], BoundIdsType));
     if (!ids) {
         sqlite3_result_error(context, "among() needs the ids bound by the program", -1);
         return;
     }
-    ++ids->tested;
-    const sqlite3_int64 id = sqlite3_value_int64(arguments[1]);
-    const bool admitted = id >= 0 && id < std::ssize(ids->admits) && ids->admits[static_cast<std::size_t>(id)];
-    sqlite3_result_int(context, admitted ? 1 : 0);
+    ids->CountTest();
+    sqlite3_result_int(context, ids->Admits(sqlite3_value_int64(arguments[1])) ? 1 : 0);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 struct sqlite3;
 
 /// What SqlStatement binds IdsAmong as, and among() asks for.
-inline constexpr char IdsAmongType[] = "ids among";
+inline constexpr char BoundIdsType[] = "bound ids";
 
 /// shares_member(set, other) is 1 when two stored member sets have a member in common, else 0.
 /// among(ids, id) is 1 when IdsAmong bound to the statement admit the id, else 0.

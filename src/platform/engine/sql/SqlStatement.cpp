@@ -87,10 +87,11 @@ void SqlStatement::Bind(std::nullptr_t)
     Check(sqlite3_bind_null(Handle(), ++m_boundCount));
 }
 
-void SqlStatement::Bind(IdsAmong* ids)
+void SqlStatement::Bind(const BoundIds& ids)
 {
-    // SQLite only hands the pointer on, to a function that asks for it by its type.
-    Check(sqlite3_bind_pointer(Handle(), ++m_boundCount, ids, IdsAmongType, nullptr));
+    // SQLite only hands the pointer on, to a function that asks for it by its type, and deletes it with the binding.
+    Check(sqlite3_bind_pointer(Handle(), ++m_boundCount, new BoundIds(ids), BoundIdsType,
+                               [](void* bound) { delete static_cast<BoundIds*>(bound); }));
 }
 
 bool SqlStatement::Next()

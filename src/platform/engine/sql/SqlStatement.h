@@ -1,6 +1,7 @@
 // One run of a prepared SQL statement: bound values in, rows out.
 #pragma once
 
+#include "engine/sql/BoundIds.h"
 #include "os/PackedDateTime.h"
 #include "os/Result.h"
 
@@ -20,24 +21,10 @@ struct sqlite3_stmt;
 class SqlConnection;
 struct CachedStatement;
 
-/// The ids that the SQL function among(ids, id) admits, bound to a statement by their address: they must outlive its
-/// last row. It counts the rows that it tests.
-struct IdsAmong {
-    std::vector<bool> admits; ///< By id.
-    qint64 tested = 0;
-
-    void Admit(std::span<const qint32> ascending)
-    {
-        admits.assign(ascending.empty() ? 0 : ascending.back() + 1, false);
-        for (const qint32 id : ascending)
-            admits[id] = true;
-    }
-};
-
 /// A part of a WHERE clause, with the values of its parameters in their order.
 struct SqlCondition {
     std::string text;
-    std::vector<std::variant<qint64, QByteArray, IdsAmong*>> values;
+    std::vector<std::variant<qint64, QByteArray, BoundIds>> values;
 };
 
 /// Text that is UTF-8 already; it is stored as text, as a QString is.
@@ -61,7 +48,8 @@ public:
     void Bind(const Utf8Text& text);
     void Bind(PackedDateTime dateTime);
     void Bind(std::nullptr_t);
-    void Bind(IdsAmong* ids);
+    /// A copy of the set, which the statement keeps until it is finalised.
+    void Bind(const BoundIds& ids);
     /// Fills one parameter for each of the condition's values.
     void Bind(const SqlCondition& condition);
 
