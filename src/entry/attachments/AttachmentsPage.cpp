@@ -119,6 +119,14 @@ void AttachmentsPage::ShowSelection()
     m_icon->setPixmap(selected ? FindIcon(*selected).pixmap(LargeIconSize) : QPixmap());
 }
 
+void AttachmentsPage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The file's icon follows the palette. The buttons are made last.
+    if (event->type() == QEvent::PaletteChange && m_modify)
+        ShowSelection();
+}
+
 void AttachmentsPage::ShowChange(int row)
 {
     ShowAttachments();

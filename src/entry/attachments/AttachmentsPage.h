@@ -22,6 +22,9 @@ public:
     /// Attaches the files that are dropped anywhere on that window, whichever page it shows.
     void AcceptDropsOn(QWidget& window);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -37,9 +40,9 @@ private:
     OXAttachmentList& m_attachments;
     bool m_readOnly;
     QPointer<QWidget> m_dropWindow;
-    QListWidget* m_list;
-    QLabel* m_icon;
-    QPushButton* m_detach;
-    QPushButton* m_launch;
-    QPushButton* m_modify;
+    QListWidget* m_list = nullptr;
+    QLabel* m_icon = nullptr;
+    QPushButton* m_detach = nullptr;
+    QPushButton* m_launch = nullptr;
+    QPushButton* m_modify = nullptr;
 };
