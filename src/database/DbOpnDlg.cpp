@@ -6,6 +6,7 @@
 #include "database/SwitchDatabase.h"
 #include "database/translate/EarlierVersions.h"
 #include "engine/OXDatabase.h"
+#include "engine/whocat/OXUsers.h"
 #include "os/Messages.h"
 #include "os/Paths.h"
 #include "shell/Services.h"
@@ -53,7 +54,10 @@ QString StartDirectory(Kind kind)
 {
     if (kind != Kind::Open)
         return CurrentDatabase().Path().isEmpty() ? QString() : CurrentDatabase().Directory();
-    const std::vector<RecentDatabase> recent = KVLastPath().Recent(DatabaseHost::Require().UserName());
+    // The newest database of whoever is logged in to the open one: a single-user one goes by its own name.
+    const QString user =
+        CurrentDatabase().IsOpen() ? CurrentDatabase().Users().TrueUserName() : DatabaseHost::Require().UserName();
+    const std::vector<RecentDatabase> recent = KVLastPath().Recent(user);
     return recent.empty() ? QString() : recent.front().directory;
 }
 
@@ -227,7 +231,8 @@ bool DbOpnDlg::RenameDatabase()
     if (!Succeeded(CurrentDatabase().Rename(m_path), "The database cannot be renamed."))
         return Refuse(m_name);
     CurrentDatabase().Listener().NotifyUi(CurrentDatabase().Name());
-    ReportError(KVLastPath().AddRecent(m_path, DatabaseHost::Require().UserName()));
+    // As when it opened: a single-user database goes by its own name, not by the last login to a shared one.
+    ReportError(KVLastPath().AddRecent(m_path, CurrentDatabase().Users().TrueUserName()));
     return true;
 }
 

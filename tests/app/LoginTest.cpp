@@ -1,6 +1,7 @@
 #include "engine/DatabaseSettings.h"
 #include "engine/sql/Transaction.h"
 #include "os/Clock.h"
+#include "os/Paths.h"
 #include "shell/splash/OXSplash.h"
 #include "support/TestUsers.h"
 #include "support/app/AppTest.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -309,4 +311,28 @@ TEST_F(LoginTest, ASingleUserDatabaseGoesByTheProgramsOwnNameNotByAnotherDatabas
         EXPECT_EQ(CurrentDatabase().Path(), own);
         EXPECT_EQ(TextOf(Frame(), "userName"), goesBy);
     }
+}
+
+TEST_F(LoginTest, ASingleUserDatabaseKeepsItsOwnNameInTheRecentListWhenRenamedAndLooksInItsOwnFolder)
+{
+    ASSERT_TRUE(QDir(Paths::FilesDirectory()).mkdir("mine"));
+    const QString own = CreateDatabase("mine/own");
+    ExpectLogin("Anna", "second");
+    ASSERT_TRUE(Start({"-x" + m_path}));
+    ASSERT_OK(App().OpenDatabase(own));
+    // Opening another database looks first where the one that is open was last opened.
+    script.ExpectDialog("Open Database", [](QDialog& dialog) {
+        EXPECT_EQ(QDir::cleanPath(TextOf(dialog, "location")), QDir::cleanPath(Paths::FilesDirectory() + "/mine"));
+        Click(dialog, "cancel");
+    });
+    Trigger(Command::OpenDatabase);
+    script.ExpectDialog("Rename Database own", [](QDialog& dialog) {
+        Type(dialog, "name", "renamed");
+        Click(dialog, "ok");
+    });
+    Trigger(Command::RenameDatabase);
+    ASSERT_EQ(CurrentDatabase().Name(), "renamed");
+    Restart();
+    EXPECT_EQ(CurrentDatabase().Name(), "renamed");
+    EXPECT_EQ(TextOf(Frame(), "userName"), "Supervisor");
 }
