@@ -1,8 +1,8 @@
 #include "engine/entry/EntryFieldsJson.h"
 
-#include "engine/entry/JsonReader.h"
-#include "engine/entry/JsonWriter.h"
 #include "engine/record/EntryRecord.h"
+#include "os/JsonReader.h"
+#include "os/JsonWriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

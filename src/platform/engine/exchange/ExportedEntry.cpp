@@ -2,10 +2,10 @@
 
 #include "engine/entry/EntryColumns.h"
 #include "engine/entry/EntryFieldsJson.h"
-#include "engine/entry/JsonWriter.h"
 #include "engine/entry/NormalizeRecord.h"
 #include "engine/tables/NameTable.h"
 #include "engine/tables/RecordJson.h"
+#include "os/JsonWriter.h"
 
 #include <QJsonDocument>
 

@@ -2,10 +2,10 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/entry/EntryStore.h"
-#include "engine/entry/JsonReader.h"
 #include "engine/entry/OXTextIndex.h"
 #include "engine/sql/SqlConnection.h"
 #include "engine/sql/Transaction.h"
+#include "os/JsonReader.h"
 
 #include <algorithm>
 #include <array>

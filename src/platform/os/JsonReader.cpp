@@ -1,4 +1,4 @@
-#include "engine/entry/JsonReader.h"
+#include "os/JsonReader.h"
 
 #include <QChar>
 

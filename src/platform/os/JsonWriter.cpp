@@ -1,4 +1,4 @@
-#include "engine/entry/JsonWriter.h"
+#include "os/JsonWriter.h"
 
 #include <QLocale>
 
