@@ -69,6 +69,14 @@ TEST(ScrollBar, ALongListShowsItsFirstScreenBeforeItIsCountedAndItsBarBecomesExa
     EXPECT_FALSE(view.Page().empty());
     EXPECT_EQ(bar.value(), 0);
     const int guessed = bar.maximum();
+    // The thumb dragged to either end of the trough shows that end of the list at once, without a count.
+    bar.setSliderDown(true);
+    bar.setSliderPosition(bar.maximum());
+    EXPECT_FALSE(view.pane->HasRowsBelow());
+    bar.setSliderPosition(bar.minimum());
+    EXPECT_FALSE(view.pane->HasRowsAbove());
+    bar.setSliderDown(false);
+    EXPECT_FALSE(collector.IsCounted());
 
     WaitUntilCounted(collector);
     EXPECT_EQ(bar.maximum(), collector.Count() - 1);

@@ -113,7 +113,14 @@ int OXScrollBar::KeyToPosition(const OXKey& key) const
 std::optional<OXKey> OXScrollBar::PositionToKey(int position) const
 {
     const OXEntryCollector& collector = m_pane.Collector();
-    return collector.KeyAtIndex(m_pane.IsDescending() ? collector.Count() - 1 - position : position);
+    const bool descending = m_pane.IsDescending();
+    // Until the list is counted its range is an estimate, and the trough's ends are the list's ends, which need no
+    // count.
+    if (!collector.IsCounted() && (position <= minimum() || position >= maximum()))
+        return (position <= minimum()) != descending ? collector.First() : collector.Last();
+    // A position beyond the count that the estimate gave is the last row.
+    const int last = std::max(collector.Count() - 1, 0);
+    return collector.KeyAtIndex(std::clamp(descending ? last - position : position, 0, last));
 }
 
 int OXScrollBar::GuessedPosition() const
