@@ -1,6 +1,9 @@
 #include "app/commands/SearchCommands.h"
 
+#include "database/maintenance/OXRebuildDBDlg.h"
+#include "engine/OXDatabase.h"
 #include "engine/query/KVViewQuery.h"
+#include "engine/query/SearchCache.h"
 #include "os/Messages.h"
 #include "shell/Services.h"
 #include "shell/Shell.h"
@@ -50,13 +53,22 @@ void RunSearchCommand(SearchKind kind)
     View* view = ActiveView();
     if (!view || !view->RunSearch(kind))
         return;
-    if (CarryOut(view->Query()))
+    const bool searched = CarryOut(view->Query());
+    if (searched)
         view->Query().ApplySearch();
     else
         view->RunSearch(SearchKind::Clear);
     Selection().Clear();
     view->ShowSearchResult();
     UpdateSearchCommandStates();
+
+    // What cannot be read stays out of the answer, as it stays out of the lists, until a rebuild drops it.
+    const int passedOver = CurrentDatabase().Searches().PassedOver();
+    if (!searched || passedOver == 0)
+        return;
+    ShowWarning(passedOver == 1 ? QString("The search passed over an address that cannot be read.")
+                                : QString("The search passed over %1 addresses that cannot be read.").arg(passedOver));
+    static_cast<void>(OfferRebuild(CurrentDatabase().Path()));
 }
 
 bool IsGrouped(const View& view)

@@ -276,6 +276,29 @@ TEST_F(Search, CustomSearchFindsWhatTestingEachAddressFinds)
     EXPECT_EQ(found[0].id, spaced);
 }
 
+TEST_F(Search, CustomSearchPassesOverAnAddressThatCannotBeReadAndCountsIt)
+{
+    const EntryId ann = AddAddress(db, "Ann", "Anders");
+    const EntryId bob = AddAddress(db, "Bob", "Anderson");
+    // Sound pages, and a text whose end is garbage: only the entry is damaged.
+    ASSERT_OK(db.Sql().Execute("UPDATE entry_bodies SET fields = fields || 'garbage' WHERE entry = ?", bob));
+    // Each search that has to read it; one that tells from the stored text that it cannot match need not.
+    for (const CustomSearch& search : {CustomSearch{.lastName = "anders"}, CustomSearch{.firstName = "bo"}}) {
+        query.Search().custom = search;
+        ASSERT_OK(query.Run(NoFeedback()));
+        EXPECT_EQ(db.Searches().PassedOver(), 1);
+    }
+    query.Search().custom = {.lastName = "anders"};
+    const std::vector<OXKey> found = OXEntryCollector(CollectorKind::AllByModification, query).AllRows();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].id, ann);
+
+    // A later search of the same kind tests only what changed since, and still knows of it.
+    AddAddress(db, "Cy", "Anders");
+    ASSERT_OK(query.Run(NoFeedback()));
+    EXPECT_EQ(db.Searches().PassedOver(), 1);
+}
+
 TEST_F(Search, CustomSearchLeavesOutAnAddressThatBecomesAnotherEntryWhileItSearches)
 {
     const auto address = [&](const QString& last) {

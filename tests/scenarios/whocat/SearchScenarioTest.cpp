@@ -1,4 +1,5 @@
 #include "engine/query/KVViewQuery.h"
+#include "engine/sql/SqlConnection.h"
 #include "support/ListClicks.h"
 #include "support/TestUsers.h"
 #include "support/app/AppTest.h"
@@ -123,6 +124,22 @@ TEST_F(SearchScenarioTest, ACustomSearchNarrowsTheAddressListUntilItIsCleared)
     Trigger(Command::CustomSearch);
     EXPECT_EQ(Found().Count(), 3);
     EXPECT_FALSE(Commands().IsChecked(Command::CustomSearch));
+}
+
+TEST_F(SearchScenarioTest, ACustomSearchGoesOnPastAnAddressThatCannotBeReadAndOffersTheRebuild)
+{
+    const EntryId sandberg = AddAddress(CurrentDatabase(), "Jo", "Sandberg");
+    const EntryId damaged = AddAddress(CurrentDatabase(), "Sam", "Sand");
+    ASSERT_OK(
+        CurrentDatabase().Sql().Execute("UPDATE entry_bodies SET fields = fields || '}x' WHERE entry = ?", damaged));
+    OpenView(ViewType::AddressList);
+    Search(Command::CustomSearch, "Custom Search", [this](QDialog& dialog) {
+        Type(dialog, "lastName", "sand*");
+        script.ExpectMessage("The search passed over an address that cannot be read.");
+        script.ExpectMessage("Would you like to rebuild it now?", Answer::No);
+    });
+    EXPECT_EQ(Found(), OXEntrySet{sandberg});
+    EXPECT_TRUE(Commands().IsChecked(Command::CustomSearch));
 }
 
 TEST_F(SearchScenarioTest, TimeScanStepsThePlannerFromDayToDayWithEntries)

@@ -135,12 +135,15 @@ Fallible<std::shared_ptr<const OXEntrySet>> SearchCache::Matches(const Search& s
     const qint64 stamp = m_database.ChangeStamp();
     Answer answer = TakeAnswer(search);
     if (!answer.matches || stamp < answer.stamp) {
-        Fallible<OXEntrySet> matches = Evaluate(search, feedback);
+        int damaged = 0;
+        Fallible<OXEntrySet> matches = Evaluate(search, feedback, damaged);
         KV_TRY(matches.Status());
         answer.matches = std::make_shared<OXEntrySet>(std::move(*matches));
+        answer.damaged = damaged;
     } else if (stamp != answer.stamp) {
-        KV_TRY(Retest(search, m_database.ChangesSince(answer.stamp), *answer.matches, feedback));
+        KV_TRY(Retest(search, m_database.ChangesSince(answer.stamp), *answer.matches, feedback, answer.damaged));
     }
+    m_passedOver = answer.damaged;
 
     answer.stamp = stamp;
     m_answers.push_front(answer);
@@ -160,15 +163,16 @@ SearchCache::Answer SearchCache::TakeAnswer(const Search& search)
     return answer;
 }
 
-Fallible<OXEntrySet> SearchCache::Evaluate(const Search& search, KVTaskFeedbackProtocol& feedback) const
+Fallible<OXEntrySet> SearchCache::Evaluate(const Search& search, KVTaskFeedbackProtocol& feedback, int& damaged) const
 {
     if (const auto* phrase = std::get_if<OXKeyPhrase>(&search))
         return OXTextIndex(m_database).Search(*phrase, feedback);
 
-    return FindAddresses(std::get<CustomSearch>(search), feedback);
+    return FindAddresses(std::get<CustomSearch>(search), feedback, damaged);
 }
 
-Fallible<OXEntrySet> SearchCache::FindAddresses(const CustomSearch& search, KVTaskFeedbackProtocol& feedback) const
+Fallible<OXEntrySet> SearchCache::FindAddresses(const CustomSearch& search, KVTaskFeedbackProtocol& feedback,
+                                                int& damaged) const
 {
     Fallible<std::vector<EntryId>> addresses = std::vector<EntryId>();
     qint64 listed = 0;
@@ -184,13 +188,13 @@ Fallible<OXEntrySet> SearchCache::FindAddresses(const CustomSearch& search, KVTa
         if (!feedback.Step(static_cast<qint64>(first), std::ssize(all)))
             return Result::Cancelled;
         const std::size_t count = std::min<std::size_t>(AddressesPerRead, all.size() - first);
-        KV_TRY(FindAddressesAmong(search, all.subspan(first, count), listed, matches));
+        KV_TRY(FindAddressesAmong(search, all.subspan(first, count), listed, matches, damaged));
     }
     return matches;
 }
 
 Result SearchCache::FindAddressesAmong(const CustomSearch& search, std::span<const EntryId> ids, qint64 listed,
-                                       OXEntrySet& matches) const
+                                       OXEntrySet& matches, int& damaged) const
 {
     SqlConnection& sql = m_database.Sql();
     const std::vector<FoldedText> beginnings = TellingTexts(search.FieldBeginnings());
@@ -201,15 +205,14 @@ Result SearchCache::FindAddressesAmong(const CustomSearch& search, std::span<con
     const ReadSnapshot snapshot(sql);
     const bool testedAtOnce = !search.TestsHeader() && m_database.ChangeStamp() == listed;
     // First the bodies alone: most addresses fail on their fields, told from the stored text or else from the
-    // fields decoded.
+    // fields decoded. An address whose fields cannot be decoded is passed over, as the lists pass over it.
     std::vector<EntryRecord> passed;
-    bool damaged = false;
     const auto testFields = [&](EntryId id, QByteArrayView stored, QString note) {
-        if (damaged || !MayHold(stored, beginnings))
+        if (!MayHold(stored, beginnings))
             return;
         EntryRecord record;
         if (!DecodeStoredFields(stored, record)) {
-            damaged = true;
+            ++damaged;
             return;
         }
         if (!search.MatchesFields(record))
@@ -226,8 +229,6 @@ Result SearchCache::FindAddressesAmong(const CustomSearch& search, std::span<con
     };
     const BodyParts parts = search.note.isEmpty() ? BodyParts::Fields : BodyParts::FieldsAndNote;
     KV_TRY(ScanStoredBodies(sql, ids, parts, testFields));
-    if (damaged)
-        return Result::Damaged;
     if (passed.empty())
         return Result::Ok;
 
@@ -247,15 +248,18 @@ Result SearchCache::FindAddressesAmong(const CustomSearch& search, std::span<con
 }
 
 Result SearchCache::Retest(const Search& search, const std::vector<EntryId>& ids, OXEntrySet& matches,
-                           KVTaskFeedbackProtocol& feedback) const
+                           KVTaskFeedbackProtocol& feedback, int& damaged) const
 {
     qint64 done = 0;
     for (const EntryId id : ids) {
         if (!feedback.Step(done++, std::ssize(ids)))
             return Result::Cancelled;
         const Fallible<bool> passes = Test(search, id);
-        KV_TRY(passes.Status());
-        if (*passes)
+        if (passes.Status() == Result::Damaged)
+            ++damaged;
+        else
+            KV_TRY(passes.Status());
+        if (passes.ValueOr(false))
             matches.Add(id);
         else
             matches.Remove(id);

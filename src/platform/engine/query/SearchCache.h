@@ -20,8 +20,10 @@ public:
     explicit SearchCache(OXDatabase& database);
 
     /// The first call looks through the database; later ones test only the entries that have changed since.
-    /// The answer takes no account of rights.
+    /// The answer takes no account of rights. An entry that cannot be read is passed over, and counted.
     Fallible<std::shared_ptr<const OXEntrySet>> Matches(const Search& search, KVTaskFeedbackProtocol& feedback);
+    /// How many entries the answer of the last call passed over because they cannot be read: a rebuild drops them.
+    int PassedOver() const { return m_passedOver; }
 
     const SearchCriteria& LastSearch() const { return m_lastSearch; }
     void SetLastSearch(const SearchCriteria& criteria) { m_lastSearch = criteria; }
@@ -31,22 +33,26 @@ private:
         Search search;
         qint64 stamp = 0;
         std::shared_ptr<OXEntrySet> matches;
+        int damaged = 0;
     };
 
     /// It leaves the list meanwhile, because the feedback may repaint a view that searches too.
     Answer TakeAnswer(const Search& search);
-    Fallible<OXEntrySet> Evaluate(const Search& search, KVTaskFeedbackProtocol& feedback) const;
+    /// These count in `damaged` the entries that they pass over.
+    Fallible<OXEntrySet> Evaluate(const Search& search, KVTaskFeedbackProtocol& feedback, int& damaged) const;
     /// All addresses in a few reads, decoding only those whose stored fields may match.
-    Fallible<OXEntrySet> FindAddresses(const CustomSearch& search, KVTaskFeedbackProtocol& feedback) const;
+    Fallible<OXEntrySet> FindAddresses(const CustomSearch& search, KVTaskFeedbackProtocol& feedback,
+                                       int& damaged) const;
     /// Adds those of the addresses that match, read in one pass of the file. `listed` is the change stamp of the file
     /// that listed them as addresses.
     Result FindAddressesAmong(const CustomSearch& search, std::span<const EntryId> ids, qint64 listed,
-                              OXEntrySet& matches) const;
+                              OXEntrySet& matches, int& damaged) const;
     Result Retest(const Search& search, const std::vector<EntryId>& ids, OXEntrySet& matches,
-                  KVTaskFeedbackProtocol& feedback) const;
+                  KVTaskFeedbackProtocol& feedback, int& damaged) const;
     Fallible<bool> Test(const Search& search, EntryId id) const;
 
     OXDatabase& m_database;
     std::list<Answer> m_answers; ///< The most recently used comes first.
     SearchCriteria m_lastSearch;
+    int m_passedOver = 0;
 };
