@@ -139,10 +139,11 @@ Result OXApp::TryToOpen(const QString& path, const QString& userName, const QStr
     return Result::Ok;
 }
 
-Result OXApp::OpenDatabase(const QString& path)
+Result OXApp::OpenDatabase(const QString& path, const QString& proposedUser)
 {
     CloseDatabase();
-    const Result result = TryToOpen(path, QString(m_userName), m_commandLine.userName);
+    const Result result =
+        TryToOpen(path, proposedUser.isEmpty() ? QString(m_userName) : proposedUser, m_commandLine.userName);
     if (result == Result::Ok || FailsQuietly(result))
         return result;
     return Explain(result, path) == Result::Ok ? Result::Ok : result;

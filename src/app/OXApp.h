@@ -28,7 +28,7 @@ public:
     /// Carries out a request of another program: "raise", "command" and a command's number, or a message's number.
     void HandleRequest(const QByteArray& request);
 
-    Result OpenDatabase(const QString& path) override;
+    Result OpenDatabase(const QString& path, const QString& proposedUser = {}) override;
     void CloseDatabase() override;
     bool RequireDatabase() override;
     QString UserName() const override { return m_userName; }

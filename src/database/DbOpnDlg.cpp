@@ -5,6 +5,7 @@
 #include "database/NewDatabasePasswordsDialog.h"
 #include "database/SwitchDatabase.h"
 #include "database/translate/EarlierVersions.h"
+#include "engine/FirstUsers.h"
 #include "engine/OXDatabase.h"
 #include "engine/whocat/OXUsers.h"
 #include "os/Messages.h"
@@ -197,9 +198,12 @@ bool DbOpnDlg::CanClose()
         reject();
         return false;
     }
-    if (m_kind == Kind::Create)
-        return CreateDatabase();
-    return m_kind != Kind::Open || OpenChosenDatabase(OpenDatabasePath());
+    m_previousPath = OpenDatabasePath();
+    m_proposedUser.clear();
+    if (m_kind == Kind::Create && !CreateDatabase())
+        return false;
+    m_opensWhenClosed = m_kind == Kind::Open || m_kind == Kind::Create;
+    return true;
 }
 
 bool DbOpnDlg::AskPasswords()
@@ -215,15 +219,17 @@ bool DbOpnDlg::AskPasswords()
 
 bool DbOpnDlg::CreateDatabase()
 {
-    const QString previousPath = OpenDatabasePath();
     const DatabaseKind type = m_multiUser->isChecked() ? DatabaseKind::Network : DatabaseKind::SingleUser;
     DatabaseHost::Require().CloseDatabase();
     if (!Succeeded(CurrentDatabase().Create(m_path, type, FirstUserOfNewDatabase(), m_passwords),
                    "The database cannot be created.")) {
-        ReopenDatabase(previousPath);
+        ReopenDatabase(m_previousPath);
         return false;
     }
-    return OpenChosenDatabase(previousPath);
+    // Under the guest's name, or none, the maker works as the Supervisor.
+    if (type == DatabaseKind::Network)
+        m_proposedUser = MakesOwnUser(FirstUserOfNewDatabase()) ? FirstUserOfNewDatabase() : text::Supervisor;
+    return true;
 }
 
 bool DbOpnDlg::RenameDatabase()
@@ -236,16 +242,15 @@ bool DbOpnDlg::RenameDatabase()
     return true;
 }
 
-bool DbOpnDlg::OpenChosenDatabase(const QString& previousPath)
+DbOpnDlg::Opening DbOpnDlg::OpenChosenDatabase()
 {
-    const Result result = DatabaseHost::Require().OpenDatabase(m_path);
+    m_opensWhenClosed = false;
+    const Result result = DatabaseHost::Require().OpenDatabase(m_path, m_proposedUser);
     if (result == Result::Ok)
-        return true;
+        return Opening::Opened;
     if (result == Result::NotADatabase)
-        OfferOlderDatabaseCopy(this, m_path);
-    if (!ReopenDatabase(previousPath))
-        reject();
-    return false;
+        OfferOlderDatabaseCopy(parentWidget(), m_path);
+    return ReopenDatabase(m_previousPath) ? Opening::ChooseAgain : Opening::NoDatabase;
 }
 
 std::optional<QString> RunDatabaseFileDialog(DatabaseDialogKind kind, QWidget* parent)
@@ -253,7 +258,19 @@ std::optional<QString> RunDatabaseFileDialog(DatabaseDialogKind kind, QWidget* p
     if (LinkMode* linking = LinkMode::Get())
         linking->EndLinkMode();
     DbOpnDlg dialog(kind, parent);
-    return dialog.Execute() ? std::optional(dialog.Path()) : std::nullopt;
+    while (dialog.Execute()) {
+        if (!dialog.OpensWhenClosed())
+            return dialog.Path();
+        switch (dialog.OpenChosenDatabase()) {
+        case DbOpnDlg::Opening::Opened:
+            return dialog.Path();
+        case DbOpnDlg::Opening::NoDatabase:
+            return std::nullopt;
+        case DbOpnDlg::Opening::ChooseAgain:
+            break;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> RunRestoreTargetDialog(const QString& caption, QWidget* parent, const QString& proposedName)

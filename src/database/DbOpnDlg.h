@@ -12,16 +12,24 @@ class QRadioButton;
 
 enum class DatabaseDialogKind { Open, Create, Rename, Rebuild, SynchronizeWith, RestoreTarget };
 
-/// Open, Create and Rename do their work before the dialog closes. Rebuild and SynchronizeWith close the views.
+/// Create and Rename do their work before the dialog closes; Open and Create open the database once it is closed, so
+/// that the login does not stand on it. Rebuild and SynchronizeWith close the views.
 class DbOpnDlg : public OXDialog {
     Q_OBJECT
 
 public:
+    enum class Opening { Opened, ChooseAgain, NoDatabase };
+
     DbOpnDlg(DatabaseDialogKind kind, QWidget* parent);
 
     void ProposeName(const QString& name);
     /// The chosen directory and name.
     QString Path() const { return m_path; }
+    /// Whether the chosen database is still to be opened, by OpenChosenDatabase, now that the dialog was accepted.
+    bool OpensWhenClosed() const { return m_opensWhenClosed; }
+    /// After a failure the database that was open before is open again, and the user may choose another; when it
+    /// cannot be, no database is open.
+    Opening OpenChosenDatabase();
 
 protected:
     bool CanClose() override;
@@ -38,7 +46,6 @@ private:
     bool AskPasswords();
     bool CreateDatabase();
     bool RenameDatabase();
-    bool OpenChosenDatabase(const QString& previousPath);
 
     DatabaseDialogKind m_kind;
     QLineEdit* m_name;
@@ -46,6 +53,10 @@ private:
     QRadioButton* m_multiUser = nullptr;
     QString m_path;
     FirstPasswords m_passwords;
+    QString m_previousPath;
+    /// Whom the login offers: the one who just made a network database, or else the program's user.
+    QString m_proposedUser;
+    bool m_opensWhenClosed = false;
 };
 
 /// Both give the chosen path, or nothing when the user cancelled. After a failed attempt to open or create, no database

@@ -29,8 +29,9 @@ struct KVPhoneField;
 class DatabaseHost : public Service<DatabaseHost, Presence::Always> {
 public:
     /// Closes the open database, opens that one and puts it at the top of the recent list. The views must be closed.
-    /// Reports every failure but AccessDenied, NotADatabase and LoginRefused.
-    virtual Result OpenDatabase(const QString& path) = 0;
+    /// Reports every failure but AccessDenied, NotADatabase and LoginRefused. The login offers `proposedUser`, or
+    /// without one the name under which databases are opened.
+    virtual Result OpenDatabase(const QString& path, const QString& proposedUser = {}) = 0;
     virtual void CloseDatabase() = 0;
     /// When no database is open, lets the user choose one, and ends the program if there still is none.
     virtual bool RequireDatabase() = 0;

@@ -2,6 +2,7 @@
 #include "database/KVLastPath.h"
 #include "engine/settings/OXInitFile.h"
 #include "engine/sql/SqlConnection.h"
+#include "engine/whocat/OXUsers.h"
 #include "os/Clock.h"
 #include "os/Files.h"
 #include "os/Installation.h"
@@ -90,6 +91,56 @@ TEST_F(StartupTest, FirstStartCreatesADatabaseThatTheNextStartOpens)
     EXPECT_EQ(CurrentDatabase().Path(), Paths::FilesDirectory() + "/diary");
     EXPECT_FALSE(CurrentDatabase().IsNetwork());
     EXPECT_TRUE(EntryExists(CurrentDatabase(), id));
+}
+
+TEST_F(StartupTest, AFirstStartWithASharedDatabaseLogsInOnceTheDatabaseDialogIsGone)
+{
+    // Opening one that exists.
+    const QString team = CreateDatabase("team", DatabaseKind::Network);
+    script.ExpectDialog("No Databases Found", [&](QDialog& choice) {
+        script.ExpectDialog("Open Database", [&](QDialog& dialog) {
+            Type(dialog, "name", team);
+            script.ExpectDialog("Database Login", [&](QDialog& login) {
+                EXPECT_FALSE(dialog.isVisible());
+                Choose(login, "userName", "Supervisor");
+                Type(login, "password", SupervisorPassword);
+                Click(login, "ok");
+            });
+            Click(dialog, "ok");
+        });
+        Click(choice, "open");
+    });
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(CurrentDatabase().Path(), team);
+    ASSERT_TRUE(Exit());
+    ASSERT_OK(DatabaseFiles::Remove(team));
+
+    // Making a new one: under no name of their own, its maker is its Supervisor, whom the login offers.
+    script.ExpectDialog("No Databases Found", [&](QDialog& choice) {
+        script.ExpectDialog("Create New Database", [&](QDialog& dialog) {
+            Type(dialog, "name", "shared");
+            Click(dialog, "multiUser");
+            script.ExpectDialog("Multi User Database", [](QDialog& passwords) {
+                EXPECT_EQ(passwords.findChild<QWidget*>("own"), nullptr);
+                Type(passwords, "supervisor", "Key4");
+                Type(passwords, "supervisorVerify", "Key4");
+                Click(passwords, "ok");
+            });
+            script.ExpectDialog("Database Login", [&](QDialog& login) {
+                EXPECT_FALSE(dialog.isVisible());
+                EXPECT_EQ(TextOf(login, "userName"), "Supervisor");
+                Type(login, "password", "Key4");
+                Click(login, "ok");
+            });
+            Click(dialog, "ok");
+        });
+        Click(choice, "new");
+    });
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(CurrentDatabase().Name(), "shared");
+    EXPECT_EQ(CurrentDatabase().CurrentUser(), SupervisorUser);
+    // Only the two built-in users are there.
+    EXPECT_EQ(CurrentDatabase().Users().ListUsers().size(), 2);
 }
 
 TEST_F(StartupTest, EndsWhenTheUserChoosesNoDatabase)

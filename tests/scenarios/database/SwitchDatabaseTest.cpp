@@ -62,11 +62,13 @@ TEST_F(SwitchDatabase, AFailedOpenFromTheDialogReturnsToThePreviousDatabaseAndIt
     script.ExpectDialog("Open Database", [this](QDialog& dialog) {
         Type(dialog, "name", "spoilt");
         script.ExpectMessage("This is not a Kelvane Organizer database.");
+        // The dialog comes back for another choice, over the database that is open again.
+        script.ExpectDialog("Open Database", [](QDialog& again) {
+            EXPECT_EQ(TextOf(again, "name"), "spoilt");
+            EXPECT_EQ(CurrentDatabase().Name(), "test");
+            Click(again, "cancel");
+        });
         Click(dialog, "ok");
-        // The dialog stays for another choice, over the database that is open again.
-        EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(CurrentDatabase().Name(), "test");
-        Click(dialog, "cancel");
     });
     Trigger(Command::OpenDatabase);
     ExpectTestAsBefore();
@@ -83,9 +85,11 @@ TEST_F(SwitchDatabase, AFileOfANewerVersionIsRefusedWithAMessageThatSaysSo)
     script.ExpectDialog("Open Database", [this](QDialog& dialog) {
         Type(dialog, "name", "newer");
         script.ExpectMessage("The file was written by a newer version of Kelvane Organizer.");
+        script.ExpectDialog("Open Database", [](QDialog& again) {
+            EXPECT_EQ(CurrentDatabase().Name(), "test");
+            Click(again, "cancel");
+        });
         Click(dialog, "ok");
-        EXPECT_EQ(CurrentDatabase().Name(), "test");
-        Click(dialog, "cancel");
     });
     Trigger(Command::OpenDatabase);
     ExpectTestAsBefore();
