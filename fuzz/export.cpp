@@ -44,7 +44,7 @@ QByteArray WithoutLastLine(const QByteArray& file)
 QByteArray ExportOf(DatabaseKind kind, int entryCount, ExportedNames names)
 {
     const QString path = FuzzPath(QStringLiteral("seed-%1-%2").arg(int(kind)).arg(entryCount));
-    SilentListener listener;
+    SilentListener listener(SamplePassword);
     OXDatabase database(listener);
     if (CreateSampleDatabase(path, kind, entryCount) != Result::Ok || database.Open(path, "Supervisor") != Result::Ok)
         FuzzFailure("a seed database cannot be made");

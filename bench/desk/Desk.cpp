@@ -8,6 +8,7 @@
 #include "entry/OXEntryModify.h"
 #include "entry/StartEntryDialog.h"
 #include "harness/Bench.h"
+#include "sample/SampleDatabase.h"
 #include "shell/CommandTable.h"
 #include "shell/EntryDialogList.h"
 #include "shell/Services.h"
@@ -15,7 +16,6 @@
 #include "shell/ViewList.h"
 #include "viewkit/panes/OXScrollBar.h"
 #include "viewkit/panes/OXViewPane.h"
-#include "whocat/login/FirstPasswordDialog.h"
 #include "whocat/login/OXUserPasswordDialog.h"
 
 #include <QAbstractButton>
@@ -32,7 +32,6 @@
 namespace {
 
 constexpr double KibPerMib = 1024;
-constexpr char ChosenPassword[] = "Desk4Sup";
 /// A list of a million entries counts in some three seconds on a busy machine.
 constexpr double MostCountingMs = 60'000;
 
@@ -55,15 +54,9 @@ bool StartAnswerer::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Show)
         return false;
     if (auto* login = qobject_cast<OXUserPasswordDialog*>(watched)) {
-        // Every login after the first gives the password that the first chose.
         if (auto* password = login->findChild<QLineEdit*>("password"))
-            password->setText(ChosenPassword);
+            password->setText(SamplePassword);
         QTimer::singleShot(0, login, &QDialog::accept);
-    } else if (auto* first = qobject_cast<FirstPasswordDialog*>(watched)) {
-        // The sample's supervisor has no password yet, so the first login chooses one, as a user's would.
-        for (QLineEdit* edit : first->findChildren<QLineEdit*>())
-            edit->setText(ChosenPassword);
-        QTimer::singleShot(0, first, &QDialog::accept);
     }
     if (qobject_cast<OXViewDialog*>(watched) || qobject_cast<KVPopupTipDialog*>(watched))
         QTimer::singleShot(0, static_cast<QDialog*>(watched), &QDialog::reject);

@@ -54,7 +54,7 @@ double MedianMilliseconds(clockid_t clock, const std::function<void()>& work, in
 
 std::unique_ptr<OXDatabase> OpenDatabase(const QString& path)
 {
-    static SilentListener listener;
+    static SilentListener listener(SamplePassword);
     auto database = std::make_unique<OXDatabase>(listener);
     Require(database->Open(path, text::Supervisor));
     return database;

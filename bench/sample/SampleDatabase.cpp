@@ -53,9 +53,9 @@ Result FillSampleDatabase(OXDatabase& database, int entryCount)
 
 Result CreateSampleDatabase(const QString& path, DatabaseKind kind, int entryCount)
 {
-    SilentListener listener;
+    SilentListener listener(SamplePassword);
     OXDatabase database(listener);
-    KV_TRY(database.Create(path, kind));
+    KV_TRY(database.Create(path, kind, {}, {.supervisor = kind == DatabaseKind::Network ? SamplePassword : ""}));
     KV_TRY(database.Open(path, text::Supervisor));
     return FillSampleDatabase(database, entryCount);
 }

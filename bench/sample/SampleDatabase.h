@@ -9,5 +9,8 @@ class OXDatabase;
 /// The same count on the same day gives the same entries. Only a network database gets users and messages.
 Result FillSampleDatabase(OXDatabase& database, int entryCount);
 
-/// Makes and fills a new database. Its supervisor has no password.
+/// What the supervisor of a sample network database logs in with.
+inline constexpr char SamplePassword[] = "Sample4u";
+
+/// Makes and fills a new database. A network one's supervisor has SamplePassword.
 Result CreateSampleDatabase(const QString& path, DatabaseKind kind, int entryCount);

@@ -1,6 +1,7 @@
 #include "database/NewDatabasePasswordsDialog.h"
 
 #include "engine/FirstUsers.h"
+#include "engine/values/PasswordHash.h"
 #include "ui/Controls.h"
 #include "whocat/login/NewPasswordFields.h"
 
@@ -21,7 +22,7 @@ NewDatabasePasswordsDialog::NewDatabasePasswordsDialog(QWidget* parent, const QS
     Body()->addWidget(m_supervisor);
     if (MakesOwnUser(creator)) {
         m_creator = new NewPasswordFields("own", "&Your password", "V&erify");
-        const QString title = QString("Your own password, as user %1 (it may stay empty)").arg(creator);
+        const QString title = QString("Your own password, as user %1, who manages the database too").arg(creator);
         Body()->addWidget(Group(title, Column({m_creator})));
     }
     m_supervisor->First()->setFocus();
@@ -34,13 +35,15 @@ FirstPasswords NewDatabasePasswordsDialog::Passwords() const
 
 bool NewDatabasePasswordsDialog::CanClose()
 {
-    return Check(*m_supervisor, true) && (!m_creator || Check(*m_creator, false));
+    return Check(*m_supervisor, "Please enter a password for the Supervisor.") &&
+           (!m_creator ||
+            Check(*m_creator, "Please enter your own password: a manager of the database must have one."));
 }
 
-bool NewDatabasePasswordsDialog::Check(NewPasswordFields& fields, bool required)
+bool NewDatabasePasswordsDialog::Check(NewPasswordFields& fields, const QString& whenBlank)
 {
-    if (required && fields.Password().isEmpty())
-        return Refuse(fields.First(), "Please enter a password for the Supervisor.");
+    if (PasswordHash::IsBlank(fields.Password()))
+        return Refuse(fields.First(), whenBlank);
     if (fields.Agree())
         return true;
     fields.Clear();

@@ -1,4 +1,5 @@
-// Asks for the passwords of a new network database: the supervisor's, which it must have, and its creator's own.
+// Asks for the passwords of a new network database: the supervisor's and, where the creator becomes a user and its
+// manager, the creator's own. Both must be given: a manager's login is never open to anyone.
 #pragma once
 
 #include "engine/OXDatabase.h"
@@ -17,8 +18,8 @@ protected:
     bool CanClose() override;
 
 private:
-    /// Both edits must agree; an empty password may be left only where it is not required.
-    bool Check(NewPasswordFields& fields, bool required);
+    /// Both edits must agree, on a password that is not blank.
+    bool Check(NewPasswordFields& fields, const QString& whenBlank);
 
     NewPasswordFields* m_supervisor;
     NewPasswordFields* m_creator = nullptr;

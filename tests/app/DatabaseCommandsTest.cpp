@@ -1,4 +1,5 @@
 #include "database/KVLastPath.h"
+#include "engine/whocat/OXUsers.h"
 #include "engine/whocat/UserRecord.h"
 #include "os/Files.h"
 #include "os/Paths.h"
@@ -70,9 +71,18 @@ TEST_F(DatabaseCommandsTest, AMultiUserDatabaseIsMadeOnlyWithASupervisorPassword
         script.ExpectDialog("Multi User Database", [&](QDialog& passwords) {
             SavePicture(passwords, "new-database-passwords");
             tryPasswords(passwords, "", "", "Please enter a password for the Supervisor.");
+            tryPasswords(passwords, "   ", "   ", "Please enter a password for the Supervisor.");
             tryPasswords(passwords, "Key4", "key4", "Password verification failed.");
             Type(passwords, "supervisor", "Key4");
             Type(passwords, "supervisorVerify", "Key4");
+            // The creator manages the database too, so their own password is required as well.
+            for (const QString blank : {"", "  "}) {
+                Type(passwords, "own", blank);
+                Type(passwords, "ownVerify", blank);
+                script.ExpectMessage("Please enter your own password");
+                Click(passwords, "ok");
+                ASSERT_TRUE(passwords.isVisible());
+            }
             Type(passwords, "own", "mine");
             Type(passwords, "ownVerify", "mime");
             script.ExpectMessage("Password verification failed.");
@@ -81,8 +91,10 @@ TEST_F(DatabaseCommandsTest, AMultiUserDatabaseIsMadeOnlyWithASupervisorPassword
             Type(passwords, "ownVerify", "mine");
             Click(passwords, "ok");
         });
-        script.ExpectDialog("Database Login", [](QDialog& login) {
-            Choose(login, "userName", "Alice");
+        // The login comes once the database dialog is gone, and offers the one who made the database.
+        script.ExpectDialog("Database Login", [&](QDialog& login) {
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_EQ(TextOf(login, "userName"), "Alice");
             Type(login, "password", "mine");
             Click(login, "ok");
         });
@@ -90,6 +102,8 @@ TEST_F(DatabaseCommandsTest, AMultiUserDatabaseIsMadeOnlyWithASupervisorPassword
     });
     Trigger(Command::NewDatabase);
     ASSERT_EQ(CurrentDatabase().Name(), "team");
+    EXPECT_EQ(CurrentDatabase().Users().CurrentUserName(), "Alice");
+    EXPECT_TRUE(CurrentDatabase().Users().IsManager(CurrentDatabase().CurrentUser()));
     UserRecord supervisor(CurrentDatabase(), SupervisorUser);
     ASSERT_OK(supervisor.Load());
     EXPECT_TRUE(supervisor.HasPassword());
@@ -171,8 +185,15 @@ TEST_F(DatabaseCommandsTest, AFailedOpenReturnsToThePreviousDatabase)
         SavePicture(dialog, "open-database");
         EXPECT_EQ(TextOf(dialog, "name"), "test");
         TryName(dialog, "missing", "Database name is not valid");
-        TryName(dialog, "foreign", "This is not a Kelvane Organizer database.");
-        Click(dialog, "cancel");
+        // One that does not open: the dialog comes back for another choice, over the database that was open.
+        Find<QLineEdit>(dialog, "name").setText("foreign");
+        script.ExpectMessage("This is not a Kelvane Organizer database.");
+        script.ExpectDialog("Open Database", [](QDialog& again) {
+            EXPECT_EQ(TextOf(again, "name"), "foreign");
+            EXPECT_EQ(CurrentDatabase().Name(), "test");
+            Click(again, "cancel");
+        });
+        Click(dialog, "ok");
     });
     Trigger(Command::OpenDatabase);
     EXPECT_TRUE(CurrentDatabase().IsOpen());

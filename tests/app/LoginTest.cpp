@@ -115,7 +115,10 @@ TEST_F(LoginTest, ADatabaseThatAdmitsNoGuestsOffersTheGuestNoPassword)
 
 TEST_F(LoginTest, TheSupervisorWithoutAPasswordChoosesOneBeforeAnythingElse)
 {
-    // The team database was made, as databases were before, with a supervisor who has no password.
+    // A database made, as databases were before, with a supervisor who has no password.
+    const QString older = TestPath("older");
+    RecordingListener maker;
+    ASSERT_OK(OXDatabase(maker).Create(older, DatabaseKind::Network));
     const auto tryPassword = [this](QDialog& dialog, const QString& password, const QString& verify,
                                     const QString& message) {
         Type(dialog, "newPassword", password);
@@ -134,7 +137,8 @@ TEST_F(LoginTest, TheSupervisorWithoutAPasswordChoosesOneBeforeAnythingElse)
 
         script.ExpectDialog("Supervisor Password", [&](QDialog& first) {
             SavePicture(first, "supervisor-password");
-            tryPassword(first, "", "", "Please enter a password for the Supervisor.");
+            tryPassword(first, "", "", "Please enter a password.");
+            tryPassword(first, "   ", "   ", "Please enter a password.");
             tryPassword(first, "Abc", "abc", "Password verification failed.");
             Type(first, "newPassword", "Abc");
             Type(first, "newPasswordVerify", "Abc");
@@ -142,7 +146,7 @@ TEST_F(LoginTest, TheSupervisorWithoutAPasswordChoosesOneBeforeAnythingElse)
         });
         Click(dialog, "ok");
     });
-    ASSERT_TRUE(Start({"-x" + m_path}));
+    ASSERT_TRUE(Start({"-x" + older}));
     EXPECT_EQ(CurrentDatabase().CurrentUser(), SupervisorUser);
 
     // From now on the Supervisor logs in with it, like anyone with a password.
@@ -156,7 +160,7 @@ TEST_F(LoginTest, TheSupervisorWithoutAPasswordChoosesOneBeforeAnythingElse)
         Type(dialog, "password", "Abc");
         Click(dialog, "ok");
     });
-    ASSERT_TRUE(Start({"-x" + m_path}));
+    ASSERT_TRUE(Start({"-x" + older}));
     EXPECT_EQ(CurrentDatabase().CurrentUser(), SupervisorUser);
 }
 

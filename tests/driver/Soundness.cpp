@@ -2,6 +2,7 @@
 
 #include "engine/OXEntry.h"
 #include "engine/query/KVViewQuery.h"
+#include "sample/SampleDatabase.h"
 #include "sample/SilentListener.h"
 
 #include <QDir>
@@ -53,7 +54,7 @@ void CheckDatabase(const QString& path, QStringList& faults)
         faults << Fault(path, "the integrity check fails", result);
         return;
     }
-    SilentListener listener;
+    SilentListener listener(SamplePassword);
     OXDatabase database(listener);
     // A password that the run gave a user or the database keeps the check out; the files were sound all the same.
     if (database.Open(path, Checker) != Result::Ok)

@@ -242,7 +242,9 @@ TEST_F(UsersTest, AUserIsAddedOrChangedWithTheirPasswordOrNotAtAll)
     supervisor.password = "secret";
     EXPECT_EQ(asAnn.WhoCat().ModifyItem(OXWhoCatItem::OfUser(SupervisorUser), supervisor), Result::AccessDenied);
     EXPECT_EQ(db.WhoCat().ReadItem(OXWhoCatItem::OfUser(SupervisorUser)).description, "");
-    EXPECT_FALSE(db.Users().HasPassword(SupervisorUser));
+    UserRecord supervisorRecord(db, SupervisorUser);
+    ASSERT_OK(supervisorRecord.Load());
+    EXPECT_FALSE(supervisorRecord.CheckPassword("secret"));
 
     supervisor.password.reset();
     EXPECT_OK(asAnn.WhoCat().ModifyItem(OXWhoCatItem::OfUser(SupervisorUser), supervisor));
@@ -349,26 +351,75 @@ TEST_F(UsersTest, TheSupervisorTheGuestAndTheManagerCannotBeDeleted)
     EXPECT_EQ(obstaclesTo(db, OXWhoCatItem::OfUser(bob)), DeletionObstacles());
 }
 
-TEST_F(UsersTest, TheSupervisorsFirstPasswordComesWithTheLoginAndNeverReplacesAnother)
+TEST_F(UsersTest, NoManagerLogsInWithoutAPassword)
 {
-    EXPECT_TRUE(db.Users().NeedsFirstPassword(SupervisorUser));
-    EXPECT_FALSE(db.Users().NeedsFirstPassword(ann));
-    // The guest of a database has no password and needs none.
-    EXPECT_FALSE(db.Users().NeedsFirstPassword(GuestUser));
+    // The engine lets a database be made without passwords, as files of older releases are; nobody manages it
+    // until they have chosen one. Its creator, Dana, is its manager beside the supervisor.
+    const QString fresh = TestPath("fresh");
+    ASSERT_OK(OXDatabase(db.listener).Create(fresh, DatabaseKind::Network, "Dana"));
+    const auto loginAs = [&](const QString& user, const QString& firstPassword) {
+        db.listener.login = [&](LoginKind, OXDatabase& database, const QString&) {
+            return database.Users().Login(user, {}, firstPassword);
+        };
+        return db.Open(fresh);
+    };
+    for (const QString& manager : {"Supervisor", "Dana"}) {
+        for (const QString& blank : {"", "   "}) {
+            db.listener.login = [&](LoginKind, OXDatabase& database, const QString&) {
+                EXPECT_TRUE(database.Users().NeedsFirstPassword(*database.Users().FindUser(manager)));
+                EXPECT_EQ(database.Users().Login(manager, {}, blank), Result::PasswordNeeded);
+                EXPECT_FALSE(database.Users().IsLoggedIn());
+                return Result::LoginRefused;
+            };
+            EXPECT_EQ(db.Open(fresh), Result::LoginRefused) << qPrintable(manager);
+        }
+    }
+    ASSERT_OK(loginAs("Dana", "Dana1"));
+    const int dana = db.CurrentUser();
 
+    // A manager's password is changed, never cleared, whoever tries.
+    for (const QString& blank : {"", "  "}) {
+        UserRecord own(db);
+        ASSERT_OK(own.Lock());
+        EXPECT_EQ(own.ChangePassword("Dana1", blank), Result::PasswordNeeded);
+    }
+    EXPECT_OK(ChangeTable(UserRecord(db), [](auto& own) { EXPECT_OK(own.ChangePassword("Dana1", "Dana2")); }));
+    WhoCatEditRecord cleared = db.WhoCat().ReadItem(OXWhoCatItem::OfUser(dana));
+    cleared.password = "";
+    ASSERT_OK(loginAs("Supervisor", "Super1"));
+    EXPECT_EQ(db.WhoCat().ModifyItem(OXWhoCatItem::OfUser(dana), cleared), Result::PasswordNeeded);
+    EXPECT_TRUE(db.Users().HasPassword(dana));
+
+    // A user named manager later is asked for one at the first login; an ordinary user may have none, and a password
+    // of blanks is none.
+    const int eve = AddUser(db, "Eve", "   ");
+    EXPECT_FALSE(db.Users().HasPassword(eve));
+    ASSERT_OK(ChangeTable(DatabaseSettings(db), [&](auto& settings) { EXPECT_OK(settings.SetManager(eve)); }));
+    EXPECT_EQ(loginAs("Eve", {}), Result::LoginRefused);
+    ASSERT_OK(loginAs("Eve", "Eve1"));
+    EXPECT_TRUE(db.Users().HasPassword(eve));
+}
+
+TEST_F(UsersTest, AFirstPasswordNeverReplacesAnother)
+{
+    const QString fresh = TestPath("fresh");
+    ASSERT_OK(OXDatabase(db.listener).Create(fresh, DatabaseKind::Network));
     db.listener.login = [](LoginKind, OXDatabase& database, const QString&) {
         return database.Users().Login("Supervisor", {}, "Abc");
     };
-    ASSERT_OK(db.Open(path));
+    ASSERT_OK(db.Open(fresh));
     EXPECT_EQ(db.CurrentUser(), SupervisorUser);
     EXPECT_FALSE(db.Users().NeedsFirstPassword(SupervisorUser));
+    // The guest of a database has no password and needs none.
+    EXPECT_FALSE(db.Users().NeedsFirstPassword(GuestUser));
 
     // A second login that also found no password, a moment too late, is refused and changes nothing.
-    TestDatabase other(path, "Ann");
-    other.listener.login = [](LoginKind, OXDatabase& database, const QString&) {
+    RecordingListener listener;
+    OXDatabase other(listener);
+    listener.login = [](LoginKind, OXDatabase& database, const QString&) {
         return database.Users().Login("Supervisor", {}, "Xyz");
     };
-    EXPECT_EQ(other.Open(path), Result::LoginRefused);
+    EXPECT_EQ(other.Open(fresh), Result::LoginRefused);
     UserRecord supervisor(db, SupervisorUser);
     ASSERT_OK(supervisor.Load());
     EXPECT_TRUE(supervisor.CheckPassword("Abc"));

@@ -285,13 +285,8 @@ std::unique_ptr<OXApp> StartOnSample(PictureTaker& pictures)
     pictures.Expect("dialog-login", [&](QWidget& login) {
         pictures.SaveScreen("screen-login");
         login.findChild<QComboBox*>("userName")->setCurrentText(SampleUser);
+        login.findChild<QLineEdit*>("password")->setText(SamplePassword);
         static_cast<QDialog&>(login).accept();
-    });
-    // The sample's supervisor has no password yet, so the first login chooses one.
-    pictures.Expect("dialog-supervisor-password", [](QWidget& first) {
-        for (QLineEdit* edit : first.findChildren<QLineEdit*>())
-            edit->setText("Tour4Sup");
-        static_cast<QDialog&>(first).accept();
     });
     pictures.Expect("dialog-view-chooser");
     // The tip of the day follows, as it does at every start until the user turns it off.

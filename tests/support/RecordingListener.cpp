@@ -9,7 +9,7 @@ Result RecordingListener::AskLogin(LoginKind kind, OXDatabase& database, const Q
 {
     if (login)
         return login(kind, database, proposedUser);
-    return database.Users().Login(proposedUser, SupervisorPassword);
+    return database.Users().Login(proposedUser, SupervisorPassword, SupervisorPassword);
 }
 
 std::optional<SeriesScope> RecordingListener::AskRecurringScope(const OXEntry&, PackedDateTime day)

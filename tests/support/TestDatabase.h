@@ -21,7 +21,8 @@ OXEntry ReadEntry(OXDatabase& database, EntryId id, ReadMode mode = ReadMode::Re
 bool EntryExists(OXDatabase& database, EntryId id);
 
 /// What the supervisor of the program's network databases in the tests logs in with (AppTest::CreateDatabase). A
-/// user without a password is let in whatever is typed, so the tests' listener gives this for every user.
+/// user without a password is let in whatever is typed, so the tests' listener gives this for every user, and as the
+/// first password of a manager who has none yet.
 inline constexpr char SupervisorPassword[] = "Sup3rKey";
 
 /// A base of TestDatabase, so that the listener is made first and destroyed last.

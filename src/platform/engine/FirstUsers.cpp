@@ -20,7 +20,7 @@ void StoreOwnAssignee(OXDatabase& database, Transaction& transaction, const QStr
 
 Result StorePassword(OXDatabase& database, Transaction& transaction, int user, const QString& password)
 {
-    if (password.isEmpty())
+    if (PasswordHash::IsBlank(password))
         return Result::Ok;
     UserRecord record(database, user);
     // A record that was never stored stands for the user; this one is stored before anyone reads it.

@@ -115,6 +115,8 @@ Result WhoCatEdit::StoreAccount(int user)
         return Result::Ok;
     if (m_record.password && !m_database.Users().MaySetPassword(user))
         return Result::AccessDenied;
+    if (m_record.password && PasswordHash::IsBlank(*m_record.password) && m_database.Users().MustHavePassword(user))
+        return Result::PasswordNeeded;
 
     UserRecord account(m_database, user);
     KV_TRY(account.Reserve());

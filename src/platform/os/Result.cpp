@@ -69,6 +69,8 @@ QString DescribeResult(Result result)
         return "Another user's activity is preventing you from performing this action.  Please try again later.";
     case Result::WrongPassword:
         return "The password is not correct.";
+    case Result::PasswordNeeded:
+        return "A manager of a shared database must have a password.";
     case Result::TableFull:
         return "Maximum number of entries reached.";
     case Result::NameExists:

@@ -43,6 +43,7 @@ enum class [[nodiscard]] Result{
     Busy = 240,
     Reserved = 241,
     WrongPassword = 242,
+    PasswordNeeded = 243,
 
     TableFull = 10000,
     NameExists = 10001,

@@ -54,10 +54,11 @@ private:
 template <typename Table>
 class PasswordPage : public SetupPage {
 public:
-    PasswordPage(Table& table, const QString& title, Qt::CaseSensitivity verification)
+    PasswordPage(Table& table, const QString& title, Qt::CaseSensitivity verification,
+                 PasswordGroup::Clearing clearing = PasswordGroup::Clearing::Allowed)
         : m_table(table)
         , m_password(new PasswordGroup(title, table.HasPassword(), std::bind_front(&Table::CheckPassword, &table),
-                                       verification))
+                                       verification, clearing))
     {
     }
 
@@ -77,8 +78,11 @@ protected:
 class UserSecurityPage : public PasswordPage<UserRecord> {
 public:
     explicit UserSecurityPage(UserRecord& user)
-        // A user's password keeps its capitals, and the login tells them apart.
-        : PasswordPage(user, "User Password", Qt::CaseSensitive)
+        // A user's password keeps its capitals, and the login tells them apart. A manager's can only be changed.
+        : PasswordPage(user, "User Password", Qt::CaseSensitive,
+                       CurrentDatabase().Users().MustHavePassword(CurrentDatabase().CurrentUser())
+                           ? PasswordGroup::Clearing::Refused
+                           : PasswordGroup::Clearing::Allowed)
     {
         QPushButton* select =
             CreateButton("whoCanSchedule", "&Select...", this, [this] { KVWhoCanScheduleDlg(this).Execute(); });

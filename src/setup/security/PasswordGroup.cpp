@@ -1,6 +1,7 @@
 #include "setup/security/PasswordGroup.h"
 
 #include "controls/edits/OXEdit.h"
+#include "engine/values/PasswordHash.h"
 #include "os/Messages.h"
 #include "setup/SetupControls.h"
 #include "ui/Controls.h"
@@ -24,11 +25,12 @@ OXEdit* CreatePasswordEdit(const QString& name)
 } // namespace
 
 PasswordGroup::PasswordGroup(const QString& title, bool hasPassword, Check isCurrentPassword,
-                             Qt::CaseSensitivity verification)
+                             Qt::CaseSensitivity verification, Clearing clearing)
     : QGroupBox(title)
     , m_hasPassword(hasPassword)
     , m_isCurrentPassword(std::move(isCurrentPassword))
     , m_verification(verification)
+    , m_clearing(clearing)
     , m_old(CreatePasswordEdit("old"))
     , m_new(CreatePasswordEdit("new"))
     , m_verify(CreatePasswordEdit("verify"))
@@ -38,7 +40,7 @@ PasswordGroup::PasswordGroup(const QString& title, bool hasPassword, Check isCur
     m_old->setEnabled(hasPassword);
     m_verify->setEnabled(false);
     m_clear->setEnabled(false);
-    m_clear->setVisible(hasPassword);
+    m_clear->setVisible(hasPassword && clearing == Clearing::Allowed);
     m_new->installEventFilter(this);
 }
 
@@ -68,7 +70,7 @@ std::optional<QString> PasswordGroup::NewPassword() const
 {
     if (m_clear->isChecked())
         return QString();
-    return m_new->text().isEmpty() ? std::nullopt : std::optional(m_new->text());
+    return PasswordHash::IsBlank(m_new->text()) ? std::nullopt : std::optional(m_new->text());
 }
 
 bool PasswordGroup::eventFilter(QObject*, QEvent* event)
@@ -83,7 +85,7 @@ bool PasswordGroup::CheckOldPassword()
 {
     const bool correct = !m_hasPassword || m_isCurrentPassword(m_old->text());
     if (correct) {
-        m_clear->setEnabled(true);
+        m_clear->setEnabled(m_clearing == Clearing::Allowed);
     } else {
         ErrorBeep();
         m_old->setFocus();

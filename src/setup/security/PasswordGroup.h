@@ -13,13 +13,17 @@ class PasswordGroup : public QGroupBox {
 public:
     using Check = std::function<bool(const QString& password)>;
 
+    enum class Clearing { Allowed, Refused };
+
     /// `verification` is how New and Verify must agree: as the login will compare what is typed with the password.
-    PasswordGroup(const QString& title, bool hasPassword, Check isCurrentPassword, Qt::CaseSensitivity verification);
+    /// A password whose clearing is refused can be changed, and Clear Password is not offered.
+    PasswordGroup(const QString& title, bool hasPassword, Check isCurrentPassword, Qt::CaseSensitivity verification,
+                  Clearing clearing = Clearing::Allowed);
 
     /// Whether the change, if there is one, may be stored. Puts the focus on what is wrong.
     bool Verify();
     QString OldPassword() const;
-    /// Nothing when the password is to stay; empty when it is to be cleared.
+    /// Nothing when the password is to stay (New left blank); empty when it is to be cleared.
     std::optional<QString> NewPassword() const;
 
 protected:
@@ -31,6 +35,7 @@ private:
     bool m_hasPassword;
     Check m_isCurrentPassword;
     Qt::CaseSensitivity m_verification;
+    Clearing m_clearing;
     OXEdit* m_old;
     OXEdit* m_new;
     OXEdit* m_verify;

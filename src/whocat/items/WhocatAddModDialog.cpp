@@ -124,7 +124,8 @@ void WhocatAddModDialog::CmChooseAssign()
 
 void WhocatAddModDialog::CmSetPassword()
 {
-    WhocatSetUserPasswordDialog dialog(this);
+    const bool manager = m_existing && CurrentDatabase().Users().MustHavePassword(m_existing->slot);
+    WhocatSetUserPasswordDialog dialog(this, manager);
     if (dialog.Execute())
         m_record.password = dialog.Password();
 }

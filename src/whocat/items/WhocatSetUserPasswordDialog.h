@@ -8,7 +8,8 @@ class QLineEdit;
 
 class WhocatSetUserPasswordDialog : public OXDialog {
 public:
-    explicit WhocatSetUserPasswordDialog(QWidget* parent);
+    /// A user who must have a password, as a manager of a network database, is not offered Clear Password.
+    WhocatSetUserPasswordDialog(QWidget* parent, bool mustHavePassword);
 
     /// Empty when the user is to have none.
     QString Password() const;
@@ -19,4 +20,5 @@ private:
     QLineEdit* m_password;
     QLineEdit* m_verify;
     QCheckBox* m_clear;
+    bool m_mustHavePassword;
 };

@@ -1,4 +1,5 @@
-// Asks for the supervisor's password at the first login to a network database whose supervisor has none.
+// Asks for a manager's password at the first login to a network database where that manager has none: the
+// supervisor of an older file, or a user named manager later.
 #pragma once
 
 #include "ui/OXDialog.h"
@@ -9,7 +10,7 @@ class FirstPasswordDialog : public OXDialog {
     Q_OBJECT
 
 public:
-    FirstPasswordDialog(QWidget* parent, const QString& databaseName);
+    FirstPasswordDialog(QWidget* parent, const QString& databaseName, const QString& userName);
 
     QString Password() const;
 

@@ -96,7 +96,7 @@ std::optional<QString> OXUserPasswordDialog::AskFirstPassword(const QString& nam
     const Fallible<int> user = m_database.Users().FindUser(name);
     if (!user || !m_database.Users().NeedsFirstPassword(*user))
         return QString();
-    FirstPasswordDialog dialog(this, m_database.Name());
+    FirstPasswordDialog dialog(this, m_database.Name(), m_database.Users().GetName(*user));
     if (!dialog.Execute())
         return std::nullopt;
     return dialog.Password();
@@ -114,6 +114,8 @@ bool OXUserPasswordDialog::CanClose()
         return true;
     case Result::WrongPassword:
         return RefusePassword();
+    case Result::PasswordNeeded:
+        return RefuseLogin(m_userName, DescribeResult(Result::PasswordNeeded));
     case Result::NoDatabaseRights:
         return RefuseLogin(m_userName, "You do not have rights to the database.");
     case Result::NotFound:

@@ -546,13 +546,23 @@ TEST_F(NetworkSetupScenario, TheDatabaseManagerReachesTheManagersPages)
 {
     ASSERT_OK(ChangeTable(DatabaseSettings(*supervisor),
                           [&](DatabaseSettings& settings) { EXPECT_OK(settings.SetManager(ann)); }));
-    script.ExpectDialog("Database Login", [](QDialog& dialog) {
+    // Ann had no password; as a manager she must choose one before she manages anything.
+    script.ExpectDialog("Database Login", [this](QDialog& dialog) {
         Choose(dialog, "userName", "Ann");
+        script.ExpectDialog("Manager Password", [](QDialog& first) {
+            SavePicture(first, "manager-password");
+            Type(first, "newPassword", "Ann1");
+            Type(first, "newPasswordVerify", "Ann1");
+            Click(first, "ok");
+        });
         Click(dialog, "ok");
     });
     ASSERT_OK(App().OpenDatabase(CurrentDatabase().Path()));
+    EXPECT_TRUE(CurrentDatabase().Users().HasPassword(ann));
     Edit(Command::SetupDatabase, "Database Options", [](QDialog& dialog) {
         EXPECT_EQ(LinesOf(dialog, "pageList"), QStringList({"User Security", "Database Security", "Quarter Start"}));
+        // A manager's password can be changed, never cleared.
+        EXPECT_FALSE(Find(dialog, "clearPassword").isVisible());
     });
 }
 

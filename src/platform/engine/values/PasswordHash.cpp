@@ -4,7 +4,7 @@
 
 Fallible<PasswordHash> PasswordHash::Of(const QString& password)
 {
-    if (password.isEmpty())
+    if (IsBlank(password))
         return PasswordHash();
     if (sodium_init() < 0)
         return Result::Failed;

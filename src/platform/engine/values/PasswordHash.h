@@ -9,7 +9,9 @@ public:
     static constexpr int MaxLength = 8;
 
     PasswordHash() = default;
-    /// An empty password means none.
+    /// A password of blanks only is no password.
+    static bool IsBlank(const QString& password) { return password.trimmed().isEmpty(); }
+    /// A blank password means none.
     static Fallible<PasswordHash> Of(const QString& password);
     static PasswordHash FromStored(const QString& stored);
 

@@ -120,9 +120,14 @@ Result OXUsers::CheckDatabasePassword(const QString& password)
     return Result::Ok;
 }
 
+bool OXUsers::MustHavePassword(int user) const
+{
+    return m_database.IsNetwork() && IsManager(user);
+}
+
 bool OXUsers::NeedsFirstPassword(int user) const
 {
-    return user == SupervisorUser && m_database.IsNetwork() && !HasPassword(user);
+    return MustHavePassword(user) && !HasPassword(user);
 }
 
 Result OXUsers::Login(const QString& name, const QString& password, const QString& firstPassword)
@@ -135,8 +140,11 @@ Result OXUsers::Login(const QString& name, const QString& password, const QStrin
     KV_TRY(record.Load());
     if (!record.CheckPassword(password))
         return Result::WrongPassword;
+    const bool needsFirst = MustHavePassword(*user) && !record.HasPassword();
+    if (needsFirst && PasswordHash::IsBlank(firstPassword))
+        return Result::PasswordNeeded;
     SetIdentity(Stage::LoggedIn, *user, *user);
-    if (firstPassword.isEmpty() || record.HasPassword())
+    if (!needsFirst)
         return Result::Ok;
 
     // Only the user's own login may store the user's record.

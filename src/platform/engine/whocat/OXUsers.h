@@ -45,12 +45,16 @@ public:
     Fallible<int> FindUser(const QString& name) const;
     bool HasPassword(int user) const;
 
-    /// The supervisor of a network database manages every user, so the supervisor's account may not stay open to
-    /// anyone: until it has a password, the login asks for one.
+    /// A manager of a network database manages every user, so a manager's account may not stay open to anyone: its
+    /// password can be changed, never cleared.
+    bool MustHavePassword(int user) const;
+    /// A manager without a password yet, as the supervisor of an older file or a user named manager later: the login
+    /// asks for one.
     bool NeedsFirstPassword(int user) const;
 
     /// These two answer KVDBListener::AskLogin. They give WrongPassword, or what FindUser gives, and then change
-    /// nothing. `firstPassword` becomes the password of a user who NeedsFirstPassword, in the same step as the login.
+    /// nothing. `firstPassword` becomes the password of a user who NeedsFirstPassword, in the same step as the login;
+    /// without one, such a user is refused with PasswordNeeded.
     Result CheckDatabasePassword(const QString& password);
     Result Login(const QString& name, const QString& password, const QString& firstPassword = {});
     bool IsLoggedIn() const { return m_stage == Stage::LoggedIn; }

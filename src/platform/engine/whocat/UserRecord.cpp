@@ -68,6 +68,8 @@ Result UserRecord::ChangePassword(const QString& oldPassword, const QString& new
 {
     if (Database().Users().IsProxy() || Owner() == GuestUser)
         return Result::AccessDenied;
+    if (PasswordHash::IsBlank(newPassword) && Database().Users().MustHavePassword(Owner()))
+        return Result::PasswordNeeded;
     return m_password.Change(oldPassword, newPassword);
 }
 
