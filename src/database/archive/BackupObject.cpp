@@ -80,8 +80,8 @@ Result BackupObject::WriteFiles(const QString& mainName, const QStringList& file
         return Fail(result, "Failed on writing the file ID");
     for (const QString& path : files)
         KV_TRY(BackupNextFile(path));
-    if (!m_archive.flush() || !m_archive.commit())
-        return Fail(FileFailure(m_archive), "Failed on writing the backup file");
+    if (const Result committed = CommitFile(m_archive); committed != Result::Ok)
+        return Fail(committed, "Failed on writing the backup file");
     return Result::Ok;
 }
 

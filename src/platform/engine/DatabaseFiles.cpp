@@ -43,7 +43,7 @@ Result CreateFile(const QString& name, const QByteArray& content)
     const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
     if (!file.open(mode, QFile::ReadOwner | QFile::WriteOwner))
         return errno == EEXIST ? Result::AlreadyExists : WriteFailure();
-    if (file.write(content) == content.size())
+    if (file.write(content) == content.size() && ::fsync(file.handle()) == 0)
         return Result::Ok;
     const Result failure = WriteFailure();
     file.remove();
@@ -60,13 +60,7 @@ Result RenameFile(const QString& from, const QString& to)
 /// For a file or a directory. Without it, a crash could keep a rename and lose the content.
 Result FlushToDisk(const QString& name)
 {
-    const int descriptor = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return WriteFailure();
-    // Some file systems cannot flush a directory, and say so with EINVAL.
-    const Result result = ::fsync(descriptor) == 0 || errno == EINVAL ? Result::Ok : WriteFailure();
-    ::close(descriptor);
-    return result;
+    return SyncToDisk(name);
 }
 
 /// A journal that stayed would be played back into whichever file has the main file's name next.
@@ -149,7 +143,14 @@ Result DatabaseFiles::Create(const QString& path, DatabaseKind kind)
         made << path + extension;
     }
     SetPermissions(path, kind);
-    return Result::Ok;
+    // A database counts as made once its files and their names are on the disk: else a power cut could leave them
+    // empty, or gone.
+    const Result synced = FlushToDisk(QFileInfo(path).absolutePath());
+    if (synced != Result::Ok) {
+        for (const QString& name : made)
+            QFile::remove(name);
+    }
+    return synced;
 }
 
 QStringList DatabaseFiles::PresentFiles(const QString& path)

@@ -1,10 +1,12 @@
 #include "os/Files.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 Fallible<QByteArray> ReadFile(const QString& path)
@@ -50,6 +52,8 @@ Result CopyFile(const QString& from, const QString& to)
         result = FileFailure(target);
     if (result == Result::Ok && ::fsync(target.handle()) != 0)
         result = ResultFromErrno(errno, Result::WriteFailed);
+    if (result == Result::Ok)
+        result = SyncFolderOf(to);
     if (result != Result::Ok)
         target.remove();
     return result;
@@ -57,7 +61,27 @@ Result CopyFile(const QString& from, const QString& to)
 
 Result CommitFile(QSaveFile& file)
 {
-    return file.flush() && file.commit() ? Result::Ok : FileFailure(file);
+    // The commit syncs the content before it gives the file its name.
+    if (!file.flush() || !file.commit())
+        return FileFailure(file);
+    return SyncFolderOf(file.fileName());
+}
+
+Result SyncToDisk(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return ResultFromErrno(errno, Result::WriteFailed);
+    // Some file systems cannot flush a directory, and say so with EINVAL.
+    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
+    const int error = errno;
+    ::close(descriptor);
+    return synced ? Result::Ok : ResultFromErrno(error, Result::WriteFailed);
+}
+
+Result SyncFolderOf(const QString& path)
+{
+    return SyncToDisk(QFileInfo(path).absolutePath());
 }
 
 Result ResultFromErrno(int error, Result otherwise)

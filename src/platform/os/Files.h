@@ -12,15 +12,23 @@ enum class FileAccess { Default, OwnerOnly };
 
 Fallible<QByteArray> ReadFile(const QString& path);
 
-/// Replaces the file in one step: after a failure the old content is still there.
+/// Replaces the file in one step: after a failure the old content is still there, and after success the new content
+/// is on the disk under its name.
 Result WriteFile(const QString& path, const QByteArray& content, FileAccess access = FileAccess::Default);
 
-/// Copies a file to a new name, with its permissions, and returns once the copy is on the disk. Unlike QFile::copy, it
-/// says why it failed.
+/// Copies a file to a new name, with its permissions, and returns once the copy is on the disk under its name. Unlike
+/// QFile::copy, it says why it failed.
 Result CopyFile(const QString& from, const QString& to);
 
-/// Use this, never QSaveFile::commit, which reports success even when the last buffered bytes could not be written.
+/// Use this, never QSaveFile::commit, which reports success even when the last buffered bytes could not be written,
+/// and returns before the new name is on the disk.
 Result CommitFile(QSaveFile& file);
+
+/// Waits until what was written to the file, or a directory's names, is on the disk. A name that a file was created,
+/// linked, renamed or removed under is on the disk only once its directory is synced: without it, a power cut soon
+/// after can lose a finished file or bring back a removed one.
+Result SyncToDisk(const QString& path);
+Result SyncFolderOf(const QString& path);
 
 /// The result code for a value of errno, or `otherwise` when it says nothing that a user could act on.
 Result ResultFromErrno(int error, Result otherwise);

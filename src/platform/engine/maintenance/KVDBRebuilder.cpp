@@ -306,12 +306,19 @@ Result KVDBRebuilder::KeepOldFiles(const QString& databasePath, const QString& b
     const QString names = linked ? backup.fileName() + '\n' + database.fileName() : backup.fileName();
     KV_TRY(WriteFile(note, names.toUtf8()));
 
-    const Result moved = MoveFiles(kept, backupPath, extensions);
+    // The backup's names must be on the disk before the rebuilt files replace the old ones, which then live on only
+    // under them.
+    Result moved = MoveFiles(kept, backupPath, extensions);
+    if (moved == Result::Ok)
+        moved = SyncFolderOf(backupPath);
     if (moved != Result::Ok)
         RemoveFiles(backupPath, extensions);
-    // From here on copies are a whole backup, and a run killed later leaves it.
-    if (!linked)
+    // From here on copies are a whole backup, and a run killed later leaves it: a note that came back after a power
+    // cut would have it removed.
+    if (!linked && moved == Result::Ok) {
         QFile::remove(note);
+        return SyncFolderOf(note);
+    }
     return moved;
 }
 
