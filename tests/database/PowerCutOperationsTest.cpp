@@ -209,8 +209,12 @@ TEST_F(PowerCutOperations, ARebuildLeavesTheDatabaseWholeAndItsBackupAfterACutAt
     }
     const QString old = Contents(templateFolder + "/team");
     ASSERT_TRUE(old.contains("(damaged)")) << qPrintable(old);
-    const QString backup = folder + "/old";
-    const auto rebuild = [&] { return KVDBRebuilder().Rebuild(backup, team, outside, NoFeedback()) == Result::Ok; };
+    // Beside the database the backup is made of links to the old files; in another folder, of copies.
+    QString backup;
+    const auto rebuild = [&] {
+        QDir().mkpath(QFileInfo(backup).path());
+        return KVDBRebuilder().Rebuild(backup, team, outside, NoFeedback()) == Result::Ok;
+    };
     const auto check = [&](bool confirmed) -> QString {
         // Its next open clears away what the rebuild left.
         const QString contents = Contents(team);
@@ -225,6 +229,9 @@ TEST_F(PowerCutOperations, ARebuildLeavesTheDatabaseWholeAndItsBackupAfterACutAt
         const QString kept = Contents(backup);
         return kept == old ? QString() : "the backup holds " + kept;
     };
-    const QStringList damage = Walk(rebuild, check);
-    EXPECT_EQ(damage.mid(0, 5), QStringList()) << damage.size();
+    for (const QString& kept : {folder + "/old", folder + "/elsewhere/old"}) {
+        backup = kept;
+        const QStringList damage = Walk(rebuild, check, 1);
+        EXPECT_EQ(damage.mid(0, 5), QStringList()) << damage.size() << " " << qPrintable(kept);
+    }
 }

@@ -142,15 +142,10 @@ Result DatabaseFiles::Create(const QString& path, DatabaseKind kind)
         }
         made << path + extension;
     }
+    // Each file's content is on the disk (CreateFile), else a power cut could leave the markers empty. Their names are
+    // once the first write of the main file commits: its journal's first sync syncs the folder too.
     SetPermissions(path, kind);
-    // A database counts as made once its files and their names are on the disk: else a power cut could leave them
-    // empty, or gone.
-    const Result synced = FlushToDisk(QFileInfo(path).absolutePath());
-    if (synced != Result::Ok) {
-        for (const QString& name : made)
-            QFile::remove(name);
-    }
-    return synced;
+    return Result::Ok;
 }
 
 QStringList DatabaseFiles::PresentFiles(const QString& path)
