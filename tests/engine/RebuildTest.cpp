@@ -350,13 +350,21 @@ TEST_F(Rebuild, ABackupOfLinksThatAKilledRunLeftStaysOnlyOnceTheRebuiltFilesTook
 {
     const QMap<QString, QByteArray> oldFiles = Files(db.Path());
     const QString note = QFileInfo(backup).fileName() + '\n' + QFileInfo(db.Path()).fileName();
-    for (const bool replaced : {false, true}) {
+    constexpr uid_t Nobody = 65534;
+    // The run may have been another user's, whose note is not believed: links are checked all the same.
+    const std::vector<std::pair<bool, bool>> cases =
+        geteuid() == 0 ? std::vector<std::pair<bool, bool>>{{false, false}, {true, false}, {false, true}}
+                       : std::vector<std::pair<bool, bool>>{{false, false}, {true, false}};
+    for (const auto& [replaced, anothers] : cases) {
         // A run killed with the backup's names in place: before the rebuilt files replaced the old ones they are the
         // database's own files, after it the old ones.
+        ASSERT_OK(DatabaseFiles::Remove(backup));
         const QString folder = TestPath(".rebuild-k1ll3d");
         ASSERT_TRUE(QDir().mkpath(folder));
         ASSERT_OK(WriteFile(folder + "/.held", {}));
         ASSERT_OK(WriteFile(folder + "/" + DatabaseFiles::PendingBackupNote, note.toUtf8()));
+        if (anothers)
+            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), Nobody, Nobody), 0);
         for (const char* extension : DatabaseFiles::Extensions) {
             const QByteArray name = QFile::encodeName(db.Path() + extension);
             const QByteArray kept = QFile::encodeName(backup + extension);

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -87,16 +89,36 @@ bool IsSameFile(const QString& one, const QString& other)
            first.st_ino == second.st_ino;
 }
 
-/// Another user who may write the directory could leave a note, so only one of our own folders is believed. A note
-/// that also names the database is of a backup made of links to its files: it is whole once the database's main
-/// file is another one, the rebuilt one, and until then it is the database itself under a second name.
+/// Whether every file of `backup` that is there is the same file as the database's of its extension: then the
+/// backup's names are only a second name of the database, and removing them loses nothing.
+bool IsOnlyASecondName(const QString& backup, const QString& database)
+{
+    const QStringList present = PresentExtensions(backup);
+    const auto sameFile = [&](const QString& extension) {
+        return IsSameFile(backup + extension, database + extension);
+    };
+    const bool apart = QFileInfo(backup + DatabaseFiles::MainExtension).absoluteFilePath() !=
+                       QFileInfo(database + DatabaseFiles::MainExtension).absoluteFilePath();
+    return apart && !present.isEmpty() && std::ranges::all_of(present, sameFile);
+}
+
+/// Another user who may write the directory could leave a note, so only one of our own folders is believed, but for
+/// what can be checked: links that are all the database's own files are a second name of it, which never stays, from
+/// whomever the note is. A note that also names the database is of a backup made of links to its files: it is whole
+/// once the database's main file is another one, the rebuilt one, and until then it is the database itself under a
+/// second name.
 void RemovePendingBackup(const QString& folder)
 {
     const QFileInfo info(folder);
-    if (info.ownerId() != ::geteuid())
-        return;
     const QStringList names =
         QString::fromUtf8(ReadFile(QDir(folder).filePath(DatabaseFiles::PendingBackupNote)).ValueOr({})).split('\n');
+    if (names.size() > 1 && IsPlainFileName(names[0]) && IsPlainFileName(names[1]) &&
+        IsOnlyASecondName(info.dir().filePath(names[0]), info.dir().filePath(names[1]))) {
+        static_cast<void>(DatabaseFiles::Remove(info.dir().filePath(names[0])));
+        return;
+    }
+    if (info.ownerId() != ::geteuid())
+        return;
     const QString backup = info.dir().filePath(names.first());
     if (!IsPlainFileName(names.first()))
         return;
