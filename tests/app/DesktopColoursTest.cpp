@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QProxyStyle>
 
 namespace {
 
@@ -97,6 +98,91 @@ TEST_F(DesktopColoursTest, AViewADialogAndTheFrameRedrawInTheNewColours)
     EXPECT_TRUE(dialog2.contains(highlight)) << "the chosen tab's mark";
     for (const QColor& old : {Theme::Light::Face, Theme::Light::Highlight, QColor(0xfa, 0xf8, 0xf3)})
         EXPECT_FALSE(dialog2.contains(old.rgb())) << old.name().toStdString();
+}
+
+/// The desktop's style, whose own palette changes as the desktop's theme does.
+class DesktopStyle : public QProxyStyle {
+public:
+    DesktopStyle()
+        : QProxyStyle("Fusion")
+    {
+    }
+
+    QPalette standardPalette() const override { return desktop; }
+
+    QPalette desktop;
+};
+
+/// The same desktop in its light theme.
+QPalette LightDesktopPalette()
+{
+    QPalette palette(QColor(0xe4, 0xea, 0xd8), QColor(0xd8, 0xe4, 0xcc));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, QColor(0x10, 0x20, 0x08));
+    palette.setColor(QPalette::Base, QColor(0xfa, 0xfc, 0xf0));
+    palette.setColor(QPalette::Highlight, QColor(0x20, 0x80, 0x60));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    return palette;
+}
+
+void TellOfThemeChange(QWidget& window)
+{
+    QEvent change(QEvent::ThemeChange);
+    QApplication::sendEvent(&window, &change);
+}
+
+// Some of Qt's desktop themes tell only the style of the desktop's new colours, and leave the application's palette
+// as it was at start-up: the frame then gives the application the style's, and the windows show it.
+TEST_F(DesktopColoursTest, TheWindowsFollowTheDesktopsThemeWhereOnlyItsStyleHearsOfIt)
+{
+    const EntryId task = AddEntry(CurrentDatabase(), EntryType::Task, "Order paper");
+    OpenView(ViewType::TaskList);
+    Select({task});
+    OXViewPane& pane = List().Pane();
+    const QRect items = pane.rect().adjusted(0, pane.findChild<PaneHeader*>()->height(), 0, 0);
+    auto* style = new DesktopStyle;
+    style->desktop = DesktopPalette();
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->desktop);
+    TellOfThemeChange(Frame());
+    Settle();
+    ASSERT_EQ(Commonest(ColoursOf(pane, items)), DesktopPalette().color(QPalette::Base).rgb());
+
+    style->desktop = LightDesktopPalette();
+    TellOfThemeChange(Frame());
+    Settle();
+    EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), LightDesktopPalette().color(QPalette::Window));
+    EXPECT_FALSE(Theme::IsDark());
+    const QHash<QRgb, int> colours = ColoursOf(pane, items);
+    EXPECT_EQ(Commonest(colours), LightDesktopPalette().color(QPalette::Base).rgb());
+    EXPECT_TRUE(colours.contains(LightDesktopPalette().color(QPalette::Highlight).rgb()));
+    EXPECT_TRUE(ColoursOf(Frame().Ribbon()).contains(LightDesktopPalette().color(QPalette::Window).rgb()));
+
+    // A theme that gives the application its new palette itself keeps it, though its style has colours of its own.
+    QPalette given = LightDesktopPalette();
+    given.setColor(QPalette::Base, QColor(0xf0, 0xf4, 0xff));
+    QApplication::setPalette(given);
+    style->desktop = DesktopPalette();
+    TellOfThemeChange(Frame());
+    Settle();
+    EXPECT_EQ(QGuiApplication::palette().color(QPalette::Base), given.color(QPalette::Base));
+}
+
+// The organizer's own palettes, worn without a desktop, stay whatever the style says.
+TEST_F(DesktopColoursTest, TheOrganizersOwnPaletteStaysOnAThemeChange)
+{
+    for (const QPalette& own : {Theme::LightPalette(), Theme::DarkPalette()}) {
+        auto* style = new DesktopStyle;
+        style->desktop = own;
+        QApplication::setStyle(style);
+        QApplication::setPalette(own);
+        TellOfThemeChange(Frame());
+        Settle();
+        style->desktop = LightDesktopPalette();
+        TellOfThemeChange(Frame());
+        Settle();
+        EXPECT_EQ(QGuiApplication::palette().color(QPalette::Base), own.color(QPalette::Base));
+    }
 }
 
 } // namespace

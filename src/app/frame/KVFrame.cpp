@@ -15,6 +15,7 @@
 #include "ui/KVPreferences.h"
 #include "ui/OXHelpBalloon.h"
 #include "ui/OXStatusBar.h"
+#include "ui/Theme.h"
 #include "viewkit/ribbon/OXMainRibbon.h"
 
 #include <QBoxLayout>
@@ -185,4 +186,12 @@ void KVFrame::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     emit CloseRequested();
+}
+
+void KVFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The desktop's colours may have changed, where Qt did not give them to the application itself.
+    if (event->type() == QEvent::ThemeChange)
+        Theme::DesktopThemeChanged();
 }

@@ -42,6 +42,7 @@ signals:
     void CloseRequested();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

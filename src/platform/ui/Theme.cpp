@@ -245,6 +245,35 @@ bool OnDesktop()
     return platform.startsWith("wayland");
 }
 
+/// The desktop's colours as the program last saw them: those that the style gives, and those that the application
+/// wears.
+struct DesktopColours {
+    QPalette style;
+    QPalette application;
+};
+
+DesktopColours& LastSeen()
+{
+    static DesktopColours seen;
+    return seen;
+}
+
+void LookAtDesktop()
+{
+    LastSeen() = {QApplication::style()->standardPalette(), QGuiApplication::palette()};
+}
+
+/// Whether the roles that the windows are drawn from have the same colours.
+bool SameColours(const QPalette& one, const QPalette& other)
+{
+    for (const auto role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text, QPalette::Button,
+                            QPalette::ButtonText, QPalette::Highlight, QPalette::HighlightedText}) {
+        if (one.color(QPalette::Active, role) != other.color(QPalette::Active, role))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QColor Theme::Ink()
@@ -386,6 +415,7 @@ void Theme::Apply(Look look)
         // Qt has taken the desktop's palette and chosen its style; a palette left unset follows the desktop's as
         // it changes, and every window hears of it and paints again.
         QApplication::setStyle(new OrganizerStyle(QApplication::style()->name()));
+        LookAtDesktop();
     } else {
         const QPalette palette = look == Look::Dark ? DarkPalette() : LightPalette();
         QApplication::setStyle(new OrganizerStyle("Fusion"));
@@ -394,4 +424,15 @@ void Theme::Apply(Look look)
     }
     QApplication::setWindowIcon(Icon("kelvane"));
     InstallMessageBoxes();
+}
+
+void Theme::DesktopThemeChanged()
+{
+    const QPalette style = QApplication::style()->standardPalette();
+    const QPalette application = QGuiApplication::palette();
+    const DesktopColours before = LastSeen();
+    const bool ownPalette = IsLightPalette(application) || SameColours(application, DarkPalette());
+    if (!ownPalette && !SameColours(style, before.style) && SameColours(application, before.application))
+        QApplication::setPalette(style);
+    LookAtDesktop();
 }

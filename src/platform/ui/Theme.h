@@ -91,4 +91,9 @@ enum class Look {
 /// Gives the application its style, palette and icon, and makes messages appear as boxes.
 void Apply(Look look = Look::Desktop);
 
+/// Follows a change of the desktop's theme where the desktop's palette is worn. Some of Qt's desktop themes work out
+/// the application's palette once, at start-up, and afterwards tell only the style of new colours: where the style's
+/// colours changed and the application's stayed, the application takes the style's, as it would on a new start.
+void DesktopThemeChanged();
+
 } // namespace Theme
