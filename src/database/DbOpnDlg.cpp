@@ -62,9 +62,12 @@ QString StartDirectory(Kind kind)
     return recent.empty() ? QString() : recent.front().directory;
 }
 
+/// Whoever the open database goes by makes the new one: a single-user database goes by its own name, not by the last
+/// login to a shared one.
 QString FirstUserOfNewDatabase()
 {
-    const QString name = DatabaseHost::Require().UserName();
+    const QString name =
+        CurrentDatabase().IsOpen() ? CurrentDatabase().Users().TrueUserName() : DatabaseHost::Require().UserName();
     return name.isEmpty() ? "Supervisor" : name;
 }
 
@@ -220,15 +223,15 @@ bool DbOpnDlg::AskPasswords()
 bool DbOpnDlg::CreateDatabase()
 {
     const DatabaseKind type = m_multiUser->isChecked() ? DatabaseKind::Network : DatabaseKind::SingleUser;
+    const QString creator = FirstUserOfNewDatabase();
     DatabaseHost::Require().CloseDatabase();
-    if (!Succeeded(CurrentDatabase().Create(m_path, type, FirstUserOfNewDatabase(), m_passwords),
-                   "The database cannot be created.")) {
+    if (!Succeeded(CurrentDatabase().Create(m_path, type, creator, m_passwords), "The database cannot be created.")) {
         ReopenDatabase(m_previousPath);
         return false;
     }
     // Under the guest's name, or none, the maker works as the Supervisor.
     if (type == DatabaseKind::Network)
-        m_proposedUser = MakesOwnUser(FirstUserOfNewDatabase()) ? FirstUserOfNewDatabase() : text::Supervisor;
+        m_proposedUser = MakesOwnUser(creator) ? creator : text::Supervisor;
     return true;
 }
 

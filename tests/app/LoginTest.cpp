@@ -340,3 +340,32 @@ TEST_F(LoginTest, ASingleUserDatabaseKeepsItsOwnNameInTheRecentListWhenRenamedAn
     EXPECT_EQ(CurrentDatabase().Name(), "renamed");
     EXPECT_EQ(TextOf(Frame(), "userName"), "Supervisor");
 }
+
+TEST_F(LoginTest, ADatabaseMadeWhileASingleUserOneIsOpenIsMadeUnderItsNameNotUnderAnotherDatabasesLogin)
+{
+    const QString own = CreateDatabase("own");
+    ExpectLogin("Anna", "second");
+    ASSERT_TRUE(Start({"-x" + m_path}));
+    ASSERT_OK(App().OpenDatabase(own));
+    script.ExpectDialog("Create New Database", [this](QDialog& dialog) {
+        Type(dialog, "name", "fresh");
+        Click(dialog, "multiUser");
+        // Only the Supervisor's password is asked: the open database goes by the Supervisor's name.
+        script.ExpectDialog("Multi User Database", [](QDialog& passwords) {
+            EXPECT_EQ(passwords.findChild<QWidget*>("own"), nullptr);
+            Type(passwords, "supervisor", "Key4");
+            Type(passwords, "supervisorVerify", "Key4");
+            Click(passwords, "ok");
+        });
+        script.ExpectDialog("Database Login", [](QDialog& login) {
+            EXPECT_EQ(TextOf(login, "userName"), "Supervisor");
+            Type(login, "password", "Key4");
+            Click(login, "ok");
+        });
+        Click(dialog, "ok");
+    });
+    Trigger(Command::NewDatabase);
+    ASSERT_EQ(CurrentDatabase().Name(), "fresh");
+    EXPECT_EQ(CurrentDatabase().Users().CurrentUserName(), "Supervisor");
+    EXPECT_NE(CurrentDatabase().Users().FindUser("Anna").Status(), Result::Ok);
+}
