@@ -168,6 +168,27 @@ TEST_F(DesktopColoursTest, TheWindowsFollowTheDesktopsThemeWhereOnlyItsStyleHear
     EXPECT_EQ(QGuiApplication::palette().color(QPalette::Base), given.color(QPalette::Base));
 }
 
+// A change of the desktop's font reaches the views that are open: the column captions' band takes the new font's
+// height, and the entries below it move down with it.
+TEST_F(DesktopColoursTest, AnOpenViewLaysItsHeaderOutAgainInTheDesktopsNewFont)
+{
+    OpenView(ViewType::TaskList);
+    Select({AddEntry(CurrentDatabase(), EntryType::Task, "Order paper")});
+    OXViewPane& pane = List().Pane();
+    auto& header = *pane.findChild<PaneHeader*>();
+    Settle();
+    const int before = header.height();
+    const QFont font = QApplication::font();
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() * 2);
+    QApplication::setFont(larger);
+    Settle();
+    EXPECT_GT(header.height(), before);
+    EXPECT_EQ(header.height(), header.sizeHint().height());
+    EXPECT_GE(pane.FocusItem()->rect.top(), header.height());
+    QApplication::setFont(font);
+}
+
 // The organizer's own palettes, worn without a desktop, stay whatever the style says.
 TEST_F(DesktopColoursTest, TheOrganizersOwnPaletteStaysOnAThemeChange)
 {

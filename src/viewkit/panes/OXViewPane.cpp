@@ -223,8 +223,8 @@ void OXViewPane::resizeEvent(QResizeEvent*)
 void OXViewPane::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // The items in sight keep the colours that they were read in.
-    if (event->type() == QEvent::PaletteChange)
+    // The items in sight keep the colours that they were read in, and the header the height of its font.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
         RefreshWindow();
 }
 
