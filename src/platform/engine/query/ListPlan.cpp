@@ -111,7 +111,8 @@ FileFacts ReadFileFacts(SqlConnection& sql, const ListTerms& terms)
     // A condition on a joined table cannot be tested on the entries alone.
     const std::string condition = list.order.join.empty() ? list.condition : "TRUE";
     const std::string sample = "SELECT count(*), total(" + condition + ") FROM entries WHERE id BETWEEN ? AND ?";
-    SqlStatement ends = sql.Query("SELECT min(id), max(id) FROM entries");
+    // Each in a query of its own, which SQLite answers from the ends of the table; together they would take a pass.
+    SqlStatement ends = sql.Query("SELECT (SELECT min(id) FROM entries), (SELECT max(id) FROM entries)");
     if (ends.Next()) {
         const qint64 lowest = ends.Int64(0);
         const qint64 span = ends.Int64(1) - lowest + 1;
