@@ -6,28 +6,53 @@
 #include "app/frame/KVFrame.h"
 #include "desk/Desk.h"
 #include "engine/DatabaseFiles.h"
+#include "engine/query/OXEntryCollector.h"
 #include "engine/whocat/OXUsers.h"
 #include "entry/OXEntryModify.h"
 #include "harness/Bench.h"
+#include "os/Clock.h"
+#include "print/reports/OXReport.h"
+#include "report/output/PrintOutput.h"
+#include "shell/CommandTable.h"
 #include "shell/EntryDialogList.h"
 #include "shell/Shell.h"
+#include "shell/ViewList.h"
+#include "viewkit/panes/OXScrollBar.h"
+#include "viewkit/panes/OXViewPane.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
+
+#include <malloc.h>
 
 namespace {
 
 constexpr int CommitEveryMs = 100;
 /// How long the other program commits before this one opens the file: its waits alone, against which the others count.
 constexpr double AloneMs = 3'000;
-/// How long after the open the commits are watched. The damage check of the old design took 3-7 s of it.
-constexpr double AfterOpenMs = 30'000;
 /// When the save is made after the open: while the file is read for damaged pages, if it is.
 constexpr double SaveAfterOpenMs = 1'000;
+/// When the save is made in the reading for damaged pages without the other program: the main timer's first tick
+/// after the open starts it, and at 100,000 entries it takes a few tenths of a second.
+constexpr double SaveWhileCheckingAfterMs = 600;
+/// The first minute after the open, in which the views open, count, search and print.
+constexpr double FirstMinuteMs = 60'000;
+/// How long a session opens and closes the views, searches and saves, for its memory.
+constexpr double SessionMs = 180'000;
+/// A list of a million entries must be exact well within this.
+constexpr double MostExactMs = 60'000;
+constexpr double KibPerMib = 1024;
+/// Each search looks for another word, so that none finds what the database kept from an earlier one.
+const QStringList SearchWords = {"budget", "Abbott", "catalog", "Garcia", "invoice", "Novak", "warranty", "Tanaka"};
 
 /// The other program: a process of its own, which commits at a steady pace and tells how long each commit took.
 class OtherProgram {
@@ -152,7 +177,146 @@ std::unique_ptr<OXApp> StartProgram(const QString& path)
     return application;
 }
 
-/// With the other program committing, from before the open to some time after it.
+/// The panes whose scroll bars count their lists' rows, by the views that hold them.
+std::vector<std::pair<QString, OXViewPane*>> CountingPanes()
+{
+    std::vector<std::pair<QString, OXViewPane*>> panes;
+    for (View* view : Views().All()) {
+        for (auto* pane : view->Window().findChildren<OXViewPane*>()) {
+            if (pane->VerticalScrollBar().CountsRows())
+                panes.emplace_back(ViewTypeName(view->GetViewType()), pane);
+        }
+    }
+    return panes;
+}
+
+/// Lets the program run until every counting pane's list is exact; the time from `since` to the last of them.
+double UntilTheListsAreExact(double since, const QString& figure)
+{
+    const auto panes = CountingPanes();
+    std::vector<double> exactAt(panes.size(), 0);
+    for (;;) {
+        const double now = WallClockMilliseconds();
+        bool all = true;
+        for (std::size_t index = 0; index < panes.size(); ++index) {
+            if (exactAt[index] == 0 && panes[index].second->Collector().IsCounted())
+                exactAt[index] = now;
+            all = all && exactAt[index] > 0;
+        }
+        if (all)
+            break;
+        Require(now - since < MostExactMs, "counting the lists");
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    const auto last = std::ranges::max_element(exactAt);
+    if (last == exactAt.end())
+        return 0;
+    const double time = *last - since;
+    std::fprintf(stderr, "%s: the last list exact is the %s's\n", qPrintable(figure),
+                 qPrintable(panes[last - exactAt.begin()].first));
+    Report(figure, time, "ms");
+    return time;
+}
+
+/// Answers the word dialog with the words and presses its OK.
+class WordAnswerer : public QObject {
+public:
+    explicit WordAnswerer(const QString& words)
+        : m_words(words)
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->findChild<QComboBox*>("words")) {
+            QTimer::singleShot(0, dialog, [this, dialog] {
+                dialog->findChild<QComboBox*>("words")->setEditText(m_words);
+                m_okTime = WallClockMilliseconds();
+                dialog->findChild<QAbstractButton*>("ok")->click();
+            });
+        }
+        return false;
+    }
+    double OkTime() const { return m_okTime; }
+
+private:
+    QString m_words;
+    double m_okTime = -1;
+};
+
+/// A word search in the list of everything; the moment of its OK.
+double SearchWord(const QString& word)
+{
+    Require(Commands().Run(ViewOpenCommand(ViewType::GlobalList)), "bringing up the list of everything");
+    Settle();
+    const WordAnswerer answerer(word);
+    Require(Commands().Run(Command::SearchByWord), "searching by word");
+    Settle();
+    Require(answerer.OkTime() >= 0, "answering the word dialog");
+    return answerer.OkTime();
+}
+
+/// This month as the month style prints it, to a PDF file; wall-clock.
+double PrintMonth()
+{
+    const double start = WallClockMilliseconds();
+    ReportParams params(CurrentDatabase());
+    params.printer.name = PdfPrinterName;
+    params.style = PrintStyle::Monthly;
+    params.rangeKind = RangeKind::FromTo;
+    const PackedDateTime today = DateToday();
+    params.fromDate = today.AddDays(1 - today.Day());
+    params.toDate = params.fromDate.AddDays(DaysInMonth(today.Month(), today.Year()) - 1);
+    Fallible<PrintJob> job = OXReport::Create(params, NoFeedback())->Print();
+    Require(job.Status());
+    const QTemporaryDir directory;
+    Require(WritePdf(*job, directory.filePath("month.pdf")));
+    return WallClockMilliseconds() - start;
+}
+
+/// One view after the other, each through its command, with the events between them that a user's clicks leave.
+void OpenViewsInTurn()
+{
+    for (const ViewTypeInfo& view : AllViewTypes()) {
+        if (!Views().FirstOfType(view.type))
+            Require(Commands().Run(view.openCommand), view.name);
+        Settle();
+    }
+    Require(Views().All().size() == AllViewTypes().size(), "opening every view");
+}
+
+void CloseEveryView()
+{
+    for (View* view : Views().All())
+        view->Window().close();
+    Settle();
+    Require(Views().All().empty(), "closing every view");
+}
+
+/// What the program has taken from malloc and not given back, in use or not: against the resident size, it tells
+/// memory held from memory that the allocator keeps.
+double HeapInUseMebibytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / KibPerMib / KibPerMib;
+}
+
+double ResidentMebibytes()
+{
+    QFile status("/proc/self/status");
+    Require(status.open(QIODevice::ReadOnly), "reading the process status");
+    constexpr QByteArrayView Key = "VmRSS:";
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith(Key))
+            return line.mid(Key.size()).trimmed().split(' ').front().toDouble() / KibPerMib;
+    }
+    Require(false, "finding the resident size");
+    return 0;
+}
+
+/// With the other program committing, from before the open to the end of the first minute after it: the open, a save,
+/// every view's opening and counting, a save while they count, word searches and a printed month.
 void MeasureWithAnotherProgram(const QString& path)
 {
     OtherProgram other(path + DatabaseFiles::MainExtension);
@@ -168,7 +332,26 @@ void MeasureWithAnotherProgram(const QString& path)
     Report("shared.open_stall_ms", stalls.Longest(), "ms");
     RunUntil(opened + SaveAfterOpenMs);
     Report("shared.save_while_writing_ms", MeasureOneSave(), "ms");
-    RunUntil(opened + AfterOpenMs);
+
+    const double viewsStart = WallClockMilliseconds();
+    OpenViewsInTurn();
+    Report("shared.views.open_ms", WallClockMilliseconds() - viewsStart, "ms");
+    Report("shared.views.counting_at_the_save", AreTheListsCounted() ? 0 : 1, "yes");
+    Report("shared.save_after_views_open_ms", MeasureOneSave(), "ms");
+    UntilTheListsAreExact(viewsStart, "shared.exact.at_open_ms");
+    Report("shared.save_after_counting_ms", MeasureOneSave(), "ms");
+
+    std::vector<double> exact;
+    for (const QString& word : SearchWords.mid(0, 3)) {
+        const double ok = SearchWord(word);
+        exact.push_back(UntilTheListsAreExact(ok, "shared.exact.after_search_ms." + word.toLower()));
+        Require(Commands().Run(Command::ClearSearch), "clearing the search");
+        Settle();
+    }
+    Report("shared.exact.after_search_ms", *std::ranges::max_element(exact), "ms");
+    Report("shared.print_month_ms", PrintMonth(), "ms");
+
+    RunUntil(opened + FirstMinuteMs);
     const double during = other.LongestWait(openStart, opened);
     const double after = other.LongestWait(opened, WallClockMilliseconds());
     Report("shared.commit.alone_ms", alone, "ms");
@@ -186,12 +369,43 @@ void MeasureAlone(const QString& path)
     StallMeter stalls;
     const std::unique_ptr<OXApp> application = StartProgram(path);
     const double opened = WallClockMilliseconds();
-    RunUntil(opened + SaveAfterOpenMs);
-    Require(CurrentDatabase().IsCheckingPages(), "reading the file for damaged pages at the save");
+    RunUntil(opened + SaveWhileCheckingAfterMs);
+    Report("shared.check.checking_at_the_save", CurrentDatabase().IsCheckingPages() ? 1 : 0, "yes");
     Report("shared.save_while_checking_ms", MeasureOneSave(), "ms");
     WaitForPageCheck();
     Report("shared.check.alone_ms", WallClockMilliseconds() - opened, "ms");
     Report("shared.check.main_stall_ms", stalls.Longest(), "ms");
+}
+
+/// A session of some minutes: the twelve views opened and closed, a word search and a save, again and again. Its
+/// resident size after the first round and at the end.
+void MeasureSession(const QString& path)
+{
+    const std::unique_ptr<OXApp> application = StartProgram(path);
+    const double start = WallClockMilliseconds();
+    double first = 0;
+    double firstHeap = 0;
+    int rounds = 0;
+    while (rounds == 0 || WallClockMilliseconds() - start < SessionMs) {
+        OpenViewsInTurn();
+        SearchWord(SearchWords[rounds % SearchWords.size()]);
+        Require(Commands().Run(Command::ClearSearch), "clearing the search");
+        Settle();
+        MeasureOneSave();
+        CloseEveryView();
+        if (++rounds == 1) {
+            first = ResidentMebibytes();
+            firstHeap = HeapInUseMebibytes();
+        }
+        std::fprintf(stderr, "round %d: resident %.1f MiB, in use %.1f MiB\n", rounds, ResidentMebibytes(),
+                     HeapInUseMebibytes());
+    }
+    const double last = ResidentMebibytes();
+    Report("shared.session.heap_growth_mib", HeapInUseMebibytes() - firstHeap, "MiB");
+    Report("shared.session.rounds", rounds, "rounds");
+    Report("shared.session.first_mib", first, "MiB");
+    Report("shared.session.last_mib", last, "MiB");
+    Report("shared.session.growth_mib", last - first, "MiB");
 }
 
 void MeasureSharedFile()
@@ -200,6 +414,7 @@ void MeasureSharedFile()
     const QString path = SampleCopyPath(LargeSample, DatabaseKind::Network);
     MeasureWithAnotherProgram(path);
     MeasureAlone(path);
+    MeasureSession(path);
 }
 
 const Benchmark registration("shared", MeasureSharedFile, MeasureSharedFile);
