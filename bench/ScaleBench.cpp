@@ -42,10 +42,19 @@ constexpr ScaleFigure TableRows[] = {
     {"search.words.common", NoGoal},
     {"shared.commit.extra_ms", 100},
     {"shared.main_stall_ms", 50},
+    {"shared.open_ms", NoGoal},
     {"shared.save_while_writing_ms", 16},
+    {"shared.views.open_ms", NoGoal},
+    {"shared.save_after_views_open_ms", 16},
+    {"shared.exact.at_open_ms", 300},
+    {"shared.save_after_counting_ms", 16},
+    {"shared.exact.after_search_ms", 300},
+    {"shared.print_month_ms", NoGoal},
     {"shared.save_while_checking_ms", 16},
     {"shared.check.alone_ms", NoGoal},
     {"shared.check.main_stall_ms", 50},
+    {"shared.session.last_mib", 100},
+    {"shared.session.growth_mib", NoGoal},
 };
 
 using Figures = std::map<QString, CollectedReports::Figure>;

@@ -131,6 +131,12 @@ public:
         Beat();
         return m_longest;
     }
+    /// The longest since the last call, for the part of the work that ends now.
+    double TakePart()
+    {
+        Beat();
+        return std::exchange(m_part, 0);
+    }
 
 private:
     static constexpr int BeatMs = 5;
@@ -139,12 +145,14 @@ private:
     {
         const double now = WallClockMilliseconds();
         m_longest = std::max(m_longest, now - m_last - BeatMs);
+        m_part = std::max(m_part, now - m_last - BeatMs);
         m_last = now;
     }
 
     QTimer m_timer;
     double m_last;
     double m_longest = 0;
+    double m_part = 0;
 };
 
 /// Lets the program run, as it does while its user reads the screen, until that time of the wall clock.
@@ -325,21 +333,34 @@ void MeasureWithAnotherProgram(const QString& path)
     const double alone = other.LongestWait(aloneSince, WallClockMilliseconds());
 
     StallMeter stalls;
-    const double openStart = WallClockMilliseconds();
+    double partStart = WallClockMilliseconds();
+    // The longest stall of the main thread and the longest commit of the other program in each part, apart.
+    const auto endPart = [&](const char* part) {
+        const double now = WallClockMilliseconds();
+        Report(QString("shared.part.%1.stall_ms").arg(part), stalls.TakePart(), "ms");
+        Report(QString("shared.part.%1.commit_ms").arg(part), other.LongestWait(partStart, now), "ms");
+        partStart = now;
+    };
+    const double openStart = partStart;
     const std::unique_ptr<OXApp> application = StartProgram(path);
     const double opened = WallClockMilliseconds();
     Report("shared.open_ms", opened - openStart, "ms");
-    Report("shared.open_stall_ms", stalls.Longest(), "ms");
+    endPart("open");
     RunUntil(opened + SaveAfterOpenMs);
     Report("shared.save_while_writing_ms", MeasureOneSave(), "ms");
+    endPart("first_save");
 
     const double viewsStart = WallClockMilliseconds();
     OpenViewsInTurn();
     Report("shared.views.open_ms", WallClockMilliseconds() - viewsStart, "ms");
+    endPart("views");
     Report("shared.views.counting_at_the_save", AreTheListsCounted() ? 0 : 1, "yes");
     Report("shared.save_after_views_open_ms", MeasureOneSave(), "ms");
+    endPart("save_while_counting");
     UntilTheListsAreExact(viewsStart, "shared.exact.at_open_ms");
+    endPart("counting");
     Report("shared.save_after_counting_ms", MeasureOneSave(), "ms");
+    endPart("save_after_counting");
 
     std::vector<double> exact;
     for (const QString& word : SearchWords.mid(0, 3)) {
@@ -349,9 +370,12 @@ void MeasureWithAnotherProgram(const QString& path)
         Settle();
     }
     Report("shared.exact.after_search_ms", *std::ranges::max_element(exact), "ms");
+    endPart("searches");
     Report("shared.print_month_ms", PrintMonth(), "ms");
+    endPart("print_month");
 
     RunUntil(opened + FirstMinuteMs);
+    endPart("rest_of_the_minute");
     const double during = other.LongestWait(openStart, opened);
     const double after = other.LongestWait(opened, WallClockMilliseconds());
     Report("shared.commit.alone_ms", alone, "ms");
@@ -397,8 +421,6 @@ void MeasureSession(const QString& path)
             first = ResidentMebibytes();
             firstHeap = HeapInUseMebibytes();
         }
-        std::fprintf(stderr, "round %d: resident %.1f MiB, in use %.1f MiB\n", rounds, ResidentMebibytes(),
-                     HeapInUseMebibytes());
     }
     const double last = ResidentMebibytes();
     Report("shared.session.heap_growth_mib", HeapInUseMebibytes() - firstHeap, "MiB");
@@ -411,10 +433,12 @@ void MeasureSession(const QString& path)
 void MeasureSharedFile()
 {
     const StartAnswerer answerer;
+    // The session first, while the process holds nothing of the programs that the other figures start, and over a
+    // copy of its own, since the file that it reads for damaged pages is not read again that day.
+    MeasureSession(SampleCopyPath(LargeSample, DatabaseKind::Network));
     const QString path = SampleCopyPath(LargeSample, DatabaseKind::Network);
     MeasureWithAnotherProgram(path);
     MeasureAlone(path);
-    MeasureSession(path);
 }
 
 const Benchmark registration("shared", MeasureSharedFile, MeasureSharedFile);
