@@ -51,6 +51,7 @@ constexpr ScaleFigure TableRows[] = {
     {"shared.exact.after_search_ms", 300},
     {"shared.print_month_ms", NoGoal},
     {"shared.save_while_checking_ms", 16},
+    {"shared.save_after_checking_ms", 16},
     {"shared.check.alone_ms", NoGoal},
     {"shared.check.main_stall_ms", 50},
     {"shared.session.last_mib", 100},

@@ -283,13 +283,17 @@ double PrintMonth()
     return WallClockMilliseconds() - start;
 }
 
-/// One view after the other, each through its command, with the events between them that a user's clicks leave.
-void OpenViewsInTurn()
+/// One view after the other, each through its command, with the events between them that a user's clicks leave. With
+/// a prefix, each view's opening is a figure of its own, wall-clock.
+void OpenViewsInTurn(const QString& prefix = {})
 {
     for (const ViewTypeInfo& view : AllViewTypes()) {
+        const double start = WallClockMilliseconds();
         if (!Views().FirstOfType(view.type))
             Require(Commands().Run(view.openCommand), view.name);
         Settle();
+        if (!prefix.isEmpty())
+            Report(prefix + QString(view.name).toLower().replace(' ', '_'), WallClockMilliseconds() - start, "ms");
     }
     Require(Views().All().size() == AllViewTypes().size(), "opening every view");
 }
@@ -310,17 +314,22 @@ double HeapInUseMebibytes()
     return double(heap.uordblks + heap.hblkhd) / KibPerMib / KibPerMib;
 }
 
-double ResidentMebibytes()
+/// A line of the process status, such as the resident size "VmRSS:" or its part not mapped from files, "RssAnon:".
+double StatusMebibytes(QByteArrayView key)
 {
     QFile status("/proc/self/status");
     Require(status.open(QIODevice::ReadOnly), "reading the process status");
-    constexpr QByteArrayView Key = "VmRSS:";
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith(Key))
-            return line.mid(Key.size()).trimmed().split(' ').front().toDouble() / KibPerMib;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').front().toDouble() / KibPerMib;
     }
     Require(false, "finding the resident size");
     return 0;
+}
+
+double ResidentMebibytes()
+{
+    return StatusMebibytes("VmRSS:");
 }
 
 /// With the other program committing, from before the open to the end of the first minute after it: the open, a save,
@@ -351,7 +360,7 @@ void MeasureWithAnotherProgram(const QString& path)
     endPart("first_save");
 
     const double viewsStart = WallClockMilliseconds();
-    OpenViewsInTurn();
+    OpenViewsInTurn("shared.views.open.");
     Report("shared.views.open_ms", WallClockMilliseconds() - viewsStart, "ms");
     endPart("views");
     Report("shared.views.counting_at_the_save", AreTheListsCounted() ? 0 : 1, "yes");
@@ -399,6 +408,8 @@ void MeasureAlone(const QString& path)
     WaitForPageCheck();
     Report("shared.check.alone_ms", WallClockMilliseconds() - opened, "ms");
     Report("shared.check.main_stall_ms", stalls.Longest(), "ms");
+    // The same save once the reading has ended, against which the one in it counts.
+    Report("shared.save_after_checking_ms", MeasureOneSave(), "ms");
 }
 
 /// A session of some minutes: the twelve views opened and closed, a word search and a save, again and again. Its
@@ -409,6 +420,7 @@ void MeasureSession(const QString& path)
     const double start = WallClockMilliseconds();
     double first = 0;
     double firstHeap = 0;
+    double firstAnonymous = 0;
     int rounds = 0;
     while (rounds == 0 || WallClockMilliseconds() - start < SessionMs) {
         OpenViewsInTurn();
@@ -420,10 +432,12 @@ void MeasureSession(const QString& path)
         if (++rounds == 1) {
             first = ResidentMebibytes();
             firstHeap = HeapInUseMebibytes();
+            firstAnonymous = StatusMebibytes("RssAnon:");
         }
     }
     const double last = ResidentMebibytes();
     Report("shared.session.heap_growth_mib", HeapInUseMebibytes() - firstHeap, "MiB");
+    Report("shared.session.anonymous_growth_mib", StatusMebibytes("RssAnon:") - firstAnonymous, "MiB");
     Report("shared.session.rounds", rounds, "rounds");
     Report("shared.session.first_mib", first, "MiB");
     Report("shared.session.last_mib", last, "MiB");
