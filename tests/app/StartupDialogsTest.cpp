@@ -124,13 +124,36 @@ TEST(Splash, TheChooserStandsBesideTheLogoAndPostsItsCommand)
     DialogScript script;
     script.ExpectDialog("Please Select A View", [&](QDialog& dialog) {
         EXPECT_TRUE(splash.geometry().contains(dialog.geometry()));
-        EXPECT_EQ(dialog.geometry().topLeft() - splash.geometry().topLeft(), QPoint(400, 10));
+        // 400 pixels right of the logo's left edge and 10 below its top, as the logo's window is drawn for.
+        const qreal scale = qreal(splash.width()) / 630;
+        EXPECT_EQ(dialog.geometry().topLeft() - splash.geometry().topLeft(), (QPointF(400, 10) * scale).toPoint());
         SavePicture(splash, "splash");
         SavePicture(dialog, "view-chooser");
         QTest::keyClick(&Find(dialog, "notebook"), Qt::Key_Return);
     });
     OXViewDialog(nullptr).Execute();
     EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }));
+}
+
+// With the desktop's larger fonts the chooser takes more room than the logo's window leaves it, which then grows.
+TEST(Splash, TheChooserStaysBesideTheLogoInALargerFont)
+{
+    Shell shell;
+    const QFont font = QApplication::font();
+    for (const qreal scale : {1.1, 1.25, 1.6}) {
+        QFont larger = font;
+        larger.setPointSizeF(font.pointSizeF() * scale);
+        QApplication::setFont(larger);
+        OXSplash splash;
+        DialogScript script;
+        script.ExpectDialog("Please Select A View", [&](QDialog& dialog) {
+            EXPECT_TRUE(splash.geometry().contains(dialog.geometry())) << scale;
+            EXPECT_EQ(dialog.geometry(), splash.DialogArea()) << scale;
+            dialog.reject();
+        });
+        OXViewDialog(nullptr).Execute();
+    }
+    QApplication::setFont(font);
 }
 
 TEST(Splash, TheAboutBoxBringsASplashAndTakesItAway)

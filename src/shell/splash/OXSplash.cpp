@@ -69,6 +69,18 @@ OXSplash* OXSplash::Current()
     return currentSplash;
 }
 
+void OXSplash::MakeRoomFor(QSize dialog)
+{
+    const qreal scale = std::max({qreal(width()) / DesignSize.width(), qreal(dialog.width()) / DialogPlace.width(),
+                                  qreal(dialog.height()) / DialogPlace.height()});
+    const QSize size(int(std::ceil(DesignSize.width() * scale)), int(std::ceil(DesignSize.height() * scale)));
+    if (size.width() <= width() && size.height() <= height())
+        return;
+    const QPoint centre = geometry().center();
+    setFixedSize(size);
+    move(centre - rect().center());
+}
+
 QRect OXSplash::DialogArea() const
 {
     const qreal scale = qreal(width()) / DesignSize.width();

@@ -18,6 +18,9 @@ public:
     /// The newest splash, or null when none is up.
     static OXSplash* Current();
 
+    /// Grows, about its centre, until a dialog of that size fits beside the logo: a larger font than the window's
+    /// own measure allows for may need more room than it does.
+    void MakeRoomFor(QSize dialog);
     /// Where a dialog stands beside the logo, in screen coordinates.
     QRect DialogArea() const;
     /// Only the built-in logo is animated, not one from the logo file.

@@ -33,6 +33,7 @@ void OXSplashDialog::setVisible(bool visible)
         splash->DrawAnimationFrame(0);
         if (visible) {
             FitButtonsBesideLogo();
+            splash->MakeRoomFor(minimumSizeHint());
             const QRect area = splash->DialogArea();
             setGeometry({area.topLeft(), area.size().expandedTo(minimumSizeHint())});
             if (splash->IsAnimated())
