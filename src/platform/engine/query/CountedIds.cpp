@@ -1,6 +1,7 @@
 #include "engine/query/CountedIds.h"
 
 #include "engine/OXDatabase.h"
+#include "engine/sql/SqlConnection.h"
 
 #include <limits>
 
@@ -15,6 +16,7 @@ CountedIds::CountedIds(const ListState& state, int mostLeftOut)
     : m_state(state)
     , m_mostLeftOut(mostLeftOut)
     , m_droppedTo(state.stamp)
+    , m_changesSeen(state.database->Sql().TotalChanges())
 {
     // A list of one row for each entry has no series rows.
     Q_ASSERT(state.series.empty());
@@ -79,6 +81,10 @@ void CountedIds::DropChangedIds()
     // The ids are in the order of their rows' keys as they were when read, and an entry changed since then may now
     // have another key, or none: within a pass such entries keep out of the places, as they keep out of its steps,
     // so that each row's place is its place among the rows still there. The pass's end patches them in again.
+    // Asked of every row where a pass selects them all: the log is read only after a write of this connection.
+    const qint64 changes = m_state.database->Sql().TotalChanges();
+    if (std::exchange(m_changesSeen, changes) == changes)
+        return;
     const qint64 stamp = m_state.database->ChangeStamp();
     if (stamp == m_droppedTo)
         return;
@@ -184,6 +190,7 @@ Result CountedIds::Patch(const std::vector<EntryId>& changed, bool& moved)
     const bool lostRows = std::erase_if(m_ids, ChangedTest(changed)) > 0;
     m_lastPlace.reset();
     m_droppedTo = m_state.stamp;
+    m_changesSeen = m_state.database->Sql().TotalChanges();
     // A list by text or number places a changed row by those too.
     KeyList rows;
     const SortOrder& order = m_state.terms->list->order;

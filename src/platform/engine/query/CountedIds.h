@@ -27,7 +27,7 @@ private:
     Result KeyAt(std::size_t index, std::optional<OXKey>& key);
     Result IdsBefore(const OXKey& key, std::size_t& index);
     Result InsertIds(const KeyList& rows);
-    /// Within a pass, leaves out the ids of the entries changed since the list was brought up to date.
+    /// Within a pass, leaves out the ids of the entries that the caller changed since the list was brought up to date.
     void DropChangedIds();
 
     const ListState& m_state;
@@ -41,4 +41,5 @@ private:
     };
     std::optional<Place> m_lastPlace; ///< The last key read by its place.
     qint64 m_droppedTo = 0;           ///< The change stamp up to which DropChangedIds has left out changed entries.
+    qint64 m_changesSeen = 0;         ///< The connection's count of changed rows when it last looked.
 };
