@@ -1,5 +1,7 @@
 #include "engine/DatabaseSettings.h"
+#include "engine/sql/SqlConnection.h"
 #include "engine/sql/Transaction.h"
+#include "engine/whocat/UserRecord.h"
 #include "os/Clock.h"
 #include "os/Paths.h"
 #include "shell/splash/OXSplash.h"
@@ -11,6 +13,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QTest>
+
+#include <sodium.h>
 
 using namespace std::chrono_literals;
 
@@ -162,6 +166,50 @@ TEST_F(LoginTest, TheSupervisorWithoutAPasswordChoosesOneBeforeAnythingElse)
     });
     ASSERT_TRUE(Start({"-x" + older}));
     EXPECT_EQ(CurrentDatabase().CurrentUser(), SupervisorUser);
+}
+
+TEST_F(LoginTest, ASupervisorPasswordOfBlanksFromAnOlderReleaseIsNoneAndTheSupervisorChoosesOne)
+{
+    // An older release took a password of blanks and stored its hash.
+    const QString older = TestPath("older");
+    RecordingListener maker;
+    ASSERT_OK(OXDatabase(maker).Create(older, DatabaseKind::Network, {}, {.supervisor = SupervisorPassword}));
+    {
+        char stored[crypto_pwhash_STRBYTES];
+        ASSERT_EQ(sodium_init() >= 0 && crypto_pwhash_str(stored, "   ", 3, crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0,
+                  true);
+        SqlConnection sql;
+        ASSERT_OK(sql.Open(older + DatabaseFiles::MainExtension));
+        ASSERT_OK(sql.Execute("UPDATE stored_records SET content = json_set(content, '$.password', ?) "
+                              "WHERE kind = ? AND owner = ?",
+                              QString::fromLatin1(stored), static_cast<int>(RecordKind::User), SupervisorUser));
+        ASSERT_EQ(sql.ChangedRows(), 1);
+    }
+    // The engine itself refuses those blanks without a real password to take their place.
+    maker.login = [](LoginKind, OXDatabase& database, const QString&) {
+        EXPECT_EQ(database.Users().Login("Supervisor", "x"), Result::WrongPassword);
+        return database.Users().Login("Supervisor", "   ");
+    };
+    EXPECT_EQ(OXDatabase(maker).Open(older), Result::LoginRefused);
+
+    script.ExpectDialog("Database Login", [&](QDialog& dialog) {
+        Choose(dialog, "userName", "Supervisor");
+        ASSERT_TRUE(Find(dialog, "password").isEnabled());
+        Type(dialog, "password", "   ");
+        script.ExpectDialog("Supervisor Password", [](QDialog& first) {
+            Type(first, "newPassword", "Abc");
+            Type(first, "newPasswordVerify", "Abc");
+            Click(first, "ok");
+        });
+        Click(dialog, "ok");
+    });
+    ASSERT_TRUE(Start({"-x" + older}));
+    EXPECT_EQ(CurrentDatabase().CurrentUser(), SupervisorUser);
+    UserRecord supervisor(CurrentDatabase(), SupervisorUser);
+    ASSERT_OK(supervisor.Load());
+    EXPECT_TRUE(supervisor.CheckPassword("Abc"));
+    EXPECT_FALSE(supervisor.CheckPassword("   "));
 }
 
 TEST_F(LoginTest, WhatAGuestIsDeniedComesBackWithTheNextDatabase)

@@ -91,10 +91,10 @@ void OXUserPasswordDialog::FocusPassword()
         Password()->setFocus();
 }
 
-std::optional<QString> OXUserPasswordDialog::AskFirstPassword(const QString& name)
+std::optional<QString> OXUserPasswordDialog::AskFirstPassword(const QString& name, bool needed)
 {
     const Fallible<int> user = m_database.Users().FindUser(name);
-    if (!user || !m_database.Users().NeedsFirstPassword(*user))
+    if (!user || (!needed && !m_database.Users().NeedsFirstPassword(*user)))
         return QString();
     FirstPasswordDialog dialog(this, m_database.Name(), m_database.Users().GetName(*user));
     if (!dialog.Execute())
@@ -106,10 +106,18 @@ bool OXUserPasswordDialog::CanClose()
 {
     const QString name = m_userName->currentText();
     // Before anything else: the login stays open until the supervisor has chosen a password, or another user.
-    const std::optional<QString> firstPassword = AskFirstPassword(name);
+    std::optional<QString> firstPassword = AskFirstPassword(name, false);
     if (!firstPassword)
         return false;
-    switch (m_database.Users().Login(name, Password()->text(), *firstPassword)) {
+    Result result = m_database.Users().Login(name, Password()->text(), *firstPassword);
+    // A manager whose stored password is only blanks, as an older release kept it, has none: they choose one now.
+    if (result == Result::PasswordNeeded && firstPassword->isEmpty()) {
+        firstPassword = AskFirstPassword(name, true);
+        if (!firstPassword)
+            return false;
+        result = m_database.Users().Login(name, Password()->text(), *firstPassword);
+    }
+    switch (result) {
     case Result::Ok:
         return true;
     case Result::WrongPassword:

@@ -22,8 +22,9 @@ private:
     void FillUsers(const QString& proposedUser);
     void CheckUserName();
     void FocusPassword();
-    /// Empty when the user needs none; nothing when the user would not choose one.
-    std::optional<QString> AskFirstPassword(const QString& name);
+    /// Empty when the user needs none (unless the login said it is `needed`); nothing when the user would not choose
+    /// one.
+    std::optional<QString> AskFirstPassword(const QString& name, bool needed);
 
     OXDatabase& m_database;
     QComboBox* m_userName;

@@ -140,7 +140,8 @@ Result OXUsers::Login(const QString& name, const QString& password, const QStrin
     KV_TRY(record.Load());
     if (!record.CheckPassword(password))
         return Result::WrongPassword;
-    const bool needsFirst = MustHavePassword(*user) && !record.HasPassword();
+    // A password of blanks that an older release stored is none, and matches only blanks.
+    const bool needsFirst = MustHavePassword(*user) && (!record.HasPassword() || PasswordHash::IsBlank(password));
     if (needsFirst && PasswordHash::IsBlank(firstPassword))
         return Result::PasswordNeeded;
     SetIdentity(Stage::LoggedIn, *user, *user);
@@ -148,18 +149,18 @@ Result OXUsers::Login(const QString& name, const QString& password, const QStrin
         return Result::Ok;
 
     // Only the user's own login may store the user's record.
-    const Result stored = StoreFirstPassword(firstPassword);
+    const Result stored = StoreFirstPassword(password, firstPassword);
     if (stored != Result::Ok)
         SetIdentity(Stage::UserLogin, GuestUser, GuestUser);
     return stored;
 }
 
-Result OXUsers::StoreFirstPassword(const QString& password)
+Result OXUsers::StoreFirstPassword(const QString& oldPassword, const QString& password)
 {
     UserRecord record(m_database);
     KV_TRY(record.Lock());
     // Another login may have given the password meanwhile; that one stands.
-    KV_TRY(record.ChangePassword({}, password));
+    KV_TRY(record.ChangePassword(oldPassword, password));
     return record.WriteChanges();
 }
 

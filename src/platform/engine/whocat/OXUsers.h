@@ -53,8 +53,9 @@ public:
     bool NeedsFirstPassword(int user) const;
 
     /// These two answer KVDBListener::AskLogin. They give WrongPassword, or what FindUser gives, and then change
-    /// nothing. `firstPassword` becomes the password of a user who NeedsFirstPassword, in the same step as the login;
-    /// without one, such a user is refused with PasswordNeeded.
+    /// nothing. `firstPassword` becomes the password of a user who NeedsFirstPassword, or of a manager whose stored
+    /// password is blanks (as an older release kept), in the same step as the login; without one, such a user is
+    /// refused with PasswordNeeded.
     Result CheckDatabasePassword(const QString& password);
     Result Login(const QString& name, const QString& password, const QString& firstPassword = {});
     bool IsLoggedIn() const { return m_stage == Stage::LoggedIn; }
@@ -80,8 +81,8 @@ private:
     QString NameOf(int user) const;
     Result Ask(Stage stage, const QString& proposedName);
     Result SwitchUser(int user);
-    /// For the logged-in user, who has none yet.
-    Result StoreFirstPassword(const QString& password);
+    /// For the logged-in user, who has none yet, or one of blanks: `oldPassword` as the login matched it.
+    Result StoreFirstPassword(const QString& oldPassword, const QString& password);
     /// Whether the one who logged in may work as that user.
     bool Grants(int user, const UserRecord& record) const;
     /// IsProxyGranted, as the tables were last read.
