@@ -138,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
             .what = "finished tasks", .kind = FinishedTasks, .shape = Ids, .ordered = &TypeIndex, .pass = &TypeIndex},
         PlanCase{.what = "a month of the phone log", .kind = PhoneCalls, .ranged = true, .pass = &TypeIndex},
         PlanCase{.what = "addresses by home zip code", .kind = AddressesByHomeZip, .pass = &TypeIndex},
+        // The outgoing messages sort by when they were made, which the index of the types does not hold in order.
+        PlanCase{.what = "outgoing messages", .kind = OutgoingMessages, .pass = &TypeIndex},
         PlanCase{.what = "incoming messages", .kind = IncomingMessages, .pass = &FolderIndex},
         PlanCase{.what = "the to-do list", .kind = ToDo}, PlanCase{.what = "the upcoming list", .kind = Upcoming},
         PlanCase{.what = "the upcoming list without the index of series with a notice",
