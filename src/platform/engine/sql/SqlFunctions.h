@@ -3,10 +3,10 @@
 
 struct sqlite3;
 
-/// What SqlStatement binds IdsAmong as, and among() asks for.
+/// What SqlStatement binds BoundIds as, and among() asks for.
 inline constexpr char BoundIdsType[] = "bound ids";
 
 /// shares_member(set, other) is 1 when two stored member sets have a member in common, else 0.
-/// among(ids, id) is 1 when IdsAmong bound to the statement admit the id, else 0.
+/// among(ids, id) is 1 when the BoundIds bound to the statement admit the id, else 0.
 /// Returns the SQLite code.
 int DefineSqlFunctions(sqlite3* handle);
