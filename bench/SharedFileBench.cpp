@@ -455,6 +455,7 @@ void MeasureSharedFile()
     MeasureAlone(path);
 }
 
-const Benchmark registration("shared", MeasureSharedFile, MeasureSharedFile);
+// Some five minutes, most of them the session and the first minute: only when named, and in the scale group.
+const Benchmark registration("shared", MeasureSharedFile, Benchmark::WhenNamed, MeasureSharedFile);
 
 } // namespace

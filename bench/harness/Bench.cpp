@@ -67,9 +67,9 @@ Benchmark::Benchmark(const QString& name, void (*run)(), void (*atScale)())
     Benchmarks()[name] = {run, atScale, false};
 }
 
-Benchmark::Benchmark(const QString& name, void (*run)(), OnlyNamed)
+Benchmark::Benchmark(const QString& name, void (*run)(), OnlyNamed, void (*atScale)())
 {
-    Benchmarks()[name] = {run, nullptr, true};
+    Benchmarks()[name] = {run, atScale, true};
 }
 
 bool RunBenchmarks(const QStringList& names)

@@ -27,9 +27,9 @@ inline constexpr QSize ScreenSize{1920, 1080};
 /// of it at each size: the figures that grow with the file, without the rest.
 struct Benchmark {
     Benchmark(const QString& name, void (*run)(), void (*atScale)() = nullptr);
-    /// One that a run of every benchmark leaves out.
+    /// One that a run of every benchmark leaves out; the scale group still runs its part for the scale, if it has one.
     enum OnlyNamed { WhenNamed };
-    Benchmark(const QString& name, void (*run)(), OnlyNamed);
+    Benchmark(const QString& name, void (*run)(), OnlyNamed, void (*atScale)() = nullptr);
 };
 
 /// Runs those that are named, or all when none is. False when a name is unknown.
