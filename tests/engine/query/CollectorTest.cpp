@@ -928,7 +928,7 @@ TEST(CollectorOrder, ListsOfOneTypeReadAScreenAtATimeInEachOfTheirOrdersAsWhenRe
     open.SetCountingStep(5);
     ASSERT_FALSE(open.IsCounted());
     const EntryId beyond = AddAddress(db, QString::fromUcs4(U"\U0001F600"), "Lee");
-    const EntryId wide = AddAddress(db, QString(QChar(0xFF41)), "Lee");
+    const EntryId outOfOrder = AddAddress(db, QString(QChar(0xFF41)), "Lee");
     EXPECT_EQ(open.AllRows(), ReadWithoutIndexes(db, query, AddressesByName)->AllRows());
     EXPECT_TRUE(open.IsCounted());
     for (const CollectorKind kind : {AddressesByName, AddressesByCompany, AddressesByWorkZip}) {
@@ -940,7 +940,7 @@ TEST(CollectorOrder, ListsOfOneTypeReadAScreenAtATimeInEachOfTheirOrdersAsWhenRe
     }
     ExpectSameAsReadWhole(query, *ReadWithoutIndexes(db, query, NotesByTitle), NotesByTitle, {}, false, 5);
     ASSERT_OK(ReadEntry(db, beyond).DeleteEntry());
-    ASSERT_OK(ReadEntry(db, wide).DeleteEntry());
+    ASSERT_OK(ReadEntry(db, outOfOrder).DeleteEntry());
     ExpectSameAsReadWhole(query, *ReadWithoutIndexes(db, query, AddressesByName), AddressesByName, {}, false, 5);
 }
 
