@@ -56,8 +56,8 @@ inline auto ChangedTest(const std::vector<EntryId>& changed)
 /// Moves keys in IndexOrder, as an index gives the rows of a grouped list, into their groups.
 void MoveIntoGroups(KeyList& keys);
 
-/// One shape of a list's rows. Each call returns a failure of the reading, after which CollectedList empties the
-/// list and reads it anew. A shape that reads in order answers every call before it is counted, counting first
+/// One shape of a list's rows. Each call returns how its reading went: after a failure CollectedList empties the list
+/// and reads it anew. A shape that reads in order answers every call before it is counted, counting first
 /// where it must.
 class CollectedRows {
 public:
