@@ -83,7 +83,7 @@ void OXScrollBar::EnableIfAllowed(bool enable)
 
 void OXScrollBar::SetDateRange()
 {
-    // A list that is still being counted gets its range when the count is complete.
+    // A list that is still being counted takes the estimate of its rows for a range, and its count once complete.
     const OXEntryCollector& collector = m_pane.Collector();
     const int rows = collector.IsCounted() ? collector.Count() : collector.EstimatedCount();
     setRange(0, std::max(rows - 1, 0));
