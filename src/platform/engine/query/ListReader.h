@@ -44,8 +44,8 @@ public:
     /// A screen and then some, so that stepping through a screen, or a page down, reads the index once.
     static constexpr int RowsPerWindow = 128;
 
-    /// The terms and the plan must outlive the reader. `found` holds the entries that the filter's search found
-    /// (EntryFilter::Candidates), if any, for SQLite to refuse the others by.
+    /// The terms, the plan and `found` must outlive the reader. `found` holds the entries that the filter's search
+    /// found (EntryFilter::Candidates), if any, for SQLite to refuse the others by.
     ListReader(SqlConnection& sql, const ListTerms& terms, const ListPlan& plan, const BoundIds& found);
 
     /// The rows of everything but series, in no order.
