@@ -235,3 +235,35 @@ TEST_F(PowerCutOperations, ARebuildLeavesTheDatabaseWholeAndItsBackupAfterACutAt
         EXPECT_EQ(damage.mid(0, 5), QStringList()) << damage.size() << " " << qPrintable(kept);
     }
 }
+
+TEST_F(PowerCutOperations, ARenameOrDeletionThatSaidItWasDoneStaysDoneAfterACut)
+{
+    const QString renamed = folder + "/renamed";
+    const auto rename = [&] {
+        RecordingListener listener;
+        OXDatabase database(listener);
+        return database.Open(team, "Supervisor") == Result::Ok && database.Rename(renamed) == Result::Ok;
+    };
+    const auto isRenamed = [&](bool confirmed) -> QString {
+        if (!confirmed)
+            return {};
+        const QString contents = Contents(renamed);
+        return contents == live ? QString() : "the new name holds " + contents;
+    };
+    const QStringList renameDamage = Walk(rename, isRenamed, 1);
+    EXPECT_EQ(renameDamage.mid(0, 5), QStringList()) << renameDamage.size();
+
+    const auto remove = [&] {
+        RecordingListener listener;
+        OXDatabase database(listener);
+        return database.Open(team, "Supervisor") == Result::Ok && database.DeleteDatabase() == Result::Ok;
+    };
+    const auto isGone = [&](bool confirmed) -> QString {
+        if (!confirmed)
+            return {};
+        const QStringList left = DatabaseFiles::PresentFiles(team);
+        return left.isEmpty() ? QString() : "these files came back: " + left.join(' ');
+    };
+    const QStringList removeDamage = Walk(remove, isGone, 1);
+    EXPECT_EQ(removeDamage.mid(0, 5), QStringList()) << removeDamage.size();
+}

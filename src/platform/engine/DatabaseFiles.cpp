@@ -204,7 +204,17 @@ Result DatabaseFiles::Rename(const QString& from, const QString& to)
         renamed << extension;
     }
     QFile::remove(from + LogonExtension);
-    return Result::Ok;
+    // The rename is done once the new names are on the disk: else a power cut soon after could undo some of them.
+    const QString toFolder = QFileInfo(to).absolutePath();
+    const QString fromFolder = QFileInfo(from).absolutePath();
+    Result synced = FlushToDisk(toFolder);
+    if (synced == Result::Ok && fromFolder != toFolder)
+        synced = FlushToDisk(fromFolder);
+    if (synced != Result::Ok) {
+        for (const QString& done : renamed)
+            static_cast<void>(RenameFile(to + done, from + done));
+    }
+    return synced;
 }
 
 Result DatabaseFiles::Remove(const QString& path)
@@ -214,7 +224,8 @@ Result DatabaseFiles::Remove(const QString& path)
             return WriteFailure();
     }
     QFile::remove(path + LogonExtension);
-    return Result::Ok;
+    // Else a power cut soon after could bring some of the files back.
+    return FlushToDisk(QFileInfo(path).absolutePath());
 }
 
 Result DatabaseFiles::CheckIntegrity(const QString& path)

@@ -25,7 +25,8 @@ Result Create(const QString& path, DatabaseKind kind);
 QStringList PresentFiles(const QString& path);
 /// Lets the owner use the files, and the group too when the database is shared.
 void SetPermissions(const QString& path, DatabaseKind kind);
-/// These two are for a database that is not open. A rename that fails leaves the old names.
+/// These two are for a database that is not open. A rename that fails leaves the old names; one that succeeds, and a
+/// removal, are on the disk when they return.
 Result Rename(const QString& from, const QString& to);
 Result Remove(const QString& path);
 
