@@ -62,6 +62,18 @@ TEST(ScrollBar, ALongListShowsItsFirstScreenBeforeItIsCountedAndItsBarBecomesExa
         ASSERT_OK(ReadEntry(database, id).DeleteEntry());
     ASSERT_OK(deleting.Commit());
 
+    {
+        // Read from its start, the list is counted only as far as the thumb points.
+        PaneFixture ascending(database, ViewType::GlobalList, CollectorKind::AllByModification, false);
+        OXScrollBar& ascendingBar = ascending.pane->VerticalScrollBar();
+        ascendingBar.setSliderDown(true);
+        ascendingBar.setSliderPosition(ascendingBar.maximum() / 2);
+        EXPECT_TRUE(ascending.pane->HasRowsAbove());
+        EXPECT_TRUE(ascending.pane->HasRowsBelow());
+        ascendingBar.setSliderDown(false);
+        EXPECT_FALSE(ascending.pane->Collector().IsCounted());
+    }
+
     PaneFixture view(database, ViewType::GlobalList, CollectorKind::AllByModification, true);
     const OXEntryCollector& collector = view.pane->Collector();
     OXScrollBar& bar = view.pane->VerticalScrollBar();

@@ -118,6 +118,11 @@ std::optional<OXKey> OXScrollBar::PositionToKey(int position) const
     // count.
     if (!collector.IsCounted() && (position <= minimum() || position >= maximum()))
         return (position <= minimum()) != descending ? collector.First() : collector.Last();
+    // A list that keeps only ids is counted as far as the place; one beyond its rows is the last.
+    if (!collector.IsCounted() && !descending) {
+        const std::optional<OXKey> key = collector.KeyAtIndex(position);
+        return key ? key : collector.Last();
+    }
     // A position beyond the count that the estimate gave is the last row.
     const int last = std::max(collector.Count() - 1, 0);
     return collector.KeyAtIndex(std::clamp(descending ? last - position : position, 0, last));

@@ -1222,4 +1222,27 @@ TEST(CollectorOrder, AKeyFromUE000OnIsFoundAfterAZeroCharacterToo)
     EXPECT_EQ(collector.AllRows(), whole->AllRows());
 }
 
+TEST(CollectorOrder, AListThatKeepsOnlyIdsIsCountedOnlyAsFarAsThePlaceAsked)
+{
+    constexpr int Notes = 100;
+    Clock::Set(March(13, Noon));
+    TestDatabase db;
+    for (int number = 0; number < Notes; ++number) {
+        Clock::Advance(std::chrono::minutes(1));
+        AddEntry(db, EntryType::Note, QString::number(number));
+    }
+    const KVViewQuery query(db);
+    OXEntryCollector whole(AllByModification, query);
+    whole.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
+    OXEntryCollector collector(AllByModification, query);
+    collector.SetCountingStep(8);
+    ASSERT_FALSE(collector.IsCounted());
+    for (const int index : {3, 40, 41, 20, 0})
+        EXPECT_EQ(collector.KeyAtIndex(index), whole.KeyAtIndex(index)) << index;
+    EXPECT_FALSE(collector.IsCounted());
+    EXPECT_EQ(collector.KeyAtIndex(Notes), std::nullopt);
+    EXPECT_TRUE(collector.IsCounted());
+    EXPECT_EQ(collector.KeyAtIndex(Notes - 1), whole.KeyAtIndex(Notes - 1));
+}
+
 } // namespace

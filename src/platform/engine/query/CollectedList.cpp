@@ -191,7 +191,9 @@ std::size_t CollectedList::IndexOf(const OXKey& key)
 
 std::optional<OXKey> CollectedList::At(std::size_t index)
 {
-    CountOn();
+    // Counted only as far as the place, where the rows counted so far are the list's first.
+    while (!m_rows->Places(index) && !CountOn(m_countingStep)) {
+    }
     std::optional<OXKey> key;
     return Answered(m_rows->At(index, key)) ? key : std::nullopt;
 }

@@ -35,7 +35,7 @@ public:
     bool CountStep() { return CountOn(m_countingStep); }
     int EstimatedCount() const { return m_rows->EstimatedCount(); }
 
-    /// These count the rest first.
+    /// These count the rest first; At only as far as its place, in a list that keeps only ids.
     std::size_t Count();
     std::size_t IndexOf(const OXKey& key);
     std::optional<OXKey> At(std::size_t index);

@@ -73,9 +73,12 @@ public:
     virtual Result CountOn(int rows) = 0;
     /// The rows counted, or while they are not all counted, an estimate of all of them.
     virtual int EstimatedCount() const = 0;
+    /// Whether At can tell the row at that place before the count is complete: the rows counted so far are the
+    /// list's first rows, in its order, and reach beyond it.
+    virtual bool Places(std::size_t /*index*/) const { return IsCounted(); }
 
-    /// These four need the list counted. Where the period expands lazily, they see only the first row of each
-    /// series.
+    /// These four need the list counted, but for At where Places holds. Where the period expands lazily, they see only
+    /// the first row of each series.
     virtual std::size_t Count() = 0;
     /// The number of rows before the key.
     virtual Result IndexOf(const OXKey& key, std::size_t& index) = 0;

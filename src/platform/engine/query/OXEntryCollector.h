@@ -90,6 +90,7 @@ public:
     int Count() const;
     /// The number of rows before the key.
     int IndexOfKey(const OXKey& key) const;
+    /// A list of one row for each entry without groups, read in order, is counted only as far as the place.
     std::optional<OXKey> KeyAtIndex(int index) const;
 
     /// The entry's first row, if the list has any.
