@@ -1,5 +1,7 @@
 #include "DiskModel.h"
 
+#include "support/TornSectors.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QRandomGenerator>
@@ -19,8 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr qint64 SectorSize = 512;
 
 /// What one file (not one name) holds now, and what the disk has confirmed of it.
 struct Node {
@@ -195,33 +195,7 @@ void Synced(int descriptor)
 /// Of the bytes written since the last sync, what reached the disk.
 QByteArray Survivor(const Node& node, const QByteArray& current)
 {
-    QByteArray image = node.durable;
-    qint64 length = image.size();
-    if ((node.truncated || current.size() < length) && state->random.bounded(2) == 0)
-        length = std::min<qint64>(length, current.size()); // The truncation reached the disk.
-    image.resize(std::max<qint64>(image.size(), current.size()), '\0');
-    for (const qint64 sector : node.dirtySectors) {
-        const qint64 start = sector * SectorSize;
-        if (start >= current.size())
-            continue;
-        const qint64 available = std::min(SectorSize, current.size() - start);
-        qint64 kept = 0;
-        switch (state->random.bounded(3)) {
-        case 0: // Lost.
-            break;
-        case 1: // Whole.
-            kept = available;
-            break;
-        default: // Torn.
-            kept = state->random.bounded(available + 1);
-            break;
-        }
-        image.replace(start, kept, current.mid(start, kept));
-        if (kept > 0)
-            length = std::max(length, start + kept);
-    }
-    image.truncate(length);
-    return image;
+    return SurvivingImage(node.durable, current, node.dirtySectors, node.truncated, state->random);
 }
 
 int Refuse()

@@ -1,5 +1,7 @@
 #include "PowerCut.h"
 
+#include "support/TornSectors.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -10,8 +12,6 @@
 #include <string>
 
 namespace {
-
-constexpr qint64 SectorSize = 512;
 
 /// What one file name holds now, and what the disk has confirmed of it.
 struct Tracked {
@@ -162,33 +162,7 @@ int Read(sqlite3_file* file, void* buffer, int size, sqlite3_int64 offset)
 /// Of the bytes written since the last sync, what reached the disk.
 QByteArray Survivor(const Tracked& tracked, const QByteArray& current)
 {
-    QByteArray image = tracked.durable;
-    qint64 length = image.size();
-    if (current.size() < length && state->random.bounded(2) == 0)
-        length = current.size(); // The truncation reached the disk.
-    image.resize(std::max<qint64>(image.size(), current.size()), '\0');
-    for (const qint64 sector : tracked.dirtySectors) {
-        const qint64 start = sector * SectorSize;
-        if (start >= current.size())
-            continue;
-        const qint64 available = std::min(SectorSize, current.size() - start);
-        qint64 kept = 0;
-        switch (state->random.bounded(3)) {
-        case 0: // Lost.
-            break;
-        case 1: // Whole.
-            kept = available;
-            break;
-        default: // Torn.
-            kept = state->random.bounded(available + 1);
-            break;
-        }
-        image.replace(start, kept, current.mid(start, kept));
-        if (kept > 0)
-            length = std::max(length, start + kept);
-    }
-    image.truncate(length);
-    return image;
+    return SurvivingImage(tracked.durable, current, tracked.dirtySectors, false, state->random);
 }
 
 template <auto Member, typename... Arguments>
