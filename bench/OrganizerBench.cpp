@@ -2,6 +2,7 @@
 // open and to step a page or jump with its thumb, how long an entry takes to save, and how long a word search takes
 // from its OK to the repainted list, without the text index and with it. The steps are measured again over the small
 // sample, to see how they grow with the database.
+#include "WordAnswerer.h"
 #include "app/OXApp.h"
 #include "app/frame/KVFrame.h"
 #include "desk/Desk.h"
@@ -207,37 +208,6 @@ double MeasureSteps(const QString& prefix)
     return slowest;
 }
 
-/// Answers the word dialog with the words and its OK, and notes the time of the OK.
-class WordAnswerer : public QObject {
-public:
-    explicit WordAnswerer(const QString& words)
-        : m_words(words)
-    {
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (event->type() == QEvent::Show && dialog && dialog->findChild<QComboBox*>("words"))
-            QTimer::singleShot(0, dialog, [this, dialog] { Answer(*dialog); });
-        return false;
-    }
-
-    double OkTime() const { return m_okTime; }
-
-private:
-    void Answer(QDialog& dialog)
-    {
-        dialog.findChild<QComboBox*>("words")->setEditText(m_words);
-        m_okTime = CpuClockMilliseconds();
-        dialog.findChild<QAbstractButton*>("ok")->click();
-    }
-
-    QString m_words;
-    double m_okTime = -1;
-};
-
 /// From OK in the word dialog to the global list painted with what was found.
 double MeasureWordSearch(const QStringList& words)
 {
@@ -245,7 +215,7 @@ double MeasureWordSearch(const QStringList& words)
     std::vector<double> times;
     for (const QString& word : words) {
         const PaintCounter paints(view.Window());
-        const WordAnswerer answerer(word);
+        const WordAnswerer answerer(word, CpuClockMilliseconds);
         Require(Commands().Run(Command::SearchByWord), "searching by word");
         Settle();
         Require(answerer.OkTime() >= 0 && paints.Count() > 0, "showing what was found");

@@ -2,6 +2,7 @@
 // one opens the large sample and works on it, and the figures are the longest wait that those commits meet, how long
 // the main thread stands still, and how long a save takes meanwhile. Nothing waits for the program's background work
 // to end before a clock starts.
+#include "WordAnswerer.h"
 #include "app/OXApp.h"
 #include "app/frame/KVFrame.h"
 #include "desk/Desk.h"
@@ -226,39 +227,12 @@ double UntilTheListsAreExact(double since, const QString& figure)
     return time;
 }
 
-/// Answers the word dialog with the words and presses its OK.
-class WordAnswerer : public QObject {
-public:
-    explicit WordAnswerer(const QString& words)
-        : m_words(words)
-    {
-        qApp->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (event->type() == QEvent::Show && dialog && dialog->findChild<QComboBox*>("words")) {
-            QTimer::singleShot(0, dialog, [this, dialog] {
-                dialog->findChild<QComboBox*>("words")->setEditText(m_words);
-                m_okTime = WallClockMilliseconds();
-                dialog->findChild<QAbstractButton*>("ok")->click();
-            });
-        }
-        return false;
-    }
-    double OkTime() const { return m_okTime; }
-
-private:
-    QString m_words;
-    double m_okTime = -1;
-};
-
 /// A word search in the list of everything; the moment of its OK.
 double SearchWord(const QString& word)
 {
     Require(Commands().Run(ViewOpenCommand(ViewType::GlobalList)), "bringing up the list of everything");
     Settle();
-    const WordAnswerer answerer(word);
+    const WordAnswerer answerer(word, WallClockMilliseconds);
     Require(Commands().Run(Command::SearchByWord), "searching by word");
     Settle();
     Require(answerer.OkTime() >= 0, "answering the word dialog");
