@@ -87,6 +87,7 @@ TEST(Paper, EachCopyOfADoubleSidedFileStartsOnAFreshSheet)
     CancellingFeedback cancelling;
     EXPECT_EQ(WritePdf(NumberedPages(PageFormat::Letter, false, 2), path, 1, cancelling), Result::Cancelled);
     EXPECT_EQ(PdfPages(path).size(), 7) << "the older file stays";
+    EXPECT_NE(WritePdf(NumberedPages(PageFormat::Letter, false, 2), TestPath("missing/copies.pdf")), Result::Ok);
 }
 
 TEST(Paper, PrintToFileStartsWhereTheDatabasesAreAndThenWhereTheLastFileWent)

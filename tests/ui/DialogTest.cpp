@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDeadlineTimer>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,7 +14,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <gtest/gtest-spi.h>
+
+#include <atomic>
 
 namespace {
 
@@ -142,6 +147,27 @@ TEST(OXThermoDialogBase, AppearsDuringLongWorkAndPassesCancelOn)
     }
     EXPECT_TRUE(progress.WasCancelled());
     EXPECT_FALSE(OXThermoDialogBase::IsWorkInterrupted());
+}
+
+TEST(OXThermoDialogBase, RunsWorkAsideWhileTheProgramGoesOnHandlingItsEvents)
+{
+    std::atomic<bool> handled = false;
+    bool interrupted = false;
+    QTimer::singleShot(0, [&] {
+        interrupted = OXThermoDialogBase::IsWorkInterrupted();
+        handled = true;
+    });
+    // The work waits for the event: had the main thread stood still until the work ended, it would wait in vain.
+    const auto waitForTheEvent = [&] {
+        const QDeadlineTimer deadline(std::chrono::minutes(1));
+        while (!handled && !deadline.hasExpired())
+            QThread::msleep(1);
+        return handled ? Result::Ok : Result::Failed;
+    };
+    EXPECT_EQ(OXThermoDialogBase::RunAside(waitForTheEvent, NoFeedback()), Result::Ok);
+    EXPECT_TRUE(interrupted) << "timers leave the database alone meanwhile";
+    EXPECT_FALSE(OXThermoDialogBase::IsWorkInterrupted());
+    EXPECT_EQ(OXThermoDialogBase::RunAside([] { return Result::DiskFull; }, NoFeedback()), Result::DiskFull);
 }
 
 TEST(OXThermoDialogBase, EndsTheWorkOnEscapeButNotOnEnter)

@@ -4,10 +4,13 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -74,6 +77,26 @@ void OXThermoDialogBase::HandleEventsDuringWork()
 {
     const QScopedValueRollback interrupted(workInterrupted, true);
     QCoreApplication::processEvents();
+}
+
+Result OXThermoDialogBase::RunAside(const std::function<Result()>& work, KVTaskFeedbackProtocol& feedback)
+{
+    Result result = Result::Failed;
+    const std::unique_ptr<QThread> thread(QThread::create([&result, &work] { result = work(); }));
+    QEventLoop loop;
+    // Queued, since the thread sends it: it reaches the loop once the loop runs, however soon the work ends.
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer progress;
+    QObject::connect(&progress, &QTimer::timeout,
+                     [&feedback] { [[maybe_unused]] const bool going = feedback.Step(0, 0); });
+    progress.start(MillisecondsBetweenUpdates);
+    {
+        const QScopedValueRollback interrupted(workInterrupted, true);
+        thread->start();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    thread->wait();
+    return result;
 }
 
 void OXThermoDialogBase::ShowProgress(qint64 done, qint64 total)

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "os/KVTaskFeedbackProtocol.h"
+#include "os/Result.h"
 #include "ui/OXDialog.h"
 
 #include <QElapsedTimer>
+
+#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -30,6 +33,11 @@ public:
     static bool IsWorkInterrupted();
     /// For a dialog that shows its progress itself: repaints and takes input, as an interruption of the work.
     static void HandleEventsDuringWork();
+    /// Runs `work` on a thread of its own and returns its result, for work that waits on the disk rather than on the
+    /// processor, such as a sync, which can take a second while other programs write much. Meanwhile the program
+    /// repaints and runs its timers, as in an interruption of the work, and the user's input waits unless the
+    /// feedback shows its dialog. The work may touch only what it was handed, and cannot be cancelled.
+    static Result RunAside(const std::function<Result()>& work, KVTaskFeedbackProtocol& feedback);
 
 protected:
     void SetText(const QString& text);

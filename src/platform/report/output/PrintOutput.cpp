@@ -9,11 +9,11 @@
 #include "ui/FileDialogs.h"
 #include "ui/OXThermoDialogBase.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -147,20 +147,26 @@ void DoPrintJob(QWidget* parent, const PrintJob& job, const PrinterChoice& print
 
 Result WritePdf(const PrintJob& job, const QString& path, int copies, KVTaskFeedbackProtocol& feedback)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Result::WriteFailed;
-    QPdfWriter writer(&file);
-    writer.setTitle(job.name);
-    writer.setCreator(text::ProductTitle);
-    writer.setResolution(UnitsPerInch);
-    writer.setPageLayout(job.plan.Layout());
+    // The pages are painted into memory, and the file is written and synced on a thread of its own: a sync can keep
+    // the writer waiting for the disk for a second while other programs write much, and the window goes on meanwhile.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(job.name);
+        writer.setCreator(text::ProductTitle);
+        writer.setResolution(UnitsPerInch);
+        writer.setPageLayout(job.plan.Layout());
 
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return Result::WriteFailed;
-    KV_TRY(PaintPass(painter, writer, job, {CollatedSides(job, copies)}, feedback));
-    return painter.end() ? CommitFile(file) : Result::WriteFailed;
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return Result::WriteFailed;
+        KV_TRY(PaintPass(painter, writer, job, {CollatedSides(job, copies)}, feedback));
+        if (!painter.end())
+            return Result::WriteFailed;
+    }
+    const QByteArray& content = pdf.data();
+    return OXThermoDialogBase::RunAside([&path, &content] { return WriteFile(path, content); }, feedback);
 }
 
 ManualPasses PlanManualPasses(int sideCount, int copies, const PaperHandlingSettings& settings)
