@@ -8,6 +8,8 @@
 
 namespace {
 
+using testing::ElementsAre;
+
 struct Canceller : KVTaskFeedbackProtocol {
     bool Step(qint64, qint64) override { return false; }
 };
@@ -293,10 +295,46 @@ TEST_F(Search, CustomSearchPassesOverAnAddressThatCannotBeReadAndCountsIt)
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].id, ann);
 
-    // A later search of the same kind tests only what changed since, and still knows of it.
+    // A later search of the same kind tests only what changed since, and still knows of it: once, however often the
+    // address itself changes, and not once it can be read again.
     AddAddress(db, "Cy", "Anders");
     ASSERT_OK(query.Run(NoFeedback()));
     EXPECT_EQ(db.Searches().PassedOver(), 1);
+    const auto touch = [&] { ASSERT_OK(db.Sql().Execute("UPDATE entries SET type = type WHERE id = ?", bob)); };
+    for (int time = 0; time < 2; ++time) {
+        touch();
+        ASSERT_OK(query.Run(NoFeedback()));
+        EXPECT_EQ(db.Searches().PassedOver(), 1);
+    }
+    ASSERT_OK(db.Sql().Execute("UPDATE entry_bodies SET fields = substr(fields, 1, length(fields) - 7) WHERE entry = ?",
+                               bob));
+    touch();
+    ASSERT_OK(query.Run(NoFeedback()));
+    EXPECT_EQ(db.Searches().PassedOver(), 0);
+    EXPECT_EQ(OXEntryCollector(CollectorKind::AllByModification, query).AllRows().size(), 3u);
+}
+
+TEST_F(Search, AnAnswerFoundWithinAWriteThatIsUndoneIsNotTakenForTheNextWrite)
+{
+    OXKeyPhrase words;
+    ASSERT_TRUE(words.SetText("zebra", false));
+    const auto found = [&] {
+        const auto matches = db.Searches().Matches(words, NoFeedback());
+        EXPECT_OK(matches.Status());
+        return matches ? std::vector<EntryId>((*matches)->begin(), (*matches)->end()) : std::vector<EntryId>();
+    };
+    const EntryId kept = AddEntry(db, EntryType::Note, "zebra kept");
+    EXPECT_THAT(found(), ElementsAre(kept));
+    EntryId undone = NoEntry;
+    {
+        // The write is undone once the search has found what it wrote.
+        Transaction write(db.Sql());
+        undone = AddEntry(db, EntryType::Note, "zebra undone");
+        EXPECT_THAT(found(), ElementsAre(kept, undone));
+    }
+    // The next write takes the stamp that the undone one had, and here its id too, for an entry of other words.
+    AddEntry(db, EntryType::Note, "horse");
+    EXPECT_THAT(found(), ElementsAre(kept));
 }
 
 TEST_F(Search, CustomSearchLeavesOutAnAddressThatBecomesAnotherEntryWhileItSearches)

@@ -133,17 +133,25 @@ Fallible<std::shared_ptr<const OXEntrySet>> SearchCache::Matches(const Search& s
 {
     // Taken first, so that whatever is written during the search is tested again by the next call.
     const qint64 stamp = m_database.ChangeStamp();
-    Answer answer = TakeAnswer(search);
+    // A stamp names one state of the file only once it is committed: a write under way may yet be undone, and the
+    // next write then takes its stamp for other changes. What is found within one is neither kept nor made from a
+    // kept answer that others hold.
+    const bool undoable = m_database.Sql().InTransaction();
+    Answer answer = undoable ? CopyAnswer(search) : TakeAnswer(search);
     if (!answer.matches || stamp < answer.stamp) {
-        int damaged = 0;
+        std::vector<EntryId> damaged;
         Fallible<OXEntrySet> matches = Evaluate(search, feedback, damaged);
         KV_TRY(matches.Status());
         answer.matches = std::make_shared<OXEntrySet>(std::move(*matches));
-        answer.damaged = damaged;
+        std::sort(damaged.begin(), damaged.end());
+        damaged.erase(std::unique(damaged.begin(), damaged.end()), damaged.end());
+        answer.damaged = std::move(damaged);
     } else if (stamp != answer.stamp) {
         KV_TRY(Retest(search, m_database.ChangesSince(answer.stamp), *answer.matches, feedback, answer.damaged));
     }
-    m_passedOver = answer.damaged;
+    m_passedOver = static_cast<int>(answer.damaged.size());
+    if (undoable)
+        return std::shared_ptr<const OXEntrySet>(answer.matches);
 
     answer.stamp = stamp;
     m_answers.push_front(answer);
@@ -163,7 +171,19 @@ SearchCache::Answer SearchCache::TakeAnswer(const Search& search)
     return answer;
 }
 
-Fallible<OXEntrySet> SearchCache::Evaluate(const Search& search, KVTaskFeedbackProtocol& feedback, int& damaged) const
+SearchCache::Answer SearchCache::CopyAnswer(const Search& search) const
+{
+    const auto kept =
+        std::find_if(m_answers.begin(), m_answers.end(), [&](const Answer& answer) { return answer.search == search; });
+    if (kept == m_answers.end())
+        return {search};
+    Answer answer = *kept;
+    answer.matches = std::make_shared<OXEntrySet>(*kept->matches);
+    return answer;
+}
+
+Fallible<OXEntrySet> SearchCache::Evaluate(const Search& search, KVTaskFeedbackProtocol& feedback,
+                                           std::vector<EntryId>& damaged) const
 {
     if (const auto* phrase = std::get_if<OXKeyPhrase>(&search))
         return OXTextIndex(m_database).Search(*phrase, feedback);
@@ -172,7 +192,7 @@ Fallible<OXEntrySet> SearchCache::Evaluate(const Search& search, KVTaskFeedbackP
 }
 
 Fallible<OXEntrySet> SearchCache::FindAddresses(const CustomSearch& search, KVTaskFeedbackProtocol& feedback,
-                                                int& damaged) const
+                                                std::vector<EntryId>& damaged) const
 {
     Fallible<std::vector<EntryId>> addresses = std::vector<EntryId>();
     qint64 listed = 0;
@@ -194,7 +214,7 @@ Fallible<OXEntrySet> SearchCache::FindAddresses(const CustomSearch& search, KVTa
 }
 
 Result SearchCache::FindAddressesAmong(const CustomSearch& search, std::span<const EntryId> ids, qint64 listed,
-                                       OXEntrySet& matches, int& damaged) const
+                                       OXEntrySet& matches, std::vector<EntryId>& damaged) const
 {
     SqlConnection& sql = m_database.Sql();
     const std::vector<FoldedText> beginnings = TellingTexts(search.FieldBeginnings());
@@ -212,7 +232,7 @@ Result SearchCache::FindAddressesAmong(const CustomSearch& search, std::span<con
             return;
         EntryRecord record;
         if (!DecodeStoredFields(stored, record)) {
-            ++damaged;
+            damaged.push_back(id);
             return;
         }
         if (!search.MatchesFields(record))
@@ -247,17 +267,23 @@ Result SearchCache::FindAddressesAmong(const CustomSearch& search, std::span<con
     });
 }
 
-Result SearchCache::Retest(const Search& search, const std::vector<EntryId>& ids, OXEntrySet& matches,
-                           KVTaskFeedbackProtocol& feedback, int& damaged) const
+Result SearchCache::Retest(const Search& search, std::vector<EntryId> ids, OXEntrySet& matches,
+                           KVTaskFeedbackProtocol& feedback, std::vector<EntryId>& damaged) const
 {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     qint64 done = 0;
     for (const EntryId id : ids) {
         if (!feedback.Step(done++, std::ssize(ids)))
             return Result::Cancelled;
         const Fallible<bool> passes = Test(search, id);
-        if (passes.Status() == Result::Damaged)
-            ++damaged;
-        else
+        const auto place = std::lower_bound(damaged.begin(), damaged.end(), id);
+        const bool known = place != damaged.end() && *place == id;
+        if (passes.Status() == Result::Damaged && !known)
+            damaged.insert(place, id);
+        else if (passes.Status() != Result::Damaged && known)
+            damaged.erase(place);
+        if (passes.Status() != Result::Damaged)
             KV_TRY(passes.Status());
         if (passes.ValueOr(false))
             matches.Add(id);

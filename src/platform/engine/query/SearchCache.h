@@ -33,22 +33,27 @@ private:
         Search search;
         qint64 stamp = 0;
         std::shared_ptr<OXEntrySet> matches;
-        int damaged = 0;
+        /// Sorted: the entries passed over because they cannot be read, each once however often it is tested.
+        std::vector<EntryId> damaged;
     };
 
     /// It leaves the list meanwhile, because the feedback may repaint a view that searches too.
     Answer TakeAnswer(const Search& search);
-    /// These count in `damaged` the entries that they pass over.
-    Fallible<OXEntrySet> Evaluate(const Search& search, KVTaskFeedbackProtocol& feedback, int& damaged) const;
+    /// The kept answer, which stays kept as it is: the copy has a set of its own.
+    Answer CopyAnswer(const Search& search) const;
+    /// These note in `damaged` the entries that they pass over.
+    Fallible<OXEntrySet> Evaluate(const Search& search, KVTaskFeedbackProtocol& feedback,
+                                  std::vector<EntryId>& damaged) const;
     /// All addresses in a few reads, decoding only those whose stored fields may match.
     Fallible<OXEntrySet> FindAddresses(const CustomSearch& search, KVTaskFeedbackProtocol& feedback,
-                                       int& damaged) const;
+                                       std::vector<EntryId>& damaged) const;
     /// Adds those of the addresses that match, read in one pass of the file. `listed` is the change stamp of the file
     /// that listed them as addresses.
     Result FindAddressesAmong(const CustomSearch& search, std::span<const EntryId> ids, qint64 listed,
-                              OXEntrySet& matches, int& damaged) const;
-    Result Retest(const Search& search, const std::vector<EntryId>& ids, OXEntrySet& matches,
-                  KVTaskFeedbackProtocol& feedback, int& damaged) const;
+                              OXEntrySet& matches, std::vector<EntryId>& damaged) const;
+    /// Tests the changed entries again; an entry that can be read now leaves `damaged`.
+    Result Retest(const Search& search, std::vector<EntryId> ids, OXEntrySet& matches, KVTaskFeedbackProtocol& feedback,
+                  std::vector<EntryId>& damaged) const;
     Fallible<bool> Test(const Search& search, EntryId id) const;
 
     OXDatabase& m_database;
