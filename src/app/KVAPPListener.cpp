@@ -4,6 +4,7 @@
 #include "app/frame/KVFrame.h"
 #include "engine/OXEntry.h"
 #include "os/Messages.h"
+#include "os/SlowWork.h"
 #include "ui/KVPreferences.h"
 #include "ui/OXStatusBar.h"
 #include "whocat/login/OXDbPasswordDialog.h"
@@ -42,6 +43,9 @@ void KVAPPListener::ReportDateTime(PackedDateTime alarmTime)
 
 Result KVAPPListener::AskLogin(LoginKind kind, OXDatabase& database, const QString& proposedUser)
 {
+    // The login dialog handles events while its user types; it handles them while the password is checked too (a
+    // tenth of a second by design), so that the window goes on painting. The main timer stays stopped meanwhile.
+    const EventsDuringSlowWork painting;
     const bool accepted = kind == LoginKind::User ? OXUserPasswordDialog(nullptr, database, proposedUser).Execute()
                                                   : OXDbPasswordDialog(nullptr, database).Execute();
     return accepted ? Result::Ok : Result::LoginRefused;

@@ -1,5 +1,7 @@
 #include "engine/values/PasswordHash.h"
 
+#include "os/SlowWork.h"
+
 #include <sodium.h>
 
 Fallible<PasswordHash> PasswordHash::Of(const QString& password)
@@ -11,8 +13,13 @@ Fallible<PasswordHash> PasswordHash::Of(const QString& password)
 
     const QByteArray bytes = password.toUtf8();
     char stored[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(stored, bytes.constData(), bytes.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
+    int status = 0;
+    // A tenth of a second by design, which the window need not stand still for.
+    RunSlowWork([&bytes, &stored, &status] {
+        status = crypto_pwhash_str_alg(stored, bytes.constData(), bytes.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                       crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13);
+    });
+    if (status != 0)
         return Result::OutOfMemory;
     return FromStored(QString::fromLatin1(stored));
 }
@@ -28,9 +35,15 @@ bool PasswordHash::Matches(const QString& password) const
 {
     if (!IsSet())
         return true;
+    if (sodium_init() < 0)
+        return false;
     const QByteArray bytes = password.toUtf8();
-    return sodium_init() >= 0 &&
-           crypto_pwhash_str_verify(m_stored.toLatin1().constData(), bytes.constData(), bytes.size()) == 0;
+    const QByteArray stored = m_stored.toLatin1();
+    bool matches = false;
+    RunSlowWork([&bytes, &stored, &matches] {
+        matches = crypto_pwhash_str_verify(stored.constData(), bytes.constData(), bytes.size()) == 0;
+    });
+    return matches;
 }
 
 Result PasswordHash::Change(const QString& oldPassword, const QString& newPassword)
