@@ -94,7 +94,9 @@ public:
     qint64 ChangeStamp() const;
     /// The entries added, changed or deleted since the stamp had that value, in the order of their changes. The last
     /// answer is kept: after a change every list of every view asks the same question, and the log is read once.
-    std::vector<EntryId> ChangesSince(qint64 stamp) const;
+    std::vector<EntryId> ChangesSince(qint64 stamp) const { return ChangesBetween(stamp, ChangeStamp()); }
+    /// The same up to a stamp that the caller has just read.
+    std::vector<EntryId> ChangesBetween(qint64 from, qint64 to) const;
 
     /// Whether this login holds the entry's lock.
     bool EntryAccess(EntryId id) const;

@@ -91,20 +91,19 @@ qint64 OXDatabase::ChangeStamp() const
     return m_sql->QueryNumber("SELECT max(stamp) FROM entry_changes").value_or(0);
 }
 
-std::vector<EntryId> OXDatabase::ChangesSince(qint64 stamp) const
+std::vector<EntryId> OXDatabase::ChangesBetween(qint64 from, qint64 to) const
 {
     // The log's rows up to a stamp never change once they are there, in the file that this connection opened.
-    const qint64 to = ChangeStamp();
-    if (m_changesRead && m_changesRead->from == stamp && m_changesRead->to == to)
+    if (m_changesRead && m_changesRead->from == from && m_changesRead->to == to)
         return m_changesRead->ids;
     SqlStatement row =
-        m_sql->Query("SELECT entry FROM entry_changes WHERE stamp > ? AND stamp <= ? ORDER BY stamp", stamp, to);
+        m_sql->Query("SELECT entry FROM entry_changes WHERE stamp > ? AND stamp <= ? ORDER BY stamp", from, to);
     std::vector<EntryId> ids;
     while (row.Next())
         ids.push_back(static_cast<EntryId>(row.Int64(0)));
     // A failed read is asked again.
     if (row.Status() == Result::Ok)
-        m_changesRead = ChangesRead{stamp, to, ids};
+        m_changesRead = ChangesRead{from, to, ids};
     return ids;
 }
 

@@ -886,14 +886,16 @@ void AddAwkwardEntriesOfOneType(TestDatabase& db)
     AddSeries(db, EntryType::Task, "weekly", Mondays, March(4));
 }
 
-/// The list as a file without the indexes of the lists of one type reads it: whole, through the table. The indexes
-/// are made again once it is read, which changes no entry, so the list stays as it was read.
+/// The list as a file without any of the lists' covering indexes reads it: whole, through the table, so that no index
+/// that a list is read through in order serves the list it is compared with. The indexes are made again once it is
+/// read, which changes no entry, so the list stays as it was read.
 std::unique_ptr<OXEntryCollector> ReadWithoutIndexes(TestDatabase& db, const KVViewQuery& query, CollectorKind kind,
                                                      ListShape shape = {Grouping::None, Direction::Forward})
 {
-    for (const CoveringIndex& index :
-         {TypeIndex, NameIndex, CompanyIndex, WorkZipIndex, FollowUpIndex, NotePositionIndex, TaskPriorityIndex})
-        EXPECT_OK(db.Sql().Execute(std::string("DROP INDEX ") + index.name));
+    const std::vector<std::string_view> present = PresentCoveringIndexes(db.Sql());
+    EXPECT_FALSE(present.empty());
+    for (const std::string_view index : present)
+        EXPECT_OK(db.Sql().Execute("DROP INDEX " + std::string(index)));
     auto whole = std::make_unique<OXEntryCollector>(kind, query);
     whole->SetGrouping(shape.grouping, shape.reading);
     EXPECT_TRUE(whole->IsCounted());

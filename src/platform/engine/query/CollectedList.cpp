@@ -49,7 +49,7 @@ void CollectedList::Update(OXDatabase& database, ListTerms terms, const ListPeri
 
     std::vector<EntryId> changed;
     if (!newTerms && stamp != m_state.stamp)
-        changed = database.ChangesSince(m_state.stamp);
+        changed = database.ChangesBetween(m_state.stamp, stamp);
     std::sort(changed.begin(), changed.end());
 
     m_state.terms = std::move(terms);

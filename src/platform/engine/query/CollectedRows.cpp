@@ -9,6 +9,14 @@ ListReader ListState::Reader() const
     return ListReader(database->Sql(), *terms, plan, found);
 }
 
+KeyList ListState::NewKeys() const
+{
+    const SortOrder& order = terms->list->order;
+    KeyList keys;
+    keys.SetNarrow(order.text.empty() && order.number.empty());
+    return keys;
+}
+
 std::vector<OXKey> ListState::SeriesRows(std::size_t from) const
 {
     std::vector<OXKey> rows;
@@ -21,8 +29,8 @@ std::vector<OXKey> ListState::SeriesRows(std::size_t from) const
 std::vector<EntryId> ListState::ChangesSinceStamp() const
 {
     std::vector<EntryId> changed;
-    if (database->ChangeStamp() != stamp)
-        changed = database->ChangesSince(stamp);
+    if (const qint64 now = database->ChangeStamp(); now != stamp)
+        changed = database->ChangesBetween(stamp, now);
     std::sort(changed.begin(), changed.end());
     return changed;
 }

@@ -35,6 +35,8 @@ struct ListState {
     OXDateIndex occurrences;
 
     ListReader Reader() const;
+    /// An empty list of keys in the form that the list's order takes: narrow where it sorts by neither text nor number.
+    KeyList NewKeys() const;
     /// The rows of the series added to `series` from that place on.
     std::vector<OXKey> SeriesRows(std::size_t from = 0) const;
     /// The entries changed since the rows took in every change, sorted.

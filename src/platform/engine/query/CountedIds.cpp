@@ -38,9 +38,7 @@ Result CountedIds::CountOn(int rows)
 {
     if (IsCounted())
         return Result::Ok;
-    KeyList step;
-    const SortOrder& order = m_state.terms->list->order;
-    step.SetNarrow(order.text.empty() && order.number.empty());
+    KeyList step = m_state.NewKeys();
     KV_TRY(CountStep(m_state, rows, m_countedTo, step));
     step.Visit([this](const auto& keys) {
         for (const auto& key : keys)
@@ -88,7 +86,7 @@ void CountedIds::DropChangedIds()
     const qint64 stamp = m_state.database->ChangeStamp();
     if (stamp == m_droppedTo)
         return;
-    std::vector<EntryId> changed = m_state.database->ChangesSince(m_droppedTo);
+    std::vector<EntryId> changed = m_state.database->ChangesBetween(m_droppedTo, stamp);
     m_droppedTo = stamp;
     std::sort(changed.begin(), changed.end());
     if (std::erase_if(m_ids, ChangedTest(changed)) > 0)
@@ -192,9 +190,7 @@ Result CountedIds::Patch(const std::vector<EntryId>& changed, bool& moved)
     m_droppedTo = m_state.stamp;
     m_changesSeen = m_state.database->Sql().TotalChanges();
     // A list by text or number places a changed row by those too.
-    KeyList rows;
-    const SortOrder& order = m_state.terms->list->order;
-    rows.SetNarrow(order.text.empty() && order.number.empty());
+    KeyList rows = m_state.NewKeys();
     const ListReader reader = m_state.Reader();
     for (const EntryId id : changed)
         KV_TRY(reader.ReadRows(*m_state.period, id, rows));

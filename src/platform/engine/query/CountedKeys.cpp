@@ -10,8 +10,7 @@ CountedKeys::CountedKeys(const ListState& state, int mostLeftOut)
 
 Result CountedKeys::Read()
 {
-    const SortOrder& order = m_state.terms->list->order;
-    m_keys.SetNarrow(order.text.empty() && order.number.empty());
+    m_keys = m_state.NewKeys();
     m_seriesRows = m_state.SeriesRows();
     return Result::Ok;
 }

@@ -10,9 +10,7 @@ WholeKeys::WholeKeys(const ListState& state, KeyList keys)
 
 Result WholeKeys::Read()
 {
-    const SortOrder& order = m_state.terms->list->order;
-    m_keys.Clear();
-    m_keys.SetNarrow(order.text.empty() && order.number.empty());
+    m_keys = m_state.NewKeys();
     KV_TRY(m_state.Reader().ReadRows(*m_state.period, NoEntry, m_keys));
     m_keys.Append(m_state.SeriesRows());
     SortKeys();
