@@ -7,12 +7,16 @@
 #include "viewkit/panes/PaneHost.h"
 #include "viewkit/render/OXOutputEntry.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace {
 
-/// Between two steps of a count, so that input and painting come first. A step takes a millisecond or two.
-constexpr int CountingPauseMs = 8;
+/// A count goes on in steps, each a read of its own of a millisecond or two, for up to this long at a time, and then
+/// pauses so that input and painting come first: a whole list of a million rows is counted in a second or less,
+/// where a pause after every step drew the count out over several.
+constexpr int CountingSliceMs = 12;
+constexpr int CountingPauseMs = 1;
 
 RenderOptions RenderOptionsOf(const PaneHost& host)
 {
@@ -91,11 +95,18 @@ void OXViewPane::CountInSteps()
 void OXViewPane::CountOn()
 {
     m_countingAhead = false;
-    if (!m_collector->CountOn()) {
+    // Under one pass, the list is brought up to date once for the steps of a slice, not for each of them: outside
+    // it, each would read the rights and the change stamp again, which cost more than the step.
+    const auto pass = m_collector->Open();
+    QElapsedTimer slice;
+    slice.start();
+    bool counted = m_collector->CountOn();
+    while (!counted && slice.elapsed() < CountingSliceMs)
+        counted = m_collector->CountOn();
+    if (!counted) {
         CountInSteps();
         return;
     }
-    const auto pass = m_collector->Open();
     const ReadPass reading(m_host.Query().Database());
     m_verticalBar->SyncWithPane();
 }
