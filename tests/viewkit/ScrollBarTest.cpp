@@ -87,14 +87,22 @@ TEST(ScrollBar, ALongListShowsItsFirstScreenBeforeItIsCountedAndItsBarBecomesExa
     EXPECT_FALSE(view.pane->HasRowsBelow());
     bar.setSliderPosition(bar.minimum());
     EXPECT_FALSE(view.pane->HasRowsAbove());
+    // Dragged to the middle of the list, read from its end, it goes there at once, still without a count.
+    bar.setSliderPosition(bar.maximum() / 2);
+    const std::optional<OXKey> middle = view.pane->TopKey();
+    EXPECT_TRUE(view.pane->HasRowsAbove());
+    EXPECT_TRUE(view.pane->HasRowsBelow());
     bar.setSliderDown(false);
     EXPECT_FALSE(collector.IsCounted());
+    EXPECT_EQ(view.pane->TopKey(), middle) << "the thumb does not jump back on release";
 
     WaitUntilCounted(collector);
+    ASSERT_TRUE(middle);
+    EXPECT_NEAR(collector.Count() - 1 - collector.IndexOfKey(*middle), guessed / 2, collector.Count() / 50);
     EXPECT_EQ(bar.maximum(), collector.Count() - 1);
     // Until then the bar's range is an estimate of the list's own rows, not the largest id.
     EXPECT_NEAR(guessed, bar.maximum(), bar.maximum() / 20);
-    EXPECT_EQ(bar.value(), 0);
+    EXPECT_EQ(bar.value(), bar.KeyToPosition(*middle));
     bar.triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_FALSE(view.pane->HasRowsBelow());
     EXPECT_EQ(bar.value(), bar.maximum());

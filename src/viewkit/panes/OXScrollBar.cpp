@@ -115,13 +115,14 @@ std::optional<OXKey> OXScrollBar::PositionToKey(int position) const
     const OXEntryCollector& collector = m_pane.Collector();
     const bool descending = m_pane.IsDescending();
     // Until the list is counted its range is an estimate, and the trough's ends are the list's ends, which need no
-    // count.
+    // count. Between them the thumb goes to the row at its fraction of the list, as far as the list is counted, and
+    // beyond that near it, from a sample of the list's rows: a count of a million rows would hold the window still.
     if (!collector.IsCounted() && (position <= minimum() || position >= maximum()))
         return (position <= minimum()) != descending ? collector.First() : collector.Last();
-    // A list that keeps only ids is counted as far as the place; one beyond its rows is the last.
-    if (!collector.IsCounted() && !descending) {
-        const std::optional<OXKey> key = collector.KeyAtIndex(position);
-        return key ? key : collector.Last();
+    if (!collector.IsCounted()) {
+        const double fraction = double(position - minimum()) / std::max(maximum() - minimum(), 1);
+        const std::optional<OXKey> key = collector.KeyNear(descending ? 1 - fraction : fraction);
+        return key ? key : collector.First();
     }
     // A position beyond the count that the estimate gave is the last row.
     const int last = std::max(collector.Count() - 1, 0);

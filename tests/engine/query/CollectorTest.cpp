@@ -5,6 +5,7 @@
 #include "engine/sql/SqlConnection.h"
 #include "engine/sql/Transaction.h"
 #include "os/Clock.h"
+#include "sample/SampleDatabase.h"
 #include "support/TestUsers.h"
 
 #include <random>
@@ -1100,6 +1101,44 @@ TEST(CollectorOrder, AListCountedForAWindowThatLeftOutManyRowsStepsOnThroughItsW
          key = collector.NextEntry(*key, Direction::Backward))
         backward.insert(backward.begin(), *key);
     EXPECT_EQ(backward, whole.AllRows());
+}
+
+TEST(CollectorOrder, AListNotYetCountedFindsARowNearAnyFractionOfItWithoutCountingIt)
+{
+    Clock::Set(March(13, Noon));
+    TestDatabase db;
+    // More entries than the sample looks up, in a file with a history: its ids run beyond its entries.
+    constexpr int Entries = 12'000;
+    ASSERT_OK(FillSampleDatabase(db, Entries));
+    Transaction deleting(db.Sql());
+    for (EntryId id = 3; id <= Entries; id += 3)
+        ASSERT_OK(ReadEntry(db, id).DeleteEntry());
+    ASSERT_OK(deleting.Commit());
+    const KVViewQuery query(db);
+
+    // Ids in the order of the entries' changes, by text, and keys with series among them.
+    for (const CollectorKind kind : {AllByModification, AddressesByName, TasksByDate}) {
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind));
+        OXEntryCollector collector(kind, query);
+        collector.SetCountingStep(16);
+        ASSERT_FALSE(collector.IsCounted());
+        std::vector<std::pair<double, OXKey>> near;
+        for (const double fraction : {0.0, 0.1, 0.5, 0.9, 1.0}) {
+            const std::optional<OXKey> key = collector.KeyNear(fraction);
+            ASSERT_TRUE(key);
+            near.emplace_back(fraction, *key);
+        }
+        EXPECT_FALSE(collector.IsCounted());
+
+        const int rows = collector.Count();
+        ASSERT_GT(rows, 500);
+        for (const auto& [fraction, key] : near) {
+            EXPECT_EQ(collector.SeekKey(key), key) << "a row of the list";
+            EXPECT_NEAR(collector.IndexOfKey(key), fraction * (rows - 1), rows / 50.0) << fraction;
+        }
+        // Counted, the row is the one at the place.
+        EXPECT_EQ(collector.KeyNear(0.5), collector.KeyAtIndex(rows / 2));
+    }
 }
 
 TEST(CollectorOrder, ACallerThatChangesEntriesInAPassMeetsEachRowOnce)

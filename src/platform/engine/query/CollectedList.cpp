@@ -70,10 +70,10 @@ Result CollectedList::CatchUp(const std::vector<EntryId>& changed, bool newTerms
     m_state.found = found ? BoundIds(found->Ids()) : BoundIds();
     SqlConnection& sql = m_state.database->Sql();
     if (newTerms)
-        m_facts = ReadFileFacts(sql, *m_state.terms);
+        m_state.facts = ReadFileFacts(sql, *m_state.terms);
     else if (!changed.empty())
-        ReadChangingFacts(sql, *m_state.terms, m_facts);
-    const ListPlan plan = PlanList(*m_state.terms, *m_state.period, m_facts);
+        ReadChangingFacts(sql, *m_state.terms, m_state.facts);
+    const ListPlan plan = PlanList(*m_state.terms, *m_state.period, m_state.facts);
     // A list read in its index's order is read anew once a change means that the index can no longer serve it: a
     // sort key with a character from U+E000 on leaves the index's order otherwise than the list's, and a search's
     // answer may have shrunk to a few entries, which are read by their ids.
@@ -209,6 +209,12 @@ std::optional<OXKey> CollectedList::Step(const KeyStep& step)
 {
     std::optional<OXKey> row;
     return Answered(m_rows->Step(step, row)) ? row : std::nullopt;
+}
+
+std::optional<OXKey> CollectedList::Near(double fraction)
+{
+    std::optional<OXKey> key;
+    return Answered(m_rows->Near(fraction, key)) ? key : std::nullopt;
 }
 
 bool CollectedList::Answered(Result result)

@@ -41,6 +41,8 @@ public:
     std::optional<OXKey> At(std::size_t index);
     std::optional<OXKey> FirstOf(EntryId id);
     std::optional<OXKey> Step(const KeyStep& step);
+    /// Counts nothing: see CollectedRows::Near.
+    std::optional<OXKey> Near(double fraction);
 
 private:
     Result CatchUp(const std::vector<EntryId>& changed, bool newTerms, bool newPeriod);
@@ -55,7 +57,6 @@ private:
     void Clear();
 
     ListState m_state;
-    FileFacts m_facts;
     Result m_status = Result::Ok;
     qint64 m_revision = 0;
     int m_countingStep = RowsPerCountingStep;

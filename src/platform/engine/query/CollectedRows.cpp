@@ -3,6 +3,7 @@
 #include "engine/OXDatabase.h"
 
 #include <algorithm>
+#include <cmath>
 
 ListReader ListState::Reader() const
 {
@@ -57,6 +58,17 @@ void MoveIntoGroups(KeyList& list)
             grouped[places[key.group - first]++] = std::move(key);
         keys = std::move(grouped);
     });
+}
+
+std::size_t PlaceOf(double fraction, qint64 rows)
+{
+    const double place = std::clamp(fraction, 0.0, 1.0) * static_cast<double>(std::max<qint64>(rows - 1, 0));
+    return static_cast<std::size_t>(std::llround(place));
+}
+
+Result CollectedRows::Near(double fraction, std::optional<OXKey>& key)
+{
+    return At(PlaceOf(fraction, static_cast<qint64>(Count())), key);
 }
 
 Result KeptKeys::IndexOf(const OXKey& key, std::size_t& index)

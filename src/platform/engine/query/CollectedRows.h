@@ -18,6 +18,8 @@ struct ListState {
     OXDatabase* database = nullptr;
     std::optional<ListTerms> terms;
     std::optional<ListPeriod> period;
+    /// What the plan was decided from.
+    FileFacts facts;
     ListPlan plan;
     /// The entries that the filter's search found, if any, made from its answer at each update.
     BoundIds found;
@@ -88,7 +90,14 @@ public:
     virtual Result FirstOf(EntryId id, std::optional<OXKey>& key) = 0;
 
     virtual Result Step(const KeyStep& step, std::optional<OXKey>& row) = 0;
+
+    /// A row at about that fraction of the list (0 its first row, 1 its last), without counting it: where the rows
+    /// counted so far reach the place, the row there, and otherwise one from a sample of the list (SampledKey).
+    virtual Result Near(double fraction, std::optional<OXKey>& key);
 };
+
+/// The place of that fraction among so many rows.
+std::size_t PlaceOf(double fraction, qint64 rows);
 
 /// The shapes that keep their keys in memory, which answer places from them.
 class KeptKeys : public CollectedRows {

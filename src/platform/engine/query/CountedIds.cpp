@@ -41,8 +41,10 @@ Result CountedIds::CountOn(int rows)
     KeyList step = m_state.NewKeys();
     KV_TRY(CountStep(m_state, rows, m_countedTo, step));
     step.Visit([this](const auto& keys) {
-        for (const auto& key : keys)
+        for (const auto& key : keys) {
             m_ids.push_back(key.id);
+            Hold(key.id);
+        }
     });
     return Result::Ok;
 }
@@ -70,6 +72,8 @@ Result CountedIds::FirstOf(EntryId id, std::optional<OXKey>& key)
 {
     DropChangedIds();
     key.reset();
+    if (!Holds(id))
+        return Result::Ok;
     const auto found = std::find(m_ids.begin(), m_ids.end(), id);
     return found == m_ids.end() ? Result::Ok : KeyAt(found - m_ids.begin(), key);
 }
@@ -89,8 +93,38 @@ void CountedIds::DropChangedIds()
     std::vector<EntryId> changed = m_state.database->ChangesBetween(m_droppedTo, stamp);
     m_droppedTo = stamp;
     std::sort(changed.begin(), changed.end());
-    if (std::erase_if(m_ids, ChangedTest(changed)) > 0)
+    if (DropIds(changed))
         m_lastPlace.reset();
+}
+
+void CountedIds::Hold(EntryId id)
+{
+    if (id < 0)
+        return;
+    if (id >= std::ssize(m_held))
+        m_held.resize(std::max<std::size_t>(static_cast<std::size_t>(id) + 1, 2 * m_held.size()));
+    m_held[id] = true;
+}
+
+bool CountedIds::DropIds(const std::vector<EntryId>& changed)
+{
+    std::vector<EntryId> held;
+    for (const EntryId id : changed) {
+        if (Holds(id)) {
+            held.push_back(id);
+            m_held[id] = false;
+        }
+    }
+    if (held.empty())
+        return false;
+    // A save's few entries are sought one by one, which spares testing each id of the list; more take one pass.
+    if (held.size() <= MostIdsInsertedInPlace) {
+        for (const EntryId id : held)
+            m_ids.erase(std::find(m_ids.begin(), m_ids.end(), id));
+    } else {
+        std::erase_if(m_ids, [this](EntryId id) { return !Holds(id); });
+    }
+    return true;
 }
 
 Result CountedIds::KeyAt(std::size_t index, std::optional<OXKey>& key)
@@ -149,8 +183,10 @@ Result CountedIds::InsertIds(const KeyList& rows)
     std::sort(places.begin(), places.end());
     // A save's few rows go in where they belong, from the last, which spares a copy of a million ids.
     if (places.size() <= MostIdsInsertedInPlace) {
-        for (auto place = places.rbegin(); place != places.rend(); ++place)
+        for (auto place = places.rbegin(); place != places.rend(); ++place) {
             m_ids.insert(m_ids.begin() + static_cast<std::ptrdiff_t>(place->first), place->second.id);
+            Hold(place->second.id);
+        }
         return Result::Ok;
     }
     std::vector<EntryId> ids;
@@ -160,6 +196,7 @@ Result CountedIds::InsertIds(const KeyList& rows)
         const auto upTo = m_ids.begin() + static_cast<std::ptrdiff_t>(place);
         ids.insert(ids.end(), kept, upTo);
         ids.push_back(key.id);
+        Hold(key.id);
         kept = upTo;
     }
     ids.insert(ids.end(), kept, m_ids.end());
@@ -183,9 +220,24 @@ Result CountedIds::Step(const KeyStep& step, std::optional<OXKey>& row)
     return Result::Ok;
 }
 
+Result CountedIds::Near(double fraction, std::optional<OXKey>& key)
+{
+    DropChangedIds();
+    key.reset();
+    // The ids counted so far are the list's first rows.
+    const std::size_t place = PlaceOf(fraction, EstimatedCount());
+    if (IsCounted() || place < m_ids.size())
+        return At(place, key);
+    std::optional<OXKey> sampled;
+    KV_TRY(m_sample.KeyNear(m_state, fraction, sampled));
+    if (sampled)
+        KV_TRY(NearestRow(*this, *sampled, key));
+    return Result::Ok;
+}
+
 Result CountedIds::Patch(const std::vector<EntryId>& changed, bool& moved)
 {
-    const bool lostRows = std::erase_if(m_ids, ChangedTest(changed)) > 0;
+    const bool lostRows = DropIds(changed);
     m_lastPlace.reset();
     m_droppedTo = m_state.stamp;
     m_changesSeen = m_state.database->Sql().TotalChanges();

@@ -22,6 +22,7 @@ public:
     Result At(std::size_t index, std::optional<OXKey>& key) override;
     Result FirstOf(EntryId id, std::optional<OXKey>& key) override;
     Result Step(const KeyStep& step, std::optional<OXKey>& row) override;
+    Result Near(double fraction, std::optional<OXKey>& key) override;
 
 private:
     /// The key of the row at that place, read by its id; none if the entry is gone.
@@ -30,12 +31,20 @@ private:
     Result InsertIds(const KeyList& rows);
     /// Within a pass, leaves out the ids of the entries that the caller changed since the list was brought up to date.
     void DropChangedIds();
+    /// Leaves out those of the changed entries (sorted) that the list holds; returns whether it held any.
+    bool DropIds(const std::vector<EntryId>& changed);
+    bool Holds(EntryId id) const { return id >= 0 && id < std::ssize(m_held) && m_held[id]; }
+    void Hold(EntryId id);
 
     const ListState& m_state;
     int m_mostLeftOut;
     std::vector<EntryId> m_ids;
+    /// By id, whether the id is among `m_ids`: a change of a few entries then seeks only those of them that the list
+    /// holds, not each of a million ids among the changed ones.
+    std::vector<bool> m_held;
     CountedTo m_countedTo;
     RowWindow m_window;
+    ListSample m_sample;
     struct Place {
         std::size_t index;
         OXKey key;

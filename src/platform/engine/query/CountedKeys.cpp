@@ -60,6 +60,18 @@ Result CountedKeys::Step(const KeyStep& step, std::optional<OXKey>& row)
     return Result::Ok;
 }
 
+Result CountedKeys::Near(double fraction, std::optional<OXKey>& key)
+{
+    if (m_counted)
+        return KeptKeys::Near(fraction, key);
+    key.reset();
+    std::optional<OXKey> sampled;
+    KV_TRY(m_sample.KeyNear(m_state, fraction, sampled));
+    if (sampled)
+        KV_TRY(NearestRow(*this, *sampled, key));
+    return Result::Ok;
+}
+
 Result CountedKeys::Patch(const std::vector<EntryId>& changed, bool& moved)
 {
     const auto isChanged = ChangedTest(changed);

@@ -19,6 +19,7 @@ public:
     int EstimatedCount() const override;
 
     Result Step(const KeyStep& step, std::optional<OXKey>& row) override;
+    Result Near(double fraction, std::optional<OXKey>& key) override;
 
     /// Once counted, the keys, series and all, in the list's order.
     KeyList TakeCounted() { return std::move(m_keys); }
@@ -34,4 +35,5 @@ private:
     bool m_counted = false;
     std::vector<OXKey> m_seriesRows; ///< Join m_keys when the count is complete.
     RowWindow m_window;
+    ListSample m_sample;
 };

@@ -116,6 +116,8 @@ FileFacts ReadFileFacts(SqlConnection& sql, const ListTerms& terms)
     if (ends.Next()) {
         const qint64 lowest = ends.Int64(0);
         const qint64 span = ends.Int64(1) - lowest + 1;
+        facts.lowestId = lowest;
+        facts.highestId = ends.Int64(1);
         const qint64 runs = span <= SampleRuns * IdsPerRun ? 1 : SampleRuns;
         const qint64 runLength = runs == 1 ? span : IdsPerRun;
         qint64 sampled = 0;

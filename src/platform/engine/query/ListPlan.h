@@ -17,6 +17,9 @@ struct FileFacts {
     /// any search), from a sample of the ids.
     qint64 entries = 0;
     qint64 ofTheKind = 0;
+    /// The lowest and the highest id in use; a list is sampled from the ids between them.
+    qint64 lowestId = 0;
+    qint64 highestId = -1;
     /// Whether an entry of the list's kind has a sort key with a character from U+E000 on, which an index sorts
     /// otherwise than the list does.
     bool keysOutOfIndexOrder = false;

@@ -87,6 +87,24 @@ Result ListReader::ReadRows(const ListPeriod& period, EntryId only, KeyList& row
     return Result::Ok;
 }
 
+Result ListReader::ReadRowsOf(const ListPeriod& period, std::span<const EntryId> ids, KeyList& rows) const
+{
+    if (ids.empty())
+        return Result::Ok;
+    const bool announcedOnly = m_terms.list->reach == Reach::AnnouncedWithin;
+    const RowHandler add = [&](const OXKey& key, const EntryHeader& entry) {
+        if (!announcedOnly || period.Announces(key.date, entry.advanceNotice))
+            rows.PushBack(key);
+        return true;
+    };
+    for (Scan& scan : ScansOf(period)) {
+        if (m_terms.list->series != SeriesListing::AsOneEntry)
+            scan.condition.append(" AND NOT (").append(IsLiveSeries).append(")");
+        KV_TRY(Run(scan, ids, add));
+    }
+    return Result::Ok;
+}
+
 Result ListReader::ReadSeries(const DayRange& spans, bool carried, EntryId only,
                               std::vector<ListedSeries>& series) const
 {

@@ -50,6 +50,8 @@ public:
 
     /// The rows of everything but series, in no order.
     Result ReadRows(const ListPeriod& period, EntryId only, KeyList& rows) const;
+    /// The same of those entries alone, looked up by their ids.
+    Result ReadRowsOf(const ListPeriod& period, std::span<const EntryId> ids, KeyList& rows) const;
     /// The series whose spans meet those days, and where `carried`, every other series but schedule items that begins
     /// by their end, whose oldest open day a list may carry forward.
     Result ReadSeries(const DayRange& spans, bool carried, EntryId only, std::vector<ListedSeries>& series) const;

@@ -153,6 +153,11 @@ std::optional<OXKey> OXEntryCollector::KeyAtIndex(int index) const
     return Refresh().At(static_cast<std::size_t>(index));
 }
 
+std::optional<OXKey> OXEntryCollector::KeyNear(double fraction) const
+{
+    return Refresh().Near(fraction);
+}
+
 std::optional<OXKey> OXEntryCollector::KeyOfEntry(EntryId id) const
 {
     return Refresh().FirstOf(id);

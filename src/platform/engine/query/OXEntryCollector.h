@@ -93,6 +93,10 @@ public:
     /// A list of one row for each entry without groups, read in order, is counted only as far as the place.
     std::optional<OXKey> KeyAtIndex(int index) const;
 
+    /// A row at about that fraction of the list, from 0 for its first row to 1 for its last, without a count: exact
+    /// where the list is counted, or counted as far, and otherwise one of a sample of its rows, near the place.
+    std::optional<OXKey> KeyNear(double fraction) const;
+
     /// The entry's first row, if the list has any.
     std::optional<OXKey> KeyOfEntry(EntryId id) const;
     bool Accepts(EntryId id) const { return KeyOfEntry(id).has_value(); }

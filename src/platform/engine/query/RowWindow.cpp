@@ -1,6 +1,35 @@
 #include "engine/query/RowWindow.h"
 
+#include "engine/record/OXEntrySet.h"
+
+#include <algorithm>
 #include <limits>
+
+namespace {
+
+/// Enough for a thumb's place within a fraction of a percent of a list of many entries, looked up in a few
+/// milliseconds.
+constexpr qint64 SampledEntries = 4096;
+
+std::vector<EntryId> SampledIds(const ListState& state)
+{
+    std::vector<EntryId> ids;
+    if (const OXEntrySet* found = state.terms->filter.Candidates()) {
+        const std::span<const EntryId> all = found->Ids();
+        const auto size = static_cast<qint64>(all.size());
+        const qint64 taken = std::min(size, SampledEntries);
+        for (qint64 index = 0; index < taken; ++index)
+            ids.push_back(all[static_cast<std::size_t>(index * size / taken)]);
+        return ids;
+    }
+    const qint64 span = state.facts.highestId - state.facts.lowestId + 1;
+    const qint64 taken = std::min(std::max<qint64>(span, 0), SampledEntries);
+    for (qint64 index = 0; index < taken; ++index)
+        ids.push_back(static_cast<EntryId>(state.facts.lowestId + index * span / taken));
+    return ids;
+}
+
+} // namespace
 
 bool RowWindow::Answers(const KeyStep& step) const
 {
@@ -39,6 +68,32 @@ Result RowWindow::Read(const ListState& state, const KeyStep& step, std::optiona
         std::reverse(window.rows.begin(), window.rows.end());
     }
     m_rows = std::move(window);
+    return Result::Ok;
+}
+
+Result NearestRow(CollectedRows& rows, const OXKey& key, std::optional<OXKey>& row)
+{
+    KV_TRY(rows.Step({.from = key, .direction = Direction::Forward, .inclusive = true}, row));
+    if (!row)
+        KV_TRY(rows.Step({.from = key, .direction = Direction::Backward, .inclusive = true}, row));
+    return Result::Ok;
+}
+
+Result ListSample::KeyNear(const ListState& state, double fraction, std::optional<OXKey>& key)
+{
+    key.reset();
+    if (!m_keys) {
+        KeyList rows = state.NewKeys();
+        KV_TRY(state.Reader().ReadRowsOf(*state.period, SampledIds(state), rows));
+        std::vector<OXKey> keys;
+        keys.reserve(rows.Size());
+        for (std::size_t index = 0; index < rows.Size(); ++index)
+            keys.push_back(rows.At(index));
+        std::sort(keys.begin(), keys.end());
+        m_keys = std::move(keys);
+    }
+    if (!m_keys->empty())
+        key = (*m_keys)[PlaceOf(fraction, std::ssize(*m_keys))];
     return Result::Ok;
 }
 
