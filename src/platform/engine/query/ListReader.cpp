@@ -122,8 +122,11 @@ Result ListReader::ReadSeries(const DayRange& spans, bool carried, EntryId only,
         return true;
     };
     const auto readAll = [&]() -> Result {
+        // The series are few beside the entries, and their indexes hold them alone: a pass over those, which SQLite
+        // narrows to the entries found by the id, costs less than looking up each entry that a search found, which
+        // took a third of a second after a search that found many in a large file.
         for (const Scan& scan : SeriesScans(spans, carried))
-            KV_TRY(RunOverCandidates(scan, only, add));
+            KV_TRY(only != NoEntry ? Run(scan, std::span(&only, 1), add) : Run(scan, {}, add));
 
         std::vector<EntryId> ids;
         for (const ListedSeries& one : added())
