@@ -39,10 +39,15 @@ CollectedList::~CollectedList() = default;
 
 void CollectedList::Update(OXDatabase& database, ListTerms terms, const ListPeriod& period)
 {
+    // The facts of the file that the plan is decided from are read at the first reading, and again after a failure,
+    // a file that went back (replaced or rebuilt) or more changes than a patch takes in: a new search or grouping
+    // leaves them as they were, and a change reads again only those that it may change.
+    const bool newFile = m_state.database != &database || !m_state.terms || m_status != Result::Ok;
     m_state.database = &database;
     const ReadSnapshot snapshot(database.Sql());
     const qint64 stamp = database.ChangeStamp();
-    const bool newTerms = m_status != Result::Ok || stamp < m_state.stamp || m_state.terms != terms;
+    const bool wentBack = stamp < m_state.stamp;
+    const bool newTerms = newFile || wentBack || m_state.terms != terms;
     const bool newPeriod = m_state.period != period;
     if (!newTerms && !newPeriod && stamp == m_state.stamp)
         return;
@@ -56,20 +61,21 @@ void CollectedList::Update(OXDatabase& database, ListTerms terms, const ListPeri
     m_state.period = period;
     m_state.stamp = stamp;
     const Result earlierStatus = m_status;
-    m_status = CatchUp(changed, newTerms || changed.size() > MostPatchedEntries, newPeriod);
+    const bool manyChanged = changed.size() > MostPatchedEntries;
+    m_status = CatchUp(changed, newFile || wentBack || manyChanged, newTerms || manyChanged, newPeriod);
     if (m_status != Result::Ok && earlierStatus == Result::Ok)
         ++m_revision;
     if (m_status != Result::Ok)
         Clear();
 }
 
-Result CollectedList::CatchUp(const std::vector<EntryId>& changed, bool newTerms, bool newPeriod)
+Result CollectedList::CatchUp(const std::vector<EntryId>& changed, bool newFacts, bool newTerms, bool newPeriod)
 {
     KV_TRY(m_state.terms->filter.Prepare());
     const OXEntrySet* found = m_state.terms->filter.Candidates();
     m_state.found = found ? BoundIds(found->Ids()) : BoundIds();
     SqlConnection& sql = m_state.database->Sql();
-    if (newTerms)
+    if (newFacts)
         m_state.facts = ReadFileFacts(sql, *m_state.terms);
     else if (!changed.empty())
         ReadChangingFacts(sql, *m_state.terms, m_state.facts);

@@ -45,7 +45,7 @@ public:
     std::optional<OXKey> Near(double fraction);
 
 private:
-    Result CatchUp(const std::vector<EntryId>& changed, bool newTerms, bool newPeriod);
+    Result CatchUp(const std::vector<EntryId>& changed, bool newFacts, bool newTerms, bool newPeriod);
     Result ReadSeries();
     Result ReadPeriod();
     Result Patch(const std::vector<EntryId>& changed);
