@@ -393,6 +393,43 @@ TEST_F(Collector, SeriesOfEveryLengthListAsWhenTheTableIsTestedForTheirSpans)
     EXPECT_EQ(read(), indexed);
 }
 
+TEST(CollectorFreshness, AListNotYetCountedMovesItsRevisionForAChangeInSightAndOnlyThen)
+{
+    Clock::Set(March(13, Noon));
+    TestDatabase db;
+    std::vector<EntryId> notes;
+    for (int number = 0; number < 200; ++number)
+        notes.push_back(AddEntry(db, EntryType::Note, QString("note %1").arg(number, 3, 10, QChar('0'))));
+    const EntryId task = AddEntry(db, EntryType::Task, "task");
+    const KVViewQuery query(db);
+    OXEntryCollector collector(NotesByTitle, query);
+    collector.SetCountingStep(4);
+    ASSERT_FALSE(collector.IsCounted());
+    // As a pane shows the list's last screen, far beyond the rows counted.
+    const auto lastScreen = [&] { return collector.Rows(OXKey::Highest(), 10, Direction::Backward); };
+    ASSERT_EQ(lastScreen().back().id, notes[190]);
+
+    // A pane reads its screen again where the revision moved.
+    const auto revisionAfter = [&](EntryId id, const QString& text) {
+        const qint64 before = collector.Revision();
+        EditEntry(db, id, [&](EntryRecord& record) { record.text = text; });
+        const bool moved = collector.Revision() != before;
+        if (moved)
+            lastScreen();
+        return moved;
+    };
+    EXPECT_FALSE(revisionAfter(task, "another task")) << "not a note";
+    EXPECT_FALSE(revisionAfter(notes[100], "note 100 again")) << "out of sight, and not yet counted";
+    EXPECT_TRUE(revisionAfter(notes[195], "note 195 again")) << "in sight";
+    EXPECT_TRUE(revisionAfter(notes[50], "note 999")) << "into sight";
+    EXPECT_EQ(lastScreen().front().id, notes[50]);
+    EXPECT_TRUE(revisionAfter(notes[1], "note 001 again")) << "among the rows counted";
+    EXPECT_FALSE(collector.IsCounted());
+
+    OXEntryCollector fresh(NotesByTitle, query);
+    EXPECT_EQ(collector.AllRows(), fresh.AllRows());
+}
+
 TEST(CollectorFreshness, PatchedListsEqualNewOnesAfterAnotherLoginsWrites)
 {
     TestDatabase db(DatabaseKind::Network);

@@ -217,6 +217,7 @@ Result CountedIds::Step(const KeyStep& step, std::optional<OXKey>& row)
         }
     }
     row = m_window.Take(step);
+    m_told.Note(step, row);
     return Result::Ok;
 }
 
@@ -246,6 +247,9 @@ Result CountedIds::Patch(const std::vector<EntryId>& changed, bool& moved)
     const ListReader reader = m_state.Reader();
     for (const EntryId id : changed)
         KV_TRY(reader.ReadRows(*m_state.period, id, rows));
+    std::vector<OXKey> now;
+    for (std::size_t index = 0; index < rows.Size(); ++index)
+        now.push_back(rows.At(index));
     // Rows beyond those counted are read when the count comes to them.
     if (!IsCounted()) {
         const std::optional<OXKey>& countedTo = m_countedTo.key;
@@ -254,8 +258,12 @@ Result CountedIds::Patch(const std::vector<EntryId>& changed, bool& moved)
         });
     }
     KV_TRY(InsertIds(rows));
-    // Steps read the index, and the rows last read may hold any of the changed entries.
-    m_window.Clear();
-    moved = lostRows || rows.Size() > 0 || !IsCounted();
+    // Steps read the index: the rows last read are read again where they held a changed entry, or now would. Until
+    // the list is counted, a changed entry beyond the rows counted may lie in sight, as the steps told of it.
+    if (m_window.Meets(changed, now))
+        m_window.Clear();
+    moved = lostRows || rows.Size() > 0 || m_told.Meets(changed, now);
+    if (moved)
+        m_told.Clear();
     return Result::Ok;
 }

@@ -45,6 +45,7 @@ private:
     CountedTo m_countedTo;
     RowWindow m_window;
     ListSample m_sample;
+    StepsTold m_told;
     struct Place {
         std::size_t index;
         OXKey key;

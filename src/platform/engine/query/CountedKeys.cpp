@@ -57,6 +57,7 @@ Result CountedKeys::Step(const KeyStep& step, std::optional<OXKey>& row)
         return Result::Ok;
     }
     row = step.Nearer(step.Nearer(m_window.Take(step), step.Take(m_seriesRows)), m_state.occurrences.Step(step));
+    m_told.Note(step, row);
     return Result::Ok;
 }
 
@@ -75,12 +76,17 @@ Result CountedKeys::Near(double fraction, std::optional<OXKey>& key)
 Result CountedKeys::Patch(const std::vector<EntryId>& changed, bool& moved)
 {
     const auto isChanged = ChangedTest(changed);
-    m_keys.Visit([&](auto& keys) { std::erase_if(keys, [&](const auto& key) { return isChanged(key.id); }); });
-    std::erase_if(m_seriesRows, [&](const OXKey& key) { return isChanged(key.id); });
+    const bool lostRows = m_keys.Visit([&](auto& keys) {
+        return std::erase_if(keys, [&](const auto& key) { return isChanged(key.id); });
+    }) > 0;
+    const bool lostSeries = std::erase_if(m_seriesRows, [&](const OXKey& key) { return isChanged(key.id); }) > 0;
     const auto keptKeys = static_cast<std::ptrdiff_t>(m_keys.Size());
     const ListReader reader = m_state.Reader();
     for (const EntryId id : changed)
         KV_TRY(reader.ReadRows(*m_state.period, id, m_keys));
+    std::vector<OXKey> now;
+    for (auto index = static_cast<std::size_t>(keptKeys); index < m_keys.Size(); ++index)
+        now.push_back(m_keys.At(index));
 
     // Rows beyond those counted are read when the count comes to them. Until then the keys are in the order in
     // which the index gives them, which only a grouped list tells from its own.
@@ -102,9 +108,15 @@ Result CountedKeys::Patch(const std::vector<EntryId>& changed, bool& moved)
     const std::vector<OXKey> added = m_state.SeriesRows(m_state.series.size() - m_state.newSeries);
     m_seriesRows.insert(m_seriesRows.end(), added.begin(), added.end());
     std::inplace_merge(m_seriesRows.begin(), m_seriesRows.begin() + keptRows, m_seriesRows.end());
+    now.insert(now.end(), added.begin(), added.end());
 
-    // Any of the changed entries may lie among the rows not yet counted, where a pane may show it.
-    m_window.Clear();
-    moved = true;
+    // The rows last read are read again where they held a changed entry, or now would. A changed entry beyond the
+    // rows counted may lie in sight, as the steps told of it; one within them changes the count.
+    if (m_window.Meets(changed, now))
+        m_window.Clear();
+    const bool addedRows = static_cast<std::ptrdiff_t>(m_keys.Size()) > keptKeys || !added.empty();
+    moved = lostRows || lostSeries || addedRows || m_told.Meets(changed, now);
+    if (moved)
+        m_told.Clear();
     return Result::Ok;
 }

@@ -36,4 +36,5 @@ private:
     std::vector<OXKey> m_seriesRows; ///< Join m_keys when the count is complete.
     RowWindow m_window;
     ListSample m_sample;
+    StepsTold m_told;
 };

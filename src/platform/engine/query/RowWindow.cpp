@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 namespace {
 
@@ -30,6 +31,55 @@ std::vector<EntryId> SampledIds(const ListState& state)
 }
 
 } // namespace
+
+namespace {
+
+/// A caller that steps through more rows than this between two changes is taken to see any change.
+constexpr std::size_t MostIdsTold = 4096;
+
+bool AnyWithin(const std::vector<OXKey>& rows, const OXKey& low, const OXKey& high)
+{
+    return std::any_of(rows.begin(), rows.end(), [&](const OXKey& row) { return !(row < low) && !(high < row); });
+}
+
+bool AnyChanged(const std::vector<EntryId>& changed, const auto& ids)
+{
+    return std::any_of(ids.begin(), ids.end(),
+                       [&](EntryId id) { return std::binary_search(changed.begin(), changed.end(), id); });
+}
+
+} // namespace
+
+void StepsTold::Note(const KeyStep& step, const std::optional<OXKey>& row)
+{
+    // A step that finds no row tells that none lies beyond its start.
+    const OXKey end = row ? *row : step.IsForward() ? OXKey::Highest() : OXKey::Lowest();
+    const OXKey& low = step.IsForward() ? step.from : end;
+    const OXKey& high = step.IsForward() ? end : step.from;
+    if (!m_low || low < *m_low)
+        m_low = low;
+    if (!m_high || *m_high < high)
+        m_high = high;
+    if (row && !m_tooMany) {
+        m_ids.push_back(row->id);
+        m_tooMany = m_ids.size() > MostIdsTold;
+    }
+}
+
+bool StepsTold::Meets(const std::vector<EntryId>& changed, const std::vector<OXKey>& rows) const
+{
+    if (!m_low || changed.empty())
+        return false;
+    return m_tooMany || AnyChanged(changed, m_ids) || AnyWithin(rows, *m_low, *m_high);
+}
+
+bool RowWindow::Meets(const std::vector<EntryId>& changed, const std::vector<OXKey>& rows) const
+{
+    if (!m_rows || changed.empty())
+        return false;
+    const auto ids = m_rows->rows | std::views::transform(&OXKey::id);
+    return AnyChanged(changed, ids) || AnyWithin(rows, m_rows->low, m_rows->high);
+}
 
 bool RowWindow::Answers(const KeyStep& step) const
 {

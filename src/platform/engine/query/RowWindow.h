@@ -14,6 +14,8 @@ public:
     /// leaves out, it keeps none and sets `spent`: the list is then cheaper to count.
     Result Read(const ListState& state, const KeyStep& step, std::optional<int> mostLeftOut, bool& spent);
     void Clear() { m_rows.reset(); }
+    /// Whether a change of those entries (sorted), whose rows are now those given, may change what the window holds.
+    bool Meets(const std::vector<EntryId>& changed, const std::vector<OXKey>& rows) const;
 
 private:
     struct Rows {
@@ -22,6 +24,23 @@ private:
         std::vector<OXKey> rows;
     };
     std::optional<Rows> m_rows;
+};
+
+/// What the steps since the last change have told a caller: the span of keys from their starts to their rows, and the
+/// ids of those rows. A change of entries that held none of those rows and now have none in that span leaves every
+/// answer as it was, so that a pane need not read its rows again after a change that it does not show.
+class StepsTold {
+public:
+    void Note(const KeyStep& step, const std::optional<OXKey>& row);
+    /// Whether a change of those entries (sorted), whose rows are now those given, may change an answer told.
+    bool Meets(const std::vector<EntryId>& changed, const std::vector<OXKey>& rows) const;
+    void Clear() { *this = {}; }
+
+private:
+    std::optional<OXKey> m_low;
+    std::optional<OXKey> m_high;
+    std::vector<EntryId> m_ids;
+    bool m_tooMany = false;
 };
 
 /// Where a count in steps has come to: the last row of the index that it passed over, taken or not.
