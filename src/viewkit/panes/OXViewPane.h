@@ -230,9 +230,11 @@ private:
     int ScrollOffset() const;
 
     void Fill();
-    /// Counts the list on in steps between events, until the scroll bar can be exact.
+    /// Counts the list on in steps between events, until the scroll bar can be exact. The panes that count take turns.
     void CountInSteps();
     void CountOn();
+    /// Gives the next pane in turn a slice of counting.
+    static void CountInTurn();
     void FillList();
     void FillItems(OXCellLoc& row) const;
     void ReloadAt(const OXKey& key);

@@ -7,16 +7,29 @@
 #include "viewkit/panes/PaneHost.h"
 #include "viewkit/render/OXOutputEntry.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
+
+#include <deque>
 
 namespace {
 
 /// A count goes on in steps, each a read of its own of a millisecond or two, for up to this long at a time, and then
-/// pauses so that input and painting come first: a whole list of a million rows is counted in a second or less,
-/// where a pause after every step drew the count out over several.
-constexpr int CountingSliceMs = 12;
-constexpr int CountingPauseMs = 1;
+/// pauses so that input and painting come first: a whole list of a million rows is counted in a second or so, where
+/// a pause after every step drew the count out over several.
+constexpr int CountingSliceMs = 6;
+constexpr int CountingPauseMs = 2;
+
+/// The panes that wait to count on, in turn: one slice, and then the pause for everything else, however many lists
+/// count at once. Only the main thread counts.
+std::deque<QPointer<OXViewPane>>& PanesInTurn()
+{
+    static std::deque<QPointer<OXViewPane>> panes;
+    return panes;
+}
+bool turnDue = false;
 
 RenderOptions RenderOptionsOf(const PaneHost& host)
 {
@@ -89,7 +102,24 @@ void OXViewPane::CountInSteps()
     if (m_countingAhead || !m_verticalBar->CountsRows() || m_collector->IsCounted())
         return;
     m_countingAhead = true;
-    QTimer::singleShot(CountingPauseMs, this, &OXViewPane::CountOn);
+    PanesInTurn().emplace_back(this);
+    if (!std::exchange(turnDue, true))
+        QTimer::singleShot(CountingPauseMs, qApp, &OXViewPane::CountInTurn);
+}
+
+void OXViewPane::CountInTurn()
+{
+    turnDue = false;
+    std::deque<QPointer<OXViewPane>>& panes = PanesInTurn();
+    while (!panes.empty() && !panes.front())
+        panes.pop_front();
+    if (panes.empty())
+        return;
+    const QPointer<OXViewPane> pane = panes.front();
+    panes.pop_front();
+    pane->CountOn();
+    if (!panes.empty() && !std::exchange(turnDue, true))
+        QTimer::singleShot(CountingPauseMs, qApp, &OXViewPane::CountInTurn);
 }
 
 void OXViewPane::CountOn()
