@@ -21,6 +21,8 @@ public:
 
     /// `words` is what SearchWords gives, in UTF-8.
     bool MatchText(QByteArrayView words) const;
+    /// What MatchText looks for: the words match when they hold each of these, byte for byte.
+    const QByteArrayList& Patterns() const { return m_patterns; }
 
     bool operator==(const OXKeyPhrase&) const = default;
 

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -33,6 +34,21 @@ void Among(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_int(context, ids->Admits(sqlite3_value_int64(arguments[1])) ? 1 : 0);
 }
 
+void HoldsAll(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    const auto* text = sqlite3_value_blob(arguments[0]);
+    const auto size = static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]));
+    for (int index = 1; index < count; ++index) {
+        const auto* part = sqlite3_value_blob(arguments[index]);
+        const auto partSize = static_cast<std::size_t>(sqlite3_value_bytes(arguments[index]));
+        if (!text || !part || !memmem(text, size, part, partSize)) {
+            sqlite3_result_int(context, 0);
+            return;
+        }
+    }
+    sqlite3_result_int(context, 1);
+}
+
 } // namespace
 
 int DefineSqlFunctions(sqlite3* handle)
@@ -43,6 +59,10 @@ int DefineSqlFunctions(sqlite3* handle)
         sqlite3_create_function_v2(handle, "shares_member", 2, flags, nullptr, SharesMember, nullptr, nullptr, nullptr);
     if (shares != SQLITE_OK)
         return shares;
+    const int holds =
+        sqlite3_create_function_v2(handle, "holds_all", -1, flags, nullptr, HoldsAll, nullptr, nullptr, nullptr);
+    if (holds != SQLITE_OK)
+        return holds;
     // It counts its calls, so that SQLite must make each one.
     constexpr int counting = SQLITE_UTF8 | SQLITE_DIRECTONLY;
     return sqlite3_create_function_v2(handle, "among", 2, counting, nullptr, Among, nullptr, nullptr, nullptr);

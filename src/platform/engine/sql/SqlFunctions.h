@@ -7,6 +7,8 @@ struct sqlite3;
 inline constexpr char BoundIdsType[] = "bound ids";
 
 /// shares_member(set, other) is 1 when two stored member sets have a member in common, else 0.
+/// holds_all(text, part, ...) is 1 when the text holds each of the parts, byte for byte, else 0; an empty text or a
+/// NULL holds none.
 /// among(ids, id) is 1 when the BoundIds bound to the statement admit the id, else 0.
 /// Returns the SQLite code.
 int DefineSqlFunctions(sqlite3* handle);
