@@ -79,6 +79,12 @@ void OXThermoDialogBase::HandleEventsDuringWork()
     QCoreApplication::processEvents();
 }
 
+void OXThermoDialogBase::HandleEventsButInput()
+{
+    const QScopedValueRollback interrupted(workInterrupted, true);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 Result OXThermoDialogBase::RunAside(const std::function<Result()>& work, KVTaskFeedbackProtocol& feedback)
 {
     Result result = Result::Failed;

@@ -33,6 +33,9 @@ public:
     static bool IsWorkInterrupted();
     /// For a dialog that shows its progress itself: repaints and takes input, as an interruption of the work.
     static void HandleEventsDuringWork();
+    /// For work on the main thread between its steps: repaints and runs the timers, as an interruption of the work,
+    /// and leaves the user's input waiting, so that the window is never still for long even before a dialog shows.
+    static void HandleEventsButInput();
     /// Runs `work` on a thread of its own and returns its result, for work that waits on the disk rather than on the
     /// processor, such as a sync, which can take a second while other programs write much. Meanwhile the program
     /// repaints and runs its timers, as in an interruption of the work, and the user's input waits unless the

@@ -62,6 +62,8 @@ Result PaintPass(QPainter& painter, QPagedPaintDevice& device, const PrintJob& j
             return Result::WriteFailed;
         if (side < std::ssize(job.sides))
             job.sides[side].Paint(painter);
+        // A page takes a few milliseconds, and a long job would otherwise hold the window still.
+        OXThermoDialogBase::HandleEventsButInput();
     }
     return Result::Ok;
 }
