@@ -9,6 +9,7 @@
 #include "engine/locks/KVLogonRegistry.h"
 #include "engine/notices/ChangeNotifier.h"
 #include "engine/notices/NoticeBoard.h"
+#include "engine/query/ListPlan.h"
 #include "engine/query/QuerySchema.h"
 #include "engine/query/SearchCache.h"
 #include "engine/sql/PageCheck.h"
@@ -28,6 +29,7 @@ OXDatabase::OXDatabase(KVDBListener& listener)
     , m_notices(std::make_unique<NoticeBoard>(*this))
     , m_notifier(std::make_unique<ChangeNotifier>(*this))
     , m_searches(std::make_unique<SearchCache>(*this))
+    , m_listFacts(std::make_unique<KnownFileFacts>())
     , m_users(std::make_unique<OXUsers>(*this))
     , m_whoCat(std::make_unique<KVWhoCatMgr>(*this))
     , m_tables(std::make_unique<StoredTables>(*this))
@@ -126,6 +128,7 @@ void OXDatabase::Disconnect()
     m_changesRead.reset();
     m_pageCheck.reset();
     m_searches = std::make_unique<SearchCache>(*this);
+    m_listFacts = std::make_unique<KnownFileFacts>();
     m_locks->ReleaseAll();
     m_sql->Close();
     m_logons->Close();

@@ -17,6 +17,7 @@ class KVLogonRegistry;
 class KVWhoCatMgr;
 class NoticeBoard;
 class SearchCache;
+class KnownFileFacts;
 class OXCallStatus;
 class OXExpenseType;
 class OXHolidayList;
@@ -132,6 +133,7 @@ public:
     /// For the engine's own classes only.
     SqlConnection& Sql() const { return *m_sql; }
     SearchCache& Searches() const { return *m_searches; }
+    KnownFileFacts& ListFacts() const { return *m_listFacts; }
     ChangeNotifier& Notifier() const { return *m_notifier; }
 
 private:
@@ -152,6 +154,8 @@ private:
     std::unique_ptr<NoticeBoard> m_notices;
     std::unique_ptr<ChangeNotifier> m_notifier;
     std::unique_ptr<SearchCache> m_searches;
+    /// What the lists' plans know of the open file, so that each new list need not ask it again.
+    std::unique_ptr<KnownFileFacts> m_listFacts;
     std::unique_ptr<OXUsers> m_users;
     std::unique_ptr<KVWhoCatMgr> m_whoCat;
     std::unique_ptr<StoredTables> m_tables;

@@ -76,7 +76,7 @@ Result CollectedList::CatchUp(const std::vector<EntryId>& changed, bool newFacts
     m_state.found = found ? BoundIds(found->Ids()) : BoundIds();
     SqlConnection& sql = m_state.database->Sql();
     if (newFacts)
-        m_state.facts = ReadFileFacts(sql, *m_state.terms);
+        m_state.facts = ReadFileFacts(sql, *m_state.terms, m_state.database->ListFacts(), m_state.stamp);
     else if (!changed.empty())
         ReadChangingFacts(sql, *m_state.terms, m_state.facts);
     const ListPlan plan = PlanList(*m_state.terms, *m_state.period, m_state.facts);

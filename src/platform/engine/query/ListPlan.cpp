@@ -6,6 +6,7 @@
 #include "engine/sql/SqlConnection.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -102,42 +103,82 @@ ListPlan PlanList(const ListTerms& terms, const ListPeriod& period, const FileFa
     return plan;
 }
 
-FileFacts ReadFileFacts(SqlConnection& sql, const ListTerms& terms)
+namespace {
+
+/// Known facts of a file serve until its schema changes, or this many entries have changed since they were read.
+constexpr qint64 MostChangesKnown = 500;
+
+/// Reads the file's covering indexes, the ends of its ids and an estimate of its entries and of those that meet the
+/// condition.
+FileFacts SampleFile(SqlConnection& sql, const std::string& condition)
 {
     FileFacts facts;
     facts.indexes = PresentCoveringIndexes(sql);
-
-    const ListDefinition& list = *terms.list;
-    // A condition on a joined table cannot be tested on the entries alone.
-    const std::string condition = list.order.join.empty() ? list.condition : "TRUE";
     const std::string sample = "SELECT count(*), total(" + condition + ") FROM entries WHERE id BETWEEN ? AND ?";
     // Each in a query of its own, which SQLite answers from the ends of the table; together they would take a pass.
     SqlStatement ends = sql.Query("SELECT (SELECT min(id) FROM entries), (SELECT max(id) FROM entries)");
-    if (ends.Next()) {
-        const qint64 lowest = ends.Int64(0);
-        const qint64 span = ends.Int64(1) - lowest + 1;
-        facts.lowestId = lowest;
-        facts.highestId = ends.Int64(1);
-        const qint64 runs = span <= SampleRuns * IdsPerRun ? 1 : SampleRuns;
-        const qint64 runLength = runs == 1 ? span : IdsPerRun;
-        qint64 sampled = 0;
-        qint64 entries = 0;
-        qint64 ofTheKind = 0;
-        for (qint64 run = 0; run < runs; ++run) {
-            const qint64 first = lowest + run * (span / runs);
-            SqlStatement counted = sql.Query(sample, first, first + runLength - 1);
-            if (!counted.Next())
-                break;
-            sampled += runLength;
-            entries += counted.Int64(0);
-            ofTheKind += counted.Int64(1);
-        }
-        if (sampled > 0) {
-            facts.entries = entries * span / sampled;
-            facts.ofTheKind = ofTheKind * span / sampled;
+    if (!ends.Next())
+        return facts;
+    const qint64 lowest = ends.Int64(0);
+    const qint64 span = ends.Int64(1) - lowest + 1;
+    facts.lowestId = lowest;
+    facts.highestId = ends.Int64(1);
+    const qint64 runs = span <= SampleRuns * IdsPerRun ? 1 : SampleRuns;
+    const qint64 runLength = runs == 1 ? span : IdsPerRun;
+    qint64 sampled = 0;
+    qint64 entries = 0;
+    qint64 ofTheKind = 0;
+    for (qint64 run = 0; run < runs; ++run) {
+        const qint64 first = lowest + run * (span / runs);
+        SqlStatement counted = sql.Query(sample, first, first + runLength - 1);
+        if (!counted.Next())
+            break;
+        sampled += runLength;
+        entries += counted.Int64(0);
+        ofTheKind += counted.Int64(1);
+    }
+    if (sampled > 0) {
+        facts.entries = entries * span / sampled;
+        facts.ofTheKind = ofTheKind * span / sampled;
+    }
+    return facts;
+}
+
+} // namespace
+
+FileFacts KnownFileFacts::For(SqlConnection& sql, const std::string& condition, qint64 stamp)
+{
+    // Dropping or making an index moves the schema's version, so that no plan names an index that is gone.
+    const std::optional<qint64> schema = sql.QueryNumber("PRAGMA schema_version");
+    if (!schema || schema != m_schema || std::abs(stamp - m_stamp) > MostChangesKnown) {
+        m_schema.reset();
+        m_ofTheKind.clear();
+    }
+    if (m_schema) {
+        if (const auto known = m_ofTheKind.find(condition); known != m_ofTheKind.end()) {
+            FileFacts facts = m_file;
+            facts.ofTheKind = known->second;
+            return facts;
         }
     }
+    const FileFacts facts = SampleFile(sql, condition);
+    if (!schema)
+        return facts;
+    if (!m_schema) {
+        m_schema = schema;
+        m_stamp = stamp;
+        m_file = facts;
+    }
+    m_ofTheKind[condition] = facts.ofTheKind;
+    return facts;
+}
 
+FileFacts ReadFileFacts(SqlConnection& sql, const ListTerms& terms, KnownFileFacts& known, qint64 stamp)
+{
+    const ListDefinition& list = *terms.list;
+    // A condition on a joined table cannot be tested on the entries alone.
+    const std::string condition = list.order.join.empty() ? std::string(list.condition) : "TRUE";
+    FileFacts facts = known.For(sql, condition, stamp);
     ReadChangingFacts(sql, terms, facts);
     return facts;
 }

@@ -3,6 +3,9 @@
 
 #include <QtGlobal>
 
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,7 +57,22 @@ struct ListPlan {
     bool operator==(const ListPlan&) const = default;
 };
 
+/// The facts of one open file that do not depend on a list, and for each list's condition its share of the entries,
+/// as last read: a list reads them again only where the file's schema has changed since, or many entries have.
+class KnownFileFacts {
+public:
+    /// The facts for a list of that condition, read from the file where those known are out of date.
+    FileFacts For(SqlConnection& sql, const std::string& condition, qint64 stamp);
+
+private:
+    std::optional<qint64> m_schema;
+    qint64 m_stamp = 0;
+    FileFacts m_file;
+    std::map<std::string, qint64, std::less<>> m_ofTheKind;
+};
+
 ListPlan PlanList(const ListTerms& terms, const ListPeriod& period, const FileFacts& facts);
-FileFacts ReadFileFacts(SqlConnection& sql, const ListTerms& terms);
+/// The file's facts for the list, at the change stamp given, from those known of the file where they serve.
+FileFacts ReadFileFacts(SqlConnection& sql, const ListTerms& terms, KnownFileFacts& known, qint64 stamp);
 /// Reads again what a change of entries may change: whether keys lie out of the index's order.
 void ReadChangingFacts(SqlConnection& sql, const ListTerms& terms, FileFacts& facts);
