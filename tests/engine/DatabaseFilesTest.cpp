@@ -168,7 +168,28 @@ TEST_F(DatabaseFilesTest, TheIntegrityCheckFindsAnIndexThatDisagreesWithItsTable
         EXPECT_EQ(sqlite3_exec(raw, change.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << index;
         sqlite3_close(raw);
         EXPECT_EQ(DatabaseFiles::CheckIntegrity(db.Path()), Result::Damaged) << index;
+        // The rebuild's check leaves out only the entries' indexes, which it has just made from their rows.
+        if (std::string_view(index) != "entries_by_date")
+            EXPECT_EQ(DatabaseFiles::CheckIntegrity(db.Path(), {"entries"}), Result::Damaged) << index;
     }
+}
+
+TEST_F(DatabaseFilesTest, TheRebuildsCheckStillReadsEveryPageOfTheEntriesIndexes)
+{
+    db.Close();
+    ASSERT_OK(DatabaseFiles::CheckIntegrity(db.Path(), {"entries"}));
+    qint64 rootPage = 0;
+    {
+        SqlConnection sql;
+        ASSERT_OK(sql.Open(MainFile()));
+        rootPage = sql.QueryNumber("SELECT rootpage FROM sqlite_schema WHERE name = 'entries_by_date'").value_or(0);
+    }
+    ASSERT_GT(rootPage, 1);
+    constexpr int PageSize = 4096;
+    const QByteArray sound = *ReadFile(MainFile());
+    ASSERT_OK(WriteFile(MainFile(),
+                        QByteArray(sound).replace((rootPage - 1) * PageSize, PageSize, QByteArray(PageSize, '\xEE'))));
+    EXPECT_EQ(DatabaseFiles::CheckIntegrity(db.Path(), {"entries"}), Result::Damaged);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // kelvane-bench [--entries N] [NAME...]: runs the benchmarks in a temporary home, offscreen unless QT_QPA_PLATFORM
 // names another platform, such as xcb on a display. The large sample holds N entries, 100,000 unless given.
+#include "engine/OXDatabase.h"
 #include "harness/Bench.h"
 #include "os/Clock.h"
 
@@ -10,6 +11,7 @@
 int main(int argc, char** argv)
 {
     Clock::ReadZoneFileOnce();
+    OXDatabase::SetUpProcess();
     const QTemporaryDir home;
     Require(home.isValid(), "making a temporary directory");
     qputenv("KELVANE_HOME", QFile::encodeName(home.path()));

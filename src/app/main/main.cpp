@@ -1,6 +1,7 @@
 // The entry point of Kelvane Organizer.
 #include "app/OXApp.h"
 #include "app/SingleInstance.h"
+#include "engine/OXDatabase.h"
 #include "os/Clock.h"
 #include "os/Product.h"
 #include "ui/Theme.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv)
 {
     Clock::ReadZoneFileOnce();
+    OXDatabase::SetUpProcess();
     QApplication qt(argc, argv);
     QApplication::setApplicationVersion(ProductVersion());
     QApplication::setQuitOnLastWindowClosed(false);

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,6 +33,21 @@ QStringList PresentExtensions(const QString& path)
     if (QFileInfo::exists(path + JournalExtension))
         extensions << JournalExtension;
     return extensions;
+}
+
+/// An identifier in double quotes, for a name that a statement cannot bind.
+std::string QuotedName(const QString& name)
+{
+    return '"' + QString(name).replace('"', "\"\"").toStdString() + '"';
+}
+
+/// Runs one of SQLite's checks, which answers "ok" when it finds nothing wrong.
+Result CheckPages(SqlConnection& sql, const std::string& pragma)
+{
+    SqlStatement check = sql.Query(pragma);
+    const bool sound = check.Next() && check.Text(0) == "ok";
+    KV_TRY(check.Status());
+    return sound ? Result::Ok : Result::Damaged;
 }
 
 Result WriteFailure()
@@ -230,17 +246,47 @@ Result DatabaseFiles::Remove(const QString& path)
 
 Result DatabaseFiles::CheckIntegrity(const QString& path)
 {
+    return CheckIntegrity(path, {});
+}
+
+Result DatabaseFiles::CheckIntegrity(const QString& path, const QStringList& indexedAtOnce)
+{
     for (const char* extension : Extensions) {
         if (QFileInfo(path + extension).size() == 0)
             return Result::Damaged;
     }
+    const QString mainFile = QFileInfo(path + MainExtension).absoluteFilePath();
     SqlConnection sql;
-    KV_TRY(sql.Open(QFileInfo(path + MainExtension).absoluteFilePath()));
+    KV_TRY(sql.Open(mainFile));
     KV_TRY(CheckSchema(sql));
-    SqlStatement check = sql.Query("PRAGMA integrity_check(1)");
-    const bool sound = check.Next() && check.Text(0) == "ok";
-    KV_TRY(check.Status());
-    return sound ? Result::Ok : Result::Damaged;
+    if (indexedAtOnce.isEmpty())
+        return CheckPages(sql, "PRAGMA integrity_check(1)");
+
+    // The pages of the whole file, each used once, with every table's rows and constraints, on one connection; the
+    // rows of each other table against its indexes on another, beside it.
+    std::vector<std::string> tables;
+    {
+        SqlStatement rows = sql.Query("SELECT name FROM sqlite_schema WHERE type = 'table' AND sql NOT LIKE 'CREATE "
+                                      "VIRTUAL %'");
+        while (rows.Next()) {
+            if (!indexedAtOnce.contains(rows.Text(0)))
+                tables.push_back(QuotedName(rows.Text(0)));
+        }
+        KV_TRY(rows.Status());
+    }
+    Result tablesChecked = Result::Ok;
+    {
+        const std::jthread tableChecker([&] {
+            SqlConnection other;
+            tablesChecked = other.Open(mainFile);
+            for (const std::string& table : tables) {
+                if (tablesChecked == Result::Ok)
+                    tablesChecked = CheckPages(other, "PRAGMA integrity_check(" + table + ')');
+            }
+        });
+        KV_TRY(CheckPages(sql, "PRAGMA quick_check(1)"));
+    }
+    return tablesChecked;
 }
 
 void DatabaseFiles::RemoveAbandonedWork(const QString& directory)

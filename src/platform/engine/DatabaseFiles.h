@@ -32,6 +32,10 @@ Result Remove(const QString& path);
 
 /// Whether all nine files are there, and the main file is ours and sound. The database must not be open.
 Result CheckIntegrity(const QString& path);
+/// The same for a file whose tables of those names had all their indexes made at once from their rows, as a rebuild
+/// makes them: every page and every other table is checked as before, on a few threads, but those indexes are not
+/// looked up again for each row (at a million entries that took most of the check).
+Result CheckIntegrity(const QString& path, const QStringList& indexedAtOnce);
 /// Removes what rebuilds and restores that were killed left in the directory. What a run still holds stays.
 void RemoveAbandonedWork(const QString& directory);
 

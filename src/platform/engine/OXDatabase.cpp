@@ -21,6 +21,11 @@
 
 #include <QFileInfo>
 
+void OXDatabase::SetUpProcess()
+{
+    SqlConnection::SetUpProcess();
+}
+
 OXDatabase::OXDatabase(KVDBListener& listener)
     : m_listener(listener)
     , m_sql(std::make_unique<SqlConnection>())

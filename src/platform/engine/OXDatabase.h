@@ -47,6 +47,9 @@ public:
     static constexpr EntryId TopOfNotes = 0;
     static constexpr EntryId BottomOfNotes = -1;
 
+    /// For a program's start, before any database is opened: sets up what all files share (SqlConnection).
+    static void SetUpProcess();
+
     explicit OXDatabase(KVDBListener& listener);
     OXDatabase(const OXDatabase&) = delete;
     OXDatabase& operator=(const OXDatabase&) = delete;

@@ -82,19 +82,19 @@ void RunWrite(Transaction& transaction, const std::string& sql, const EntryHeade
     static_cast<void>(statement.Run()); // The transaction remembers a failure.
 }
 
-// No trigger logs an insert: the trigger's program cost the import of each entry more than this statement does. A file
-// of the first version still has that trigger, whose row this one replaces.
-void LogNewEntry(Transaction& transaction, EntryId id)
-{
-    transaction.Execute("INSERT OR REPLACE INTO entry_changes (entry) VALUES (?)", id);
-}
-
 QString Folded(const QString& text)
 {
     return text.left(LongestSortText).simplified().toCaseFolded();
 }
 
 } // namespace
+
+// No trigger logs an insert: the trigger's program cost the import of each entry more than this statement does. A file
+// of the first version still has that trigger, whose row this one replaces.
+void LogNewEntry(Transaction& transaction, EntryId id)
+{
+    transaction.Execute("INSERT OR REPLACE INTO entry_changes (entry) VALUES (?)", id);
+}
 
 const std::string& EntryHeaderColumns()
 {
@@ -175,7 +175,6 @@ void InsertEntryRow(Transaction& transaction, const EntryRecord& record, const E
 {
     static const std::string insert = InsertSql();
     RunWrite(transaction, insert, record, {keys.name, keys.company, keys.workZip, keys.homeZip});
-    LogNewEntry(transaction, record.id);
 }
 
 void UpdateEntryHeader(Transaction& transaction, const EntryHeader& header)

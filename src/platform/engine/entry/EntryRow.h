@@ -44,7 +44,9 @@ struct EntrySortKeys {
 
 /// Adds or replaces the row. A new record gets its id.
 void WriteEntryRow(Transaction& transaction, EntryRecord& record);
-/// Adds the row under the record's own id, as when entries move into a new file.
+/// Adds the row under the record's own id, as when entries move into a new file, without logging it.
 void InsertEntryRow(Transaction& transaction, const EntryRecord& record, const EntrySortKeys& keys);
+/// Puts a new entry in the change log, after every other.
+void LogNewEntry(Transaction& transaction, EntryId id);
 /// Replaces the header of a stored entry whose texts have not changed.
 void UpdateEntryHeader(Transaction& transaction, const EntryHeader& header);

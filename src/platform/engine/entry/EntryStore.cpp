@@ -87,10 +87,10 @@ QString EntryWords(const EntryRecord& record)
     return SearchWords(FormatFullText(record));
 }
 
-/// The entry's body, words, exceptions, phone numbers and revision, after its row. The fields are as
-/// EncodeEntryFields writes them, the words as EntryWords makes them.
-void SaveEntryParts(Transaction& transaction, const EntryRecord& record, const Utf8Text& fields, const QString& words,
-                    qint64 parentRevision, FormerRows former, UuidOrigin uuidOrigin)
+/// The entry's body, words, exceptions and phone numbers: its rows in the tables that hang on its row. The fields are
+/// as EncodeEntryFields writes them, the words as EntryWords makes them.
+void SaveEntryRows(Transaction& transaction, const EntryRecord& record, const Utf8Text& fields, const QString& words,
+                   FormerRows former)
 {
     const bool isNew = former == FormerRows::None;
     const QByteArray uuid = record.uuid.toRfc4122();
@@ -105,6 +105,14 @@ void SaveEntryParts(Transaction& transaction, const EntryRecord& record, const U
     OXTextIndex::StoreWords(transaction, record.id, words, isNew);
     SaveExceptions(transaction, record, isNew);
     SavePhoneNumbers(transaction, record, isNew);
+}
+
+/// SaveEntryRows, and the entry's revision, after its row.
+void SaveEntryParts(Transaction& transaction, const EntryRecord& record, const Utf8Text& fields, const QString& words,
+                    qint64 parentRevision, FormerRows former, UuidOrigin uuidOrigin)
+{
+    SaveEntryRows(transaction, record, fields, words, former);
+    const QByteArray uuid = record.uuid.toRfc4122();
     transaction.Execute("INSERT OR IGNORE INTO revisions VALUES (?, ?, ?)", uuid, record.revision, parentRevision);
     // A UUID made a moment ago was never deleted; looking for its tombstone costs an import a good part of a record's
     // time.
@@ -295,12 +303,15 @@ CopiedEntry::CopiedEntry(EntryRecord from)
 {
 }
 
-void CopyEntryRecord(Transaction& transaction, const CopiedEntry& entry, qint64 parentRevision)
+void CopyEntryRow(Transaction& transaction, const CopiedEntry& entry)
 {
     InsertEntryRow(transaction, entry.record, entry.keys);
-    // The file is new, and its tombstones come after its entries.
-    SaveEntryParts(transaction, entry.record, Utf8Text{entry.fields}, entry.words, parentRevision, FormerRows::None,
-                   UuidOrigin::MadeNow);
+}
+
+void CopyEntryRows(Transaction& transaction, const CopiedEntry& entry)
+{
+    LogNewEntry(transaction, entry.record.id);
+    SaveEntryRows(transaction, entry.record, Utf8Text{entry.fields}, entry.words, FormerRows::None);
 }
 
 void EraseEntry(Transaction& transaction, EntryId id)

@@ -64,9 +64,11 @@ struct CopiedEntry {
     QByteArray fields;
     QString words;
 };
-/// Writes each row of a record once, under its own id, into a file that holds no entry of that id yet, as a rebuild
-/// copies it: the file's tombstones are to come after its entries.
-void CopyEntryRecord(Transaction& transaction, const CopiedEntry& entry, qint64 parentRevision);
+/// A rebuild writes each row of a record once, under its own id, into files that hold no entry of that id yet, in
+/// two parts that need not go to the same file: the row of the entries' table, and the entry's other rows (its line
+/// in the change log, its body, search words, exceptions and phone numbers). Its revision is the caller's.
+void CopyEntryRow(Transaction& transaction, const CopiedEntry& entry);
+void CopyEntryRows(Transaction& transaction, const CopiedEntry& entry);
 /// Removes the entry with its links and alarms, and leaves a tombstone.
 void EraseEntry(Transaction& transaction, EntryId id);
 

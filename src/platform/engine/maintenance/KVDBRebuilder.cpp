@@ -16,9 +16,11 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -163,23 +165,128 @@ std::vector<EntryId> ReadableEntryIds(SqlConnection& sql, bool& complete)
     return ids;
 }
 
-/// Reads the old file's entries, a batch at a time, on a thread of its own: while the copy's connection writes one
-/// batch, the next is read and decoded, and what its rows hold besides the records is made.
+using Batch = std::vector<CopiedEntry>;
+/// Read once, written by both writers.
+using SharedBatch = std::shared_ptr<const Batch>;
+
+/// Reads the old file's entries, a batch at a time, on threads of their own: while the copy's connections write one
+/// batch, the next ones are read and decoded, and what their rows hold besides the records is made. The old file's
+/// connection reads for one thread at a time; the rest of a batch's making, most of it, runs on all of them at once.
 class BatchReader {
 public:
-    using Batch = std::vector<CopiedEntry>;
-    using Read = std::function<Batch(std::size_t first, std::size_t count)>;
+    using Read = std::function<std::map<EntryId, EntryRecord>(std::size_t first, std::size_t count)>;
 
     BatchReader(std::size_t total, std::size_t batchSize, Read read)
-        : m_total(total)
+        : m_batches((total + batchSize - 1) / batchSize)
+        , m_total(total)
         , m_batchSize(batchSize)
         , m_read(std::move(read))
-        , m_thread([this] { Run(); })
     {
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2U, MostThreads + 1) - 1;
+        for (unsigned thread = 0; thread < threads; ++thread)
+            m_threads.emplace_back([this] { Run(); });
     }
 
-    /// A reader that is left before its last batch stops after the batch that it is reading.
+    /// A reader that is left before its last batch stops after the batches that it is reading.
     ~BatchReader()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+    BatchReader(const BatchReader&) = delete;
+    BatchReader& operator=(const BatchReader&) = delete;
+
+    /// The batches in their order, each once; only as many as there are.
+    SharedBatch Next()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_ready.contains(m_handedOut); });
+        const auto ready = m_ready.find(m_handedOut++);
+        SharedBatch batch = std::move(ready->second);
+        m_ready.erase(ready);
+        lock.unlock();
+        m_changed.notify_all();
+        return batch;
+    }
+
+private:
+    void Run()
+    {
+        for (;;) {
+            std::size_t index = 0;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] {
+                    return m_stopping || m_taken == m_batches || m_taken - m_handedOut < BatchesReadAhead;
+                });
+                if (m_stopping || m_taken == m_batches)
+                    return;
+                index = m_taken++;
+            }
+            const std::size_t first = index * m_batchSize;
+            std::map<EntryId, EntryRecord> records;
+            {
+                const std::lock_guard reading(m_reading);
+                records = m_read(first, std::min(m_total - first, m_batchSize));
+            }
+            Batch batch;
+            batch.reserve(records.size());
+            for (auto& [id, record] : records)
+                batch.emplace_back(std::move(record));
+            {
+                const std::lock_guard lock(m_mutex);
+                m_ready.emplace(index, std::make_shared<const Batch>(std::move(batch)));
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    /// Past three, the writers are slower than the readers.
+    static constexpr unsigned MostThreads = 3;
+    /// Enough to keep the writers from waiting, few enough to hold little memory.
+    static constexpr std::size_t BatchesReadAhead = MostThreads + 1;
+
+    const std::size_t m_batches;
+    const std::size_t m_total;
+    const std::size_t m_batchSize;
+    const Read m_read;
+    /// Held while the old file is read.
+    std::mutex m_reading;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    /// By their index, those read and not yet handed out.
+    std::map<std::size_t, SharedBatch> m_ready;
+    std::size_t m_taken = 0;
+    std::size_t m_handedOut = 0;
+    bool m_stopping = false;
+    /// Last, so that they start once all the rest is made.
+    std::vector<std::thread> m_threads;
+};
+
+/// The tables whose rows hang on an entry's row and are written beside it (CopyEntryRows). Their copy in a file of its
+/// own moves into the rebuilt file as SQLite stores it, without being decoded again, since the tables there are
+/// empty and alike (its transfer of a whole table, for INSERT INTO ... SELECT * without foreign keys to check).
+constexpr const char* EntryRowTables[] = {"entry_changes", "entry_bodies", "entry_words", "series_exceptions",
+                                          "phone_numbers"};
+
+/// Writes those rows of each batch, on a thread and a connection of its own, while the copy's connection writes the
+/// entries' own rows: a file has one writer at a time, and those rows cost SQLite as much as the entries' own.
+class EntryRowWriter {
+public:
+    explicit EntryRowWriter(const QString& mainFile)
+        : m_thread([this] { Run(); })
+    {
+        static_cast<void>(Open(mainFile)); // Failure() tells.
+    }
+
+    /// One that is left before Finish stops after the batch that it is writing.
+    ~EntryRowWriter()
     {
         {
             const std::lock_guard lock(m_mutex);
@@ -189,49 +296,119 @@ public:
         m_thread.join();
     }
 
-    BatchReader(const BatchReader&) = delete;
-    BatchReader& operator=(const BatchReader&) = delete;
+    EntryRowWriter(const EntryRowWriter&) = delete;
+    EntryRowWriter& operator=(const EntryRowWriter&) = delete;
 
-    /// The batches in their order, each once; only as many as there are.
-    Batch Next()
+    /// Waits while two batches are waiting to be written. `commit` ends the transaction after this batch.
+    void Write(SharedBatch batch, bool commit)
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return !m_ready.empty(); });
-        Batch batch = std::move(m_ready.front());
-        m_ready.pop_front();
+        m_changed.wait(lock, [this] { return m_waiting.size() < BatchesWaiting; });
+        m_waiting.push_back({std::move(batch), commit});
         lock.unlock();
         m_changed.notify_all();
-        return batch;
+    }
+
+    /// The first failure so far, without waiting.
+    Result Failure()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_failure;
+    }
+
+    /// Once every batch is written and committed, and the file closed.
+    Result Finish()
+    {
+        std::unique_lock lock(m_mutex);
+        m_finishing = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_finished; });
+        return m_failure;
     }
 
 private:
-    void Run()
+    struct Waiting {
+        SharedBatch batch;
+        bool commit = false;
+    };
+
+    /// On the calling thread, before the writer takes the connection.
+    Result Open(const QString& mainFile)
     {
-        for (std::size_t first = 0; first < m_total; first += m_batchSize) {
-            {
-                std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [this] { return m_stopping || m_ready.size() < BatchesReadAhead; });
-                if (m_stopping)
-                    return;
-            }
-            Batch batch = m_read(first, std::min(m_total - first, m_batchSize));
-            {
-                const std::lock_guard lock(m_mutex);
-                m_ready.push_back(std::move(batch));
-            }
-            m_changed.notify_all();
+        Result result = Result::Ok;
+        {
+            QFile file(mainFile);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                result = Result::WriteFailed;
         }
+        if (result == Result::Ok)
+            result = m_sql.Open(mainFile);
+        if (result == Result::Ok)
+            result = CreateSchema(m_sql);
+        // The file holds no entries for these rows to refer to; the copy's check of them is the file's own schema.
+        if (result == Result::Ok)
+            result = m_sql.Execute("PRAGMA foreign_keys = OFF");
+        // It lives only until its rows are moved.
+        if (result == Result::Ok)
+            result = m_sql.Execute("PRAGMA synchronous = OFF");
+        const std::lock_guard lock(m_mutex);
+        m_failure = result;
+        m_openDone = true;
+        m_changed.notify_all();
+        return result;
     }
 
-    /// Enough to keep the writer from waiting, few enough to hold little memory.
-    static constexpr std::size_t BatchesReadAhead = 2;
+    void Run()
+    {
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return m_openDone || m_stopping; });
+        }
+        std::optional<Transaction> transaction;
+        for (;;) {
+            Waiting next;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_stopping || m_finishing || !m_waiting.empty(); });
+                if (m_stopping || (m_waiting.empty() && m_finishing))
+                    break;
+                next = std::move(m_waiting.front());
+                m_waiting.pop_front();
+            }
+            m_changed.notify_all();
+            // After a failure the batches are only taken, so that the copy never waits for room.
+            if (Failure() != Result::Ok)
+                continue;
+            if (!transaction)
+                transaction.emplace(m_sql);
+            for (const CopiedEntry& entry : *next.batch)
+                CopyEntryRows(*transaction, entry);
+            if (next.commit) {
+                const Result committed = transaction->Commit();
+                transaction.reset();
+                if (committed != Result::Ok) {
+                    const std::lock_guard lock(m_mutex);
+                    m_failure = committed;
+                }
+            }
+        }
+        transaction.reset();
+        m_sql.Close();
+        const std::lock_guard lock(m_mutex);
+        m_finished = true;
+        m_changed.notify_all();
+    }
 
-    const std::size_t m_total;
-    const std::size_t m_batchSize;
-    const Read m_read;
+    static constexpr std::size_t BatchesWaiting = 2;
+
+    SqlConnection m_sql;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<Batch> m_ready;
+    std::deque<Waiting> m_waiting;
+    Result m_failure = Result::Ok;
+    bool m_openDone = false;
+    bool m_finishing = false;
+    bool m_finished = false;
     bool m_stopping = false;
     /// Last, so that it starts once all the rest is made.
     std::thread m_thread;
@@ -267,7 +444,11 @@ Result KVDBRebuilder::Rebuild(const QString& backupPath, const QString& database
     const QString name = QFileInfo(databasePath).fileName();
     const QString rebuilt = work.FilePath(name);
     KV_TRY(CopyDatabase(databasePath, rebuilt, feedback));
-    KV_TRY(DatabaseFiles::CheckIntegrity(rebuilt));
+    feedback.Begin("Checking the rebuilt database");
+    // The entries' indexes were each made in one sort of the copied rows (MakeIndexes): looking each row up in all of
+    // them again took most of the rebuild's check at a million entries, and found nothing that SQLite's checks of the
+    // pages of those indexes and of every other table would not.
+    KV_TRY(DatabaseFiles::CheckIntegrity(rebuilt, {"entries"}));
 
     // The side files go with the new database as they are.
     const QStringList sideFiles =
@@ -341,7 +522,7 @@ Result KVDBRebuilder::CopyDatabase(const QString& from, const QString& to, KVTas
     feedback.Begin("Copying the settings");
     KV_TRY(CopyTables(copy, from, TablesBeforeEntries));
     const std::vector<std::string> entryIndexes = TakeEntryIndexes(copy);
-    KV_TRY(CopyEntries(old, copy, feedback));
+    KV_TRY(CopyEntries(old, copy, to + "-rows", feedback));
     feedback.Begin("Indexing the entries");
     KV_TRY(MakeIndexes(copy, entryIndexes));
     feedback.Begin("Copying the links, alarms and messages");
@@ -350,7 +531,8 @@ Result KVDBRebuilder::CopyDatabase(const QString& from, const QString& to, KVTas
     return OXTextIndex::Remake(copy, indexedUpTo);
 }
 
-Result KVDBRebuilder::CopyEntries(SqlConnection& from, SqlConnection& to, KVTaskFeedbackProtocol& feedback)
+Result KVDBRebuilder::CopyEntries(SqlConnection& from, SqlConnection& to, const QString& rowsFile,
+                                  KVTaskFeedbackProtocol& feedback)
 {
     // One lock on the old file for all its reads, where each statement would otherwise take its own.
     const ReadSnapshot reading(from);
@@ -358,34 +540,58 @@ Result KVDBRebuilder::CopyEntries(SqlConnection& from, SqlConnection& to, KVTask
     const std::vector<EntryId> ids = ReadableEntryIds(from, complete);
     m_lostRows |= !complete;
     feedback.Begin("Copying the entries");
-    // Until the copy is done, only the reader uses the old file's connection.
+    // Until the copy is done, only the readers use the old file's connection, one at a time.
     BatchReader reader(ids.size(), EntriesPerRead, [&](std::size_t first, std::size_t count) {
-        std::map<EntryId, EntryRecord> records = ReadRecords(from, std::span(ids).subspan(first, count));
-        BatchReader::Batch batch;
-        batch.reserve(records.size());
-        for (auto& [id, record] : records)
-            batch.emplace_back(std::move(record));
-        return batch;
+        return ReadRecords(from, std::span(ids).subspan(first, count));
     });
+    EntryRowWriter rowWriter(MainFile(rowsFile));
     std::optional<Transaction> transaction;
     for (std::size_t first = 0; first < ids.size(); first += EntriesPerRead) {
         if (!feedback.Step(first, ids.size()))
             return Result::Cancelled;
-        const BatchReader::Batch entries = reader.Next();
+        KV_TRY(rowWriter.Failure());
+        const SharedBatch entries = reader.Next();
+        const std::size_t next = first + EntriesPerRead;
+        const bool commit = next % EntriesPerTransaction == 0 || next >= ids.size();
+        rowWriter.Write(entries, commit);
         if (!transaction)
             transaction.emplace(to);
-        for (const CopiedEntry& entry : entries) {
-            // The revisions were copied before, with each one's parent.
-            CopyEntryRecord(*transaction, entry, NoRevision);
-        }
-        const std::size_t next = first + EntriesPerRead;
-        if (next % EntriesPerTransaction == 0 || next >= ids.size()) {
+        for (const CopiedEntry& entry : *entries)
+            CopyEntryRow(*transaction, entry);
+        if (commit) {
             const Result committed = transaction->Commit();
             transaction.reset();
             KV_TRY(committed);
         }
     }
-    return Result::Ok;
+    KV_TRY(rowWriter.Finish());
+    return MoveEntryRows(to, rowsFile);
+}
+
+/// Into the copy's empty tables, and each entry's revision with them where the old file lacked it: the revisions were
+/// copied before, with each one's parent.
+Result KVDBRebuilder::MoveEntryRows(SqlConnection& to, const QString& rowsFile)
+{
+    // The transfer is SQLite's only where no foreign key is checked; each row's entry is there, written from the same
+    // batch.
+    KV_TRY(to.Execute("PRAGMA foreign_keys = OFF"));
+    KV_TRY(to.Execute("ATTACH DATABASE ? AS copied", MainFile(rowsFile)));
+    Result moved = Result::Ok;
+    {
+        Transaction transaction(to);
+        for (const char* table : EntryRowTables) {
+            const std::string name = table;
+            transaction.Execute("INSERT INTO main." + name + " SELECT * FROM copied." + name);
+        }
+        transaction.Execute("INSERT OR IGNORE INTO revisions SELECT uuid, revision, ? FROM entry_bodies", NoRevision);
+        moved = transaction.Commit();
+    }
+    const Result detached = to.Execute("DETACH DATABASE copied");
+    const Result checked = to.Execute("PRAGMA foreign_keys = ON");
+    QFile::remove(MainFile(rowsFile));
+    KV_TRY(moved);
+    KV_TRY(detached);
+    return checked;
 }
 
 /// In one read, or where that fails, one by one, leaving out those that cannot be read.

@@ -32,8 +32,12 @@ private:
     Result KeepOldFiles(const QString& databasePath, const QString& backupPath, const QStringList& extensions,
                         const ScratchFolder& keeping);
     Result CopyDatabase(const QString& from, const QString& to, KVTaskFeedbackProtocol& feedback);
-    Result CopyEntries(SqlConnection& from, SqlConnection& to, KVTaskFeedbackProtocol& feedback);
-    /// On the thread that reads the old file while the copy is written: only it counts the lost entries meanwhile.
+    /// The rows that hang on the entries' rows go to `rowsFile` first, a database path, and then into the copy.
+    Result CopyEntries(SqlConnection& from, SqlConnection& to, const QString& rowsFile,
+                       KVTaskFeedbackProtocol& feedback);
+    Result MoveEntryRows(SqlConnection& to, const QString& rowsFile);
+    /// On the threads that read the old file while the copy is written, one at a time: only they count the lost entries
+    /// meanwhile.
     std::map<EntryId, EntryRecord> ReadRecords(SqlConnection& from, std::span<const EntryId> ids);
     Result CopyTables(SqlConnection& sql, const QString& from, std::span<const KeptTable> tables);
     void CopyTable(SqlConnection& sql, const KeptTable& table);

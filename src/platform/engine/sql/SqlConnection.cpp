@@ -95,6 +95,12 @@ constexpr char ConnectionSettings[] = "PRAGMA synchronous = EXTRA;"
 
 } // namespace
 
+void SqlConnection::SetUpProcess()
+{
+    // Refused once SQLite has started, which changes nothing else.
+    static_cast<void>(sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0));
+}
+
 SqlConnection::~SqlConnection()
 {
     Close();

@@ -22,6 +22,11 @@ struct CachedStatement {
 /// Values reach SQL only as bound parameters. While the connection is closed every statement fails.
 class SqlConnection {
 public:
+    /// For a program's start, before its first connection. SQLite then keeps no count of the memory that it holds,
+    /// which it keeps under one lock for every thread at each allocation: where a rebuild's threads wrote and read
+    /// beside each other, they spent much of their time waiting for that lock.
+    static void SetUpProcess();
+
     SqlConnection() = default;
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;
