@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sodium.h>
 
@@ -97,6 +98,23 @@ TEST_F(LoginTest, ANameMayBeginWithAnotherAndCountsOnlyAfterItsPassword)
         }
     });
     EXPECT_FALSE(Start());
+}
+
+TEST_F(LoginTest, TheLoginHandlesEventsWhileItChecksThePasswordAndLogsInOnceItHasChecked)
+{
+    // Posted before OK, run only by an event loop: within the click while the password is checked, or after it.
+    std::optional<bool> loggedInWhenHandled;
+    script.ExpectDialog("Database Login", [&loggedInWhenHandled](QDialog& dialog) {
+        Choose(dialog, "userName", "Anna");
+        Type(dialog, "password", "second");
+        QTimer::singleShot(0, &dialog,
+                           [&loggedInWhenHandled] { loggedInWhenHandled = CurrentDatabase().Users().IsLoggedIn(); });
+        Click(dialog, "ok");
+        ASSERT_TRUE(loggedInWhenHandled.has_value());
+        EXPECT_FALSE(*loggedInWhenHandled);
+    });
+    ASSERT_TRUE(Start({"-x" + m_path}));
+    EXPECT_EQ(CurrentDatabase().CurrentUser(), m_anna);
 }
 
 TEST_F(LoginTest, ADatabaseThatAdmitsNoGuestsOffersTheGuestNoPassword)
