@@ -7,7 +7,9 @@
 #include "support/DialogScript.h"
 #include "support/Widgets.h"
 
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -54,6 +56,21 @@ TEST(PopupTips, EachShowingGoesOnWhereTheLastStoppedAndWrapsAround)
     EXPECT_EQ(ShownText(dialog), "third");
     Click(dialog, "next");
     EXPECT_EQ(ShownText(dialog), "one\ntwo");
+}
+
+TEST(PopupTips, TheWindowGoesOnWhileTheClosedTipsStoreTheirPlace)
+{
+    WriteTips("a", "Text", {"first", "second"});
+    KVPopupTipDialog dialog(TipsDirectory(), nullptr);
+    Activate(dialog);
+    // Posted as the button goes down, run only by an event loop: within the close while the place is stored, or after.
+    QStringList order;
+    QObject::connect(&dialog, &QDialog::finished, [&order] { order << "finished"; });
+    QObject::connect(&Find<QPushButton>(dialog, "close"), &QPushButton::pressed,
+                     [&order] { QTimer::singleShot(0, [&order] { order << "event"; }); });
+    Click(dialog, "close");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(order, QStringList({"event", "finished"}));
 }
 
 TEST(PopupTips, TheAcknowledgementFollowsTheChosenSet)

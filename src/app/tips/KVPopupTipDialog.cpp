@@ -1,8 +1,10 @@
 #include "app/tips/KVPopupTipDialog.h"
 
 #include "engine/settings/OXInitFile.h"
+#include "os/KVTaskFeedbackProtocol.h"
 #include "shell/splash/OXSplash.h"
 #include "ui/Controls.h"
+#include "ui/OXThermoDialogBase.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -95,6 +97,11 @@ void KVPopupTipDialog::SavePopupTipState()
         settings.WriteString(FileNameKey, m_sets[m_currentSet].FileName());
         settings.WriteShort(m_sets[m_currentSet].FileName(), m_nextTip);
     }
+    // The write syncs the settings file and its folder, which a disk kept busy by other programs can draw out to a
+    // good part of a second at the start of the program: the window goes on repainting meanwhile.
+    const Result saved = OXThermoDialogBase::RunAside([&settings] { return settings.Commit(); }, NoFeedback());
+    if (saved != Result::Ok)
+        qWarning("The pop-up tips' place cannot be saved: %s", qPrintable(DescribeResult(saved)));
 }
 
 void KVPopupTipDialog::ChangeSet(int index)
