@@ -108,4 +108,21 @@ TEST(ScrollBar, ALongListShowsItsFirstScreenBeforeItIsCountedAndItsBarBecomesExa
     EXPECT_EQ(bar.value(), bar.maximum());
 }
 
+TEST(ScrollBar, AThumbMovedWhileNotHeldStaysWhereItWasPutInAListNotYetCounted)
+{
+    TestDatabase database;
+    ASSERT_OK(FillSampleDatabase(database, 20'000));
+    PaneFixture view(database, ViewType::GlobalList, CollectorKind::AllByModification, true);
+    OXScrollBar& bar = view.pane->VerticalScrollBar();
+    // Jumps of a seventh of the bar, as a program moves the thumb: each shows other rows, and the thumb stays put.
+    for (int jump = 0; jump < 7; ++jump) {
+        const std::optional<OXKey> before = view.pane->TopKey();
+        const int position = (bar.value() + bar.maximum() / 7 + 1) % bar.maximum();
+        bar.setSliderPosition(position);
+        EXPECT_NE(view.pane->TopKey(), before) << jump;
+        EXPECT_EQ(bar.value(), position) << jump;
+    }
+    EXPECT_FALSE(view.pane->Collector().IsCounted());
+}
+
 } // namespace

@@ -135,7 +135,8 @@ int OXScrollBar::GuessedPosition() const
         return minimum();
     if (!m_pane.HasRowsBelow())
         return maximum();
-    return std::clamp(value(), minimum() + 1, std::max(maximum() - 1, minimum() + 1));
+    // The thumb's own place: while it moves, the value is still the one that it left.
+    return std::clamp(sliderPosition(), minimum() + 1, std::max(maximum() - 1, minimum() + 1));
 }
 
 QString OXScrollBar::DateTipText(int position) const
