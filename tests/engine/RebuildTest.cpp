@@ -8,6 +8,7 @@
 #include "support/StoredEntries.h"
 #include "support/TestDatabase.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -188,6 +189,40 @@ TEST_F(Rebuild, CopiesAFileOfManyBatchesWholeInOrderAndCanBeCancelledOnTheWay)
     EXPECT_EQ(progress.last, static_cast<qint64>(all.size()));
     ASSERT_OK(db.Open(db.Path()));
     EXPECT_TRUE(StoredRecords(db) == all);
+}
+
+TEST_F(Rebuild, ItsFilesForTheTimeOfTheCopyAreForItsOwnerAlone)
+{
+    // What the copy's files hold is the database's own, notes included, in a folder that others may read.
+    struct Looking : KVTaskFeedbackProtocol {
+        bool Step(qint64, qint64) override
+        {
+            QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                struct stat status {};
+                const QString file = files.next();
+                if (::stat(QFile::encodeName(file).constData(), &status) == 0) {
+                    seen << QFileInfo(file).fileName();
+                    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+                        open << QFileInfo(file).fileName();
+                }
+            }
+            return true;
+        }
+        QString folder;
+        QStringList seen;
+        QStringList open;
+    };
+    const QTemporaryDir work(TestPath("work-XXXXXX"));
+    ASSERT_TRUE(work.isValid());
+    Looking looking;
+    looking.folder = work.path();
+    const mode_t mask = ::umask(022);
+    const Result result = rebuilder.Rebuild(backup, db.Path(), work.path(), looking);
+    ::umask(mask);
+    ASSERT_OK(result);
+    EXPECT_GE(looking.seen.size(), 2) << looking.seen.join(' ').toStdString();
+    EXPECT_EQ(looking.open, QStringList());
 }
 
 TEST_F(Rebuild, KeepsTheEntriesOfAFileThatLostATable)

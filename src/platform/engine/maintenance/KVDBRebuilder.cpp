@@ -337,8 +337,9 @@ private:
     {
         Result result = Result::Ok;
         {
+            // It holds the entries' notes and fields, as the copy does: for its owner alone.
             QFile file(mainFile);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
                 result = Result::WriteFailed;
         }
         if (result == Result::Ok)
