@@ -30,6 +30,14 @@ std::deque<QPointer<OXViewPane>>& PanesInTurn()
     return panes;
 }
 bool turnDue = false;
+/// A pane that has just read its screen paints it before any list counts on: a view opens as quickly as if nothing
+/// counted.
+constexpr int PaintsFirstMs = 12;
+QElapsedTimer& SinceLastFill()
+{
+    static QElapsedTimer since;
+    return since;
+}
 
 RenderOptions RenderOptionsOf(const PaneHost& host)
 {
@@ -82,6 +90,7 @@ void OXViewPane::Fill()
         OXOutputEntry output(database, RenderOptionsOf(m_host));
         LoadItems(m_rows, output);
         m_shownRevision = m_collector->Revision();
+        SinceLastFill().start();
         // Under the same pass and lock: out of them, each of the scroll bar's questions would bring the list up to
         // date again, and lock the file for it.
         m_verticalBar->SyncWithPane();
@@ -110,6 +119,11 @@ void OXViewPane::CountInSteps()
 void OXViewPane::CountInTurn()
 {
     turnDue = false;
+    if (const QElapsedTimer& since = SinceLastFill(); since.isValid() && since.elapsed() < PaintsFirstMs) {
+        turnDue = true;
+        QTimer::singleShot(static_cast<int>(PaintsFirstMs - since.elapsed()), qApp, &OXViewPane::CountInTurn);
+        return;
+    }
     std::deque<QPointer<OXViewPane>>& panes = PanesInTurn();
     while (!panes.empty() && !panes.front())
         panes.pop_front();
