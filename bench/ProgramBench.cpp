@@ -1,16 +1,11 @@
 // The figures that need the program as a process of its own: how long it takes from its start to a painted daily
 // planner, against a bare Qt program with an empty desk; how much memory it holds with all twelve views open; and how
 // much processor time it takes while nothing happens.
-#include "app/OXApp.h"
-#include "desk/Desk.h"
-#include "engine/whocat/OXUsers.h"
+#include "desk/ProgramProcess.h"
 #include "harness/Bench.h"
-#include "shell/CommandTable.h"
-#include "shell/Services.h"
-#include "shell/ViewList.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
@@ -22,61 +17,6 @@ constexpr int SettleMs = 1'000;
 constexpr int IdleMs = 5'000;
 constexpr double NanosecondsPerMillisecond = 1e6;
 constexpr double Percent = 100;
-
-/// The copy of the program that reports its progress, and the bare Qt program; both are built beside this one.
-QString Program(const char* name)
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
-}
-
-/// The program opens the sample with the daily planner, the one view that its user left open. A network database
-/// would first ask for a login, and the figure would be the dialog's.
-QStringList PrepareProgram(DatabaseKind kind)
-{
-    const QStringList arguments = {"-x" + SampleCopyPath(LargeSample, kind), QString(text::Supervisor)};
-    const StartAnswerer answerer;
-    OXApp application(ParseCommandLine(arguments));
-    Require(application.InitInstance(), "starting the program");
-    Require(Commands().Run(ViewOpenCommand(ViewType::DailyPlanner)), "opening the daily planner");
-    Settle();
-    Require(Views().All().size() == 1, "leaving only the daily planner open");
-    Require(ViewHost::Require().SaveStartupViews());
-    return arguments;
-}
-
-/// Where a process runs: the benchmark's own platform, or a screen named by its display.
-struct Screen {
-    QString display;
-};
-
-void StartProcess(QProcess& process, const QString& program, const QStringList& arguments, const QByteArray& probe,
-                  const Screen& screen = {})
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("KELVANE_PROBE", probe);
-    if (!screen.display.isEmpty()) {
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("DISPLAY", screen.display);
-    }
-    process.setProcessEnvironment(environment);
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    Require(process.waitForStarted(WaitMs), "starting a process");
-}
-
-/// Waits for the line that begins with `what`, and returns the number on it.
-double WaitForLine(QProcess& process, const QByteArray& what)
-{
-    while (process.canReadLine() || process.waitForReadyRead(WaitMs)) {
-        while (process.canReadLine()) {
-            const QList<QByteArray> words = process.readLine().trimmed().split(' ');
-            if (words.size() == 2 && words[0] == what)
-                return words[1].toDouble();
-        }
-    }
-    Require(false, what.constData());
-    return 0;
-}
 
 /// From the start of the process to the moment that it reports its window painted.
 double StartToPaint(const QString& program, const QStringList& arguments, const Screen& screen)
@@ -96,8 +36,8 @@ void MeasureStartOn(const Screen& screen, const QString& prefix, const QStringLi
     std::vector<double> program;
     // Taken in turns, so that a change in the load of the machine falls on both alike.
     for (int run = 0; run < StartRuns; ++run) {
-        floor.push_back(StartToPaint(Program("kelvane-bench-floor"), {}, screen));
-        program.push_back(StartToPaint(Program("kelvane-bench-program"), arguments, screen));
+        floor.push_back(StartToPaint(BenchProgram("kelvane-bench-floor"), {}, screen));
+        program.push_back(StartToPaint(BenchProgram("kelvane-bench-program"), arguments, screen));
     }
     Report(prefix + ".floor_ms", Median(floor), "ms");
     Report(prefix + ".program_ms", Median(program), "ms");
@@ -130,7 +70,7 @@ double CpuMillisecondsOf(qint64 pid)
 void MeasureDesk(const QStringList& arguments)
 {
     QProcess process;
-    StartProcess(process, Program("kelvane-bench-program"), arguments, "desk");
+    StartProcess(process, BenchProgram("kelvane-bench-program"), arguments, "desk");
     Report("memory_mib", WaitForLine(process, "ready"), "MiB");
 
     QThread::msleep(SettleMs);

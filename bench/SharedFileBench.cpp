@@ -2,38 +2,30 @@
 // one opens the large sample and works on it, and the figures are the longest wait that those commits meet, how long
 // the main thread stands still, and how long a save takes meanwhile. Nothing waits for the program's background work
 // to end before a clock starts.
-#include "WordAnswerer.h"
 #include "app/OXApp.h"
 #include "app/frame/KVFrame.h"
 #include "desk/Desk.h"
+#include "desk/ProgramProcess.h"
 #include "engine/DatabaseFiles.h"
 #include "engine/query/OXEntryCollector.h"
 #include "engine/whocat/OXUsers.h"
-#include "entry/OXEntryModify.h"
 #include "harness/Bench.h"
 #include "os/Clock.h"
 #include "print/reports/OXReport.h"
 #include "report/output/PrintOutput.h"
 #include "shell/CommandTable.h"
-#include "shell/EntryDialogList.h"
 #include "shell/Shell.h"
 #include "shell/ViewList.h"
 #include "viewkit/panes/OXScrollBar.h"
 #include "viewkit/panes/OXViewPane.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
-#include <QDialog>
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
-
-#include <malloc.h>
+#include <array>
 
 namespace {
 
@@ -47,20 +39,17 @@ constexpr double SaveAfterOpenMs = 1'000;
 constexpr double SaveWhileCheckingAfterMs = 600;
 /// The first minute after the open, in which the views open, count, search and print.
 constexpr double FirstMinuteMs = 60'000;
-/// How long a session opens and closes the views, searches and saves, for its memory.
-constexpr double SessionMs = 180'000;
 /// A list of a million entries must be exact well within this.
 constexpr double MostExactMs = 60'000;
-constexpr double KibPerMib = 1024;
-/// Each search looks for another word, so that none finds what the database kept from an earlier one.
-const QStringList SearchWords = {"budget", "Abbott", "catalog", "Garcia", "invoice", "Novak", "warranty", "Tanaka"};
+/// The longest that a round of the session may take.
+constexpr int SessionRoundMostMs = 120'000;
 
 /// The other program: a process of its own, which commits at a steady pace and tells how long each commit took.
 class OtherProgram {
 public:
     explicit OtherProgram(const QString& mainFile)
     {
-        m_process.setProgram(QDir(QCoreApplication::applicationDirPath()).filePath("kelvane-bench-writer"));
+        m_process.setProgram(BenchProgram("kelvane-bench-writer"));
         m_process.setArguments({mainFile, QString::number(CommitEveryMs)});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();
@@ -163,20 +152,6 @@ void RunUntil(double time)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
 }
 
-/// From OK in the dialog of an appointment, with a letter added to its note, until the dialog is gone: wall time,
-/// since what a save waits for is a lock.
-double MeasureOneSave()
-{
-    const EntryId id = FindAppointment();
-    OXEntryModify& dialog = OpenEntryDialog(id);
-    ChangeNote(dialog);
-    const double start = WallClockMilliseconds();
-    Press(dialog, "ok");
-    const double time = WallClockMilliseconds() - start;
-    Require(EntryDialogs().IsEmpty(), "saving the entry");
-    return time;
-}
-
 std::unique_ptr<OXApp> StartProgram(const QString& path)
 {
     auto application = std::make_unique<OXApp>(ParseCommandLine({"-x" + path, QString(text::Supervisor)}));
@@ -227,18 +202,6 @@ double UntilTheListsAreExact(double since, const QString& figure)
     return time;
 }
 
-/// A word search in the list of everything; the moment of its OK.
-double SearchWord(const QString& word)
-{
-    Require(Commands().Run(ViewOpenCommand(ViewType::GlobalList)), "bringing up the list of everything");
-    Settle();
-    const WordAnswerer answerer(word, WallClockMilliseconds);
-    Require(Commands().Run(Command::SearchByWord), "searching by word");
-    Settle();
-    Require(answerer.OkTime() >= 0, "answering the word dialog");
-    return answerer.OkTime();
-}
-
 /// This month as the month style prints it, to a PDF file; wall-clock.
 double PrintMonth()
 {
@@ -255,55 +218,6 @@ double PrintMonth()
     const QTemporaryDir directory;
     Require(WritePdf(*job, directory.filePath("month.pdf")));
     return WallClockMilliseconds() - start;
-}
-
-/// One view after the other, each through its command, with the events between them that a user's clicks leave. With
-/// a prefix, each view's opening is a figure of its own, wall-clock.
-void OpenViewsInTurn(const QString& prefix = {})
-{
-    for (const ViewTypeInfo& view : AllViewTypes()) {
-        const double start = WallClockMilliseconds();
-        if (!Views().FirstOfType(view.type))
-            Require(Commands().Run(view.openCommand), view.name);
-        Settle();
-        if (!prefix.isEmpty())
-            Report(prefix + QString(view.name).toLower().replace(' ', '_'), WallClockMilliseconds() - start, "ms");
-    }
-    Require(Views().All().size() == AllViewTypes().size(), "opening every view");
-}
-
-void CloseEveryView()
-{
-    for (View* view : Views().All())
-        view->Window().close();
-    Settle();
-    Require(Views().All().empty(), "closing every view");
-}
-
-/// What the program has taken from malloc and not given back, in use or not: against the resident size, it tells
-/// memory held from memory that the allocator keeps.
-double HeapInUseMebibytes()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd) / KibPerMib / KibPerMib;
-}
-
-/// A line of the process status, such as the resident size "VmRSS:" or its part not mapped from files, "RssAnon:".
-double StatusMebibytes(QByteArrayView key)
-{
-    QFile status("/proc/self/status");
-    Require(status.open(QIODevice::ReadOnly), "reading the process status");
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').front().toDouble() / KibPerMib;
-    }
-    Require(false, "finding the resident size");
-    return 0;
-}
-
-double ResidentMebibytes()
-{
-    return StatusMebibytes("VmRSS:");
 }
 
 /// With the other program committing, from before the open to the end of the first minute after it: the open, a save,
@@ -346,7 +260,7 @@ void MeasureWithAnotherProgram(const QString& path)
     endPart("save_after_counting");
 
     std::vector<double> exact;
-    for (const QString& word : SearchWords.mid(0, 3)) {
+    for (const QString& word : WordsToSearch.mid(0, 3)) {
         const double ok = SearchWord(word);
         exact.push_back(UntilTheListsAreExact(ok, "shared.exact.after_search_ms." + word.toLower()));
         Require(Commands().Run(Command::ClearSearch), "clearing the search");
@@ -386,50 +300,50 @@ void MeasureAlone(const QString& path)
     Report("shared.save_after_checking_ms", MeasureOneSave(), "ms");
 }
 
-/// A session of some minutes: the twelve views opened and closed, a word search and a save, again and again. Its
-/// resident size after the first round and at the end.
-void MeasureSession(const QString& path)
+/// A user's session in the program itself, as a process of its own on the benchmark's screen where it has one: the
+/// probe opens the twelve views, searches, saves and closes them again and again for six minutes, and tells after each
+/// round what the process holds. Its resident size after the first round, at the end, and the most between.
+void MeasureSession()
 {
-    const std::unique_ptr<OXApp> application = StartProgram(path);
-    const double start = WallClockMilliseconds();
-    double first = 0;
-    double firstHeap = 0;
-    double firstAnonymous = 0;
-    int rounds = 0;
-    while (rounds == 0 || WallClockMilliseconds() - start < SessionMs) {
-        OpenViewsInTurn();
-        SearchWord(SearchWords[rounds % SearchWords.size()]);
-        Require(Commands().Run(Command::ClearSearch), "clearing the search");
-        Settle();
-        MeasureOneSave();
-        CloseEveryView();
-        if (++rounds == 1) {
-            first = ResidentMebibytes();
-            firstHeap = HeapInUseMebibytes();
-            firstAnonymous = StatusMebibytes("RssAnon:");
+    const QStringList arguments = PrepareProgram(DatabaseKind::Network);
+    QProcess process;
+    StartProcess(process, BenchProgram("kelvane-bench-program"), arguments, "session",
+                 {qEnvironmentVariable("KELVANE_BENCH_DISPLAY")});
+    std::vector<std::array<double, 3>> rounds;
+    while (process.canReadLine() || process.waitForReadyRead(SessionRoundMostMs)) {
+        while (process.canReadLine()) {
+            const QList<QByteArray> words = process.readLine().trimmed().split(' ');
+            if (words.size() == 4 && words[0] == "round")
+                rounds.push_back({words[1].toDouble(), words[2].toDouble(), words[3].toDouble()});
         }
     }
-    const double last = ResidentMebibytes();
-    Report("shared.session.heap_growth_mib", HeapInUseMebibytes() - firstHeap, "MiB");
-    Report("shared.session.anonymous_growth_mib", StatusMebibytes("RssAnon:") - firstAnonymous, "MiB");
-    Report("shared.session.rounds", rounds, "rounds");
+    process.waitForFinished();
+    Require(process.exitStatus() == QProcess::NormalExit && process.exitCode() == EXIT_SUCCESS, "ending the session");
+    Require(!rounds.empty(), "reporting the session's rounds");
+    const auto& [first, firstAnonymous, firstHeap] = rounds.front();
+    const auto& [last, lastAnonymous, lastHeap] = rounds.back();
+    const auto most = std::ranges::max(rounds, {}, [](const auto& round) { return round[0]; });
+    Report("shared.session.rounds", double(rounds.size()), "rounds");
     Report("shared.session.first_mib", first, "MiB");
     Report("shared.session.last_mib", last, "MiB");
+    Report("shared.session.most_mib", most[0], "MiB");
     Report("shared.session.growth_mib", last - first, "MiB");
+    Report("shared.session.anonymous_growth_mib", lastAnonymous - firstAnonymous, "MiB");
+    Report("shared.session.heap_growth_mib", lastHeap - firstHeap, "MiB");
 }
 
 void MeasureSharedFile()
 {
+    // The session over a copy of its own, since the file that it reads for damaged pages is not read again that day.
+    // The copy answers its own login.
+    MeasureSession();
     const StartAnswerer answerer;
-    // The session first, while the process holds nothing of the programs that the other figures start, and over a
-    // copy of its own, since the file that it reads for damaged pages is not read again that day.
-    MeasureSession(SampleCopyPath(LargeSample, DatabaseKind::Network));
     const QString path = SampleCopyPath(LargeSample, DatabaseKind::Network);
     MeasureWithAnotherProgram(path);
     MeasureAlone(path);
 }
 
-// Some five minutes, most of them the session and the first minute: only when named, and in the scale group.
+// Some nine minutes, most of them the session and the first minute: only when named, and in the scale group.
 const Benchmark registration("shared", MeasureSharedFile, Benchmark::WhenNamed, MeasureSharedFile);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "desk/Desk.h"
 
+#include "WordAnswerer.h"
 #include "app/startup/OXViewDialog.h"
 #include "app/tips/KVPopupTipDialog.h"
 #include "controls/editor/OXTextEditor.h"
@@ -28,6 +29,8 @@
 #include <QTimer>
 
 #include <algorithm>
+
+#include <malloc.h>
 
 namespace {
 
@@ -143,17 +146,27 @@ void WaitForPageCheck()
     WaitWhile([] { return CurrentDatabase().IsCheckingPages(); }, "reading the file for damaged pages");
 }
 
-double PeakResidentMebibytes()
+double StatusMebibytes(QByteArrayView key)
 {
     QFile status("/proc/self/status");
     Require(status.open(QIODevice::ReadOnly), "reading the process status");
-    constexpr QByteArrayView PeakKey = "VmHWM:";
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith(PeakKey))
-            return line.mid(PeakKey.size()).trimmed().split(' ').front().toDouble() / KibPerMib;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').front().toDouble() / KibPerMib;
     }
-    Require(false, "finding the peak resident size");
+    Require(false, "finding a line of the process status");
     return 0;
+}
+
+double HeapInUseMebibytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / KibPerMib / KibPerMib;
+}
+
+double PeakResidentMebibytes()
+{
+    return StatusMebibytes("VmHWM:");
 }
 
 EntryId FindAppointment()
@@ -184,6 +197,60 @@ void Press(QWidget& dialog, const char* button)
     Require(found != nullptr, button);
     found->click();
     Settle();
+}
+
+double MeasureOneSave()
+{
+    const EntryId id = FindAppointment();
+    OXEntryModify& dialog = OpenEntryDialog(id);
+    ChangeNote(dialog);
+    const double start = WallClockMilliseconds();
+    Press(dialog, "ok");
+    const double time = WallClockMilliseconds() - start;
+    Require(EntryDialogs().IsEmpty(), "saving the entry");
+    return time;
+}
+
+double SearchWord(const QString& word)
+{
+    Require(Commands().Run(ViewOpenCommand(ViewType::GlobalList)), "bringing up the list of everything");
+    Settle();
+    const WordAnswerer answerer(word, WallClockMilliseconds);
+    Require(Commands().Run(Command::SearchByWord), "searching by word");
+    Settle();
+    Require(answerer.OkTime() >= 0, "answering the word dialog");
+    return answerer.OkTime();
+}
+
+void OpenViewsInTurn(const QString& prefix)
+{
+    for (const ViewTypeInfo& view : AllViewTypes()) {
+        const double start = WallClockMilliseconds();
+        if (!Views().FirstOfType(view.type))
+            Require(Commands().Run(view.openCommand), view.name);
+        Settle();
+        if (!prefix.isEmpty())
+            Report(prefix + QString(view.name).toLower().replace(' ', '_'), WallClockMilliseconds() - start, "ms");
+    }
+    Require(Views().All().size() == AllViewTypes().size(), "opening every view");
+}
+
+void CloseEveryView()
+{
+    for (View* view : Views().All())
+        view->Window().close();
+    Settle();
+    Require(Views().All().empty(), "closing every view");
+}
+
+void RunSessionRound(int round)
+{
+    OpenViewsInTurn();
+    SearchWord(WordsToSearch[round % WordsToSearch.size()]);
+    Require(Commands().Run(Command::ClearSearch), "clearing the search");
+    Settle();
+    MeasureOneSave();
+    CloseEveryView();
 }
 
 double MeasureSave(int runs)

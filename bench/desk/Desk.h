@@ -5,6 +5,7 @@
 #include "engine/record/EntryType.h"
 
 #include <QObject>
+#include <QStringList>
 
 class OXEntryModify;
 class QWidget;
@@ -56,6 +57,32 @@ void ChangeNote(OXEntryModify& dialog);
 OXEntryModify& TopEntryDialog();
 /// Clicks the button of that name and lets the program carry out what follows.
 void Press(QWidget& dialog, const char* button);
+
+/// From OK in the dialog of an appointment, with a letter added to its note, until the dialog is gone: wall time,
+/// since what a save waits for may be a lock.
+double MeasureOneSave();
+
+/// The words that the searches look for in turn, each another, so that none finds what the database kept from an
+/// earlier one.
+inline const QStringList WordsToSearch = {"budget",  "Abbott", "catalog",  "Garcia",
+                                          "invoice", "Novak",  "warranty", "Tanaka"};
+/// A word search in the list of everything, through its dialog; the moment of its OK on the wall clock.
+double SearchWord(const QString& word);
+
+/// One view after the other, each through its command, with the events between them that a user's clicks leave. With
+/// a prefix, each view's opening is a figure of its own, wall-clock.
+void OpenViewsInTurn(const QString& prefix = {});
+void CloseEveryView();
+/// One round of a user's session: every view opened in turn, a word search for the round's word and its clearing, a
+/// save, and every view closed.
+void RunSessionRound(int round);
+
+/// A line of the process status in MiB, such as the resident size "VmRSS:" or its part not mapped from files,
+/// "RssAnon:".
+double StatusMebibytes(QByteArrayView key);
+/// What the program has taken from malloc and not given back: against the resident size, it tells memory in use from
+/// memory that the allocator keeps.
+double HeapInUseMebibytes();
 
 /// The median time from OK in the entry dialog of an appointment, with a letter added to its note, to the repainted
 /// views behind it. The lists that count in steps after their views have opened finish first: the time is the

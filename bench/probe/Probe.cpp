@@ -1,6 +1,8 @@
 // Built into a copy of the program, this tells its parent benchmark when the program has painted its daily planner,
 // by printing the moment. With KELVANE_PROBE=start it then ends at once; with KELVANE_PROBE=desk it opens all twelve
 // views, lets them count their lists, prints its peak resident size, and stays open, idle, for the parent to watch.
+// With KELVANE_PROBE=session it goes through the rounds of a user's session for six minutes, printing after each what
+// the process holds, and ends.
 #include "desk/Desk.h"
 #include "harness/Bench.h"
 #include "viewkit/panes/OXViewPane.h"
@@ -15,6 +17,8 @@
 namespace {
 
 constexpr int PollMs = 100;
+/// A session keeps going through its rounds for this long.
+constexpr double SessionMs = 360'000;
 
 bool IsInDailyPlanner(QObject* object)
 {
@@ -55,10 +59,25 @@ private:
     void Painted()
     {
         Print("painted", WallClockMilliseconds());
+        if (m_mode == "session")
+            RunSession();
         if (m_mode != "desk")
             std::_Exit(EXIT_SUCCESS);
         OpenEveryView();
         PrintWhenCounted();
+    }
+
+    /// "round RESIDENT ANONYMOUS HEAP" after each round, in MiB: the resident size, its part not mapped from files, and
+    /// what malloc has handed out.
+    static void RunSession()
+    {
+        const double start = WallClockMilliseconds();
+        for (int round = 0; round == 0 || WallClockMilliseconds() - start < SessionMs; ++round) {
+            RunSessionRound(round);
+            std::printf("round %.3f %.3f %.3f\n", StatusMebibytes("VmRSS:"), StatusMebibytes("RssAnon:"),
+                        HeapInUseMebibytes());
+            std::fflush(stdout);
+        }
     }
 
     /// What the views go on to read in steps after they have opened, the counts of long lists, counts too.
