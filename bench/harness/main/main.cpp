@@ -2,6 +2,7 @@
 // names another platform, such as xcb on a display. The large sample holds N entries, 100,000 unless given.
 #include "engine/OXDatabase.h"
 #include "harness/Bench.h"
+#include "os/Allocator.h"
 #include "os/Clock.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 {
     Clock::ReadZoneFileOnce();
     OXDatabase::SetUpProcess();
+    Allocator::KeepLargeBlocksApart();
     const QTemporaryDir home;
     Require(home.isValid(), "making a temporary directory");
     qputenv("KELVANE_HOME", QFile::encodeName(home.path()));

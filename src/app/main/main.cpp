@@ -2,6 +2,7 @@
 #include "app/OXApp.h"
 #include "app/SingleInstance.h"
 #include "engine/OXDatabase.h"
+#include "os/Allocator.h"
 #include "os/Clock.h"
 #include "os/Product.h"
 #include "ui/Theme.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 {
     Clock::ReadZoneFileOnce();
     OXDatabase::SetUpProcess();
+    Allocator::KeepLargeBlocksApart();
     QApplication qt(argc, argv);
     QApplication::setApplicationVersion(ProductVersion());
     QApplication::setQuitOnLastWindowClosed(false);
