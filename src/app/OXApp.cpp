@@ -15,6 +15,7 @@
 #include "os/Messages.h"
 #include "shell/splash/OXSplash.h"
 #include "ui/Help.h"
+#include "ui/Icons.h"
 #include "ui/KVPreferences.h"
 #include "ui/OXStatusBar.h"
 #include "ui/OXThermoDialogBase.h"
@@ -45,6 +46,7 @@ OXApp::OXApp(CommandLine commandLine)
     : m_commandLine(std::move(commandLine))
     , m_userName(m_commandLine.userName)
 {
+    LimitPixmapCache();
     ReloadPreferences();
     m_shell.SetDatabase(&m_database);
     m_frame = std::make_unique<KVFrame>();

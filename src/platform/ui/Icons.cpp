@@ -13,6 +13,11 @@ namespace {
 
 constexpr int CursorSize = 32;
 constexpr qreal DisabledOpacity = 0.35;
+/// The style keeps the pixmaps of its buttons and frames under keys that hold their widget's palette, and each new
+/// widget of a window has a palette of its own: each view that opens adds its pixmaps anew, and those of the views
+/// that closed are never drawn again. Left at Qt's 10 MiB, the cache grows by that much over a session in which the
+/// views open and close; the twelve views and the icons draw from some 300 KiB of it at any moment.
+constexpr int PixmapCacheKiB = 2048;
 
 /// On a dark palette an icon's ink and paper change places, so that its outlines stay in sight; its colours stay.
 QByteArray ReadForDarkPalette(const QString& path)
@@ -100,6 +105,11 @@ private:
 };
 
 } // namespace
+
+void LimitPixmapCache()
+{
+    QPixmapCache::setCacheLimit(PixmapCacheKiB);
+}
 
 QIcon Icon(const QString& name)
 {
