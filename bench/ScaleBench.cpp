@@ -55,6 +55,7 @@ constexpr ScaleFigure TableRows[] = {
     {"shared.check.alone_ms", NoGoal},
     {"shared.check.main_stall_ms", 50},
     {"shared.session.last_mib", 100},
+    {"shared.session.most_mib", 100},
     {"shared.session.growth_mib", NoGoal},
 };
 

@@ -334,13 +334,15 @@ void MeasureSession()
 
 void MeasureSharedFile()
 {
-    // The session over a copy of its own, since the file that it reads for damaged pages is not read again that day.
-    // The copy answers its own login.
+    {
+        const StartAnswerer answerer;
+        const QString path = SampleCopyPath(LargeSample, DatabaseKind::Network);
+        MeasureWithAnotherProgram(path);
+        MeasureAlone(path);
+    }
+    // Last, since the program that it prepares may leave its daily planner to open at the next start, and over a copy
+    // of its own, since the file that it reads for damaged pages is not read again that day.
     MeasureSession();
-    const StartAnswerer answerer;
-    const QString path = SampleCopyPath(LargeSample, DatabaseKind::Network);
-    MeasureWithAnotherProgram(path);
-    MeasureAlone(path);
 }
 
 // Some nine minutes, most of them the session and the first minute: only when named, and in the scale group.
