@@ -30,10 +30,6 @@ std::vector<EntryId> SampledIds(const ListState& state)
     return ids;
 }
 
-} // namespace
-
-namespace {
-
 /// A caller that steps through more rows than this between two changes is taken to see any change.
 constexpr std::size_t MostIdsTold = 4096;
 

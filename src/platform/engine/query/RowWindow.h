@@ -52,12 +52,12 @@ struct CountedTo {
 /// Counts on for up to that many rows of the index, into `rows`. Every step passes over at least one row.
 Result CountStep(const ListState& state, int count, CountedTo& to, KeyList& rows);
 
-/// The keys of a sample of the list's rows, in its order: the rows of some thousands of entries spread evenly over
-/// the ids in use, or over the entries that a search found. They tell where a fraction of a list lies that is not yet
-/// counted as far, at the cost of looking those entries up.
 /// The row at the key, or else the nearest one after it, or before it at the list's end.
 Result NearestRow(CollectedRows& rows, const OXKey& key, std::optional<OXKey>& row);
 
+/// The keys of a sample of the list's rows, in its order: the rows of some thousands of entries spread evenly over
+/// the ids in use, or over the entries that a search found. They tell where a fraction of a list lies that is not yet
+/// counted as far, at the cost of looking those entries up.
 class ListSample {
 public:
     /// The key of the sampled row at about that fraction of the list; none where the sample holds no row. The sample
