@@ -2,6 +2,7 @@
 #include "support/Widgets.h"
 #include "ui/Controls.h"
 #include "ui/HelpViewer.h"
+#include "ui/LiveProgressDialog.h"
 #include "ui/OXThermoDialogBase.h"
 
 #include <QApplication>
@@ -147,6 +148,23 @@ TEST(OXThermoDialogBase, AppearsDuringLongWorkAndPassesCancelOn)
     }
     EXPECT_TRUE(progress.WasCancelled());
     EXPECT_FALSE(OXThermoDialogBase::IsWorkInterrupted());
+}
+
+TEST(LiveProgressDialog, LetsTheWindowRepaintBetweenStepsBeforeItShows)
+{
+    LiveProgressDialog progress(nullptr);
+    bool handled = false;
+    bool shownWhenHandled = true;
+    bool interrupted = false;
+    QTimer::singleShot(0, [&] {
+        handled = true;
+        shownWhenHandled = progress.isVisible();
+        interrupted = OXThermoDialogBase::IsWorkInterrupted();
+    });
+    while (!handled)
+        ASSERT_TRUE(progress.Step(1, 10));
+    EXPECT_FALSE(shownWhenHandled);
+    EXPECT_TRUE(interrupted) << "timers leave the database alone meanwhile";
 }
 
 TEST(OXThermoDialogBase, RunsWorkAsideWhileTheProgramGoesOnHandlingItsEvents)

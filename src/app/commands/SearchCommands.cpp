@@ -7,7 +7,7 @@
 #include "os/Messages.h"
 #include "shell/Services.h"
 #include "shell/Shell.h"
-#include "ui/OXThermoDialogBase.h"
+#include "ui/LiveProgressDialog.h"
 
 namespace {
 
@@ -41,34 +41,11 @@ const CriterionCommand CriterionCommands[] = {
     {Command::CustomSearch, SearchKind::Custom, Criterion::Custom, {ViewType::AddressList}},
 };
 
-/// The progress of a search, which also lets the window repaint between its steps before the dialog shows: a word
-/// search without the text index reads the words of every entry, a few tenths of a second in a large file.
-class SearchProgress : public OXThermoDialogBase {
-public:
-    SearchProgress()
-        : OXThermoDialogBase(MainWindow())
-    {
-        m_sinceEvents.start();
-    }
-
-    bool Step(qint64 done, qint64 total) override
-    {
-        if (!isVisible() && m_sinceEvents.hasExpired(MillisecondsBetweenEvents)) {
-            HandleEventsButInput();
-            m_sinceEvents.restart();
-        }
-        return OXThermoDialogBase::Step(done, total);
-    }
-
-private:
-    static constexpr int MillisecondsBetweenEvents = 30;
-    QElapsedTimer m_sinceEvents;
-};
-
 /// Looks through the database now, so that a long search shows its progress and can be stopped.
 bool CarryOut(const KVViewQuery& query)
 {
-    SearchProgress progress;
+    // A word search without the text index reads the words of every entry, a few tenths of a second in a large file.
+    LiveProgressDialog progress(MainWindow());
     return Succeeded(query.Run(progress), "The search failed.");
 }
 

@@ -5,13 +5,14 @@
 #include "print/reports/WordProcessorMerge.h"
 #include "report/output/PreviewWindow.h"
 #include "report/output/PrintOutput.h"
-#include "ui/OXThermoDialogBase.h"
+#include "ui/LiveProgressDialog.h"
 
 namespace {
 
 Fallible<PrintJob> FormatReport(const ReportParams& params, QWidget* parent)
 {
-    OXThermoDialogBase progress(parent, "Formatting");
+    // A month or more at a million entries reads and lays out for a few tenths of a second.
+    LiveProgressDialog progress(parent, "Formatting");
     return OXReport::Create(params, progress)->Print();
 }
 
