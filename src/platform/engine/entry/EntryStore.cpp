@@ -87,24 +87,35 @@ QString EntryWords(const EntryRecord& record)
     return SearchWords(FormatFullText(record));
 }
 
-/// The entry's body, words, exceptions and phone numbers: its rows in the tables that hang on its row. The fields are
-/// as EncodeEntryFields writes them, the words as EntryWords makes them.
-void SaveEntryRows(Transaction& transaction, const EntryRecord& record, const Utf8Text& fields, const QString& words,
-                   FormerRows former)
+/// The entry's body. The fields are as EncodeEntryFields writes them.
+void SaveEntryBody(Transaction& transaction, const EntryRecord& record, const Utf8Text& fields, FormerRows former)
 {
-    const bool isNew = former == FormerRows::None;
     const QByteArray uuid = record.uuid.toRfc4122();
     // A new entry's row cannot be there yet, and the plain insert is the cheaper statement.
-    if (isNew)
+    if (former == FormerRows::None)
         transaction.Execute("INSERT INTO entry_bodies VALUES (?, ?, ?, ?, ?)", record.id, uuid, record.revision, fields,
                             record.text);
     else
         transaction.Execute("INSERT INTO entry_bodies VALUES (?1, ?2, ?3, ?4, ?5)"
                             " ON CONFLICT (entry) DO UPDATE SET uuid = ?2, revision = ?3, fields = ?4, note = ?5",
                             record.id, uuid, record.revision, fields, record.text);
+}
+
+/// What the searches look the entry up by: its words (as EntryWords makes them), exceptions and phone numbers.
+void SaveEntryLookups(Transaction& transaction, const EntryRecord& record, const QString& words, FormerRows former)
+{
+    const bool isNew = former == FormerRows::None;
     OXTextIndex::StoreWords(transaction, record.id, words, isNew);
     SaveExceptions(transaction, record, isNew);
     SavePhoneNumbers(transaction, record, isNew);
+}
+
+/// The entry's rows in the tables that hang on its row.
+void SaveEntryRows(Transaction& transaction, const EntryRecord& record, const Utf8Text& fields, const QString& words,
+                   FormerRows former)
+{
+    SaveEntryBody(transaction, record, fields, former);
+    SaveEntryLookups(transaction, record, words, former);
 }
 
 /// SaveEntryRows, and the entry's revision, after its row.
@@ -308,10 +319,15 @@ void CopyEntryRow(Transaction& transaction, const CopiedEntry& entry)
     InsertEntryRow(transaction, entry.record, entry.keys);
 }
 
-void CopyEntryRows(Transaction& transaction, const CopiedEntry& entry)
+void CopyEntryBody(Transaction& transaction, const CopiedEntry& entry)
 {
     LogNewEntry(transaction, entry.record.id);
-    SaveEntryRows(transaction, entry.record, Utf8Text{entry.fields}, entry.words, FormerRows::None);
+    SaveEntryBody(transaction, entry.record, Utf8Text{entry.fields}, FormerRows::None);
+}
+
+void CopyEntryLookups(Transaction& transaction, const CopiedEntry& entry)
+{
+    SaveEntryLookups(transaction, entry.record, entry.words, FormerRows::None);
 }
 
 void EraseEntry(Transaction& transaction, EntryId id)

@@ -65,10 +65,12 @@ struct CopiedEntry {
     QString words;
 };
 /// A rebuild writes each row of a record once, under its own id, into files that hold no entry of that id yet, in
-/// two parts that need not go to the same file: the row of the entries' table, and the entry's other rows (its line
-/// in the change log, its body, search words, exceptions and phone numbers). Its revision is the caller's.
+/// three parts that need not go to the same file: the row of the entries' table; its line in the change log and its
+/// body; and what the searches look it up by, its search words, exceptions and phone numbers. Its revision is the
+/// caller's.
 void CopyEntryRow(Transaction& transaction, const CopiedEntry& entry);
-void CopyEntryRows(Transaction& transaction, const CopiedEntry& entry);
+void CopyEntryBody(Transaction& transaction, const CopiedEntry& entry);
+void CopyEntryLookups(Transaction& transaction, const CopiedEntry& entry);
 /// Removes the entry with its links and alarms, and leaves a tombstone.
 void EraseEntry(Transaction& transaction, EntryId id);
 

@@ -154,6 +154,12 @@ QString MainFile(const QString& path)
     return QFileInfo(path + DatabaseFiles::MainExtension).absoluteFilePath();
 }
 
+/// The database path of one part of the copied entries' rows.
+QString PartFile(const QString& partsFile, std::size_t part)
+{
+    return partsFile + QString::number(part);
+}
+
 /// Until the first one that cannot be read.
 std::vector<EntryId> ReadableEntryIds(SqlConnection& sql, bool& complete)
 {
@@ -269,24 +275,33 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-/// The tables whose rows hang on an entry's row and are written beside it (CopyEntryRows). Their copy in a file of its
-/// own moves into the rebuilt file as SQLite stores it, without being decoded again, since the tables there are
-/// empty and alike (its transfer of a whole table, for INSERT INTO ... SELECT * without foreign keys to check).
-constexpr const char* EntryRowTables[] = {"entry_changes", "entry_bodies", "entry_words", "series_exceptions",
-                                          "phone_numbers"};
+/// The copied entries' rows go into files of their own, each written by a thread and a connection of its own at the
+/// same time, since a file has one writer at a time; each part's tables then move into the rebuilt file's empty ones
+/// as SQLite stores them, without being decoded again (its transfer of a whole table, for INSERT INTO ... SELECT *
+/// without foreign keys to check).
+struct EntryPart {
+    void (*write)(Transaction& transaction, const CopiedEntry& entry);
+    std::vector<const char*> tables;
+};
 
-/// Writes those rows of each batch, on a thread and a connection of its own, while the copy's connection writes the
-/// entries' own rows: a file has one writer at a time, and those rows cost SQLite as much as the entries' own.
-class EntryRowWriter {
+const EntryPart EntryParts[] = {
+    {CopyEntryRow, {"entries"}},
+    {CopyEntryBody, {"entry_changes", "entry_bodies"}},
+    {CopyEntryLookups, {"entry_words", "series_exceptions", "phone_numbers"}},
+};
+
+/// Writes one part of each batch into a file of its own, on a thread and a connection of its own.
+class EntryPartWriter {
 public:
-    explicit EntryRowWriter(const QString& mainFile)
-        : m_thread([this] { Run(); })
+    EntryPartWriter(const QString& mainFile, const EntryPart& part)
+        : m_part(part)
+        , m_thread([this] { Run(); })
     {
         static_cast<void>(Open(mainFile)); // Failure() tells.
     }
 
     /// One that is left before Finish stops after the batch that it is writing.
-    ~EntryRowWriter()
+    ~EntryPartWriter()
     {
         {
             const std::lock_guard lock(m_mutex);
@@ -296,8 +311,8 @@ public:
         m_thread.join();
     }
 
-    EntryRowWriter(const EntryRowWriter&) = delete;
-    EntryRowWriter& operator=(const EntryRowWriter&) = delete;
+    EntryPartWriter(const EntryPartWriter&) = delete;
+    EntryPartWriter& operator=(const EntryPartWriter&) = delete;
 
     /// Waits while two batches are waiting to be written. `commit` ends the transaction after this batch.
     void Write(SharedBatch batch, bool commit)
@@ -346,7 +361,10 @@ private:
             result = m_sql.Open(mainFile);
         if (result == Result::Ok)
             result = CreateSchema(m_sql);
-        // The file holds no entries for these rows to refer to; the copy's check of them is the file's own schema.
+        // As in the copy, the indexes of the entries are made once all their rows are there (MakeIndexes).
+        if (result == Result::Ok)
+            TakeEntryIndexes(m_sql);
+        // A part may lack the entries that its rows refer to; the copy's check of them is the file's own schema.
         if (result == Result::Ok)
             result = m_sql.Execute("PRAGMA foreign_keys = OFF");
         // It lives only until its rows are moved.
@@ -383,7 +401,7 @@ private:
             if (!transaction)
                 transaction.emplace(m_sql);
             for (const CopiedEntry& entry : *next.batch)
-                CopyEntryRows(*transaction, entry);
+                m_part.write(*transaction, entry);
             if (next.commit) {
                 const Result committed = transaction->Commit();
                 transaction.reset();
@@ -402,6 +420,7 @@ private:
 
     static constexpr std::size_t BatchesWaiting = 2;
 
+    const EntryPart& m_part;
     SqlConnection m_sql;
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -523,7 +542,7 @@ Result KVDBRebuilder::CopyDatabase(const QString& from, const QString& to, KVTas
     feedback.Begin("Copying the settings");
     KV_TRY(CopyTables(copy, from, TablesBeforeEntries));
     const std::vector<std::string> entryIndexes = TakeEntryIndexes(copy);
-    KV_TRY(CopyEntries(old, copy, to + "-rows", feedback));
+    KV_TRY(CopyEntries(old, copy, to + "-part", feedback));
     feedback.Begin("Indexing the entries");
     KV_TRY(MakeIndexes(copy, entryIndexes));
     feedback.Begin("Copying the links, alarms and messages");
@@ -532,7 +551,7 @@ Result KVDBRebuilder::CopyDatabase(const QString& from, const QString& to, KVTas
     return OXTextIndex::Remake(copy, indexedUpTo);
 }
 
-Result KVDBRebuilder::CopyEntries(SqlConnection& from, SqlConnection& to, const QString& rowsFile,
+Result KVDBRebuilder::CopyEntries(SqlConnection& from, SqlConnection& to, const QString& partsFile,
                                   KVTaskFeedbackProtocol& feedback)
 {
     // One lock on the old file for all its reads, where each statement would otherwise take its own.
@@ -545,53 +564,55 @@ Result KVDBRebuilder::CopyEntries(SqlConnection& from, SqlConnection& to, const 
     BatchReader reader(ids.size(), EntriesPerRead, [&](std::size_t first, std::size_t count) {
         return ReadRecords(from, std::span(ids).subspan(first, count));
     });
-    EntryRowWriter rowWriter(MainFile(rowsFile));
-    std::optional<Transaction> transaction;
+    std::vector<std::unique_ptr<EntryPartWriter>> writers;
+    for (std::size_t part = 0; part < std::size(EntryParts); ++part)
+        writers.push_back(std::make_unique<EntryPartWriter>(MainFile(PartFile(partsFile, part)), EntryParts[part]));
     for (std::size_t first = 0; first < ids.size(); first += EntriesPerRead) {
         if (!feedback.Step(first, ids.size()))
             return Result::Cancelled;
-        KV_TRY(rowWriter.Failure());
+        for (const auto& writer : writers)
+            KV_TRY(writer->Failure());
         const SharedBatch entries = reader.Next();
         const std::size_t next = first + EntriesPerRead;
         const bool commit = next % EntriesPerTransaction == 0 || next >= ids.size();
-        rowWriter.Write(entries, commit);
-        if (!transaction)
-            transaction.emplace(to);
-        for (const CopiedEntry& entry : *entries)
-            CopyEntryRow(*transaction, entry);
-        if (commit) {
-            const Result committed = transaction->Commit();
-            transaction.reset();
-            KV_TRY(committed);
-        }
+        for (const auto& writer : writers)
+            writer->Write(entries, commit);
     }
-    KV_TRY(rowWriter.Finish());
-    return MoveEntryRows(to, rowsFile);
+    for (const auto& writer : writers)
+        KV_TRY(writer->Finish());
+    return MoveEntryParts(to, partsFile);
 }
 
 /// Into the copy's empty tables, and each entry's revision with them where the old file lacked it: the revisions were
 /// copied before, with each one's parent.
-Result KVDBRebuilder::MoveEntryRows(SqlConnection& to, const QString& rowsFile)
+Result KVDBRebuilder::MoveEntryParts(SqlConnection& to, const QString& partsFile)
 {
     // The transfer is SQLite's only where no foreign key is checked; each row's entry is there, written from the same
     // batch.
     KV_TRY(to.Execute("PRAGMA foreign_keys = OFF"));
-    KV_TRY(to.Execute("ATTACH DATABASE ? AS copied", MainFile(rowsFile)));
     Result moved = Result::Ok;
-    {
-        Transaction transaction(to);
-        for (const char* table : EntryRowTables) {
-            const std::string name = table;
-            transaction.Execute("INSERT INTO main." + name + " SELECT * FROM copied." + name);
+    for (std::size_t part = 0; part < std::size(EntryParts) && moved == Result::Ok; ++part) {
+        const QString file = MainFile(PartFile(partsFile, part));
+        moved = to.Execute("ATTACH DATABASE ? AS copied", file);
+        if (moved != Result::Ok)
+            break;
+        {
+            Transaction transaction(to);
+            for (const char* table : EntryParts[part].tables) {
+                const std::string name = table;
+                transaction.Execute("INSERT INTO main." + name + " SELECT * FROM copied." + name);
+            }
+            moved = transaction.Commit();
         }
-        transaction.Execute("INSERT OR IGNORE INTO revisions SELECT uuid, revision, ? FROM entry_bodies", NoRevision);
-        moved = transaction.Commit();
+        const Result detached = to.Execute("DETACH DATABASE copied");
+        if (moved == Result::Ok)
+            moved = detached;
+        QFile::remove(file);
     }
-    const Result detached = to.Execute("DETACH DATABASE copied");
+    if (moved == Result::Ok)
+        moved = to.Execute("INSERT OR IGNORE INTO revisions SELECT uuid, revision, ? FROM entry_bodies", NoRevision);
     const Result checked = to.Execute("PRAGMA foreign_keys = ON");
-    QFile::remove(MainFile(rowsFile));
     KV_TRY(moved);
-    KV_TRY(detached);
     return checked;
 }
 

@@ -32,10 +32,10 @@ private:
     Result KeepOldFiles(const QString& databasePath, const QString& backupPath, const QStringList& extensions,
                         const ScratchFolder& keeping);
     Result CopyDatabase(const QString& from, const QString& to, KVTaskFeedbackProtocol& feedback);
-    /// The rows that hang on the entries' rows go to `rowsFile` first, a database path, and then into the copy.
-    Result CopyEntries(SqlConnection& from, SqlConnection& to, const QString& rowsFile,
+    /// The entries' rows go to files named after `partsFile`, a database path, first, and then into the copy.
+    Result CopyEntries(SqlConnection& from, SqlConnection& to, const QString& partsFile,
                        KVTaskFeedbackProtocol& feedback);
-    Result MoveEntryRows(SqlConnection& to, const QString& rowsFile);
+    Result MoveEntryParts(SqlConnection& to, const QString& partsFile);
     /// On the threads that read the old file while the copy is written, one at a time: only they count the lost entries
     /// meanwhile.
     std::map<EntryId, EntryRecord> ReadRecords(SqlConnection& from, std::span<const EntryId> ids);
