@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <thread>
+
 using testing::ElementsAre;
 
 TEST(OXInitFile, AwkwardNamesAndValuesComeBackUnchanged)
@@ -81,4 +83,29 @@ TEST(OXInitFile, SkipsAHeadingOfMoreLevelsThanAnySectionHas)
     EXPECT_EQ(settings.ReadString("kept"), "2");
     ASSERT_TRUE(settings.SelectSection("B"));
     EXPECT_EQ(settings.ReadString("other"), "3");
+}
+
+TEST(OXInitFile, CursorsThatCommitOnTwoThreadsAtOnceKeepEachOthersChanges)
+{
+    // As the daily tips' place is written aside while the main thread may store a window's settings.
+    const QString path = TestPath("shared.ini");
+    constexpr int Commits = 25;
+    const auto commitKeys = [&path](const QString& prefix) {
+        for (int key = 0; key < Commits; ++key) {
+            OXInitFile settings(path);
+            settings.CreateSection("Keys");
+            settings.WriteShort(prefix + QString::number(key), key);
+            EXPECT_OK(settings.Commit());
+        }
+    };
+    {
+        const std::jthread aside(commitKeys, "Aside");
+        commitKeys("Main");
+    }
+    OXInitFile settings(path);
+    ASSERT_TRUE(settings.SelectSection("Keys"));
+    for (const QString prefix : {"Aside", "Main"}) {
+        for (int key = 0; key < Commits; ++key)
+            EXPECT_EQ(settings.ReadShort(prefix + QString::number(key)), key) << qPrintable(prefix) << key;
+    }
 }

@@ -6,7 +6,13 @@
 #include <QRandomGenerator>
 #include <QStringDecoder>
 
+#include <mutex>
+
 namespace {
+
+/// Held from the reading of the file to the writing of it by each Commit, so that two cursors that commit at once, one
+/// of them on a thread that writes the file aside, each keep what the other stored.
+std::mutex Committing;
 
 QString DecodeText(const QByteArray& bytes)
 {
@@ -197,6 +203,7 @@ Result OXInitFile::Commit()
 
     // The changes are played onto the file as it is now, which keeps what other cursors have stored meanwhile.
     const std::vector<Change> changes = std::exchange(m_pending, {});
+    const std::lock_guard committing(Committing);
     Reload();
     if (m_status != Result::Ok && m_status != Result::FileNotFound)
         return m_status;
