@@ -1,3 +1,4 @@
+#include "os/SlowWork.h"
 #include "support/DialogScript.h"
 #include "support/Widgets.h"
 #include "ui/Controls.h"
@@ -167,25 +168,32 @@ TEST(LiveProgressDialog, LetsTheWindowRepaintBetweenStepsBeforeItShows)
     EXPECT_TRUE(interrupted) << "timers leave the database alone meanwhile";
 }
 
-TEST(OXThermoDialogBase, RunsWorkAsideWhileTheProgramGoesOnHandlingItsEvents)
+TEST(OXThermoDialogBase, SlowWorkAsideCountsAsAnInterruptionAndTicksItsProgress)
 {
     std::atomic<bool> handled = false;
+    std::atomic<int> ticks = 0;
     bool interrupted = false;
     QTimer::singleShot(0, [&] {
         interrupted = OXThermoDialogBase::IsWorkInterrupted();
         handled = true;
     });
-    // The work waits for the event: had the main thread stood still until the work ended, it would wait in vain.
-    const auto waitForTheEvent = [&] {
-        const QDeadlineTimer deadline(std::chrono::minutes(1));
-        while (!handled && !deadline.hasExpired())
-            QThread::msleep(1);
-        return handled ? Result::Ok : Result::Failed;
-    };
-    EXPECT_EQ(OXThermoDialogBase::RunAside(waitForTheEvent, NoFeedback()), Result::Ok);
+    // The work waits for the event and a tick: had the main thread stood still until the work ended, it would wait in
+    // vain.
+    bool seen = false;
+    {
+        const EventsDuringSlowWork events;
+        RunSlowWork(
+            [&] {
+                const QDeadlineTimer deadline(std::chrono::minutes(1));
+                while ((!handled || ticks == 0) && !deadline.hasExpired())
+                    QThread::msleep(1);
+                seen = handled && ticks > 0;
+            },
+            [&] { ++ticks; });
+    }
+    EXPECT_TRUE(seen);
     EXPECT_TRUE(interrupted) << "timers leave the database alone meanwhile";
     EXPECT_FALSE(OXThermoDialogBase::IsWorkInterrupted());
-    EXPECT_EQ(OXThermoDialogBase::RunAside([] { return Result::DiskFull; }, NoFeedback()), Result::DiskFull);
 }
 
 TEST(OXThermoDialogBase, EndsTheWorkOnEscapeButNotOnEnter)

@@ -1,10 +1,9 @@
 #include "app/tips/KVPopupTipDialog.h"
 
 #include "engine/settings/OXInitFile.h"
-#include "os/KVTaskFeedbackProtocol.h"
+#include "os/SlowWork.h"
 #include "shell/splash/OXSplash.h"
 #include "ui/Controls.h"
-#include "ui/OXThermoDialogBase.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -99,7 +98,9 @@ void KVPopupTipDialog::SavePopupTipState()
     }
     // The write syncs the settings file and its folder, which a disk kept busy by other programs can draw out to a
     // good part of a second at the start of the program: the window goes on repainting meanwhile.
-    const Result saved = OXThermoDialogBase::RunAside([&settings] { return settings.Commit(); }, NoFeedback());
+    Result saved = Result::Failed;
+    const EventsDuringSlowWork events;
+    RunSlowWork([&settings, &saved] { saved = settings.Commit(); });
     if (saved != Result::Ok)
         qWarning("The pop-up tips' place cannot be saved: %s", qPrintable(DescribeResult(saved)));
 }

@@ -2,19 +2,19 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QScopedValueRollback>
 #include <QThread>
 #include <QTimer>
 
-#include <atomic>
-#include <thread>
+#include <memory>
 
 namespace {
 
-/// How often the waiting main thread looks whether the work has ended.
-constexpr int PollMilliseconds = 2;
+constexpr int MillisecondsBetweenTicks = 40;
 
-/// How many EventsDuringSlowWork live; the main thread's alone.
+/// How many EventsDuringSlowWork live, and how many RunSlowWork wait while handling events; the main thread's alone.
 int EventsAllowed = 0;
+int Waiting = 0;
 
 bool MayHandleEvents()
 {
@@ -34,26 +34,33 @@ EventsDuringSlowWork::~EventsDuringSlowWork()
     --EventsAllowed;
 }
 
-void RunSlowWork(const std::function<void()>& work)
+bool IsSlowWorkRunning()
+{
+    return Waiting > 0;
+}
+
+void RunSlowWork(const std::function<void()>& work, const std::function<void()>& tick)
 {
     if (!MayHandleEvents()) {
         work();
         return;
     }
-    // The thread hands back nothing but the end of the work, through the atomic, which the main thread reads; it is
-    // joined before anything that the work wrote is used.
-    std::atomic<bool> ended = false;
-    std::thread thread([&work, &ended] {
-        work();
-        ended.store(true, std::memory_order_release);
-    });
+    // The thread hands back nothing but the end of the work; it is joined before anything that the work wrote is used.
+    const std::unique_ptr<QThread> thread(QThread::create([&work] { work(); }));
     QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &ended] {
-        if (ended.load(std::memory_order_acquire))
-            loop.quit();
-    });
-    poll.start(PollMilliseconds);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    thread.join();
+    // Queued, since the thread sends it: it reaches the loop once the loop runs, however soon the work ends, and ends
+    // it even where a tick or an event handled meanwhile runs a loop of its own when it comes.
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer ticks;
+    if (tick) {
+        QObject::connect(&ticks, &QTimer::timeout, &loop, tick);
+        ticks.start(MillisecondsBetweenTicks);
+    }
+    {
+        const QScopedValueRollback waiting(Waiting, Waiting + 1);
+        thread->start();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    // The loop also ends early when the program quits; the work is then waited for here.
+    thread->wait();
 }

@@ -1,5 +1,6 @@
 #include "ui/OXThermoDialogBase.h"
 
+#include "os/SlowWork.h"
 #include "ui/Controls.h"
 
 #include <QBoxLayout>
@@ -9,8 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QThread>
-#include <QTimer>
 
 namespace {
 
@@ -70,7 +69,7 @@ void OXThermoDialogBase::reject()
 
 bool OXThermoDialogBase::IsWorkInterrupted()
 {
-    return workInterrupted;
+    return workInterrupted || IsSlowWorkRunning();
 }
 
 void OXThermoDialogBase::HandleEventsDuringWork()
@@ -83,26 +82,6 @@ void OXThermoDialogBase::HandleEventsButInput()
 {
     const QScopedValueRollback interrupted(workInterrupted, true);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-Result OXThermoDialogBase::RunAside(const std::function<Result()>& work, KVTaskFeedbackProtocol& feedback)
-{
-    Result result = Result::Failed;
-    const std::unique_ptr<QThread> thread(QThread::create([&result, &work] { result = work(); }));
-    QEventLoop loop;
-    // Queued, since the thread sends it: it reaches the loop once the loop runs, however soon the work ends.
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    QTimer progress;
-    QObject::connect(&progress, &QTimer::timeout,
-                     [&feedback] { [[maybe_unused]] const bool going = feedback.Step(0, 0); });
-    progress.start(MillisecondsBetweenUpdates);
-    {
-        const QScopedValueRollback interrupted(workInterrupted, true);
-        thread->start();
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    thread->wait();
-    return result;
 }
 
 void OXThermoDialogBase::ShowProgress(qint64 done, qint64 total)

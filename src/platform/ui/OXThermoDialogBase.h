@@ -2,12 +2,9 @@
 #pragma once
 
 #include "os/KVTaskFeedbackProtocol.h"
-#include "os/Result.h"
 #include "ui/OXDialog.h"
 
 #include <QElapsedTimer>
-
-#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -28,19 +25,14 @@ public:
     /// Cancel, Esc and the close button: asks the work to stop at its next step.
     void reject() override;
 
-    /// Whether events are being handled in the middle of some operation. Timers and requests from other programs
-    /// must then leave the database alone.
+    /// Whether events are being handled in the middle of some operation, RunSlowWork's wait included. Timers and
+    /// requests from other programs must then leave the database alone.
     static bool IsWorkInterrupted();
     /// For a dialog that shows its progress itself: repaints and takes input, as an interruption of the work.
     static void HandleEventsDuringWork();
     /// For work on the main thread between its steps: repaints and runs the timers, as an interruption of the work,
     /// and leaves the user's input waiting, so that the window is never still for long even before a dialog shows.
     static void HandleEventsButInput();
-    /// Runs `work` on a thread of its own and returns its result, for work that waits on the disk rather than on the
-    /// processor, such as a sync, which can take a second while other programs write much. Meanwhile the program
-    /// repaints and runs its timers, as in an interruption of the work, and the user's input waits unless the
-    /// feedback shows its dialog. The work may touch only what it was handed, and cannot be cancelled.
-    static Result RunAside(const std::function<Result()>& work, KVTaskFeedbackProtocol& feedback);
 
 protected:
     void SetText(const QString& text);

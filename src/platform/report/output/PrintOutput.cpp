@@ -3,6 +3,7 @@
 #include "os/Files.h"
 #include "os/Messages.h"
 #include "os/Paths.h"
+#include "os/SlowWork.h"
 #include "report/Lengths.h"
 #include "report/output/PaperHandling.h"
 #include "report/output/PrintJob.h"
@@ -168,7 +169,11 @@ Result WritePdf(const PrintJob& job, const QString& path, int copies, KVTaskFeed
             return Result::WriteFailed;
     }
     const QByteArray& content = pdf.data();
-    return OXThermoDialogBase::RunAside([&path, &content] { return WriteFile(path, content); }, feedback);
+    Result written = Result::Failed;
+    const EventsDuringSlowWork events;
+    RunSlowWork([&path, &content, &written] { written = WriteFile(path, content); },
+                [&feedback] { [[maybe_unused]] const bool going = feedback.Step(0, 0); });
+    return written;
 }
 
 ManualPasses PlanManualPasses(int sideCount, int copies, const PaperHandlingSettings& settings)
