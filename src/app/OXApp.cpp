@@ -200,7 +200,15 @@ void OXApp::SetUserName(const QString& name, const QString& workingAs)
 
 void OXApp::Exit()
 {
-    if (m_exited || !CanClose())
+    if (m_exited)
+        return;
+    // The window manager's close comes while events are handled in the middle of some work, such as a print between
+    // its pages: the program ends once the work is done, as a command from another program waits for its turn.
+    if (OXThermoDialogBase::IsWorkInterrupted()) {
+        QTimer::singleShot(MainTimer::Interval, this, &OXApp::Exit);
+        return;
+    }
+    if (!CanClose())
         return;
     m_exited = true;
     m_timer.Stop();

@@ -2,12 +2,14 @@
 #include "controls/editor/OXTextEditor.h"
 #include "engine/settings/OXInitFile.h"
 #include "os/Files.h"
+#include "os/SlowWork.h"
 #include "support/app/AppTest.h"
 #include "support/app/OpenDialog.h"
 #include "ui/OXStatusBar.h"
 #include "viewkit/ribbon/OXMainRibbon.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QHelpEvent>
@@ -16,7 +18,11 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
+
+#include <atomic>
 
 namespace {
 
@@ -218,3 +224,31 @@ TEST_F(FrameTest, ADialogWhoseEditorStandsInTheFrameGoesWhileTheFrameIsWhole)
 }
 
 } // namespace
+
+TEST_F(FrameTest, ClosingTheWindowWhileWorkRunsAsideEndsTheProgramOnlyOnceTheWorkHasEnded)
+{
+    // The window manager's close is no input of the user's, and comes while a file is written aside, as a printed PDF
+    // is: the work's caller must find the database still open when the work returns.
+    std::atomic<bool> closeHandled = false;
+    QTimer::singleShot(0, &Frame(), [&] {
+        Frame().close();
+        QTimer::singleShot(0, [&] { closeHandled = true; });
+    });
+    {
+        const EventsDuringSlowWork events;
+        RunSlowWork([&] {
+            const QDeadlineTimer deadline(std::chrono::minutes(1));
+            while (!closeHandled && !deadline.hasExpired())
+                QThread::msleep(1);
+        });
+    }
+    ASSERT_TRUE(closeHandled);
+    EXPECT_FALSE(App().HasExited());
+    EXPECT_TRUE(CurrentDatabase().IsOpen());
+
+    const QDeadlineTimer deadline(std::chrono::minutes(1));
+    while (!App().HasExited() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(App().HasExited());
+    EXPECT_FALSE(CurrentDatabase().IsOpen());
+}
