@@ -93,6 +93,17 @@ void ChangeNote(OXEntryModify& dialog)
     QApplication::sendEvent(editor, &letter);
 }
 
+void TakeBackLetter(OXEntryModify& dialog)
+{
+    auto* editor = dialog.findChild<OXTextEditor*>();
+    Require(editor != nullptr, "finding the note");
+    editor->setFocus();
+    QKeyEvent toEnd(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(editor, &toEnd);
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(editor, &backspace);
+}
+
 void Settle()
 {
     QApplication::processEvents();
@@ -199,11 +210,14 @@ void Press(QWidget& dialog, const char* button)
     Settle();
 }
 
-double MeasureOneSave()
+double MeasureOneSave(bool takeBack)
 {
     const EntryId id = FindAppointment();
     OXEntryModify& dialog = OpenEntryDialog(id);
-    ChangeNote(dialog);
+    if (takeBack)
+        TakeBackLetter(dialog);
+    else
+        ChangeNote(dialog);
     const double start = WallClockMilliseconds();
     Press(dialog, "ok");
     const double time = WallClockMilliseconds() - start;
@@ -249,7 +263,10 @@ void RunSessionRound(int round)
     SearchWord(WordsToSearch[round % WordsToSearch.size()]);
     Require(Commands().Run(Command::ClearSearch), "clearing the search");
     Settle();
-    MeasureOneSave();
+    const qsizetype length = Read(FindAppointment()).Record().text.size();
+    const bool takeBack = round % 2 == 1;
+    MeasureOneSave(takeBack);
+    Require(Read(FindAppointment()).Record().text.size() == length + (takeBack ? -1 : 1), "storing the change");
     CloseEveryView();
 }
 

@@ -53,14 +53,16 @@ EntryId FindAppointment();
 OXEntryModify& OpenEntryDialog(EntryId id);
 /// Types a letter at the end of the note, as a user who adds a word before pressing OK.
 void ChangeNote(OXEntryModify& dialog);
+/// Takes the last letter of the note away again, as a user who corrects a word before pressing OK.
+void TakeBackLetter(OXEntryModify& dialog);
 /// The entry dialog opened last.
 OXEntryModify& TopEntryDialog();
 /// Clicks the button of that name and lets the program carry out what follows.
 void Press(QWidget& dialog, const char* button);
 
 /// From OK in the dialog of an appointment, with a letter added to its note, until the dialog is gone: wall time,
-/// since what a save waits for may be a lock.
-double MeasureOneSave();
+/// since what a save waits for may be a lock. With `takeBack`, the letter added by the last such save is taken away.
+double MeasureOneSave(bool takeBack = false);
 
 /// The words that the searches look for in turn, each another, so that none finds what the database kept from an
 /// earlier one.
@@ -74,7 +76,8 @@ double SearchWord(const QString& word);
 void OpenViewsInTurn(const QString& prefix = {});
 void CloseEveryView();
 /// One round of a user's session: every view opened in turn, a word search for the round's word and its clearing, a
-/// save, and every view closed.
+/// save, and every view closed. Every other save takes back the letter that the one before it added, so that the
+/// appointment's text does not grow longer the longer a session lasts.
 void RunSessionRound(int round);
 
 /// A line of the process status in MiB, such as the resident size "VmRSS:" or its part not mapped from files,
