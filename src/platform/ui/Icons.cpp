@@ -15,9 +15,10 @@ constexpr int CursorSize = 32;
 constexpr qreal DisabledOpacity = 0.35;
 /// The style keeps the pixmaps of its buttons and frames under keys that hold their widget's palette, and each new
 /// widget of a window has a palette of its own: each view that opens adds its pixmaps anew, and those of the views
-/// that closed are never drawn again. Left at Qt's 10 MiB, the cache grows by that much over a session in which the
-/// views open and close; the twelve views and the icons draw from some 300 KiB of it at any moment.
-constexpr int PixmapCacheKiB = 2048;
+/// that closed are never drawn again. Left at Qt's 10 MiB, the cache grows by that much and more over a session in
+/// which the views open and close (it counts each small pixmap as 1 KiB, and not its key); the twelve views add some
+/// 150 KiB to it each time that they open.
+constexpr int PixmapCacheKiB = 1024;
 
 /// On a dark palette an icon's ink and paper change places, so that its outlines stay in sight; its colours stay.
 QByteArray ReadForDarkPalette(const QString& path)
