@@ -49,7 +49,8 @@ private:
     Result ReadSeries();
     Result ReadPeriod();
     Result Patch(const std::vector<EntryId>& changed);
-    /// After a call to the rows: a failure empties them, and keys counted in full are kept as a list read whole.
+    /// After a call to the rows that went well, keys counted in full are kept as a list read whole; a failure comes
+    /// back as it is.
     Result Settle(Result result);
     /// Settles after a call; where it failed, the list is empty and its revision moves.
     bool Answered(Result result);

@@ -91,8 +91,9 @@ public:
 
     virtual Result Step(const KeyStep& step, std::optional<OXKey>& row) = 0;
 
-    /// A row at about that fraction of the list (0 its first row, 1 its last), without counting it: where the rows
-    /// counted so far reach the place, the row there, and otherwise one from a sample of the list (ListSample).
+    /// A row at about that fraction of the list (0 its first row, 1 its last), without counting it: a list counted
+    /// whole answers its row there, a list of ids the row there where its counted ids reach the place, and otherwise
+    /// a list gives one near it from a sample of the list (ListSample).
     virtual Result Near(double fraction, std::optional<OXKey>& key);
 };
 
