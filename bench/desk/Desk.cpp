@@ -82,26 +82,31 @@ bool PaintCounter::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void ChangeNote(OXEntryModify& dialog)
+namespace {
+
+/// Types the key at the end of the dialog's note.
+void TypeAtEndOfNote(OXEntryModify& dialog, QKeyEvent& key)
 {
     auto* editor = dialog.findChild<OXTextEditor*>();
     Require(editor != nullptr, "finding the note");
     editor->setFocus();
     QKeyEvent toEnd(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
     QApplication::sendEvent(editor, &toEnd);
+    QApplication::sendEvent(editor, &key);
+}
+
+} // namespace
+
+void ChangeNote(OXEntryModify& dialog)
+{
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
-    QApplication::sendEvent(editor, &letter);
+    TypeAtEndOfNote(dialog, letter);
 }
 
 void TakeBackLetter(OXEntryModify& dialog)
 {
-    auto* editor = dialog.findChild<OXTextEditor*>();
-    Require(editor != nullptr, "finding the note");
-    editor->setFocus();
-    QKeyEvent toEnd(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
-    QApplication::sendEvent(editor, &toEnd);
     QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-    QApplication::sendEvent(editor, &backspace);
+    TypeAtEndOfNote(dialog, backspace);
 }
 
 void Settle()
