@@ -69,28 +69,24 @@ ListReader::ListReader(SqlConnection& sql, const ListTerms& terms, const ListPla
 
 Result ListReader::ReadRows(const ListPeriod& period, EntryId only, KeyList& rows) const
 {
-    const bool announcedOnly = m_terms.list->reach == Reach::AnnouncedWithin;
-    const RowHandler add = [&](const OXKey& key, const EntryHeader& entry) {
-        if (!announcedOnly || period.Announces(key.date, entry.advanceNotice))
-            rows.PushBack(key);
-        return true;
-    };
     // A list of all entries takes a row for each. Making room for them at once spares copying the rows again and
     // again as they come.
     if (only == NoEntry && !period.HasRange() && m_terms.list->condition == "TRUE" && !m_plan.foundByIds)
         rows.Reserve(rows.Size() + m_plan.estimate);
-    for (Scan& scan : ScansOf(period)) {
-        if (m_terms.list->series != SeriesListing::AsOneEntry)
-            scan.condition.append(" AND NOT (").append(IsLiveSeries).append(")");
-        KV_TRY(RunOverCandidates(scan, only, add));
-    }
-    return Result::Ok;
+    return ReadRowsThrough(period, rows,
+                           [&](const Scan& scan, const RowHandler& add) { return RunOverCandidates(scan, only, add); });
 }
 
 Result ListReader::ReadRowsOf(const ListPeriod& period, std::span<const EntryId> ids, KeyList& rows) const
 {
     if (ids.empty())
         return Result::Ok;
+    return ReadRowsThrough(period, rows, [&](const Scan& scan, const RowHandler& add) { return Run(scan, ids, add); });
+}
+
+Result ListReader::ReadRowsThrough(const ListPeriod& period, KeyList& rows,
+                                   const std::function<Result(const Scan&, const RowHandler&)>& run) const
+{
     const bool announcedOnly = m_terms.list->reach == Reach::AnnouncedWithin;
     const RowHandler add = [&](const OXKey& key, const EntryHeader& entry) {
         if (!announcedOnly || period.Announces(key.date, entry.advanceNotice))
@@ -100,7 +96,7 @@ Result ListReader::ReadRowsOf(const ListPeriod& period, std::span<const EntryId>
     for (Scan& scan : ScansOf(period)) {
         if (m_terms.list->series != SeriesListing::AsOneEntry)
             scan.condition.append(" AND NOT (").append(IsLiveSeries).append(")");
-        KV_TRY(Run(scan, ids, add));
+        KV_TRY(run(scan, add));
     }
     return Result::Ok;
 }

@@ -106,6 +106,10 @@ private:
     Result ReadGroupInOrder(const ListPeriod& period, const KeyStep& step, int group, int count,
                             std::span<const EntryId> skip, std::vector<OXKey>& rows, PassBudget& budget) const;
     std::vector<Scan> ScansOf(const ListPeriod& period) const;
+    /// The rows of ReadRows and ReadRowsOf: each scan of the period, without live series unless the list keeps them
+    /// as one entry, run over its entries by `run`, and the rows that the period admits added.
+    Result ReadRowsThrough(const ListPeriod& period, KeyList& rows,
+                           const std::function<Result(const Scan&, const RowHandler&)>& run) const;
     /// The scans that find the series of ReadSeries.
     std::vector<Scan> SeriesScans(const DayRange& spans, bool carried) const;
     /// The one scan of a list of everything, which leaves out series that its reader expands.
