@@ -2,6 +2,8 @@
 #include "engine/OXEntry.h"
 #include "engine/query/KVViewQuery.h"
 #include "engine/query/OXEntryCollector.h"
+#include "engine/sql/SqlConnection.h"
+#include "engine/sql/Transaction.h"
 #include "support/TestUsers.h"
 
 #include <set>
@@ -138,4 +140,62 @@ TEST_F(ListRights, AListShowsWhatEachUserMayView)
         ASSERT_OK(ChangeTable(DatabaseSettings(supervisor), [&](auto& settings) { settings.SetGuestAccess(access); }));
         ExpectListsAsEntriesAllow(guest, name);
     }
+}
+
+TEST(ListCounting, AStepPassesOverAboutItsRowsOfTheIndexHoweverFewTheRightsAdmit)
+{
+    // Ann's entries, one in a hundred of which Bob may view: the rights refuse the rest within the statement, and a
+    // step or a window bounded only by the rows that come back would pass over all of them at once.
+    constexpr int Entries = 400;
+    constexpr int Step = 16;
+    TestDatabase supervisor{DatabaseKind::Network};
+    const int annSlot = AddUser(supervisor, "Ann");
+    AddUser(supervisor, "Bob");
+    const WhoCatBitSet rare = AddWhoCat(supervisor, {SharedCategories, "Rare"}).AsSet();
+    {
+        Transaction adding(supervisor.Sql());
+        for (int number = 0; number < Entries; ++number) {
+            for (const EntryType type : {EntryType::Address, EntryType::PhoneCall}) {
+                OXEntry entry(supervisor);
+                entry.InitNew(type);
+                EntryRecord& record = entry.Record();
+                record.text = QString("entry %1").arg(number);
+                record.address.lastName = QString::number(1000 + number);
+                record.entryDate = *DateAdd(TestNow, -number, DateUnit::Day);
+                const bool seen = number % 100 == 50;
+                record.rights = {.owner = annSlot, .view = seen ? Sharing::Everyone : Sharing::Private};
+                record.categories = seen ? rare : WhoCatBitSet();
+                ASSERT_OK(entry.WriteImported());
+            }
+        }
+        ASSERT_OK(adding.Commit());
+    }
+    TestDatabase bob(supervisor.Path(), "Bob");
+    const KVViewQuery query(bob);
+
+    for (const CollectorKind kind : {CollectorKind::AddressesByName, CollectorKind::PhoneCalls}) {
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind));
+        OXEntryCollector whole(kind, query);
+        whole.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
+        OXEntryCollector collector(kind, query);
+        collector.SetCountingStep(Step);
+        ASSERT_FALSE(collector.IsCounted());
+        int steps = 1;
+        while (!collector.CountOn() && steps <= Entries)
+            ++steps;
+        EXPECT_GE(steps, Entries / Step / 2);
+        EXPECT_LE(steps, 2 * Entries / Step + 4);
+        EXPECT_EQ(collector.AllRows(), whole.AllRows());
+        EXPECT_EQ(collector.Count(), 4);
+    }
+
+    // A window of a grouped list that leaves out more rows than it may, refused by the rights or in other groups,
+    // stops short, and the list is counted instead.
+    OXEntryCollector grouped(CollectorKind::AllByModification, query);
+    grouped.SetGrouping(Grouping::ByCategory);
+    grouped.SetCountingStep(Step);
+    grouped.SetMostRowsLeftOut(64);
+    ASSERT_FALSE(grouped.IsCounted());
+    EXPECT_EQ(grouped.Rows(OXKey::Lowest(), 40, Direction::Forward).size(), 8U);
+    EXPECT_TRUE(grouped.IsCounted());
 }

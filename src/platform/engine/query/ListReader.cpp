@@ -16,6 +16,9 @@ namespace {
 constexpr DayRange AnyDate{PackedDateTime(), PackedDateTime::FromRaw(0xFFFFFFFF)};
 /// The lowest value with a year: below it a series has no end.
 constexpr PackedDateTime FirstDated{1, 0, 0};
+/// The rows of the index that the parts of a window pass over, the first and each of the longest.
+constexpr int FirstPartOfAWindow = 256;
+constexpr int LongestPartOfAWindow = 16384;
 
 std::string KeyColumns(const SortOrder& order)
 {
@@ -168,16 +171,8 @@ Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& ste
 {
     const QStringList names = ColumnNames(WholeScan(period));
     const HeaderColumnSubset columns(names);
-    std::optional<SqlStatement> row =
-        m_plan.stepsByKey ? KeyedStatement(period, step, columns, group) : DatedStatement(period, step, columns, group);
-    if (!row)
-        return Result::Ok;
     int taken = 0;
     const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
-        if (budget.passed - budget.taken > budget.leftOut) {
-            budget.spent = true;
-            return false;
-        }
         // A row comes with a key for each of its groups.
         if (key.group == group && !std::binary_search(skip.begin(), skip.end(), key.id)) {
             rows.push_back(key);
@@ -186,11 +181,60 @@ Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& ste
         }
         return taken < count;
     };
-    return ReadEach(*row, columns, add, &budget.passed);
+    // The window is read in parts that each end so many rows of the index on, so that the rows which the rights or
+    // the search refuse within the statement count against the budget as those of other groups do. The first part
+    // is short, for most windows end within it; each further one is twice as long, and none goes further than the
+    // budget.
+    KeyStep part = step;
+    for (qint64 longest = std::max(2 * count, FirstPartOfAWindow);;
+         longest = std::min(2 * longest, qint64(LongestPartOfAWindow))) {
+        const qint64 unspent = qint64(budget.leftOut) - (budget.passed - budget.taken) + 1;
+        const int length = static_cast<int>(std::clamp<qint64>(unspent, 1, longest));
+        std::optional<OXKey> end;
+        KV_TRY(FindStepEnd(period, part, columns, group, length, end));
+        std::optional<SqlStatement> row = StepStatement(period, part, columns, group, end);
+        if (row)
+            KV_TRY(ReadEach(*row, columns, add));
+        if (taken >= count || !end)
+            return Result::Ok;
+        budget.passed += length;
+        if (budget.passed - budget.taken > budget.leftOut) {
+            budget.spent = true;
+            return Result::Ok;
+        }
+        part = {*end, step.direction, false};
+        part.from.group = group;
+    }
+}
+
+std::optional<SqlStatement> ListReader::StepStatement(const ListPeriod& period, const KeyStep& step,
+                                                      const HeaderColumnSubset& columns, int group,
+                                                      const std::optional<OXKey>& until, int rowsOn) const
+{
+    if (m_plan.stepsByKey)
+        return KeyedStatement(period, step, columns, group, until, rowsOn);
+    return DatedStatement(period, step, columns, group, until, rowsOn);
+}
+
+Result ListReader::FindStepEnd(const ListPeriod& period, const KeyStep& step, const HeaderColumnSubset& columns,
+                               int group, int rowsOn, std::optional<OXKey>& end) const
+{
+    end.reset();
+    std::optional<SqlStatement> row = StepStatement(period, step, columns, group, std::nullopt, std::max(rowsOn, 1));
+    if (!row)
+        return Result::Ok;
+    if (row->Next()) {
+        EntryHeader entry;
+        const int keyColumn = columns.Read(*row, entry);
+        end = ReadKey(*row, keyColumn, m_terms.list->order, entry);
+        end->group = group;
+    }
+    return row->Status();
 }
 
 std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period, const KeyStep& step,
-                                                       const HeaderColumnSubset& columns, int group) const
+                                                       const HeaderColumnSubset& columns, int group,
+                                                       const std::optional<OXKey>& until, int rowsOn) const
 {
     // The rows of such a list differ only in their group, date, tie-break and id. A key that differs from the
     // group's rows before those lies beyond all of them on one side.
@@ -203,17 +247,22 @@ std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period,
         return std::nullopt;
 
     Scan scan = WholeScan(period);
-    // SQLite seeks the index to one bound only: the range of dates begins at the key.
-    if (outside == 0 && step.IsForward())
+    // SQLite seeks the index to one bound only: the range of dates begins at the key, and ends at the last row's.
+    const bool forward = step.IsForward();
+    if (outside == 0 && forward)
         scan.dates.first = std::max(scan.dates.first, step.from.date);
     else if (outside == 0)
         scan.dates.last = std::min(scan.dates.last, step.from.date);
-    const SqlCondition rights = RowCondition();
+    if (until && forward)
+        scan.dates.last = std::min(scan.dates.last, until->date);
+    else if (until)
+        scan.dates.first = std::max(scan.dates.first, until->date);
+    const SqlCondition rights = rowsOn > 0 ? SqlCondition{"TRUE", {}} : RowCondition();
     const SortOrder& order = m_terms.list->order;
     const std::string date(order.date);
     const std::string tieBreak = order.tieBreak.empty() ? "0" : std::string(order.tieBreak);
-    const std::string before = step.IsForward() ? " > " : " < ";
-    const std::string direction = step.IsForward() ? " ASC" : " DESC";
+    const std::string before = forward ? " > " : " < ";
+    const std::string direction = forward ? " ASC" : " DESC";
 
     std::string resume;
     if (outside == 0) {
@@ -221,11 +270,17 @@ std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period,
         resume = "(" + date + before + "? OR " + date + " = ? AND (" + tieBreak + before + "? OR " + tieBreak +
                  " = ? AND id" + last + "?))";
     }
+    if (until) {
+        resume.append(resume.empty() ? "" : " AND ").append("(" + date + ", " + tieBreak + ", id)");
+        resume.append(forward ? " <= (?, ?, ?)" : " >= (?, ?, ?)");
+    }
     std::string sql = ScanSql(scan, m_plan.ordered->name, columns.Sql(), rights, IdMatch::Any, resume);
     sql += " ORDER BY " + date + direction;
     if (!order.tieBreak.empty())
         sql += ", " + tieBreak + direction;
     sql += ", id" + direction;
+    if (rowsOn > 0)
+        sql += " LIMIT 1 OFFSET " + std::to_string(rowsOn - 1);
 
     SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last);
     if (outside == 0) {
@@ -234,6 +289,11 @@ std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period,
         row.Bind(static_cast<qint64>(step.from.tieBreak));
         row.Bind(static_cast<qint64>(step.from.tieBreak));
         row.Bind(static_cast<qint64>(step.from.id));
+    }
+    if (until) {
+        row.Bind(until->date);
+        row.Bind(static_cast<qint64>(until->tieBreak));
+        row.Bind(static_cast<qint64>(until->id));
     }
     row.Bind(rights);
     return row;
@@ -253,29 +313,36 @@ Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<Pack
     }
     const QStringList names = ColumnNames(scan);
     const HeaderColumnSubset columns(names);
-    const SqlCondition rights = RowCondition();
-    // In the index's own order, which is the list's but for the rows of one date: those are sorted here.
-    SqlStatement row = m_sql.Query(ScanSql(scan, m_plan.ordered->name, columns.Sql(), rights, IdMatch::Any),
-                                   scan.dates.first, scan.dates.last, rights);
-    // A step is as long as the rows that it passes over, however many of them the list refuses, and ends between two
-    // dates of the rows passed over.
-    const std::size_t first = rows.Size();
-    int read = 0;
+    const std::string_view index = m_plan.ordered->name;
+
+    // A step is as long as the rows of the index that it passes over, however many of them the list refuses, and
+    // ends with the whole of the date of the last: the date of the row so many rows on, before the rights and the
+    // search, which refuse rows within the statement.
+    const SqlCondition anyone{"TRUE", {}};
+    const std::string end = ScanSql(scan, index, columns.Sql(), anyone, IdMatch::Any) + " LIMIT 1 OFFSET " +
+                            std::to_string(std::max(count, 1) - 1);
+    SqlStatement last = m_sql.Query(end, scan.dates.first, scan.dates.last);
+    ended = !last.Next();
+    KV_TRY(last.Status());
     lastDate.reset();
-    ended = true;
-    const PassHandler pass = [&](const OXKey& key) {
-        if (read > count && lastDate && key.date != *lastDate) {
-            ended = false;
-            return false;
-        }
-        lastDate = key.date;
-        return true;
-    };
+    if (!ended) {
+        EntryHeader entry;
+        scan.dates.last = last.DateTime(columns.Read(last, entry));
+        lastDate = scan.dates.last;
+    }
+
+    // In the index's own order, which is the list's but for the rows of one date: those are sorted here.
+    const SqlCondition rights = RowCondition();
+    SqlStatement row = m_sql.Query(ScanSql(scan, index, columns.Sql(), rights, IdMatch::Any), scan.dates.first,
+                                   scan.dates.last, rights);
+    const std::size_t first = rows.Size();
     const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
         rows.PushBack(key);
+        if (ended)
+            lastDate = key.date;
         return true;
     };
-    KV_TRY(ReadEach(row, columns, add, &read, pass));
+    KV_TRY(ReadEach(row, columns, add));
     rows.Visit([first](auto& keys) { SortEachDate(keys.begin() + static_cast<std::ptrdiff_t>(first), keys.end()); });
     return Result::Ok;
 }
@@ -307,33 +374,31 @@ Result ListReader::ReadKeysInOrder(const ListPeriod& period, int count, std::opt
     KeyStep step{passedTo.value_or(OXKey::Lowest()), Direction::Forward, false};
     if (passedTo)
         step.from.group = 0;
-    SqlStatement row = KeyedStatement(period, step, columns);
-    // A step is as long as the rows that it passes over, however many of them the list refuses, and ends between two
-    // rows, after one at least: the next step goes on from there.
-    int read = 0;
-    bool passedOne = false;
-    ended = true;
-    const PassHandler pass = [&](const OXKey& key) {
-        if (read > count && passedOne) {
-            ended = false;
-            return false;
-        }
-        passedOne = true;
-        passedTo = key;
-        return true;
-    };
+    // A step is as long as the rows of the index that it passes over, however many of them the list refuses, and
+    // ends with the row so many rows on, found before the rights and the search, which refuse rows within the
+    // statement: the next step goes on from there.
+    std::optional<OXKey> end;
+    KV_TRY(FindStepEnd(period, step, columns, 0, count, end));
+    ended = !end;
+    SqlStatement row = KeyedStatement(period, step, columns, 0, end);
     const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
         rows.PushBack(key);
+        if (ended)
+            passedTo = key;
         return true;
     };
-    return ReadEach(row, columns, add, &read, pass);
+    KV_TRY(ReadEach(row, columns, add));
+    if (end)
+        passedTo = end;
+    return Result::Ok;
 }
 
 SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep& step,
-                                        const HeaderColumnSubset& columns, int group) const
+                                        const HeaderColumnSubset& columns, int group, const std::optional<OXKey>& until,
+                                        int rowsOn) const
 {
     const Scan scan = WholeScan(period);
-    const SqlCondition rights = RowCondition();
+    const SqlCondition rights = rowsOn > 0 ? SqlCondition{"TRUE", {}} : RowCondition();
     const SortOrder& order = m_terms.list->order;
     const bool forward = step.IsForward();
     const OXKey& from = step.from;
@@ -361,14 +426,15 @@ SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep&
         marks.append(marks.empty() ? "(?" : ", ?");
     }
 
-    // The rows before the key are refused before the candidates are tested, which counts the rows passed over.
+    // The rows before the key are refused before the candidates are tested.
     std::string resume;
     if (outside != 0 && (outside > 0) == forward)
         resume = "FALSE";
     // SQLite seeks an index on an expression only by a bound on that expression alone, and on columns by the whole
     // comparison.
     const bool boundsFront = !order.text.empty();
-    if (outside == 0) {
+    const bool resumes = outside == 0;
+    if (resumes) {
         // A key whose tie-break is below 0 comes before every row of its parts, one above 0 after them all.
         const bool takesEqualParts = from.tieBreak < 0 ? forward : from.tieBreak > 0 ? !forward : step.inclusive;
         const std::string compare = std::string(forward ? ">" : "<") + (takesEqualParts ? "=" : "");
@@ -379,32 +445,43 @@ SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep&
         else
             resume += tuple + ") " + compare + " " + marks + ")";
     }
+    // The last row, which is taken too.
+    if (until) {
+        resume.append(resume.empty() ? "" : " AND ");
+        if (boundsFront)
+            resume.append(parts.front()).append(forward ? " <= ? AND " : " >= ? AND ");
+        resume += tuple + ", id) " + (forward ? "<=" : ">=") + " " + marks + ", ?)";
+    }
     std::string sql = ScanSql(scan, m_plan.ordered->name, columns.Sql(), rights, IdMatch::Any, resume);
     const std::string direction = forward ? " ASC" : " DESC";
     sql += " ORDER BY ";
     for (const std::string_view part : parts)
         sql.append(part).append(direction).append(", ");
     sql += "id" + direction;
+    if (rowsOn > 0)
+        sql += " LIMIT 1 OFFSET " + std::to_string(rowsOn - 1);
 
     SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last);
-    if (outside != 0) {
-        row.Bind(rights);
-        return row;
-    }
-    const auto bindPart = [&](std::string_view part) {
-        if (part == order.text)
-            row.Bind(from.text);
-        else if (part == order.number)
-            row.Bind(from.number);
-        else
-            row.Bind(from.date);
+    const auto bindKey = [&](const OXKey& key, bool withId) {
+        const auto bindPart = [&](std::string_view part) {
+            if (part == order.text)
+                row.Bind(key.text);
+            else if (part == order.number)
+                row.Bind(key.number);
+            else
+                row.Bind(key.date);
+        };
+        if (boundsFront)
+            bindPart(parts.front());
+        for (const std::string_view part : parts)
+            bindPart(part);
+        if (withId)
+            row.Bind(static_cast<qint64>(key.id));
     };
-    if (boundsFront)
-        bindPart(parts.front());
-    for (const std::string_view part : parts)
-        bindPart(part);
-    if (from.tieBreak == 0)
-        row.Bind(static_cast<qint64>(from.id));
+    if (resumes)
+        bindKey(from, from.tieBreak == 0);
+    if (until)
+        bindKey(*until, true);
     row.Bind(rights);
     return row;
 }
@@ -569,26 +646,14 @@ Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const Row
     return ReadEach(row, columns, handle);
 }
 
-Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle, int* read,
-                            const PassHandler& pass) const
+Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle) const
 {
     const Grouping grouping = m_terms.groups.GetGrouping();
     EntryHeader entry;
     std::vector<int> groups;
-    // Where SQLite refuses the rows outside the candidates, the rows passed over are those that it tested.
-    const bool testsAmong = m_terms.filter.Candidates() != nullptr;
-    qint64 tested = m_found.Tested();
     while (row.Next()) {
-        if (read && testsAmong) {
-            *read += static_cast<int>(m_found.Tested() - tested);
-            tested = m_found.Tested();
-        } else if (read) {
-            ++*read;
-        }
         const int keyColumn = columns.Read(row, entry);
         OXKey key = ReadKey(row, keyColumn, m_terms.list->order, entry);
-        if (pass && !pass(key))
-            break;
         const Admission admission = m_terms.filter.Admit(entry);
         if (admission == Admission::Refused)
             continue;

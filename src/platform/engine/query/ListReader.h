@@ -89,9 +89,6 @@ private:
     };
     /// Returns whether to read on.
     using RowHandler = std::function<bool(const OXKey& key, const EntryHeader& entry)>;
-    /// Sees every row read, before the list admits or refuses it, with its key outside any group; returns whether
-    /// to read on.
-    using PassHandler = std::function<bool(const OXKey& key)>;
     /// Which entries a scan reads: all, or those of the ids bound after its other values.
     enum class IdMatch { Any, One, Listed };
 
@@ -117,13 +114,24 @@ private:
     QStringList ColumnNames(const Scan& scan) const;
     PackedDateTime LastAnnouncedDay(PackedDateTime day) const;
     /// A statement that reads the list's rows in order from the step's key, through an index in its whole order. For
-    /// a grouped list it reads them for that group: all of them where the key lies in a group before it.
+    /// a grouped list it reads them for that group: all of them where the key lies in a group before it. It reads up
+    /// to `until` and takes it too, where given; with `rowsOn`, it finds only the row so many rows on from the key,
+    /// whatever the rights and the search say of it or of those before it.
     SqlStatement KeyedStatement(const ListPeriod& period, const KeyStep& step, const HeaderColumnSubset& columns,
-                                int group = 0) const;
-    /// A statement that reads the rows of one group of a list by date in order from the step's key, through the
-    /// list's index in its order; none where the key lies beyond all of them.
+                                int group = 0, const std::optional<OXKey>& until = std::nullopt, int rowsOn = 0) const;
+    /// The same for a list whose index gives its rows by date in order; none where the key lies beyond all of them.
     std::optional<SqlStatement> DatedStatement(const ListPeriod& period, const KeyStep& step,
-                                               const HeaderColumnSubset& columns, int group) const;
+                                               const HeaderColumnSubset& columns, int group,
+                                               const std::optional<OXKey>& until, int rowsOn) const;
+    /// KeyedStatement or DatedStatement, as the plan steps.
+    std::optional<SqlStatement> StepStatement(const ListPeriod& period, const KeyStep& step,
+                                              const HeaderColumnSubset& columns, int group,
+                                              const std::optional<OXKey>& until, int rowsOn = 0) const;
+    /// The key of the row `rowsOn` rows of the index on from the step's key (one at least), which the list may or may
+    /// not admit; none where the index ends first. The rights and the search refuse rows within the statement, so
+    /// a step bounded by the rows that they admit could pass over most of the index for a user who sees few of them.
+    Result FindStepEnd(const ListPeriod& period, const KeyStep& step, const HeaderColumnSubset& columns, int group,
+                       int rowsOn, std::optional<OXKey>& end) const;
     /// The scan's own index, or the plan's for a pass. Empty for a pass over the table.
     std::string_view IndexFor(const Scan& scan) const;
     /// `resume`, where given, is tested before the rights and the candidates: the values of its parameters come
@@ -136,10 +144,8 @@ private:
     Result RunOverCandidates(const Scan& scan, EntryId only, const RowHandler& handle) const;
     /// Reads those entries by their ids, or with none given, all rows of the scan.
     Result Run(const Scan& scan, std::span<const EntryId> ids, const RowHandler& handle) const;
-    /// Runs the statement over its rows, which hold the columns and then the key's. `read`, when given, counts the
-    /// rows read, whether admitted or not.
-    Result ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle, int* read = nullptr,
-                    const PassHandler& pass = {}) const;
+    /// Runs the statement over its rows, which hold the columns and then the key's.
+    Result ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle) const;
     WhoCatBitSet GroupedMembers(const EntryHeader& entry, Admission admission) const;
 
     SqlConnection& m_sql;

@@ -8,7 +8,7 @@
 #include <vector>
 
 /// Bound to a statement, which keeps a copy of its own until it is finalised. The copies share the set, which does
-/// not change, and the count of the ids tested, which the function moves and the binder reads.
+/// not change.
 class BoundIds {
 public:
     BoundIds() = default;
@@ -19,11 +19,7 @@ public:
     {
         return id >= 0 && id < std::ssize(*m_admits) && (*m_admits)[static_cast<std::size_t>(id)];
     }
-    void CountTest() const { ++*m_tested; }
-    /// By this set and all its copies, since it was made.
-    qint64 Tested() const { return *m_tested; }
 
 private:
     std::shared_ptr<const std::vector<bool>> m_admits = std::make_shared<const std::vector<bool>>();
-    std::shared_ptr<qint64> m_tested = std::make_shared<qint64>(0);
 };

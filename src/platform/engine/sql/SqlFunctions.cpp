@@ -30,7 +30,6 @@ void Among(sqlite3_context* context, int, sqlite3_value** arguments)
         sqlite3_result_error(context, "among() needs the ids bound by the program", -1);
         return;
     }
-    ids->CountTest();
     sqlite3_result_int(context, ids->Admits(sqlite3_value_int64(arguments[1])) ? 1 : 0);
 }
 
