@@ -53,4 +53,20 @@ TEST(SlowWorkTest, RunsAsideAndLetsTheMainThreadHandleEventsOnlyWhereItsCallerAl
     EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
+TEST(SlowWorkTest, HandlesWhatIsPendingBeforeTheWorkBegins)
+{
+    const EventsDuringSlowWork events;
+    QObject receiver;
+    std::atomic<bool> handled = false;
+    // Behind a long queue, so that work begun before the queue was handled would start long before the last of it.
+    for (int event = 0; event < 50'000; ++event)
+        QMetaObject::invokeMethod(
+            &receiver, [] {}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receiver, [&handled] { handled = true; }, Qt::QueuedConnection);
+    bool handledAtTheStart = false;
+    RunSlowWork([&] { handledAtTheStart = handled; });
+    EXPECT_TRUE(handledAtTheStart);
+}
+
 } // namespace

@@ -58,6 +58,11 @@ void RunSlowWork(const std::function<void()>& work, const std::function<void()>&
     }
     {
         const QScopedValueRollback waiting(Waiting, Waiting + 1);
+        // What the window has in hand, such as its first paint, is done before the work begins. Work that maps much
+        // memory at once, as the password hash does with its 64 MiB, holds the process's address space while the
+        // system fills the mapping in, and every block that the window would ask the system for meanwhile (its heap
+        // growing, a mapping of its own) would wait for the filling to end.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         thread->start();
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
