@@ -275,29 +275,33 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-/// The copied entries' rows go into files of their own, each written by a thread and a connection of its own at the
-/// same time, since a file has one writer at a time; each part's tables then move into the rebuilt file's empty ones
-/// as SQLite stores them, without being decoded again (its transfer of a whole table, for INSERT INTO ... SELECT *
+/// The copied entries' rows are written in parts, each by a thread and a connection of its own at the same time, since
+/// a file has one writer at a time. One part goes straight into the rebuilt file, whose own connection writes nothing
+/// meanwhile; the others go into files of their own, whose tables then move into the rebuilt file's empty ones as
+/// SQLite stores them, without being decoded again (its transfer of a whole table, for INSERT INTO ... SELECT *
 /// without foreign keys to check).
 struct EntryPart {
     void (*write)(Transaction& transaction, const CopiedEntry& entry);
     std::vector<const char*> tables;
+    /// Written into the rebuilt file itself, so that its rows never move: the part whose move took the longest.
+    bool intoCopy = false;
 };
 
 const EntryPart EntryParts[] = {
     {CopyEntryRow, {"entries"}},
-    {CopyEntryBody, {"entry_changes", "entry_bodies"}},
+    {CopyEntryBody, {"entry_changes", "entry_bodies"}, true},
     {CopyEntryLookups, {"entry_words", "series_exceptions", "phone_numbers"}},
 };
 
 /// Writes one part of each batch into a file of its own, on a thread and a connection of its own.
 class EntryPartWriter {
 public:
+    /// `mainFile` is the rebuilt file's own where the part goes into it, else a file that it makes.
     EntryPartWriter(const QString& mainFile, const EntryPart& part)
         : m_part(part)
         , m_thread([this] { Run(); })
     {
-        static_cast<void>(Open(mainFile)); // Failure() tells.
+        static_cast<void>(part.intoCopy ? OpenCopy(mainFile) : Open(mainFile)); // Failure() tells.
     }
 
     /// One that is left before Finish stops after the batch that it is writing.
@@ -364,10 +368,20 @@ private:
         // As in the copy, the indexes of the entries are made once all their rows are there (MakeIndexes).
         if (result == Result::Ok)
             TakeEntryIndexes(m_sql);
-        // A part may lack the entries that its rows refer to; the copy's check of them is the file's own schema.
+        return Opened(result);
+    }
+
+    /// The rebuilt file's schema is there, its entries' indexes taken away; its own connection holds no lock while
+    /// the entries are copied.
+    Result OpenCopy(const QString& mainFile) { return Opened(m_sql.Open(mainFile)); }
+
+    /// Neither file waits for the disk: a part lives only until its rows are moved, and the copy is flushed once whole.
+    Result Opened(Result result)
+    {
+        // A part lacks the entries that its rows refer to, as does the copy until the entries' own part moves in; the
+        // copy's check of them is the file's own schema.
         if (result == Result::Ok)
             result = m_sql.Execute("PRAGMA foreign_keys = OFF");
-        // It lives only until its rows are moved.
         if (result == Result::Ok)
             result = m_sql.Execute("PRAGMA synchronous = OFF");
         const std::lock_guard lock(m_mutex);
@@ -542,7 +556,7 @@ Result KVDBRebuilder::CopyDatabase(const QString& from, const QString& to, KVTas
     feedback.Begin("Copying the settings");
     KV_TRY(CopyTables(copy, from, TablesBeforeEntries));
     const std::vector<std::string> entryIndexes = TakeEntryIndexes(copy);
-    KV_TRY(CopyEntries(old, copy, to + "-part", feedback));
+    KV_TRY(CopyEntries(old, copy, MainFile(to), to + "-part", feedback));
     feedback.Begin("Indexing the entries");
     KV_TRY(MakeIndexes(copy, entryIndexes));
     feedback.Begin("Copying the links, alarms and messages");
@@ -551,8 +565,8 @@ Result KVDBRebuilder::CopyDatabase(const QString& from, const QString& to, KVTas
     return OXTextIndex::Remake(copy, indexedUpTo);
 }
 
-Result KVDBRebuilder::CopyEntries(SqlConnection& from, SqlConnection& to, const QString& partsFile,
-                                  KVTaskFeedbackProtocol& feedback)
+Result KVDBRebuilder::CopyEntries(SqlConnection& from, SqlConnection& to, const QString& copyFile,
+                                  const QString& partsFile, KVTaskFeedbackProtocol& feedback)
 {
     // One lock on the old file for all its reads, where each statement would otherwise take its own.
     const ReadSnapshot reading(from);
@@ -565,8 +579,10 @@ Result KVDBRebuilder::CopyEntries(SqlConnection& from, SqlConnection& to, const 
         return ReadRecords(from, std::span(ids).subspan(first, count));
     });
     std::vector<std::unique_ptr<EntryPartWriter>> writers;
-    for (std::size_t part = 0; part < std::size(EntryParts); ++part)
-        writers.push_back(std::make_unique<EntryPartWriter>(MainFile(PartFile(partsFile, part)), EntryParts[part]));
+    for (std::size_t part = 0; part < std::size(EntryParts); ++part) {
+        const QString file = EntryParts[part].intoCopy ? copyFile : MainFile(PartFile(partsFile, part));
+        writers.push_back(std::make_unique<EntryPartWriter>(file, EntryParts[part]));
+    }
     for (std::size_t first = 0; first < ids.size(); first += EntriesPerRead) {
         if (!feedback.Step(first, ids.size()))
             return Result::Cancelled;
@@ -592,6 +608,8 @@ Result KVDBRebuilder::MoveEntryParts(SqlConnection& to, const QString& partsFile
     KV_TRY(to.Execute("PRAGMA foreign_keys = OFF"));
     Result moved = Result::Ok;
     for (std::size_t part = 0; part < std::size(EntryParts) && moved == Result::Ok; ++part) {
+        if (EntryParts[part].intoCopy)
+            continue;
         const QString file = MainFile(PartFile(partsFile, part));
         moved = to.Execute("ATTACH DATABASE ? AS copied", file);
         if (moved != Result::Ok)

@@ -32,8 +32,9 @@ private:
     Result KeepOldFiles(const QString& databasePath, const QString& backupPath, const QStringList& extensions,
                         const ScratchFolder& keeping);
     Result CopyDatabase(const QString& from, const QString& to, KVTaskFeedbackProtocol& feedback);
-    /// The entries' rows go to files named after `partsFile`, a database path, first, and then into the copy.
-    Result CopyEntries(SqlConnection& from, SqlConnection& to, const QString& partsFile,
+    /// Some of the entries' rows go straight into the copy's `copyFile`, the rest to files named after `partsFile`, a
+    /// database path, first, and then into the copy.
+    Result CopyEntries(SqlConnection& from, SqlConnection& to, const QString& copyFile, const QString& partsFile,
                        KVTaskFeedbackProtocol& feedback);
     Result MoveEntryParts(SqlConnection& to, const QString& partsFile);
     /// On the threads that read the old file while the copy is written, one at a time: only they count the lost entries
