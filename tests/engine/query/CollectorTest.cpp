@@ -1300,6 +1300,42 @@ TEST(CollectorOrder, AKeyFromUE000OnIsFoundAfterAZeroCharacterToo)
     EXPECT_EQ(collector.AllRows(), whole->AllRows());
 }
 
+TEST(CollectorOrder, AListNotYetCountedFindsAnEntrysRowWithoutCountingIt)
+{
+    // Following an edited entry or a dragged note asks for the entry's row: a count of a large list would hold the
+    // window still.
+    constexpr int Notes = 100;
+    Clock::Set(March(13, Noon));
+    TestDatabase db;
+    const WhoCatBitSet oak = AddWhoCat(db, {SharedCategories, "Oak"}).AsSet();
+    const WhoCatBitSet ash = AddWhoCat(db, {SharedCategories, "Ash"}).AsSet();
+    std::vector<EntryId> ids;
+    for (int number = 0; number < Notes; ++number) {
+        Clock::Advance(std::chrono::minutes(1));
+        ids.push_back(AddEntry(db, EntryType::Note, QString::number(number), [&](EntryRecord& note) {
+            note.categories = number % 3 == 0 ? oak | ash : number % 3 == 1 ? ash : WhoCatBitSet();
+        }));
+    }
+    const EntryId address = AddAddress(db, {}, "Elm");
+    KVViewQuery query(db);
+    for (const auto& [kind, grouping] : {std::pair{AllByModification, Grouping::None},
+                                         {AllByModification, Grouping::ByCategory},
+                                         {NotesByTitle, Grouping::None},
+                                         {NotesByTitle, Grouping::ByCategory}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << " grouping " << int(grouping));
+        const auto whole = ReadWithoutIndexes(db, query, kind, {grouping, Direction::Forward});
+        OXEntryCollector collector(kind, query);
+        collector.SetGrouping(grouping);
+        collector.SetCountingStep(8);
+        ASSERT_FALSE(collector.IsCounted());
+        for (const EntryId id : {ids[0], ids[1], ids[2], ids[50], ids[Notes - 1], address, EntryId(9999)})
+            EXPECT_EQ(collector.KeyOfEntry(id), whole->KeyOfEntry(id)) << id;
+        EXPECT_FALSE(collector.IsCounted());
+        EXPECT_EQ(collector.Count(), whole->Count());
+        EXPECT_TRUE(collector.IsCounted());
+    }
+}
+
 TEST(CollectorOrder, AListThatKeepsOnlyIdsIsCountedOnlyAsFarAsThePlaceAsked)
 {
     constexpr int Notes = 100;

@@ -128,7 +128,7 @@ Result CollectedList::ReadPeriod()
     }
     KV_TRY(m_rows->Read());
     // A list read in order counts its first step as it is read, so a short list is counted at once.
-    KV_TRY(Settle(m_rows->CountOn(m_countingStep)));
+    KV_TRY(Settle(m_rows->CountOn(m_state.countingStep)));
     NoteChange();
     return Result::Ok;
 }
@@ -184,13 +184,15 @@ bool CollectedList::CountOn(int rows)
 
 std::size_t CollectedList::Count()
 {
-    CountOn();
+    if (!m_rows->IsCounted() && !Answered(m_rows->CountRest(m_state)))
+        return 0;
     return m_rows->Count();
 }
 
 std::size_t CollectedList::IndexOf(const OXKey& key)
 {
-    CountOn();
+    if (!m_rows->IsCounted() && !Answered(m_rows->CountRest(m_state)))
+        return 0;
     std::size_t index = 0;
     return Answered(m_rows->IndexOf(key, index)) ? index : 0;
 }
@@ -198,7 +200,7 @@ std::size_t CollectedList::IndexOf(const OXKey& key)
 std::optional<OXKey> CollectedList::At(std::size_t index)
 {
     // Counted only as far as the place, where the rows counted so far are the list's first.
-    while (!m_rows->Places(index) && !CountOn(m_countingStep)) {
+    while (!m_rows->Places(index) && !CountOn(m_state.countingStep)) {
     }
     std::optional<OXKey> key;
     return Answered(m_rows->At(index, key)) ? key : std::nullopt;
@@ -206,7 +208,6 @@ std::optional<OXKey> CollectedList::At(std::size_t index)
 
 std::optional<OXKey> CollectedList::FirstOf(EntryId id)
 {
-    CountOn();
     std::optional<OXKey> key;
     return Answered(m_rows->FirstOf(id, key)) ? key : std::nullopt;
 }

@@ -12,7 +12,6 @@ class CountedKeys;
 /// plan names. A failed reading leaves the list empty, and it is read anew on the next call.
 class CollectedList {
 public:
-    static constexpr int RowsPerCountingStep = 4096;
     /// As many rows as sixteen steps of the count.
     static constexpr int MostRowsLeftOut = 16 * RowsPerCountingStep;
 
@@ -27,15 +26,16 @@ public:
     QString GroupName(int group) const { return m_state.terms->groups.Name(group); }
 
     /// A list is counted as it is read whole, or else in steps of this many rows of its index, the first as it is read.
-    void SetCountingStep(int rows) { m_countingStep = std::max(rows, 1); }
+    void SetCountingStep(int rows) { m_state.countingStep = std::max(rows, 1); }
     void SetMostRowsLeftOut(int rows) { m_mostLeftOut = std::max(rows, 0); }
     bool IsCounted() const { return m_rows->IsCounted(); }
     /// Counts on for up to that many rows; returns whether the count is complete.
     bool CountOn(int rows = std::numeric_limits<int>::max());
-    bool CountStep() { return CountOn(m_countingStep); }
+    bool CountStep() { return CountOn(m_state.countingStep); }
     int EstimatedCount() const { return m_rows->EstimatedCount(); }
 
-    /// These count the rest first; At only as far as its place, in a list that keeps only ids.
+    /// Count and IndexOf count the rest first, in steps; At only as far as its place, in a list that keeps only ids.
+    /// FirstOf reads the entry's own rows where the list is not counted yet.
     std::size_t Count();
     std::size_t IndexOf(const OXKey& key);
     std::optional<OXKey> At(std::size_t index);
@@ -60,7 +60,6 @@ private:
     ListState m_state;
     Result m_status = Result::Ok;
     qint64 m_revision = 0;
-    int m_countingStep = RowsPerCountingStep;
     int m_mostLeftOut = MostRowsLeftOut;
     std::unique_ptr<CollectedRows> m_rows;
     CountedKeys* m_countedKeys = nullptr; ///< The rows, while they are keys being counted.

@@ -71,6 +71,13 @@ Result CollectedRows::Near(double fraction, std::optional<OXKey>& key)
     return At(PlaceOf(fraction, static_cast<qint64>(Count())), key);
 }
 
+Result CollectedRows::CountRest(const ListState& state)
+{
+    while (!IsCounted())
+        KV_TRY(CountOn(state.countingStep));
+    return Result::Ok;
+}
+
 Result KeptKeys::IndexOf(const OXKey& key, std::size_t& index)
 {
     index = m_keys.LowerBound(key);

@@ -12,6 +12,8 @@
 class OXDatabase;
 struct KeyStep;
 
+inline constexpr int RowsPerCountingStep = 4096;
+
 /// What every shape of a list's rows reads from: the list's terms, its period and plan, and the series that meet
 /// it, as CollectedList last brought them up to date.
 struct ListState {
@@ -25,6 +27,8 @@ struct ListState {
     BoundIds found;
     /// The change stamp up to which the rows have taken in every change.
     qint64 stamp = 0;
+    /// The rows of the index that a step of the count passes over, each step its own short read of the file.
+    int countingStep = RowsPerCountingStep;
 
     /// Those that meet these days, which reach beyond the period, so that turning a page seldom reads them again.
     std::vector<ListedSeries> series;
@@ -75,6 +79,8 @@ public:
     virtual bool IsCounted() const = 0;
     /// Counts on for up to that many rows.
     virtual Result CountOn(int rows) = 0;
+    /// Counts the rest in steps of the state's counting step, so that no read keeps writers waiting for long.
+    Result CountRest(const ListState& state);
     /// The rows counted, or while they are not all counted, an estimate of all of them.
     virtual int EstimatedCount() const = 0;
     /// Whether At can tell the row at that place before the count is complete: the rows counted so far are the

@@ -3,8 +3,6 @@
 #include "engine/OXDatabase.h"
 #include "engine/sql/SqlConnection.h"
 
-#include <limits>
-
 namespace {
 
 /// Up to this many changed rows are put in among a list's ids one by one; beyond it the ids are copied once.
@@ -72,6 +70,8 @@ Result CountedIds::FirstOf(EntryId id, std::optional<OXKey>& key)
 {
     DropChangedIds();
     key.reset();
+    if (!IsCounted())
+        return FirstRowOf(m_state, id, key);
     if (!Holds(id))
         return Result::Ok;
     const auto found = std::find(m_ids.begin(), m_ids.end(), id);
@@ -212,7 +212,7 @@ Result CountedIds::Step(const KeyStep& step, std::optional<OXKey>& row)
         const std::optional<int> mostLeftOut = IsCounted() ? std::nullopt : std::optional(m_mostLeftOut);
         KV_TRY(m_window.Read(m_state, step, mostLeftOut, spent));
         if (spent) {
-            KV_TRY(CountOn(std::numeric_limits<int>::max()));
+            KV_TRY(CountRest(m_state));
             KV_TRY(m_window.Read(m_state, step, std::nullopt, spent));
         }
     }

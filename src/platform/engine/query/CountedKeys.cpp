@@ -1,7 +1,5 @@
 #include "engine/query/CountedKeys.h"
 
-#include <limits>
-
 CountedKeys::CountedKeys(const ListState& state, int mostLeftOut)
     : m_state(state)
     , m_mostLeftOut(mostLeftOut)
@@ -50,7 +48,7 @@ Result CountedKeys::Step(const KeyStep& step, std::optional<OXKey>& row)
         bool spent = false;
         KV_TRY(m_window.Read(m_state, step, m_mostLeftOut, spent));
         if (spent)
-            KV_TRY(CountOn(std::numeric_limits<int>::max()));
+            KV_TRY(CountRest(m_state));
     }
     if (m_counted) {
         row = step.Nearer(step.Take(m_keys), m_state.occurrences.Step(step));
@@ -58,6 +56,18 @@ Result CountedKeys::Step(const KeyStep& step, std::optional<OXKey>& row)
     }
     row = step.Nearer(step.Nearer(m_window.Take(step), step.Take(m_seriesRows)), m_state.occurrences.Step(step));
     m_told.Note(step, row);
+    return Result::Ok;
+}
+
+Result CountedKeys::FirstOf(EntryId id, std::optional<OXKey>& key)
+{
+    if (m_counted)
+        return KeptKeys::FirstOf(id, key);
+    KV_TRY(FirstRowOf(m_state, id, key));
+    for (const OXKey& row : m_seriesRows) {
+        if (row.id == id && (!key || row < *key))
+            key = row;
+    }
     return Result::Ok;
 }
 

@@ -18,6 +18,8 @@ public:
     Result CountOn(int rows) override;
     int EstimatedCount() const override;
 
+    /// Before the count is complete, from the entry's own rows.
+    Result FirstOf(EntryId id, std::optional<OXKey>& key) override;
     Result Step(const KeyStep& step, std::optional<OXKey>& row) override;
     Result Near(double fraction, std::optional<OXKey>& key) override;
 

@@ -181,9 +181,21 @@ Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& ste
         }
         return taken < count;
     };
-    // The window is read in parts that each end so many rows of the index on, so that the rows which the rights or
-    // the search refuse within the statement count against the budget as those of other groups do. The first part
-    // is short, for most windows end within it; each further one is twice as long, and none goes further than the
+    if (!RefusesWithin()) {
+        // Every row that the statement passes over comes back, so one read counts them as it goes.
+        std::optional<SqlStatement> row = StepStatement(period, step, columns, group, std::nullopt);
+        if (!row)
+            return Result::Ok;
+        const RowHandler addWithin = [&](const OXKey& key, const EntryHeader& entry) {
+            budget.spent = budget.passed - budget.taken > budget.leftOut;
+            return !budget.spent && add(key, entry);
+        };
+        return ReadEach(*row, columns, addWithin, &budget.passed);
+    }
+
+    // Where the rights or the search refuse rows within the statement, the window is read in parts that each end so
+    // many rows of the index on, so that those rows count against the budget as those of other groups do. The first
+    // part is short, for most windows end within it; each further one is twice as long, and none goes further than the
     // budget.
     KeyStep part = step;
     for (qint64 longest = std::max(2 * count, FirstPartOfAWindow);;
@@ -280,7 +292,7 @@ std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period,
         sql += ", " + tieBreak + direction;
     sql += ", id" + direction;
     if (rowsOn > 0)
-        sql += " LIMIT 1 OFFSET " + std::to_string(rowsOn - 1);
+        sql += " LIMIT 1 OFFSET ?";
 
     SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last);
     if (outside == 0) {
@@ -296,6 +308,8 @@ std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period,
         row.Bind(static_cast<qint64>(until->id));
     }
     row.Bind(rights);
+    if (rowsOn > 0)
+        row.Bind(rowsOn - 1);
     return row;
 }
 
@@ -319,9 +333,8 @@ Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<Pack
     // ends with the whole of the date of the last: the date of the row so many rows on, before the rights and the
     // search, which refuse rows within the statement.
     const SqlCondition anyone{"TRUE", {}};
-    const std::string end = ScanSql(scan, index, columns.Sql(), anyone, IdMatch::Any) + " LIMIT 1 OFFSET " +
-                            std::to_string(std::max(count, 1) - 1);
-    SqlStatement last = m_sql.Query(end, scan.dates.first, scan.dates.last);
+    const std::string end = ScanSql(scan, index, columns.Sql(), anyone, IdMatch::Any) + " LIMIT 1 OFFSET ?";
+    SqlStatement last = m_sql.Query(end, scan.dates.first, scan.dates.last, std::max(count, 1) - 1);
     ended = !last.Next();
     KV_TRY(last.Status());
     lastDate.reset();
@@ -459,7 +472,7 @@ SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep&
         sql.append(part).append(direction).append(", ");
     sql += "id" + direction;
     if (rowsOn > 0)
-        sql += " LIMIT 1 OFFSET " + std::to_string(rowsOn - 1);
+        sql += " LIMIT 1 OFFSET ?";
 
     SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last);
     const auto bindKey = [&](const OXKey& key, bool withId) {
@@ -483,6 +496,8 @@ SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep&
     if (until)
         bindKey(*until, true);
     row.Bind(rights);
+    if (rowsOn > 0)
+        row.Bind(rowsOn - 1);
     return row;
 }
 
@@ -646,12 +661,20 @@ Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const Row
     return ReadEach(row, columns, handle);
 }
 
-Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle) const
+bool ListReader::RefusesWithin() const
+{
+    return m_terms.filter.Candidates() || m_terms.filter.Condition().text != "TRUE";
+}
+
+Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle,
+                            int* read) const
 {
     const Grouping grouping = m_terms.groups.GetGrouping();
     EntryHeader entry;
     std::vector<int> groups;
     while (row.Next()) {
+        if (read)
+            ++*read;
         const int keyColumn = columns.Read(row, entry);
         OXKey key = ReadKey(row, keyColumn, m_terms.list->order, entry);
         const Admission admission = m_terms.filter.Admit(entry);

@@ -144,8 +144,12 @@ private:
     Result RunOverCandidates(const Scan& scan, EntryId only, const RowHandler& handle) const;
     /// Reads those entries by their ids, or with none given, all rows of the scan.
     Result Run(const Scan& scan, std::span<const EntryId> ids, const RowHandler& handle) const;
-    /// Runs the statement over its rows, which hold the columns and then the key's.
-    Result ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle) const;
+    /// Whether the rights or the search refuse rows within the statement, before they come back to be counted.
+    bool RefusesWithin() const;
+    /// Runs the statement over its rows, which hold the columns and then the key's. `read`, when given, counts the
+    /// rows that come back, whether admitted or not.
+    Result ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle,
+                    int* read = nullptr) const;
     WhoCatBitSet GroupedMembers(const EntryHeader& entry, Admission admission) const;
 
     SqlConnection& m_sql;

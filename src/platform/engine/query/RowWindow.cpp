@@ -117,6 +117,19 @@ Result RowWindow::Read(const ListState& state, const KeyStep& step, std::optiona
     return Result::Ok;
 }
 
+Result FirstRowOf(const ListState& state, EntryId id, std::optional<OXKey>& key)
+{
+    key.reset();
+    KeyList rows = state.NewKeys();
+    KV_TRY(state.Reader().ReadRows(*state.period, id, rows));
+    for (std::size_t index = 0; index < rows.Size(); ++index) {
+        const OXKey row = rows.At(index);
+        if (!key || row < *key)
+            key = row;
+    }
+    return Result::Ok;
+}
+
 Result NearestRow(CollectedRows& rows, const OXKey& key, std::optional<OXKey>& row)
 {
     KV_TRY(rows.Step({.from = key, .direction = Direction::Forward, .inclusive = true}, row));

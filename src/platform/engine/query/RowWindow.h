@@ -52,6 +52,8 @@ struct CountedTo {
 /// Counts on for up to that many rows of the index, into `rows`. Every step passes over at least one row.
 Result CountStep(const ListState& state, int count, CountedTo& to, KeyList& rows);
 
+/// The first of the entry's rows in the list, read by its id, but for series; none where the list does not admit it.
+Result FirstRowOf(const ListState& state, EntryId id, std::optional<OXKey>& key);
 /// The row at the key, or else the nearest one after it, or before it at the list's end.
 Result NearestRow(CollectedRows& rows, const OXKey& key, std::optional<OXKey>& row);
 
