@@ -20,6 +20,7 @@
 #include "viewkit/panes/OXViewPane.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -41,6 +42,8 @@ constexpr double SaveWhileCheckingAfterMs = 600;
 constexpr double FirstMinuteMs = 60'000;
 /// A list of a million entries must be exact well within this.
 constexpr double MostExactMs = 60'000;
+/// How often UntilTheListsAreExact looks at the lists: the resolution of its figures.
+constexpr int ExactLookMs = 20;
 /// The longest that a round of the session may take.
 constexpr int SessionRoundMostMs = 120'000;
 
@@ -174,24 +177,37 @@ std::vector<std::pair<QString, OXViewPane*>> CountingPanes()
     return panes;
 }
 
-/// Lets the program run until every counting pane's list is exact; the time from `since` to the last of them.
+/// Lets the program run until every counting pane's list is exact; the time from `since` to the last of them, to
+/// within a look (ExactLookMs). Each look asks every list whether it is counted, which brings it up to date with the
+/// file: looking after every event of the program took more of its main thread than the counting that it measured.
 double UntilTheListsAreExact(double since, const QString& figure)
 {
     const auto panes = CountingPanes();
     std::vector<double> exactAt(panes.size(), 0);
-    for (;;) {
+    QEventLoop waiting;
+    QTimer looks;
+    looks.setInterval(ExactLookMs);
+    bool all = false;
+    bool tooLong = false;
+    const auto look = [&] {
         const double now = WallClockMilliseconds();
-        bool all = true;
+        all = true;
         for (std::size_t index = 0; index < panes.size(); ++index) {
             if (exactAt[index] == 0 && panes[index].second->Collector().IsCounted())
                 exactAt[index] = now;
             all = all && exactAt[index] > 0;
         }
-        if (all)
-            break;
-        Require(now - since < MostExactMs, "counting the lists");
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        tooLong = now - since >= MostExactMs;
+        if (all || tooLong)
+            waiting.quit();
+    };
+    QObject::connect(&looks, &QTimer::timeout, &waiting, look);
+    look();
+    if (!all && !tooLong) {
+        looks.start();
+        waiting.exec();
     }
+    Require(all, "counting the lists");
     const auto last = std::ranges::max_element(exactAt);
     if (last == exactAt.end())
         return 0;
