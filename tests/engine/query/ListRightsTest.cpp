@@ -180,7 +180,10 @@ TEST(ListCounting, AStepPassesOverAboutItsRowsOfTheIndexHoweverFewTheRightsAdmit
         OXEntryCollector collector(kind, query);
         collector.SetCountingStep(Step);
         ASSERT_FALSE(collector.IsCounted());
+        // The first step samples the list as Bob sees it, for the scroll bar's range.
         int steps = 1;
+        ASSERT_FALSE(collector.CountOn());
+        EXPECT_EQ(collector.EstimatedCount(), 4);
         while (!collector.CountOn() && steps <= Entries)
             ++steps;
         EXPECT_GE(steps, Entries / Step / 2);

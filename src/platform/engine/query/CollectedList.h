@@ -63,4 +63,5 @@ private:
     int m_mostLeftOut = MostRowsLeftOut;
     std::unique_ptr<CollectedRows> m_rows;
     CountedKeys* m_countedKeys = nullptr; ///< The rows, while they are keys being counted.
+    bool m_sampled = false;               ///< Whether the rows being counted have been asked to estimate.
 };

@@ -3,6 +3,9 @@
 #include "engine/OXDatabase.h"
 #include "engine/sql/SqlConnection.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 /// Up to this many changed rows are put in among a list's ids one by one; beyond it the ids are copied once.
@@ -29,7 +32,15 @@ Result CountedIds::Read()
 int CountedIds::EstimatedCount() const
 {
     const auto counted = static_cast<int>(m_ids.size());
-    return IsCounted() ? counted : std::max<qint64>(counted, m_state.plan.estimate);
+    if (IsCounted())
+        return counted;
+    const qint64 estimate = m_sample.EstimatedRows().value_or(m_state.plan.estimate);
+    return static_cast<int>(std::clamp<qint64>(estimate, counted, std::numeric_limits<int>::max()));
+}
+
+Result CountedIds::Estimate()
+{
+    return IsCounted() ? Result::Ok : m_sample.Take(m_state);
 }
 
 Result CountedIds::CountOn(int rows)

@@ -1,5 +1,8 @@
 #include "engine/query/CountedKeys.h"
 
+#include <algorithm>
+#include <limits>
+
 CountedKeys::CountedKeys(const ListState& state, int mostLeftOut)
     : m_state(state)
     , m_mostLeftOut(mostLeftOut)
@@ -16,7 +19,17 @@ Result CountedKeys::Read()
 int CountedKeys::EstimatedCount() const
 {
     const auto counted = static_cast<int>(m_keys.Size() + m_seriesRows.size());
-    return m_counted ? counted : std::max<qint64>(counted, m_state.plan.estimate);
+    if (m_counted)
+        return counted;
+    // The sample leaves out the series, which are all in memory.
+    const std::optional<qint64> sampled = m_sample.EstimatedRows();
+    const qint64 estimate = sampled ? *sampled + std::ssize(m_seriesRows) : m_state.plan.estimate;
+    return static_cast<int>(std::clamp<qint64>(estimate, counted, std::numeric_limits<int>::max()));
+}
+
+Result CountedKeys::Estimate()
+{
+    return m_counted ? Result::Ok : m_sample.Take(m_state);
 }
 
 Result CountedKeys::CountOn(int rows)

@@ -12,7 +12,8 @@ namespace {
 /// milliseconds.
 constexpr qint64 SampledEntries = 4096;
 
-std::vector<EntryId> SampledIds(const ListState& state)
+/// The ids sampled, and how many entries or ids in use they stand for.
+std::vector<EntryId> SampledIds(const ListState& state, qint64& spread)
 {
     std::vector<EntryId> ids;
     if (const OXEntrySet* found = state.terms->filter.Candidates()) {
@@ -21,10 +22,12 @@ std::vector<EntryId> SampledIds(const ListState& state)
         const qint64 taken = std::min(size, SampledEntries);
         for (qint64 index = 0; index < taken; ++index)
             ids.push_back(all[static_cast<std::size_t>(index * size / taken)]);
+        spread = size;
         return ids;
     }
     const qint64 span = state.facts.highestId - state.facts.lowestId + 1;
     const qint64 taken = std::min(std::max<qint64>(span, 0), SampledEntries);
+    spread = std::max<qint64>(span, 0);
     for (qint64 index = 0; index < taken; ++index)
         ids.push_back(static_cast<EntryId>(state.facts.lowestId + index * span / taken));
     return ids;
@@ -141,18 +144,27 @@ Result NearestRow(CollectedRows& rows, const OXKey& key, std::optional<OXKey>& r
 Result ListSample::KeyNear(const ListState& state, double fraction, std::optional<OXKey>& key)
 {
     key.reset();
-    if (!m_keys) {
-        KeyList rows = state.NewKeys();
-        KV_TRY(state.Reader().ReadRowsOf(*state.period, SampledIds(state), rows));
-        std::vector<OXKey> keys;
-        keys.reserve(rows.Size());
-        for (std::size_t index = 0; index < rows.Size(); ++index)
-            keys.push_back(rows.At(index));
-        std::sort(keys.begin(), keys.end());
-        m_keys = std::move(keys);
-    }
+    KV_TRY(Take(state));
     if (!m_keys->empty())
         key = (*m_keys)[PlaceOf(fraction, std::ssize(*m_keys))];
+    return Result::Ok;
+}
+
+Result ListSample::Take(const ListState& state)
+{
+    if (m_keys)
+        return Result::Ok;
+    qint64 spread = 0;
+    const std::vector<EntryId> ids = SampledIds(state, spread);
+    KeyList rows = state.NewKeys();
+    KV_TRY(state.Reader().ReadRowsOf(*state.period, ids, rows));
+    std::vector<OXKey> keys;
+    keys.reserve(rows.Size());
+    for (std::size_t index = 0; index < rows.Size(); ++index)
+        keys.push_back(rows.At(index));
+    std::sort(keys.begin(), keys.end());
+    m_estimate = ids.empty() ? 0 : std::ssize(keys) * spread / std::ssize(ids);
+    m_keys = std::move(keys);
     return Result::Ok;
 }
 

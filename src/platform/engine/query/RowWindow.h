@@ -66,7 +66,13 @@ public:
     /// is taken at the first call and kept for the list as it was read: a changed entry's key still lies near its
     /// place, and stepping from it finds a row of the list as it is.
     Result KeyNear(const ListState& state, double fraction, std::optional<OXKey>& key);
+    /// Takes the sample, where it is not taken yet.
+    Result Take(const ListState& state);
+    /// Once taken, the rows of the whole list as the sample tells them: its rows for each entry sampled, the rights,
+    /// the search and the list's condition applied, times the entries or ids in use that each stands for.
+    std::optional<qint64> EstimatedRows() const { return m_estimate; }
 
 private:
     std::optional<std::vector<OXKey>> m_keys;
+    std::optional<qint64> m_estimate;
 };
