@@ -6,6 +6,8 @@
 #include "engine/whocat/KVWhoCatMgr.h"
 #include "sample/SampleDatabase.h"
 
+#include <map>
+
 namespace {
 
 using testing::ElementsAre;
@@ -79,6 +81,58 @@ TEST_F(Search, WordsMatchTheSameWithAndWithoutTheIndex)
             EXPECT_EQ(Find(test.words, test.whole), test.expected) << test.words.toStdString() << indexed;
     }
     EXPECT_FALSE(OXKeyPhrase().SetText("*?", true));
+}
+
+TEST_F(Search, BeginningsMatchTheSameWithAndWithoutTheIndex)
+{
+    // Ids on either side of the index's parts: a beginning that several words have is read a part of the file at a
+    // time. Two entries lose "planet" once the index holds them, which the index's list of words may still name.
+    const char* before[] = {"plan", "planning", "Planet", "plans", "plan", "airplane", "plan planet"};
+    const std::map<int, QString> after = {{2, "gone"}, {6, "plan"}};
+    std::vector<EntryId> plan;
+    for (const char* text : before)
+        plan.push_back(AddEntry(db, EntryType::Task, text));
+    // More words of one beginning than the index is asked for one by one.
+    QStringList items;
+    for (int number = 0; number < 40; ++number)
+        items.append(QString("item%1").arg(number));
+    const EntryId inventory = AddEntry(db, EntryType::Note, items.join(' ') + " Bergström");
+    const EntryId bergen = AddEntry(db, EntryType::Note, "Bergen item7");
+    const struct {
+        QString words;
+        bool whole;
+        OXEntrySet expected;
+    } cases[] = {
+        {"plan", false, {plan[0], plan[1], plan[3], plan[4], plan[6]}},
+        {"PLANE", false, {}},
+        {"plan", true, {plan[0], plan[4], plan[6]}},
+        {"plann", false, {plan[1]}},
+        {"item", false, {inventory, bergen}},
+        {"item7", true, {inventory, bergen}},
+        {"item plan", false, {}},
+        {"item7 berg", false, {inventory, bergen}},
+        {"bergs", false, {inventory}},
+        {"bergström", true, {inventory}},
+        {"zebra", false, {}},
+    };
+    const auto edit = [&](const std::map<int, QString>& texts) {
+        for (const auto& [place, text] : texts)
+            EditEntry(db, plan[place], [&text](EntryRecord& record) { record.text = text; });
+    };
+    for (const bool indexed : {false, true}) {
+        if (indexed) {
+            edit({{2, before[2]}, {6, before[6]}});
+            ASSERT_OK(index.Build(indexer));
+        }
+        edit(after);
+        for (const auto& test : cases)
+            EXPECT_EQ(Find(test.words, test.whole), test.expected) << test.words.toStdString() << indexed;
+    }
+
+    OXKeyPhrase phrase;
+    ASSERT_TRUE(phrase.SetText("pla", false));
+    Canceller canceller;
+    EXPECT_EQ(index.Search(phrase, canceller).Status(), Result::Cancelled);
 }
 
 TEST_F(Search, TheIndexResumesAndFollowsWrites)

@@ -48,13 +48,90 @@ Fallible<qint64> LastEntry(SqlConnection& sql)
     return ReadNumber(sql.Query("SELECT max(entry) FROM entry_words"));
 }
 
-/// A word holds only letters and digits, so quoting it is enough to keep it from being read as an operator.
-QString IndexQuery(const OXKeyPhrase& phrase)
+/// A beginning of a word that more of the index's words begin with is left to the index's own search for beginnings,
+/// which costs some five times the lists of the words themselves, but which grows with the entries found rather than
+/// with the words: past this many short words of few entries each (numbers, codes) it is the quicker.
+constexpr int MostWordsOfABeginning = 16;
+/// A query of up to this many of the index's words reads their lists of entries in one statement: at a million
+/// entries, one that is in more than half of them takes some 26 ms. A query of more, such as a short beginning that
+/// many common words have, is read a part of the file at a time, so that no read keeps the writers of others waiting
+/// long; it costs more in all, since SQLite then tests each entry's id against the part.
+constexpr int MostWordsInOneRead = 2;
+constexpr int PartsOfAFile = 8;
+
+/// The index's own list of its words, one row for each word in each entry, which it reads only as far as it is read.
+/// A table of the connection's own, which the file knows nothing of.
+constexpr char CreateWordList[] =
+    "CREATE VIRTUAL TABLE IF NOT EXISTS temp.text_index_words USING fts5vocab(main, text_index, instance)";
+
+/// What the index is asked. A query of whole words can be read in parts; one with beginnings of words is answered
+/// whole, since the index gathers what every word of such a beginning holds before its first row, whatever part is
+/// asked for. An empty query finds nothing: a beginning that no word of the index has.
+struct IndexQuery {
+    QString match;
+    bool inParts = false;
+};
+
+/// Quoted, so that a word is read as a word and never as an operator, whatever a damaged or foreign file holds.
+QString Quoted(QByteArrayView word)
+{
+    return u'"' + QString::fromUtf8(word).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+/// The words of the index that begin with `beginning`, in order, and no more than one past `most`. Each is found by
+/// one seek into the index's list of words, from the least text that follows the one before it.
+Fallible<QByteArrayList> WordsBeginningWith(SqlConnection& sql, const QByteArray& beginning, int most)
+{
+    KV_TRY(sql.Execute(CreateWordList));
+    QByteArrayList words;
+    QByteArray from = beginning;
+    while (words.size() <= most) {
+        SqlStatement row = sql.Query("SELECT term FROM temp.text_index_words WHERE term >= ? LIMIT 1", Utf8Text{from});
+        const bool found = row.Next() && row.Bytes(0).startsWith(beginning);
+        KV_TRY(row.Status());
+        if (!found)
+            break;
+        words.append(row.Bytes(0).toByteArray());
+        // No word holds a zero, so the word with one added is less than every word after it.
+        from = words.back() + '\0';
+    }
+    return words;
+}
+
+/// The index's own query of the phrase, with the beginnings of words as beginnings.
+QString BeginningsQuery(const OXKeyPhrase& phrase)
 {
     QStringList terms;
     for (const QString& word : phrase.Words())
-        terms.append(u'"' + word + (phrase.WholeWords() ? "\"" : "\"*"));
+        terms.append(Quoted(word.toUtf8()) + (phrase.WholeWords() ? "" : "*"));
     return terms.join(u' ');
+}
+
+/// Whole words as they are. A beginning that a few words of the index have becomes those words, each of which the
+/// index keeps a list of entries for; where one has many, the index is asked for the beginnings themselves.
+Fallible<IndexQuery> PlanQuery(SqlConnection& sql, const OXKeyPhrase& phrase)
+{
+    QStringList terms;
+    qsizetype words = 0;
+    for (const QString& word : phrase.Words()) {
+        if (phrase.WholeWords()) {
+            terms.append(Quoted(word.toUtf8()));
+            ++words;
+            continue;
+        }
+        const Fallible<QByteArrayList> found = WordsBeginningWith(sql, word.toUtf8(), MostWordsOfABeginning);
+        KV_TRY(found.Status());
+        if (found->isEmpty())
+            return IndexQuery{};
+        if (found->size() > MostWordsOfABeginning)
+            return IndexQuery{BeginningsQuery(phrase)};
+        QStringList any;
+        for (const QByteArray& each : *found)
+            any.append(Quoted(each));
+        terms.append(u'(' + any.join(QStringLiteral(" OR ")) + u')');
+        words += found->size();
+    }
+    return IndexQuery{terms.join(QStringLiteral(" AND ")), words > MostWordsInOneRead};
 }
 
 } // namespace
@@ -122,11 +199,11 @@ Fallible<OXEntrySet> OXTextIndex::Search(const OXKeyPhrase& phrase, KVTaskFeedba
 {
     OXEntrySet matches;
     const qint64 lastIndexed = LastIndexedEntry(m_sql);
-    if (lastIndexed > 0)
-        KV_TRY(SearchIndex(phrase, matches));
-
     const Fallible<qint64> last = LastEntry(m_sql);
     KV_TRY(last.Status());
+    if (lastIndexed > 0)
+        KV_TRY(SearchIndex(phrase, std::min(lastIndexed, *last), matches, feedback));
+
     // SQLite tests the words where it reads them and hands over only the entries that hold them: a sixth less time
     // than handing every entry's words over to MatchText.
     std::string unindexed = "SELECT entry FROM entry_words WHERE entry > ? AND entry <= ? AND holds_all(words";
@@ -134,7 +211,7 @@ Fallible<OXEntrySet> OXTextIndex::Search(const OXKeyPhrase& phrase, KVTaskFeedba
         unindexed += ", ?";
     unindexed += ")";
     for (qint64 after = lastIndexed; after < *last; after += BatchSize) {
-        if (!feedback.Step(after - lastIndexed, *last - lastIndexed))
+        if (!feedback.Step(after, *last))
             return Result::Cancelled;
         SqlStatement row = m_sql.Query(unindexed, after, after + BatchSize);
         for (const QByteArray& pattern : phrase.Patterns())
@@ -146,12 +223,32 @@ Fallible<OXEntrySet> OXTextIndex::Search(const OXKeyPhrase& phrase, KVTaskFeedba
     return matches;
 }
 
-Result OXTextIndex::SearchIndex(const OXKeyPhrase& phrase, OXEntrySet& matches) const
+Result OXTextIndex::SearchIndex(const OXKeyPhrase& phrase, qint64 last, OXEntrySet& matches,
+                                KVTaskFeedbackProtocol& feedback) const
 {
-    SqlStatement row = m_sql.Query("SELECT rowid FROM text_index WHERE text_index MATCH ?", IndexQuery(phrase));
-    while (row.Next())
-        matches.Add(row.Int(0));
-    return row.Status();
+    const Fallible<IndexQuery> query = PlanQuery(m_sql, phrase);
+    KV_TRY(query.Status());
+    if (query->match.isEmpty())
+        return Result::Ok;
+
+    std::vector<EntryId> found;
+    if (!query->inParts) {
+        KV_TRY(m_sql.Execute("SELECT collect_ids(?, rowid) FROM text_index WHERE text_index MATCH ?",
+                             CollectedIds{found}, query->match));
+    } else {
+        // The parts' reads let events in between them, as a search without the index does.
+        const qint64 part = std::max<qint64>(1, (last + PartsOfAFile - 1) / PartsOfAFile);
+        for (qint64 after = 0; after < last; after += part) {
+            if (after > 0 && !feedback.Step(after, last))
+                return Result::Cancelled;
+            KV_TRY(m_sql.Execute("SELECT collect_ids(?, rowid) FROM text_index "
+                                 "WHERE text_index MATCH ? AND rowid > ? AND rowid <= ?",
+                                 CollectedIds{found}, query->match, after, after + part));
+        }
+    }
+    for (const EntryId id : found)
+        matches.Add(id);
+    return Result::Ok;
 }
 
 Fallible<bool> OXTextIndex::Matches(const OXKeyPhrase& phrase, EntryId id) const

@@ -51,7 +51,9 @@ public:
     static Result Remake(SqlConnection& sql, qint64 indexedUpTo);
 
 private:
-    Result SearchIndex(const OXKeyPhrase& phrase, OXEntrySet& matches) const;
+    /// `last` is the last entry that the index holds, for the feedback.
+    Result SearchIndex(const OXKeyPhrase& phrase, qint64 last, OXEntrySet& matches,
+                       KVTaskFeedbackProtocol& feedback) const;
     Fallible<int> IndexNextBatch();
 
     SqlConnection& m_sql;

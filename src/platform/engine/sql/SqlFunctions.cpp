@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -31,6 +32,23 @@ void Among(sqlite3_context* context, int, sqlite3_value** arguments)
         return;
     }
     sqlite3_result_int(context, ids->Admits(sqlite3_value_int64(arguments[1])) ? 1 : 0);
+}
+
+void CollectIds(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    // Null unless the statement bound such a list: SQL of its own cannot make one.
+    auto* ids = static_cast<std::vector<qint32>*>(sqlite3_value_pointer(arguments[0], CollectedIdsType));
+    if (!ids) {
+        sqlite3_result_error(context, "collect_ids() needs the list bound by the program", -1);
+        return;
+    }
+    ids->push_back(static_cast<qint32>(sqlite3_value_int64(arguments[1])));
+}
+
+/// The ids are in the list; the statement's one row holds NULL.
+void CollectedAll(sqlite3_context* context)
+{
+    sqlite3_result_null(context);
 }
 
 void HoldsAll(sqlite3_context* context, int count, sqlite3_value** arguments)
@@ -62,7 +80,12 @@ int DefineSqlFunctions(sqlite3* handle)
         sqlite3_create_function_v2(handle, "holds_all", -1, flags, nullptr, HoldsAll, nullptr, nullptr, nullptr);
     if (holds != SQLITE_OK)
         return holds;
-    // It counts its calls, so that SQLite must make each one.
+    // These have effects beyond their result, so that SQLite must make each call.
     constexpr int counting = SQLITE_UTF8 | SQLITE_DIRECTONLY;
-    return sqlite3_create_function_v2(handle, "among", 2, counting, nullptr, Among, nullptr, nullptr, nullptr);
+    const int among =
+        sqlite3_create_function_v2(handle, "among", 2, counting, nullptr, Among, nullptr, nullptr, nullptr);
+    if (among != SQLITE_OK)
+        return among;
+    return sqlite3_create_function_v2(handle, "collect_ids", 2, counting, nullptr, nullptr, CollectIds, CollectedAll,
+                                      nullptr);
 }

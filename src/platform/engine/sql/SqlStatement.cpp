@@ -94,6 +94,12 @@ void SqlStatement::Bind(const BoundIds& ids)
                                [](void* bound) { delete static_cast<BoundIds*>(bound); }));
 }
 
+void SqlStatement::Bind(const CollectedIds& collected)
+{
+    // Only collect_ids() asks for this type; the binding is cleared when the statement is given back.
+    Check(sqlite3_bind_pointer(Handle(), ++m_boundCount, &collected.ids, CollectedIdsType, nullptr));
+}
+
 bool SqlStatement::Next()
 {
     // After a failure SQLite may have rolled back by itself, and a further write would then be stored alone.

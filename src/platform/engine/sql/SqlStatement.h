@@ -32,6 +32,12 @@ struct Utf8Text {
     QByteArray bytes;
 };
 
+/// Where the SQL function collect_ids(ids, id) puts the id of each row that it is given, in the order of the rows.
+/// A statement that it is bound to must end before the list does.
+struct CollectedIds {
+    std::vector<qint32>& ids;
+};
+
 /// Borrowed from SqlConnection::Prepare and given back when it goes out of scope. It holds a read lock on the file
 /// until then or until its last row, so it must not outlive the function that asked for it.
 class SqlStatement {
@@ -50,6 +56,8 @@ public:
     void Bind(std::nullptr_t);
     /// A copy of the set, which the statement keeps until it is finalised.
     void Bind(const BoundIds& ids);
+    /// The list itself, which the statement fills as it runs.
+    void Bind(const CollectedIds& collected);
     /// Fills one parameter for each of the condition's values.
     void Bind(const SqlCondition& condition);
 
