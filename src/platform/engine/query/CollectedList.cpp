@@ -116,12 +116,9 @@ Result CollectedList::ReadPeriod()
     switch (m_state.plan.shape) {
     case RowShape::Whole:
         break;
-    case RowShape::CountedKeys: {
-        auto rows = std::make_unique<CountedKeys>(m_state, m_mostLeftOut);
-        m_countedKeys = rows.get();
-        m_rows = std::move(rows);
+    case RowShape::CountedKeys:
+        m_rows = std::make_unique<CountedKeys>(m_state, m_mostLeftOut);
         break;
-    }
     case RowShape::CountedIds:
         m_rows = std::make_unique<CountedIds>(m_state, m_mostLeftOut);
         break;
@@ -153,11 +150,8 @@ Result CollectedList::Settle(Result result)
 {
     if (result != Result::Ok)
         return result;
-    if (m_countedKeys && m_countedKeys->IsCounted()) {
-        auto whole = std::make_unique<WholeKeys>(m_state, m_countedKeys->TakeCounted());
-        m_countedKeys = nullptr;
-        m_rows = std::move(whole);
-    }
+    if (std::optional<KeyList> keys = m_rows->TakeCountedKeys())
+        m_rows = std::make_unique<WholeKeys>(m_state, std::move(*keys));
     return Result::Ok;
 }
 
@@ -171,7 +165,6 @@ void CollectedList::NoteChange()
 void CollectedList::Clear()
 {
     m_sampled = false;
-    m_countedKeys = nullptr;
     m_rows = std::make_unique<WholeKeys>(m_state);
     m_state.occurrences = {};
 }

@@ -6,8 +6,6 @@
 #include <limits>
 #include <memory>
 
-class CountedKeys;
-
 /// Keeps the list's terms and series, decides how to read it (ListPlan), and holds its rows in the shape that the
 /// plan names. A failed reading leaves the list empty, and it is read anew on the next call.
 class CollectedList {
@@ -62,6 +60,5 @@ private:
     qint64 m_revision = 0;
     int m_mostLeftOut = MostRowsLeftOut;
     std::unique_ptr<CollectedRows> m_rows;
-    CountedKeys* m_countedKeys = nullptr; ///< The rows, while they are keys being counted.
-    bool m_sampled = false;               ///< Whether the rows being counted have been asked to estimate.
+    bool m_sampled = false; ///< Whether the rows being counted have been asked to estimate.
 };

@@ -100,6 +100,10 @@ public:
 
     virtual Result Step(const KeyStep& step, std::optional<OXKey>& row) = 0;
 
+    /// The keys of a shape that keeps them once it is counted, in the list's order, for a list read whole to hold
+    /// from then on; none from the other shapes, or before the count is complete.
+    virtual std::optional<KeyList> TakeCountedKeys() { return std::nullopt; }
+
     /// A row at about that fraction of the list (0 its first row, 1 its last), without counting it: a list counted
     /// whole answers its row there, a list of ids the row there where its counted ids reach the place, and otherwise
     /// a list gives one near it from a sample of the list (ListSample).

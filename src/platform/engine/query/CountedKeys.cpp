@@ -55,6 +55,13 @@ void CountedKeys::FinishCounting()
     m_counted = true;
 }
 
+std::optional<KeyList> CountedKeys::TakeCountedKeys()
+{
+    if (!m_counted)
+        return std::nullopt;
+    return std::move(m_keys);
+}
+
 Result CountedKeys::Step(const KeyStep& step, std::optional<OXKey>& row)
 {
     if (!m_counted && !m_window.Answers(step)) {

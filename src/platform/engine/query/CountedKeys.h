@@ -24,8 +24,8 @@ public:
     Result Step(const KeyStep& step, std::optional<OXKey>& row) override;
     Result Near(double fraction, std::optional<OXKey>& key) override;
 
-    /// Once counted, the keys, series and all, in the list's order.
-    KeyList TakeCounted() { return std::move(m_keys); }
+    /// Once counted, the keys, series and all.
+    std::optional<KeyList> TakeCountedKeys() override;
 
 private:
     void FinishCounting();

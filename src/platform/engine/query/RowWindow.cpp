@@ -43,8 +43,7 @@ bool AnyWithin(const std::vector<OXKey>& rows, const OXKey& low, const OXKey& hi
 
 bool AnyChanged(const std::vector<EntryId>& changed, const auto& ids)
 {
-    return std::any_of(ids.begin(), ids.end(),
-                       [&](EntryId id) { return std::binary_search(changed.begin(), changed.end(), id); });
+    return std::any_of(ids.begin(), ids.end(), ChangedTest(changed));
 }
 
 } // namespace
@@ -74,20 +73,32 @@ bool StepsTold::Meets(const std::vector<EntryId>& changed, const std::vector<OXK
 
 bool RowWindow::Meets(const std::vector<EntryId>& changed, const std::vector<OXKey>& rows) const
 {
-    if (!m_rows || changed.empty())
-        return false;
-    const auto ids = m_rows->rows | std::views::transform(&OXKey::id);
-    return AnyChanged(changed, ids) || AnyWithin(rows, m_rows->low, m_rows->high);
+    return Meets(m_rows, changed, rows) || Meets(m_earlier, changed, rows);
 }
 
-bool RowWindow::Answers(const KeyStep& step) const
+bool RowWindow::Meets(const std::optional<Rows>& window, const std::vector<EntryId>& changed,
+                      const std::vector<OXKey>& rows)
 {
-    if (!m_rows || step.from < m_rows->low || m_rows->high < step.from)
+    if (!window || changed.empty())
+        return false;
+    const auto ids = window->rows | std::views::transform(&OXKey::id);
+    return AnyChanged(changed, ids) || AnyWithin(rows, window->low, window->high);
+}
+
+bool RowWindow::Answers(const std::optional<Rows>& window, const KeyStep& step)
+{
+    if (!window || step.from < window->low || window->high < step.from)
         return false;
     // Every row between the key and the nearest row of the window is in the window too.
-    if (step.Take(m_rows->rows))
+    if (step.Take(window->rows))
         return true;
-    return step.IsForward() ? m_rows->high == OXKey::Highest() : m_rows->low == OXKey::Lowest();
+    return step.IsForward() ? window->high == OXKey::Highest() : window->low == OXKey::Lowest();
+}
+
+std::optional<OXKey> RowWindow::Take(const KeyStep& step) const
+{
+    const std::optional<Rows>& window = Answers(m_rows, step) || !Answers(m_earlier, step) ? m_rows : m_earlier;
+    return window ? step.Take(window->rows) : std::nullopt;
 }
 
 Result RowWindow::Read(const ListState& state, const KeyStep& step, std::optional<int> mostLeftOut, bool& spent)
@@ -105,7 +116,7 @@ Result RowWindow::Read(const ListState& state, const KeyStep& step, std::optiona
     KV_TRY(state.Reader().ReadInOrder(*state.period, from, ListReader::RowsPerWindow, changed, window.rows, budget,
                                       spent));
     if (spent) {
-        m_rows.reset();
+        Clear();
         return Result::Ok;
     }
 
@@ -116,6 +127,7 @@ Result RowWindow::Read(const ListState& state, const KeyStep& step, std::optiona
         window.low = reachesEnd ? OXKey::Lowest() : window.rows.back();
         std::reverse(window.rows.begin(), window.rows.end());
     }
+    m_earlier = std::move(m_rows);
     m_rows = std::move(window);
     return Result::Ok;
 }

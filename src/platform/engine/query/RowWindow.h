@@ -4,16 +4,21 @@
 #include "engine/query/CollectedRows.h"
 #include "engine/query/KeyStep.h"
 
-/// Rows read in order around the place of the last step outside it: every row of the list from `low` to `high`.
+/// Rows read in order around the places of the last two steps outside them: every row of the list from `low` to
+/// `high`, for each. A pane that has jumped steps on from its first row and back from it, and keeps both.
 class RowWindow {
 public:
     /// Whether the rows read answer the step.
-    bool Answers(const KeyStep& step) const;
-    std::optional<OXKey> Take(const KeyStep& step) const { return m_rows ? step.Take(m_rows->rows) : std::nullopt; }
+    bool Answers(const KeyStep& step) const { return Answers(m_rows, step) || Answers(m_earlier, step); }
+    std::optional<OXKey> Take(const KeyStep& step) const;
     /// Reads the rows from the step's key on. Where `mostLeftOut` is given and the read passes over more rows that it
     /// leaves out, it keeps none and sets `spent`: the list is then cheaper to count.
     Result Read(const ListState& state, const KeyStep& step, std::optional<int> mostLeftOut, bool& spent);
-    void Clear() { m_rows.reset(); }
+    void Clear()
+    {
+        m_rows.reset();
+        m_earlier.reset();
+    }
     /// Whether a change of those entries (sorted), whose rows are now those given, may change what the window holds.
     bool Meets(const std::vector<EntryId>& changed, const std::vector<OXKey>& rows) const;
 
@@ -23,7 +28,12 @@ private:
         OXKey high;
         std::vector<OXKey> rows;
     };
-    std::optional<Rows> m_rows;
+    static bool Answers(const std::optional<Rows>& rows, const KeyStep& step);
+    static bool Meets(const std::optional<Rows>& rows, const std::vector<EntryId>& changed,
+                      const std::vector<OXKey>& now);
+
+    std::optional<Rows> m_rows;    ///< The last read.
+    std::optional<Rows> m_earlier; ///< The one before it.
 };
 
 /// What the steps since the last change have told a caller: the span of keys from their starts to their rows, and the
