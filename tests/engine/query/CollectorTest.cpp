@@ -245,6 +245,30 @@ TEST_F(Collector, AnEndlessListStepsThroughTheSameRowsAsItsYears)
     EXPECT_EQ(endless.SeekKey(OXKey::StartOfDay({2031, 3, 1}))->date, PackedDateTime(2032, 2, 29, NoTime));
 }
 
+TEST_F(Collector, AListOfYearsPatchedForSeriesBesideItsDaysStepsAsANewOne)
+{
+    // The first lies before the years, where the list reads series ahead, so a change to it moves no row.
+    const EntryId before = AddSeries(db, EntryType::Schedule, "before", Mondays, {2022, 6, 6, Noon}, {2022, 8, 1});
+    AddSeries(db, EntryType::Schedule, "in", Daily, {2024, 1, 1, Noon}, {2024, 1, 10});
+    AddSeries(db, EntryType::Task, "weekly", Mondays, {2024, 3, 4, Noon}, {2025, 2, 1});
+    const auto fresh = [&] {
+        OXEntryCollector list(Dated, query);
+        list.SetRange({2023, 1, 1}, {2025, 12, 31});
+        return list.AllRows();
+    };
+    OXEntryCollector kept(Dated, query);
+    kept.SetRange({2023, 1, 1}, {2025, 12, 31});
+    ASSERT_EQ(kept.AllRows().size(), 10 + 48);
+    const qint64 revision = kept.Revision();
+
+    EditEntry(db, before, [](EntryRecord& record) { record.text = "before, renamed"; });
+    EXPECT_EQ(kept.AllRows(), fresh());
+    EXPECT_EQ(kept.Revision(), revision);
+    EditEntry(db, before, [](EntryRecord& record) { record.rangeEnd = {2023, 1, 16}; });
+    EXPECT_EQ(kept.AllRows(), fresh());
+    EXPECT_EQ(kept.AllRows().size(), 10 + 48 + 3);
+}
+
 TEST_F(Collector, AMonthListsTheOccurrencesThatTheEndlessListHoldsInItsDays)
 {
     // Series that end before the months read, begin after them, cross either end, have no end, span several days,

@@ -133,6 +133,8 @@ Result CollectedList::ReadPeriod()
 Result CollectedList::Patch(const std::vector<EntryId>& changed)
 {
     const auto isChanged = ChangedTest(changed);
+    // The index of the occurrences reads the series, which move here, until it is made again below.
+    m_state.occurrences = {};
     std::erase_if(m_state.series, [&](const ListedSeries& series) { return isChanged(series.key.id); });
     const std::size_t keptSeries = m_state.series.size();
     const ListReader reader = m_state.Reader();
@@ -143,6 +145,8 @@ Result CollectedList::Patch(const std::vector<EntryId>& changed)
     KV_TRY(m_rows->Patch(changed, moved));
     if (moved)
         NoteChange();
+    else
+        IndexOccurrences(); // the series have moved in their vector, where the index reads them
     return Result::Ok;
 }
 
@@ -158,6 +162,11 @@ Result CollectedList::Settle(Result result)
 void CollectedList::NoteChange()
 {
     ++m_revision;
+    IndexOccurrences();
+}
+
+void CollectedList::IndexOccurrences()
+{
     const ListPeriod& period = *m_state.period;
     m_state.occurrences = period.ExpandsLazily() ? OXDateIndex(m_state.series, period.Days()) : OXDateIndex();
 }

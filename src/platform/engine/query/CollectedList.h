@@ -53,6 +53,8 @@ private:
     /// Settles after a call; where it failed, the list is empty and its revision moves.
     bool Answered(Result result);
     void NoteChange();
+    /// Makes the index of the occurrences anew over the series, which it reads where they are kept.
+    void IndexOccurrences();
     void Clear();
 
     ListState m_state;

@@ -7,11 +7,13 @@ constexpr int WindowDays = 7;
 } // namespace
 
 OXDateIndex::OXDateIndex(const std::vector<ListedSeries>& series, DayRange range)
-    : m_range(range)
+    : m_series(&series)
+    , m_range(range)
 {
-    for (const ListedSeries& one : series) {
-        if (one.span.Overlaps(range))
-            m_groups[one.key.group].push_back(one);
+    // Copies of the series would cost a save some milliseconds in every list at a million entries.
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        if (series[i].span.Overlaps(range))
+            m_groups[series[i].key.group].push_back(std::uint32_t(i));
     }
 }
 
@@ -49,8 +51,10 @@ std::optional<OXKey> OXDateIndex::StepInGroup(int group, const KeyStep& step) co
 PackedDateTime OXDateIndex::NearestDay(int group, PackedDateTime day, const KeyStep& step) const
 {
     std::optional<OXKey> nearest;
-    for (const ListedSeries& series : m_groups.at(group))
+    for (const std::uint32_t place : m_groups.at(group)) {
+        const ListedSeries& series = (*m_series)[place];
         nearest = step.Nearer(nearest, step.IsForward() ? series.RowOnOrAfter(day) : series.RowOnOrBefore(day));
+    }
     if (nearest)
         return nearest->date;
     return step.IsForward() ? m_range.last : m_range.first;
@@ -60,7 +64,7 @@ void OXDateIndex::MoveWindow(int group, PackedDateTime oneEnd, PackedDateTime ot
 {
     const DayRange wanted = DayRange::Of(std::min(oneEnd, otherEnd), std::max(oneEnd, otherEnd));
     m_window = {group, {std::max(wanted.first, m_range.first), std::min(wanted.last, m_range.last)}};
-    for (const ListedSeries& series : m_groups.at(group))
-        series.AddRows(m_window->days, m_window->rows);
+    for (const std::uint32_t place : m_groups.at(group))
+        (*m_series)[place].AddRows(m_window->days, m_window->rows);
     std::sort(m_window->rows.begin(), m_window->rows.end());
 }

@@ -4,9 +4,11 @@
 #include "engine/query/KeyStep.h"
 #include "engine/query/ListedSeries.h"
 
+#include <cstdint>
 #include <map>
 
-/// It works out a few days at a time and keeps them, so that most steps are a search in a short vector.
+/// It works out a few days at a time and keeps them, so that most steps are a search in a short vector. It reads the
+/// series where they are kept, by their places there: it is made anew whenever they change, and not kept beyond them.
 class OXDateIndex {
 public:
     OXDateIndex() = default;
@@ -26,7 +28,9 @@ private:
     PackedDateTime NearestDay(int group, PackedDateTime day, const KeyStep& step) const;
     void MoveWindow(int group, PackedDateTime oneEnd, PackedDateTime otherEnd) const;
 
-    std::map<int, std::vector<ListedSeries>> m_groups;
+    /// The places in `m_series` of those that meet the range, by their group.
+    std::map<int, std::vector<std::uint32_t>> m_groups;
+    const std::vector<ListedSeries>* m_series = nullptr;
     DayRange m_range;
     mutable std::optional<Window> m_window;
 };
