@@ -57,6 +57,7 @@ constexpr ScaleFigure TableRows[] = {
     {"shared.session.last_mib", 100},
     {"shared.session.most_mib", 100},
     {"shared.session.growth_mib", NoGoal},
+    {"shared.session.later_heap_kib_a_round", NoGoal},
 };
 
 using Figures = std::map<QString, CollectedReports::Figure>;

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace {
 
@@ -316,6 +317,26 @@ void MeasureAlone(const QString& path)
     Report("shared.save_after_checking_ms", MeasureOneSave(), "ms");
 }
 
+/// The slope of a line fitted through the rounds' figures in column `column`, in KiB a round; 0 for fewer than two.
+double KibPerRound(std::span<const std::array<double, 3>> rounds, int column)
+{
+    const auto count = double(rounds.size());
+    if (rounds.size() < 2)
+        return 0;
+    const double meanRound = (count - 1) / 2;
+    double mean = 0;
+    for (const auto& round : rounds)
+        mean += round[column] / count;
+    double covariance = 0;
+    double variance = 0;
+    for (size_t i = 0; i < rounds.size(); ++i) {
+        covariance += (double(i) - meanRound) * (rounds[i][column] - mean);
+        variance += (double(i) - meanRound) * (double(i) - meanRound);
+    }
+    constexpr double KibPerMib = 1024;
+    return covariance / variance * KibPerMib;
+}
+
 /// A user's session in the program itself, as a process of its own on the benchmark's screen where it has one: the
 /// probe opens the twelve views, searches, saves and closes them again and again for six minutes, and tells after each
 /// round what the process holds. Its resident size after the first round, at the end, and the most between.
@@ -346,6 +367,11 @@ void MeasureSession()
     Report("shared.session.growth_mib", last - first, "MiB");
     Report("shared.session.anonymous_growth_mib", lastAnonymous - firstAnonymous, "MiB");
     Report("shared.session.heap_growth_mib", lastHeap - firstHeap, "MiB");
+    // Whether it levels: the growth a round over the later half of the session, once the caches with bounds have had
+    // the first half to fill, from a line fitted through every round's figure there.
+    const std::span later = std::span(rounds).subspan(rounds.size() / 2);
+    Report("shared.session.later_kib_a_round", KibPerRound(later, 0), "KiB");
+    Report("shared.session.later_heap_kib_a_round", KibPerRound(later, 2), "KiB");
 }
 
 void MeasureSharedFile()
@@ -363,5 +389,7 @@ void MeasureSharedFile()
 
 // Some nine minutes, most of them the session and the first minute: only when named, and in the scale group.
 const Benchmark registration("shared", MeasureSharedFile, Benchmark::WhenNamed, MeasureSharedFile);
+// The session alone, some six minutes.
+const Benchmark sessionRegistration("session", MeasureSession, Benchmark::WhenNamed);
 
 } // namespace

@@ -2,7 +2,8 @@
 // by printing the moment. With KELVANE_PROBE=start it then ends at once; with KELVANE_PROBE=desk it opens all twelve
 // views, lets them count their lists, prints its peak resident size, and stays open, idle, for the parent to watch.
 // With KELVANE_PROBE=session it goes through the rounds of a user's session for six minutes, printing after each what
-// the process holds, and ends.
+// the process holds, and ends; KELVANE_PROBE_ROUNDS=N makes it N rounds instead, to compare heap profiles of
+// sessions of different lengths.
 #include "desk/Desk.h"
 #include "harness/Bench.h"
 #include "viewkit/panes/OXViewPane.h"
@@ -72,7 +73,12 @@ private:
     static void RunSession()
     {
         const double start = WallClockMilliseconds();
-        for (int round = 0; round == 0 || WallClockMilliseconds() - start < SessionMs; ++round) {
+        bool hasRounds = false;
+        const int rounds = qEnvironmentVariableIntValue("KELVANE_PROBE_ROUNDS", &hasRounds);
+        const auto goesOn = [&](int round) {
+            return hasRounds ? round < rounds : round == 0 || WallClockMilliseconds() - start < SessionMs;
+        };
+        for (int round = 0; goesOn(round); ++round) {
             RunSessionRound(round);
             std::printf("round %.3f %.3f %.3f\n", StatusMebibytes("VmRSS:"), StatusMebibytes("RssAnon:"),
                         HeapInUseMebibytes());
