@@ -163,6 +163,8 @@ TEST_F(Rebuild, CopiesAFileOfManyBatchesWholeInOrderAndCanBeCancelledOnTheWay)
             AddEntry(filled, EntryType::Note, QString("Filler %1").arg(index));
         ASSERT_OK(batch.Commit());
         all = StoredRecords(filled);
+        // An old file that lacks its entries' revisions has them made anew, a first one for each, in every batch.
+        ASSERT_OK(filled.Sql().Execute("DELETE FROM revisions"));
     }
     const QMap<QString, QByteArray> oldFiles = Files(db.Path());
 
@@ -189,6 +191,10 @@ TEST_F(Rebuild, CopiesAFileOfManyBatchesWholeInOrderAndCanBeCancelledOnTheWay)
     EXPECT_EQ(progress.last, static_cast<qint64>(all.size()));
     ASSERT_OK(db.Open(db.Path()));
     EXPECT_TRUE(StoredRecords(db) == all);
+    EXPECT_EQ(db.Sql().QueryNumber("SELECT count(*) FROM revisions"), static_cast<qint64>(all.size()));
+    EXPECT_EQ(db.Sql().QueryNumber("SELECT count(*) FROM entry_bodies JOIN revisions USING (uuid, revision)"
+                                   " WHERE parent = 0"),
+              static_cast<qint64>(all.size()));
 }
 
 TEST_F(Rebuild, ItsFilesForTheTimeOfTheCopyAreForItsOwnerAlone)

@@ -285,11 +285,24 @@ struct EntryPart {
     std::vector<const char*> tables;
     /// Written into the rebuilt file itself, so that its rows never move: the part whose move took the longest.
     bool intoCopy = false;
+    /// After each batch's entries, in the same transaction.
+    void (*finishBatch)(Transaction& transaction, const Batch& batch) = nullptr;
 };
+
+/// Each entry's revision, where the old file lacked it: the revisions were copied before the entries, with each one's
+/// parent. A batch holds its entries in the order of their ids, and no other entry lies between its first and last.
+void AddMissingRevisions(Transaction& transaction, const Batch& batch)
+{
+    if (batch.empty())
+        return;
+    transaction.Execute("INSERT OR IGNORE INTO revisions SELECT uuid, revision, ? FROM entry_bodies"
+                        " WHERE entry BETWEEN ? AND ?",
+                        NoRevision, batch.front().record.id, batch.back().record.id);
+}
 
 const EntryPart EntryParts[] = {
     {CopyEntryRow, {"entries"}},
-    {CopyEntryBody, {"entry_changes", "entry_bodies"}, true},
+    {CopyEntryBody, {"entry_changes", "entry_bodies"}, true, AddMissingRevisions},
     {CopyEntryLookups, {"entry_words", "series_exceptions", "phone_numbers"}},
 };
 
@@ -416,6 +429,8 @@ private:
                 transaction.emplace(m_sql);
             for (const CopiedEntry& entry : *next.batch)
                 m_part.write(*transaction, entry);
+            if (m_part.finishBatch)
+                m_part.finishBatch(*transaction, *next.batch);
             if (next.commit) {
                 const Result committed = transaction->Commit();
                 transaction.reset();
@@ -599,8 +614,7 @@ Result KVDBRebuilder::CopyEntries(SqlConnection& from, SqlConnection& to, const 
     return MoveEntryParts(to, partsFile);
 }
 
-/// Into the copy's empty tables, and each entry's revision with them where the old file lacked it: the revisions were
-/// copied before, with each one's parent.
+/// Into the copy's empty tables.
 Result KVDBRebuilder::MoveEntryParts(SqlConnection& to, const QString& partsFile)
 {
     // The transfer is SQLite's only where no foreign key is checked; each row's entry is there, written from the same
@@ -627,8 +641,6 @@ Result KVDBRebuilder::MoveEntryParts(SqlConnection& to, const QString& partsFile
             moved = detached;
         QFile::remove(file);
     }
-    if (moved == Result::Ok)
-        moved = to.Execute("INSERT OR IGNORE INTO revisions SELECT uuid, revision, ? FROM entry_bodies", NoRevision);
     const Result checked = to.Execute("PRAGMA foreign_keys = ON");
     KV_TRY(moved);
     return checked;
