@@ -25,6 +25,7 @@
 #include <optional>
 #include <thread>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 /// A table that holds what nothing else can make again. The condition leaves out rows whose entries were lost.
@@ -102,6 +103,35 @@ Result MakeIndexes(SqlConnection& copy, const std::vector<std::string>& indexes)
     KV_TRY(copy.Execute("PRAGMA cache_size = " + std::to_string(cacheSize)));
     return result;
 }
+
+/// Has the system write what the file holds to the disk on a thread of its own while the caller goes on, so that the
+/// flush that a finished copy waits for before it replaces the old file finds little left to write. It promises
+/// nothing: only that flush makes the copy safe from a power cut.
+class WritingToDisk {
+public:
+    explicit WritingToDisk(const QString& path)
+        : m_descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+        , m_thread([this] {
+            if (m_descriptor >= 0)
+                static_cast<void>(::sync_file_range(m_descriptor, 0, 0, SYNC_FILE_RANGE_WRITE));
+        })
+    {
+    }
+
+    ~WritingToDisk()
+    {
+        m_thread.join();
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+
+    WritingToDisk(const WritingToDisk&) = delete;
+    WritingToDisk& operator=(const WritingToDisk&) = delete;
+
+private:
+    const int m_descriptor;
+    std::thread m_thread;
+};
 
 Result CopyFiles(const QString& from, const QString& to, const QStringList& extensions)
 {
@@ -494,10 +524,14 @@ Result KVDBRebuilder::Rebuild(const QString& backupPath, const QString& database
     const QString rebuilt = work.FilePath(name);
     KV_TRY(CopyDatabase(databasePath, rebuilt, feedback));
     feedback.Begin("Checking the rebuilt database");
-    // The entries' indexes were each made in one sort of the copied rows (MakeIndexes): looking each row up in all of
-    // them again took most of the rebuild's check at a million entries, and found nothing that SQLite's checks of the
-    // pages of those indexes and of every other table would not.
-    KV_TRY(DatabaseFiles::CheckIntegrity(rebuilt, {"entries"}));
+    {
+        // The check only reads the copy, which meanwhile goes to the disk.
+        const WritingToDisk writing(MainFile(rebuilt));
+        // The entries' indexes were each made in one sort of the copied rows (MakeIndexes): looking each row up in all
+        // of them again took most of the rebuild's check at a million entries, and found nothing that SQLite's checks
+        // of the pages of those indexes and of every other table would not.
+        KV_TRY(DatabaseFiles::CheckIntegrity(rebuilt, {"entries"}));
+    }
 
     // The side files go with the new database as they are.
     const QStringList sideFiles =
