@@ -11,7 +11,9 @@
 #include <QStyleOptionButton>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -66,6 +68,35 @@ private:
     bool m_loaded = false;
 };
 
+/// Qt gives each widget a palette of its own, with its parent's colours but a cache key of its own, and the style
+/// keeps what it draws for a widget under that key: every widget made anew, as a view that opens, drew its buttons,
+/// frames and scroll bars anew, and the pixmap cache keeps the text of every key that it has dropped until the
+/// program ends. The style draws with one palette for each set of colours instead, so that widgets of the same
+/// colours share those drawings.
+class SharedPalettes {
+public:
+    QPalette For(const QPalette& palette)
+    {
+        const auto found = std::ranges::find_if(
+            m_palettes, [&](const QPalette& shared) { return shared.isCopyOf(palette) || shared == palette; });
+        QPalette shared = palette;
+        if (found != m_palettes.end()) {
+            shared = *found;
+        } else {
+            // Palettes of colours of their own are few; a program that makes many only draws them anew.
+            if (m_palettes.size() == MostPalettes)
+                m_palettes.clear();
+            m_palettes.push_back(palette);
+        }
+        shared.setCurrentColorGroup(palette.currentColorGroup());
+        return shared;
+    }
+
+private:
+    static constexpr std::size_t MostPalettes = 32;
+    std::vector<QPalette> m_palettes;
+};
+
 /// The desktop's style (Fusion without a desktop), without the habits that would not fit the organizer.
 class OrganizerStyle : public QProxyStyle {
 public:
@@ -97,6 +128,24 @@ public:
         return size;
     }
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        WithSharedPalette(option, [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        WithSharedPalette(option, [&] { QProxyStyle::drawControl(element, option, painter, widget); });
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        WithSharedPalette(option, [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
+    }
+
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
     {
         // An option would not outlive the call, so such an icon is read at once.
@@ -106,6 +155,24 @@ public:
     }
 
 private:
+    /// Draws with the shared palette of the option's colours in the option for the call. The option is the caller's
+    /// own, made for this drawing, and it gets its palette back.
+    template <typename Draw>
+    void WithSharedPalette(const QStyleOption* option, const Draw& draw) const
+    {
+        if (!option) {
+            draw();
+            return;
+        }
+        auto& drawn = const_cast<QStyleOption&>(*option);
+        const QPalette own = drawn.palette;
+        drawn.palette = m_palettes.For(own);
+        draw();
+        drawn.palette = own;
+    }
+
+    mutable SharedPalettes m_palettes;
+
     /// Fusion sets a long text almost against the frame; this leaves it a character's width of room on each side.
     int TextPadding(const QStyleOption& option, const QWidget* widget) const
     {
