@@ -180,10 +180,10 @@ TEST(ListCounting, AStepPassesOverAboutItsRowsOfTheIndexHoweverFewTheRightsAdmit
         OXEntryCollector collector(kind, query);
         collector.SetCountingStep(Step);
         ASSERT_FALSE(collector.IsCounted());
-        // The first step samples the list as Bob sees it, for the scroll bar's range.
+        // The steps tell how little of the index Bob sees, for the scroll bar's range: not the 400 of the index.
         int steps = 1;
         ASSERT_FALSE(collector.CountOn());
-        EXPECT_EQ(collector.EstimatedCount(), 4);
+        EXPECT_LT(collector.EstimatedCount(), 40);
         while (!collector.CountOn() && steps <= Entries)
             ++steps;
         EXPECT_GE(steps, Entries / Step / 2);

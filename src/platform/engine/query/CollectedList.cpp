@@ -173,20 +173,12 @@ void CollectedList::IndexOccurrences()
 
 void CollectedList::Clear()
 {
-    m_sampled = false;
     m_rows = std::make_unique<WholeKeys>(m_state);
     m_state.occurrences = {};
 }
 
 bool CollectedList::CountOn(int rows)
 {
-    // The plan's estimate knows the list's condition alone: the first step after the reading samples the list as
-    // the rights and the search leave it, so that the scroll bar's range is of the list that the user sees.
-    if (!m_rows->IsCounted() && !m_sampled) {
-        m_sampled = true;
-        if (!Answered(m_rows->Estimate()))
-            return m_rows->IsCounted();
-    }
     if (!m_rows->IsCounted())
         Answered(m_rows->CountOn(rows));
     return m_rows->IsCounted();

@@ -62,5 +62,4 @@ private:
     qint64 m_revision = 0;
     int m_mostLeftOut = MostRowsLeftOut;
     std::unique_ptr<CollectedRows> m_rows;
-    bool m_sampled = false; ///< Whether the rows being counted have been asked to estimate.
 };

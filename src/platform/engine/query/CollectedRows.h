@@ -81,11 +81,8 @@ public:
     virtual Result CountOn(int rows) = 0;
     /// Counts the rest in steps of the state's counting step, so that no read keeps writers waiting for long.
     Result CountRest(const ListState& state);
-    /// The rows counted, or while they are not all counted, an estimate of all of them: the plan's, of the list's
-    /// condition alone, until Estimate has sampled the list itself.
+    /// The rows counted, or while they are not all counted, an estimate of all of them (EstimateFromSteps).
     virtual int EstimatedCount() const = 0;
-    /// Samples the list, rights and search applied, for EstimatedCount, where it is not counted yet.
-    virtual Result Estimate() { return Result::Ok; }
     /// Whether At can tell the row at that place before the count is complete: the rows counted so far are the
     /// list's first rows, in its order, and reach beyond it.
     virtual bool Places(std::size_t /*index*/) const { return IsCounted(); }

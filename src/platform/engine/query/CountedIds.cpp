@@ -34,13 +34,8 @@ int CountedIds::EstimatedCount() const
     const auto counted = static_cast<int>(m_ids.size());
     if (IsCounted())
         return counted;
-    const qint64 estimate = m_sample.EstimatedRows().value_or(m_state.plan.estimate);
+    const qint64 estimate = EstimateFromSteps(m_state, m_countedTo, counted);
     return static_cast<int>(std::clamp<qint64>(estimate, counted, std::numeric_limits<int>::max()));
-}
-
-Result CountedIds::Estimate()
-{
-    return IsCounted() ? Result::Ok : m_sample.Take(m_state);
 }
 
 Result CountedIds::CountOn(int rows)

@@ -15,7 +15,6 @@ public:
     bool IsCounted() const override { return m_countedTo.ended; }
     Result CountOn(int rows) override;
     int EstimatedCount() const override;
-    Result Estimate() override;
     bool Places(std::size_t index) const override { return IsCounted() || index < m_ids.size(); }
 
     std::size_t Count() override;

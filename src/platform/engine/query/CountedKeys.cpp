@@ -21,15 +21,9 @@ int CountedKeys::EstimatedCount() const
     const auto counted = static_cast<int>(m_keys.Size() + m_seriesRows.size());
     if (m_counted)
         return counted;
-    // The sample leaves out the series, which are all in memory.
-    const std::optional<qint64> sampled = m_sample.EstimatedRows();
-    const qint64 estimate = sampled ? *sampled + std::ssize(m_seriesRows) : m_state.plan.estimate;
+    // The series, which the steps leave out, are all in memory, and counted.
+    const qint64 estimate = EstimateFromSteps(m_state, m_countedTo, counted);
     return static_cast<int>(std::clamp<qint64>(estimate, counted, std::numeric_limits<int>::max()));
-}
-
-Result CountedKeys::Estimate()
-{
-    return m_counted ? Result::Ok : m_sample.Take(m_state);
 }
 
 Result CountedKeys::CountOn(int rows)

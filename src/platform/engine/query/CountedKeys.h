@@ -17,7 +17,6 @@ public:
     bool IsCounted() const override { return m_counted; }
     Result CountOn(int rows) override;
     int EstimatedCount() const override;
-    Result Estimate() override;
 
     /// Before the count is complete, from the entry's own rows.
     Result FirstOf(EntryId id, std::optional<OXKey>& key) override;

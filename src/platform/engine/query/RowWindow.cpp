@@ -12,8 +12,7 @@ namespace {
 /// milliseconds.
 constexpr qint64 SampledEntries = 4096;
 
-/// The ids sampled, and how many entries or ids in use they stand for.
-std::vector<EntryId> SampledIds(const ListState& state, qint64& spread)
+std::vector<EntryId> SampledIds(const ListState& state)
 {
     std::vector<EntryId> ids;
     if (const OXEntrySet* found = state.terms->filter.Candidates()) {
@@ -22,12 +21,10 @@ std::vector<EntryId> SampledIds(const ListState& state, qint64& spread)
         const qint64 taken = std::min(size, SampledEntries);
         for (qint64 index = 0; index < taken; ++index)
             ids.push_back(all[static_cast<std::size_t>(index * size / taken)]);
-        spread = size;
         return ids;
     }
     const qint64 span = state.facts.highestId - state.facts.lowestId + 1;
     const qint64 taken = std::min(std::max<qint64>(span, 0), SampledEntries);
-    spread = std::max<qint64>(span, 0);
     for (qint64 index = 0; index < taken; ++index)
         ids.push_back(static_cast<EntryId>(state.facts.lowestId + index * span / taken));
     return ids;
@@ -166,16 +163,13 @@ Result ListSample::Take(const ListState& state)
 {
     if (m_keys)
         return Result::Ok;
-    qint64 spread = 0;
-    const std::vector<EntryId> ids = SampledIds(state, spread);
     KeyList rows = state.NewKeys();
-    KV_TRY(state.Reader().ReadRowsOf(*state.period, ids, rows));
+    KV_TRY(state.Reader().ReadRowsOf(*state.period, SampledIds(state), rows));
     std::vector<OXKey> keys;
     keys.reserve(rows.Size());
     for (std::size_t index = 0; index < rows.Size(); ++index)
         keys.push_back(rows.At(index));
     std::sort(keys.begin(), keys.end());
-    m_estimate = ids.empty() ? 0 : std::ssize(keys) * spread / std::ssize(ids);
     m_keys = std::move(keys);
     return Result::Ok;
 }
@@ -183,15 +177,34 @@ Result ListSample::Take(const ListState& state)
 Result CountStep(const ListState& state, int count, CountedTo& to, KeyList& rows)
 {
     const ListReader reader = state.Reader();
-    if (state.plan.stepsByKey)
-        return reader.ReadKeysInOrder(*state.period, count, to.key, rows, to.ended);
-    // Each step ends with the whole of a date.
-    std::optional<PackedDateTime> after;
-    if (to.key)
-        after = to.key->date;
-    std::optional<PackedDateTime> last;
-    KV_TRY(reader.ReadDatesInOrder(*state.period, after, count, rows, last, to.ended));
-    if (last)
-        to.key = OXKey::After(*last);
+    const std::size_t before = rows.Size();
+    if (state.plan.stepsByKey) {
+        KV_TRY(reader.ReadKeysInOrder(*state.period, count, to.key, rows, to.ended));
+    } else {
+        // Each step ends with the whole of a date.
+        std::optional<PackedDateTime> after;
+        if (to.key)
+            after = to.key->date;
+        std::optional<PackedDateTime> last;
+        KV_TRY(reader.ReadDatesInOrder(*state.period, after, count, rows, last, to.ended));
+        if (last)
+            to.key = OXKey::After(*last);
+    }
+    to.passed += std::max(count, 1);
+    to.taken += static_cast<qint64>(rows.Size() - before);
     return Result::Ok;
+}
+
+qint64 EstimateFromSteps(const ListState& state, const CountedTo& to, qint64 counted)
+{
+    if (to.passed == 0)
+        return state.plan.estimate;
+    // The steps pass over the entries of the list's condition, as many as the plan found of its kind. One row more
+    // is taken than the steps took, so that a list whose first steps kept none is not taken for an empty one.
+    const qint64 rest = std::max<qint64>(state.facts.ofTheKind - to.passed, 0);
+    const qint64 estimate = counted + rest * (to.taken + 1) / (to.passed + 1);
+    // Nor more than the plan's, of the entries found.
+    if (state.terms->filter.Candidates())
+        return std::min(estimate, std::max(state.plan.estimate, counted));
+    return estimate;
 }

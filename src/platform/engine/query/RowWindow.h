@@ -57,7 +57,16 @@ private:
 struct CountedTo {
     std::optional<OXKey> key;
     bool ended = false;
+    /// The rows of the index that the steps have passed over, before the rights and the search, and the rows that
+    /// they took: the share of the index that the list keeps.
+    qint64 passed = 0;
+    qint64 taken = 0;
 };
+
+/// The rows of a list being counted: the `counted` rows, and for the rest of the index, as the plan estimates the
+/// list's entries before the rights and the search, the share that the steps so far have kept. So for a user who may
+/// see few entries of a shared file, or after a search, the scroll bar is about as long as the list.
+qint64 EstimateFromSteps(const ListState& state, const CountedTo& to, qint64 counted);
 
 /// Counts on for up to that many rows of the index, into `rows`. Every step passes over at least one row.
 Result CountStep(const ListState& state, int count, CountedTo& to, KeyList& rows);
@@ -76,13 +85,10 @@ public:
     /// is taken at the first call and kept for the list as it was read: a changed entry's key still lies near its
     /// place, and stepping from it finds a row of the list as it is.
     Result KeyNear(const ListState& state, double fraction, std::optional<OXKey>& key);
-    /// Takes the sample, where it is not taken yet.
-    Result Take(const ListState& state);
-    /// Once taken, the rows of the whole list as the sample tells them: its rows for each entry sampled, the rights,
-    /// the search and the list's condition applied, times the entries or ids in use that each stands for.
-    std::optional<qint64> EstimatedRows() const { return m_estimate; }
 
 private:
+    /// Takes the sample, where it is not taken yet.
+    Result Take(const ListState& state);
+
     std::optional<std::vector<OXKey>> m_keys;
-    std::optional<qint64> m_estimate;
 };
