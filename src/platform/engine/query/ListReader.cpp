@@ -190,7 +190,11 @@ Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& ste
             budget.spent = budget.passed - budget.taken > budget.leftOut;
             return !budget.spent && add(key, entry);
         };
-        return ReadEach(*row, columns, addWithin, &budget.passed);
+        const PassHandler count = [&](const OXKey&) {
+            ++budget.passed;
+            return true;
+        };
+        return ReadEach(*row, columns, addWithin, count);
     }
 
     // Where the rights or the search refuse rows within the statement, the window is read in parts that each end so
@@ -328,13 +332,46 @@ Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<Pack
     const QStringList names = ColumnNames(scan);
     const HeaderColumnSubset columns(names);
     const std::string_view index = m_plan.ordered->name;
+    const std::size_t first = rows.Size();
+    const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
+        rows.PushBack(key);
+        return true;
+    };
+    // In the index's own order, which is the list's but for the rows of one date: those are sorted here.
+    const auto sortEachDate = [&] {
+        rows.Visit([first](auto& keys) { SortEachDate(keys.begin() + static_cast<std::ptrdiff_t>(first), keys.end()); });
+    };
 
     // A step is as long as the rows of the index that it passes over, however many of them the list refuses, and
-    // ends with the whole of the date of the last: the date of the row so many rows on, before the rights and the
-    // search, which refuse rows within the statement.
+    // ends with the whole of the date of the last. Where every row that the statement passes over comes back, one
+    // read counts them as it goes, and ends the step where the date changes after the last.
+    const int length = std::max(count, 1);
+    const SqlCondition rights = RowCondition();
+    if (!RefusesWithin()) {
+        SqlStatement row = m_sql.Query(ScanSql(scan, index, columns.Sql(), rights, IdMatch::Any), scan.dates.first,
+                                       scan.dates.last, rights);
+        int passed = 0;
+        ended = true;
+        lastDate.reset();
+        const PassHandler pass = [&](const OXKey& key) {
+            if (passed >= length && key.date != *lastDate) {
+                ended = false;
+                return false;
+            }
+            ++passed;
+            lastDate = key.date;
+            return true;
+        };
+        KV_TRY(ReadEach(row, columns, add, pass));
+        sortEachDate();
+        return Result::Ok;
+    }
+
+    // Otherwise the rights and the search refuse rows within the statement: the step ends with the date of the row
+    // so many rows on, found before them.
     const SqlCondition anyone{"TRUE", {}};
     const std::string end = ScanSql(scan, index, columns.Sql(), anyone, IdMatch::Any) + " LIMIT 1 OFFSET ?";
-    SqlStatement last = m_sql.Query(end, scan.dates.first, scan.dates.last, std::max(count, 1) - 1);
+    SqlStatement last = m_sql.Query(end, scan.dates.first, scan.dates.last, length - 1);
     ended = !last.Next();
     KV_TRY(last.Status());
     lastDate.reset();
@@ -344,19 +381,15 @@ Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<Pack
         lastDate = scan.dates.last;
     }
 
-    // In the index's own order, which is the list's but for the rows of one date: those are sorted here.
-    const SqlCondition rights = RowCondition();
     SqlStatement row = m_sql.Query(ScanSql(scan, index, columns.Sql(), rights, IdMatch::Any), scan.dates.first,
                                    scan.dates.last, rights);
-    const std::size_t first = rows.Size();
-    const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
-        rows.PushBack(key);
+    const PassHandler pass = [&](const OXKey& key) {
         if (ended)
             lastDate = key.date;
         return true;
     };
-    KV_TRY(ReadEach(row, columns, add));
-    rows.Visit([first](auto& keys) { SortEachDate(keys.begin() + static_cast<std::ptrdiff_t>(first), keys.end()); });
+    KV_TRY(ReadEach(row, columns, add, pass));
+    sortEachDate();
     return Result::Ok;
 }
 
@@ -387,20 +420,41 @@ Result ListReader::ReadKeysInOrder(const ListPeriod& period, int count, std::opt
     KeyStep step{passedTo.value_or(OXKey::Lowest()), Direction::Forward, false};
     if (passedTo)
         step.from.group = 0;
-    // A step is as long as the rows of the index that it passes over, however many of them the list refuses, and
-    // ends with the row so many rows on, found before the rights and the search, which refuse rows within the
-    // statement: the next step goes on from there.
-    std::optional<OXKey> end;
-    KV_TRY(FindStepEnd(period, step, columns, 0, count, end));
-    ended = !end;
-    SqlStatement row = KeyedStatement(period, step, columns, 0, end);
     const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
         rows.PushBack(key);
+        return true;
+    };
+    // A step is as long as the rows of the index that it passes over, however many of them the list refuses. Where
+    // every row that the statement passes over comes back, one read counts them as it goes, and ends the step after
+    // the last.
+    const int length = std::max(count, 1);
+    if (!RefusesWithin()) {
+        SqlStatement row = KeyedStatement(period, step, columns);
+        int passed = 0;
+        ended = true;
+        const PassHandler pass = [&](const OXKey& key) {
+            if (passed == length) {
+                ended = false;
+                return false;
+            }
+            ++passed;
+            passedTo = key;
+            return true;
+        };
+        return ReadEach(row, columns, add, pass);
+    }
+    // Otherwise the rights and the search refuse rows within the statement: the step ends with the row so many rows
+    // on, found before them, and the next step goes on from there.
+    std::optional<OXKey> end;
+    KV_TRY(FindStepEnd(period, step, columns, 0, length, end));
+    ended = !end;
+    SqlStatement row = KeyedStatement(period, step, columns, 0, end);
+    const PassHandler pass = [&](const OXKey& key) {
         if (ended)
             passedTo = key;
         return true;
     };
-    KV_TRY(ReadEach(row, columns, add));
+    KV_TRY(ReadEach(row, columns, add, pass));
     if (end)
         passedTo = end;
     return Result::Ok;
@@ -667,16 +721,16 @@ bool ListReader::RefusesWithin() const
 }
 
 Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle,
-                            int* read) const
+                            const PassHandler& pass) const
 {
     const Grouping grouping = m_terms.groups.GetGrouping();
     EntryHeader entry;
     std::vector<int> groups;
     while (row.Next()) {
-        if (read)
-            ++*read;
         const int keyColumn = columns.Read(row, entry);
         OXKey key = ReadKey(row, keyColumn, m_terms.list->order, entry);
+        if (pass && !pass(key))
+            break;
         const Admission admission = m_terms.filter.Admit(entry);
         if (admission == Admission::Refused)
             continue;

@@ -89,6 +89,9 @@ private:
     };
     /// Returns whether to read on.
     using RowHandler = std::function<bool(const OXKey& key, const EntryHeader& entry)>;
+    /// Sees each row that comes back, before the list admits or refuses it, and returns whether to read on: where
+    /// not, that row is not taken.
+    using PassHandler = std::function<bool(const OXKey& key)>;
     /// Which entries a scan reads: all, or those of the ids bound after its other values.
     enum class IdMatch { Any, One, Listed };
 
@@ -146,10 +149,10 @@ private:
     Result Run(const Scan& scan, std::span<const EntryId> ids, const RowHandler& handle) const;
     /// Whether the rights or the search refuse rows within the statement, before they come back to be counted.
     bool RefusesWithin() const;
-    /// Runs the statement over its rows, which hold the columns and then the key's. `read`, when given, counts the
-    /// rows that come back, whether admitted or not.
+    /// Runs the statement over its rows, which hold the columns and then the key's. `pass`, when given, sees every
+    /// row that comes back first, whether admitted or not.
     Result ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle,
-                    int* read = nullptr) const;
+                    const PassHandler& pass = {}) const;
     WhoCatBitSet GroupedMembers(const EntryHeader& entry, Admission admission) const;
 
     SqlConnection& m_sql;
