@@ -339,7 +339,8 @@ Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<Pack
     };
     // In the index's own order, which is the list's but for the rows of one date: those are sorted here.
     const auto sortEachDate = [&] {
-        rows.Visit([first](auto& keys) { SortEachDate(keys.begin() + static_cast<std::ptrdiff_t>(first), keys.end()); });
+        rows.Visit(
+            [first](auto& keys) { SortEachDate(keys.begin() + static_cast<std::ptrdiff_t>(first), keys.end()); });
     };
 
     // A step is as long as the rows of the index that it passes over, however many of them the list refuses, and
