@@ -106,13 +106,13 @@ void ItemCanvas::WriteCentered(const QString& text)
 {
     // A word that is a little too wide for its narrow column is set smaller, not cut.
     const int room = m_box.rect.width() - IconGap;
-    const int naturalWidth = QFontMetrics(m_font).horizontalAdvance(text);
+    const int naturalWidth = TextMeasures::Width(m_font, text);
     const int ascent = QFontMetrics(m_font).ascent();
     if (naturalWidth > room && room > 0)
         m_font.setPixelSize(std::max(QFontInfo(m_font).pixelSize() * room / naturalWidth, 1));
 
     const QFontMetrics metrics(m_font);
-    const int width = metrics.horizontalAdvance(text);
+    const int width = TextMeasures::Width(m_font, text);
     m_pen = {m_box.rect.left() + (m_box.rect.width() - width) / 2, FirstLineTop() + ascent - metrics.ascent()};
     Append(text, width);
 }
@@ -126,7 +126,7 @@ QString ItemCanvas::WriteWords(const QString& text)
 
 void ItemCanvas::WriteParagraph(QString text)
 {
-    while (LinesLeft() > 1 && QFontMetrics(m_font).horizontalAdvance(text) > RoomLeft()) {
+    while (LinesLeft() > 1 && TextMeasures::Width(m_font, text) > RoomLeft()) {
         const int length = FittingLength(text, m_font, RoomLeft(), QTextOption::WrapAtWordBoundaryOrAnywhere);
         Write(text.left(length).trimmed());
         text = text.mid(length);
