@@ -47,19 +47,28 @@ OXEntry Read(EntryId id)
 
 } // namespace
 
-StartAnswerer::StartAnswerer()
+StartAnswerer::StartAnswerer(LoginAnswer answer)
+    : m_answer(answer)
 {
     qApp->installEventFilter(this);
 }
 
 bool StartAnswerer::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Paint && m_unpaintedLogin && watched == m_unpaintedLogin) {
+        // Once the paint has reached the screen, as the user's first key would.
+        QTimer::singleShot(0, m_unpaintedLogin.get(), &QDialog::accept);
+        m_unpaintedLogin = nullptr;
+    }
     if (event->type() != QEvent::Show)
         return false;
     if (auto* login = qobject_cast<OXUserPasswordDialog*>(watched)) {
         if (auto* password = login->findChild<QLineEdit*>("password"))
             password->setText(SamplePassword);
-        QTimer::singleShot(0, login, &QDialog::accept);
+        if (m_answer == LoginAnswer::OncePainted)
+            m_unpaintedLogin = login;
+        else
+            QTimer::singleShot(0, login, &QDialog::accept);
     }
     if (qobject_cast<OXViewDialog*>(watched) || qobject_cast<KVPopupTipDialog*>(watched))
         QTimer::singleShot(0, static_cast<QDialog*>(watched), &QDialog::reject);

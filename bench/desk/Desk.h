@@ -4,18 +4,30 @@
 
 #include "engine/record/EntryType.h"
 
+#include <QDialog>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 class OXEntryModify;
 class QWidget;
 
+/// When the login is answered: at once, or as a user does, who types the password into a dialog that they see, once
+/// the login dialog has been painted. The start's memory is measured the second way: the windows that a user sees at
+/// the login are painted by the time the password is checked, and the check's memory comes on top of theirs.
+enum class LoginAnswer { AtOnce, OncePainted };
+
 /// Logs in as the supervisor, and declines the view chooser and the tip of the day: the benchmark opens the views
 /// itself.
 class StartAnswerer : public QObject {
 public:
-    StartAnswerer();
+    explicit StartAnswerer(LoginAnswer answer = LoginAnswer::AtOnce);
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    LoginAnswer m_answer;
+    /// The login dialog shown and not yet answered, until its first paint.
+    QPointer<QDialog> m_unpaintedLogin;
 };
 
 /// Counts the paint events of a window and of the widgets in it.

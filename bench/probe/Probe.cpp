@@ -96,7 +96,9 @@ private:
     }
 
     QByteArray m_mode;
-    StartAnswerer m_answerer;
+    /// As a user does, the password is typed once the login dialog can be seen, so the start's windows have been
+    /// painted by the time that it is checked.
+    StartAnswerer m_answerer{LoginAnswer::OncePainted};
     bool m_painted = false;
 };
 
