@@ -1,7 +1,8 @@
 #include "engine/entry/OXKeyPhrase.h"
 
+#include "os/ByteSearch.h"
+
 #include <algorithm>
-#include <cstring>
 
 QString SearchWords(const QString& text)
 {
@@ -46,7 +47,6 @@ QStringList OXKeyPhrase::Words() const
 
 bool OXKeyPhrase::MatchText(QByteArrayView words) const
 {
-    return std::all_of(m_patterns.begin(), m_patterns.end(), [&](const QByteArray& pattern) {
-        return !words.isEmpty() && memmem(words.data(), words.size(), pattern.data(), pattern.size()) != nullptr;
-    });
+    return std::all_of(m_patterns.begin(), m_patterns.end(),
+                       [&](const QByteArray& pattern) { return !words.isEmpty() && ContainsBytes(words, pattern); });
 }

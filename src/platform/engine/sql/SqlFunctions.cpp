@@ -2,10 +2,10 @@
 
 #include "engine/sql/SqlStatement.h"
 #include "engine/values/WhoCatBitSet.h"
+#include "os/ByteSearch.h"
 
 #include <sqlite3.h>
 
-#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -53,12 +53,11 @@ void CollectedAll(sqlite3_context* context)
 
 void HoldsAll(sqlite3_context* context, int count, sqlite3_value** arguments)
 {
-    const auto* text = sqlite3_value_blob(arguments[0]);
-    const auto size = static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]));
+    const auto* text = static_cast<const char*>(sqlite3_value_blob(arguments[0]));
+    const QByteArrayView words(text, sqlite3_value_bytes(arguments[0]));
     for (int index = 1; index < count; ++index) {
-        const auto* part = sqlite3_value_blob(arguments[index]);
-        const auto partSize = static_cast<std::size_t>(sqlite3_value_bytes(arguments[index]));
-        if (!text || !part || !memmem(text, size, part, partSize)) {
+        const auto* part = static_cast<const char*>(sqlite3_value_blob(arguments[index]));
+        if (!text || !part || !ContainsBytes(words, QByteArrayView(part, sqlite3_value_bytes(arguments[index])))) {
             sqlite3_result_int(context, 0);
             return;
         }
