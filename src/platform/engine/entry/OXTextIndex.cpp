@@ -246,6 +246,11 @@ Result OXTextIndex::SearchIndex(const OXKeyPhrase& phrase, qint64 last, OXEntryS
                                  CollectedIds{found}, query->match, after, after + part));
         }
     }
+    // The index gives its entries in ascending order, so that they become the set as they are.
+    if (matches.IsEmpty()) {
+        matches = OXEntrySet(std::move(found));
+        return Result::Ok;
+    }
     for (const EntryId id : found)
         matches.Add(id);
     return Result::Ok;

@@ -17,11 +17,12 @@ public:
         : OXEntrySet(std::vector<EntryId>(ids))
     {
     }
-    /// In any order, and with repeats.
+    /// In any order, and with repeats; ids in ascending order, as a search finds them, are taken as they are.
     explicit OXEntrySet(std::vector<EntryId> ids)
         : m_ids(std::move(ids))
     {
-        std::sort(m_ids.begin(), m_ids.end());
+        if (!std::is_sorted(m_ids.begin(), m_ids.end()))
+            std::sort(m_ids.begin(), m_ids.end());
         m_ids.erase(std::unique(m_ids.begin(), m_ids.end()), m_ids.end());
     }
 

@@ -36,13 +36,22 @@ void Among(sqlite3_context* context, int, sqlite3_value** arguments)
 
 void CollectIds(sqlite3_context* context, int, sqlite3_value** arguments)
 {
-    // Null unless the statement bound such a list: SQL of its own cannot make one.
-    auto* ids = static_cast<std::vector<qint32>*>(sqlite3_value_pointer(arguments[0], CollectedIdsType));
-    if (!ids) {
-        sqlite3_result_error(context, "collect_ids() needs the list bound by the program", -1);
+    // The list is bound once for the statement, so it is looked up at the first row and kept for the others: the
+    // look-up compares the binding's type by name, a good part of the time of a row.
+    auto** kept = static_cast<std::vector<qint32>**>(sqlite3_aggregate_context(context, sizeof(std::vector<qint32>*)));
+    if (!kept) {
+        sqlite3_result_error_nomem(context);
         return;
     }
-    ids->push_back(static_cast<qint32>(sqlite3_value_int64(arguments[1])));
+    if (!*kept) {
+        // Null unless the statement bound such a list: SQL of its own cannot make one.
+        *kept = static_cast<std::vector<qint32>*>(sqlite3_value_pointer(arguments[0], CollectedIdsType));
+        if (!*kept) {
+            sqlite3_result_error(context, "collect_ids() needs the list bound by the program", -1);
+            return;
+        }
+    }
+    (*kept)->push_back(static_cast<qint32>(sqlite3_value_int64(arguments[1])));
 }
 
 /// The ids are in the list; the statement's one row holds NULL.
