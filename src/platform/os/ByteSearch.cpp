@@ -21,7 +21,6 @@ Probes ChooseProbes(qsizetype length)
 {
     return {length >= 3 ? 1 : 0, length >= 4 ? length - 2 : length - 1};
 }
-#endif
 
 /// Place by place, for a text too short for a block.
 bool ContainsFrom(const char* text, qsizetype size, const char* part, qsizetype length)
@@ -32,6 +31,7 @@ bool ContainsFrom(const char* text, qsizetype size, const char* part, qsizetype 
     }
     return false;
 }
+#endif
 
 } // namespace
 
@@ -74,6 +74,8 @@ bool ContainsBytes(QByteArrayView text, QByteArrayView part)
                 return false;
         }
     }
-#endif
     return ContainsFrom(bytes, size, wanted, length);
+#else
+    return memmem(bytes, static_cast<std::size_t>(size), wanted, static_cast<std::size_t>(length)) != nullptr;
+#endif
 }
