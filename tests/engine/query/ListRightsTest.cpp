@@ -193,12 +193,13 @@ TEST(ListCounting, AStepPassesOverAboutItsRowsOfTheIndexHoweverFewTheRightsAdmit
     }
 
     // A window of a grouped list that leaves out more rows than it may, refused by the rights or in other groups,
-    // stops short, and the list is counted instead.
-    OXEntryCollector grouped(CollectorKind::AllByModification, query);
+    // stops short, and the list is counted instead. (The list of everything would be counted at its first step: its
+    // entries were all changed within one minute, and a step ends with the whole of a minute.)
+    OXEntryCollector grouped(CollectorKind::PhoneCalls, query);
     grouped.SetGrouping(Grouping::ByCategory);
     grouped.SetCountingStep(Step);
     grouped.SetMostRowsLeftOut(64);
     ASSERT_FALSE(grouped.IsCounted());
-    EXPECT_EQ(grouped.Rows(OXKey::Lowest(), 40, Direction::Forward).size(), 8U);
+    EXPECT_EQ(grouped.Rows(OXKey::Lowest(), 40, Direction::Forward).size(), 4U);
     EXPECT_TRUE(grouped.IsCounted());
 }

@@ -16,9 +16,6 @@ namespace {
 constexpr DayRange AnyDate{PackedDateTime(), PackedDateTime::FromRaw(0xFFFFFFFF)};
 /// The lowest value with a year: below it a series has no end.
 constexpr PackedDateTime FirstDated{1, 0, 0};
-/// The rows of the index that the parts of a window pass over, the first and each of the longest.
-constexpr int FirstPartOfAWindow = 256;
-constexpr int LongestPartOfAWindow = 16384;
 
 std::string KeyColumns(const SortOrder& order)
 {
@@ -171,86 +168,45 @@ Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& ste
 {
     const QStringList names = ColumnNames(WholeScan(period));
     const HeaderColumnSubset columns(names);
+    // The rows that the rights or the search refuse count against the budget as those of other groups do: the tally
+    // counts them within the statement, and lets the row through at which the budget is spent.
+    const int passedBefore = budget.passed;
+    const auto spentFrom = [&] { return qint64(budget.leftOut) + budget.taken - passedBefore + 1; };
+    const RowTally tally(spentFrom());
+    std::optional<SqlStatement> row = StepStatement(period, step, columns, group, tally);
+    if (!row)
+        return Result::Ok;
     int taken = 0;
+    const PassHandler pass = [&](const OXKey&, qint64 passed) {
+        budget.passed = passedBefore + static_cast<int>(passed);
+        budget.spent = budget.passed - budget.taken > budget.leftOut;
+        return !budget.spent;
+    };
     const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
         // A row comes with a key for each of its groups.
         if (key.group == group && !std::binary_search(skip.begin(), skip.end(), key.id)) {
             rows.push_back(key);
             ++taken;
             ++budget.taken;
+            tally.LetThroughFrom(spentFrom());
         }
         return taken < count;
     };
-    if (!RefusesWithin()) {
-        // Every row that the statement passes over comes back, so one read counts them as it goes.
-        std::optional<SqlStatement> row = StepStatement(period, step, columns, group, std::nullopt);
-        if (!row)
-            return Result::Ok;
-        const RowHandler addWithin = [&](const OXKey& key, const EntryHeader& entry) {
-            budget.spent = budget.passed - budget.taken > budget.leftOut;
-            return !budget.spent && add(key, entry);
-        };
-        const PassHandler count = [&](const OXKey&) {
-            ++budget.passed;
-            return true;
-        };
-        return ReadEach(*row, columns, addWithin, count);
-    }
-
-    // Where the rights or the search refuse rows within the statement, the window is read in parts that each end so
-    // many rows of the index on, so that those rows count against the budget as those of other groups do. The first
-    // part is short, for most windows end within it; each further one is twice as long, and none goes further than the
-    // budget.
-    KeyStep part = step;
-    for (qint64 longest = std::max(2 * count, FirstPartOfAWindow);;
-         longest = std::min(2 * longest, qint64(LongestPartOfAWindow))) {
-        const qint64 unspent = qint64(budget.leftOut) - (budget.passed - budget.taken) + 1;
-        const int length = static_cast<int>(std::clamp<qint64>(unspent, 1, longest));
-        std::optional<OXKey> end;
-        KV_TRY(FindStepEnd(period, part, columns, group, length, end));
-        std::optional<SqlStatement> row = StepStatement(period, part, columns, group, end);
-        if (row)
-            KV_TRY(ReadEach(*row, columns, add));
-        if (taken >= count || !end)
-            return Result::Ok;
-        budget.passed += length;
-        if (budget.passed - budget.taken > budget.leftOut) {
-            budget.spent = true;
-            return Result::Ok;
-        }
-        part = {*end, step.direction, false};
-        part.from.group = group;
-    }
+    return ReadEach(*row, columns, add, pass, &tally);
 }
 
 std::optional<SqlStatement> ListReader::StepStatement(const ListPeriod& period, const KeyStep& step,
                                                       const HeaderColumnSubset& columns, int group,
-                                                      const std::optional<OXKey>& until, int rowsOn) const
+                                                      const RowTally& tally) const
 {
     if (m_plan.stepsByKey)
-        return KeyedStatement(period, step, columns, group, until, rowsOn);
-    return DatedStatement(period, step, columns, group, until, rowsOn);
-}
-
-Result ListReader::FindStepEnd(const ListPeriod& period, const KeyStep& step, const HeaderColumnSubset& columns,
-                               int group, int rowsOn, std::optional<OXKey>& end) const
-{
-    end.reset();
-    std::optional<SqlStatement> row = StepStatement(period, step, columns, group, std::nullopt, std::max(rowsOn, 1));
-    if (!row)
-        return Result::Ok;
-    if (row->Next()) {
-        EntryHeader entry;
-        const int keyColumn = columns.Read(*row, entry);
-        end = ReadKey(*row, keyColumn, m_terms.list->order, entry);
-        end->group = group;
-    }
-    return row->Status();
+        return KeyedStatement(period, step, columns, group, &tally);
+    return DatedStatement(period, step, columns, group, tally);
 }
 
 std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period, const KeyStep& step,
                                                        const HeaderColumnSubset& columns, int group,
-                                                       const std::optional<OXKey>& until, int rowsOn) const
+                                                       const RowTally& tally) const
 {
     // The rows of such a list differ only in their group, date, tie-break and id. A key that differs from the
     // group's rows before those lies beyond all of them on one side.
@@ -263,17 +219,13 @@ std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period,
         return std::nullopt;
 
     Scan scan = WholeScan(period);
-    // SQLite seeks the index to one bound only: the range of dates begins at the key, and ends at the last row's.
+    // SQLite seeks the index to one bound only: the range of dates begins at the key.
     const bool forward = step.IsForward();
     if (outside == 0 && forward)
         scan.dates.first = std::max(scan.dates.first, step.from.date);
     else if (outside == 0)
         scan.dates.last = std::min(scan.dates.last, step.from.date);
-    if (until && forward)
-        scan.dates.last = std::min(scan.dates.last, until->date);
-    else if (until)
-        scan.dates.first = std::max(scan.dates.first, until->date);
-    const SqlCondition rights = rowsOn > 0 ? SqlCondition{"TRUE", {}} : RowCondition();
+    const SqlCondition rights = TalliedCondition(tally);
     const SortOrder& order = m_terms.list->order;
     const std::string date(order.date);
     const std::string tieBreak = order.tieBreak.empty() ? "0" : std::string(order.tieBreak);
@@ -286,17 +238,11 @@ std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period,
         resume = "(" + date + before + "? OR " + date + " = ? AND (" + tieBreak + before + "? OR " + tieBreak +
                  " = ? AND id" + last + "?))";
     }
-    if (until) {
-        resume.append(resume.empty() ? "" : " AND ").append("(" + date + ", " + tieBreak + ", id)");
-        resume.append(forward ? " <= (?, ?, ?)" : " >= (?, ?, ?)");
-    }
     std::string sql = ScanSql(scan, m_plan.ordered->name, columns.Sql(), rights, IdMatch::Any, resume);
     sql += " ORDER BY " + date + direction;
     if (!order.tieBreak.empty())
         sql += ", " + tieBreak + direction;
     sql += ", id" + direction;
-    if (rowsOn > 0)
-        sql += " LIMIT 1 OFFSET ?";
 
     SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last);
     if (outside == 0) {
@@ -306,14 +252,7 @@ std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period,
         row.Bind(static_cast<qint64>(step.from.tieBreak));
         row.Bind(static_cast<qint64>(step.from.id));
     }
-    if (until) {
-        row.Bind(until->date);
-        row.Bind(static_cast<qint64>(until->tieBreak));
-        row.Bind(static_cast<qint64>(until->id));
-    }
     row.Bind(rights);
-    if (rowsOn > 0)
-        row.Bind(rowsOn - 1);
     return row;
 }
 
@@ -337,60 +276,27 @@ Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<Pack
         rows.PushBack(key);
         return true;
     };
-    // In the index's own order, which is the list's but for the rows of one date: those are sorted here.
-    const auto sortEachDate = [&] {
-        rows.Visit(
-            [first](auto& keys) { SortEachDate(keys.begin() + static_cast<std::ptrdiff_t>(first), keys.end()); });
-    };
-
     // A step is as long as the rows of the index that it passes over, however many of them the list refuses, and
-    // ends with the whole of the date of the last. Where every row that the statement passes over comes back, one
-    // read counts them as it goes, and ends the step where the date changes after the last.
+    // ends with the whole of the date of the last: from that row on every row comes back, and the step ends where
+    // the date changes.
     const int length = std::max(count, 1);
-    const SqlCondition rights = RowCondition();
-    if (!RefusesWithin()) {
-        SqlStatement row = m_sql.Query(ScanSql(scan, index, columns.Sql(), rights, IdMatch::Any), scan.dates.first,
-                                       scan.dates.last, rights);
-        int passed = 0;
-        ended = true;
-        lastDate.reset();
-        const PassHandler pass = [&](const OXKey& key) {
-            if (passed >= length && key.date != *lastDate) {
-                ended = false;
-                return false;
-            }
-            ++passed;
-            lastDate = key.date;
-            return true;
-        };
-        KV_TRY(ReadEach(row, columns, add, pass));
-        sortEachDate();
-        return Result::Ok;
-    }
-
-    // Otherwise the rights and the search refuse rows within the statement: the step ends with the date of the row
-    // so many rows on, found before them.
-    const SqlCondition anyone{"TRUE", {}};
-    const std::string end = ScanSql(scan, index, columns.Sql(), anyone, IdMatch::Any) + " LIMIT 1 OFFSET ?";
-    SqlStatement last = m_sql.Query(end, scan.dates.first, scan.dates.last, length - 1);
-    ended = !last.Next();
-    KV_TRY(last.Status());
-    lastDate.reset();
-    if (!ended) {
-        EntryHeader entry;
-        scan.dates.last = last.DateTime(columns.Read(last, entry));
-        lastDate = scan.dates.last;
-    }
-
+    const RowTally tally(length);
+    const SqlCondition rights = TalliedCondition(tally);
     SqlStatement row = m_sql.Query(ScanSql(scan, index, columns.Sql(), rights, IdMatch::Any), scan.dates.first,
                                    scan.dates.last, rights);
-    const PassHandler pass = [&](const OXKey& key) {
-        if (ended)
-            lastDate = key.date;
+    ended = true;
+    lastDate.reset();
+    const PassHandler pass = [&](const OXKey& key, qint64 passed) {
+        if (passed > length && key.date != *lastDate) {
+            ended = false;
+            return false;
+        }
+        lastDate = key.date;
         return true;
     };
-    KV_TRY(ReadEach(row, columns, add, pass));
-    sortEachDate();
+    KV_TRY(ReadEach(row, columns, add, pass, &tally));
+    // In the index's own order, which is the list's but for the rows of one date: those are sorted here.
+    rows.Visit([first](auto& keys) { SortEachDate(keys.begin() + static_cast<std::ptrdiff_t>(first), keys.end()); });
     return Result::Ok;
 }
 
@@ -425,48 +331,29 @@ Result ListReader::ReadKeysInOrder(const ListPeriod& period, int count, std::opt
         rows.PushBack(key);
         return true;
     };
-    // A step is as long as the rows of the index that it passes over, however many of them the list refuses. Where
-    // every row that the statement passes over comes back, one read counts them as it goes, and ends the step after
-    // the last.
+    // A step is as long as the rows of the index that it passes over, however many of them the list refuses: the
+    // step's last row comes back whether admitted or not, so that the next step goes on from there, and the row
+    // after it ends the step.
     const int length = std::max(count, 1);
-    if (!RefusesWithin()) {
-        SqlStatement row = KeyedStatement(period, step, columns);
-        int passed = 0;
-        ended = true;
-        const PassHandler pass = [&](const OXKey& key) {
-            if (passed == length) {
-                ended = false;
-                return false;
-            }
-            ++passed;
-            passedTo = key;
-            return true;
-        };
-        return ReadEach(row, columns, add, pass);
-    }
-    // Otherwise the rights and the search refuse rows within the statement: the step ends with the row so many rows
-    // on, found before them, and the next step goes on from there.
-    std::optional<OXKey> end;
-    KV_TRY(FindStepEnd(period, step, columns, 0, length, end));
-    ended = !end;
-    SqlStatement row = KeyedStatement(period, step, columns, 0, end);
-    const PassHandler pass = [&](const OXKey& key) {
-        if (ended)
-            passedTo = key;
+    const RowTally tally(length);
+    SqlStatement row = KeyedStatement(period, step, columns, 0, &tally);
+    ended = true;
+    const PassHandler pass = [&](const OXKey& key, qint64 passed) {
+        if (passed > length) {
+            ended = false;
+            return false;
+        }
+        passedTo = key;
         return true;
     };
-    KV_TRY(ReadEach(row, columns, add, pass));
-    if (end)
-        passedTo = end;
-    return Result::Ok;
+    return ReadEach(row, columns, add, pass, &tally);
 }
 
 SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep& step,
-                                        const HeaderColumnSubset& columns, int group, const std::optional<OXKey>& until,
-                                        int rowsOn) const
+                                        const HeaderColumnSubset& columns, int group, const RowTally* tally) const
 {
     const Scan scan = WholeScan(period);
-    const SqlCondition rights = rowsOn > 0 ? SqlCondition{"TRUE", {}} : RowCondition();
+    const SqlCondition rights = tally ? TalliedCondition(*tally) : RowCondition();
     const SortOrder& order = m_terms.list->order;
     const bool forward = step.IsForward();
     const OXKey& from = step.from;
@@ -513,21 +400,12 @@ SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep&
         else
             resume += tuple + ") " + compare + " " + marks + ")";
     }
-    // The last row, which is taken too.
-    if (until) {
-        resume.append(resume.empty() ? "" : " AND ");
-        if (boundsFront)
-            resume.append(parts.front()).append(forward ? " <= ? AND " : " >= ? AND ");
-        resume += tuple + ", id) " + (forward ? "<=" : ">=") + " " + marks + ", ?)";
-    }
     std::string sql = ScanSql(scan, m_plan.ordered->name, columns.Sql(), rights, IdMatch::Any, resume);
     const std::string direction = forward ? " ASC" : " DESC";
     sql += " ORDER BY ";
     for (const std::string_view part : parts)
         sql.append(part).append(direction).append(", ");
     sql += "id" + direction;
-    if (rowsOn > 0)
-        sql += " LIMIT 1 OFFSET ?";
 
     SqlStatement row = m_sql.Query(sql, scan.dates.first, scan.dates.last);
     const auto bindKey = [&](const OXKey& key, bool withId) {
@@ -548,11 +426,7 @@ SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep&
     };
     if (resumes)
         bindKey(from, from.tieBreak == 0);
-    if (until)
-        bindKey(*until, true);
     row.Bind(rights);
-    if (rowsOn > 0)
-        row.Bind(rowsOn - 1);
     return row;
 }
 
@@ -716,22 +590,38 @@ Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const Row
     return ReadEach(row, columns, handle);
 }
 
-bool ListReader::RefusesWithin() const
+SqlCondition ListReader::TalliedCondition(const RowTally& tally) const
 {
-    return m_terms.filter.Candidates() || m_terms.filter.Condition().text != "TRUE";
+    const SqlCondition admits = RowCondition();
+    if (admits.text == "TRUE")
+        return {"tally(?, id, 1)", {tally}};
+    SqlCondition tallied{"tally(?, id, CASE WHEN " + admits.text + " THEN 1 ELSE 0 END)", {tally}};
+    tallied.values.insert(tallied.values.end(), admits.values.begin(), admits.values.end());
+    return tallied;
 }
 
 Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle,
-                            const PassHandler& pass) const
+                            const PassHandler& pass, const RowTally* tally) const
 {
     const Grouping grouping = m_terms.groups.GetGrouping();
     EntryHeader entry;
     std::vector<int> groups;
+    qint64 passed = 0;
     while (row.Next()) {
         const int keyColumn = columns.Read(row, entry);
         OXKey key = ReadKey(row, keyColumn, m_terms.list->order, entry);
-        if (pass && !pass(key))
+        bool admitted = true;
+        if (const RowTally::Passing* passing = tally ? tally->Find(key.id) : nullptr) {
+            passed = passing->passed;
+            admitted = passing->admitted;
+        } else {
+            ++passed;
+        }
+        if (pass && !pass(key, passed))
             break;
+        // A row that came back only because the tally reached its end.
+        if (!admitted)
+            continue;
         const Admission admission = m_terms.filter.Admit(entry);
         if (admission == Admission::Refused)
             continue;

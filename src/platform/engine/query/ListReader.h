@@ -13,6 +13,7 @@ struct KeyStep;
 
 class HeaderColumnSubset;
 class KeyList;
+class RowTally;
 class SqlConnection;
 class SqlStatement;
 struct CoveringIndex;
@@ -89,9 +90,9 @@ private:
     };
     /// Returns whether to read on.
     using RowHandler = std::function<bool(const OXKey& key, const EntryHeader& entry)>;
-    /// Sees each row that comes back, before the list admits or refuses it, and returns whether to read on: where
-    /// not, that row is not taken.
-    using PassHandler = std::function<bool(const OXKey& key)>;
+    /// Sees each row that comes back, before the list admits or refuses it, with the rows of the index passed over up
+    /// to it, and returns whether to read on: where not, that row is not taken.
+    using PassHandler = std::function<bool(const OXKey& key, qint64 passed)>;
     /// Which entries a scan reads: all, or those of the ids bound after its other values.
     enum class IdMatch { Any, One, Listed };
 
@@ -116,25 +117,20 @@ private:
     Scan WholeScan(const ListPeriod& period) const;
     QStringList ColumnNames(const Scan& scan) const;
     PackedDateTime LastAnnouncedDay(PackedDateTime day) const;
-    /// A statement that reads the list's rows in order from the step's key, through an index in its whole order. For
-    /// a grouped list it reads them for that group: all of them where the key lies in a group before it. It reads up
-    /// to `until` and takes it too, where given; with `rowsOn`, it finds only the row so many rows on from the key,
-    /// whatever the rights and the search say of it or of those before it.
+    /// A statement that reads the list's rows in order from the step's key, through an index in its whole order: it
+    /// seeks the key, and gives the rows in the index's order. For a grouped list it reads them for that group: all of
+    /// them where the key lies in a group before it. With a tally, the rights and the search count each row that they
+    /// are asked of in it (TalliedCondition), and no LIMIT bounds the read: the reader stops where the tally says.
     SqlStatement KeyedStatement(const ListPeriod& period, const KeyStep& step, const HeaderColumnSubset& columns,
-                                int group = 0, const std::optional<OXKey>& until = std::nullopt, int rowsOn = 0) const;
+                                int group = 0, const RowTally* tally = nullptr) const;
     /// The same for a list whose index gives its rows by date in order; none where the key lies beyond all of them.
     std::optional<SqlStatement> DatedStatement(const ListPeriod& period, const KeyStep& step,
                                                const HeaderColumnSubset& columns, int group,
-                                               const std::optional<OXKey>& until, int rowsOn) const;
+                                               const RowTally& tally) const;
     /// KeyedStatement or DatedStatement, as the plan steps.
     std::optional<SqlStatement> StepStatement(const ListPeriod& period, const KeyStep& step,
                                               const HeaderColumnSubset& columns, int group,
-                                              const std::optional<OXKey>& until, int rowsOn = 0) const;
-    /// The key of the row `rowsOn` rows of the index on from the step's key (one at least), which the list may or may
-    /// not admit; none where the index ends first. The rights and the search refuse rows within the statement, so
-    /// a step bounded by the rows that they admit could pass over most of the index for a user who sees few of them.
-    Result FindStepEnd(const ListPeriod& period, const KeyStep& step, const HeaderColumnSubset& columns, int group,
-                       int rowsOn, std::optional<OXKey>& end) const;
+                                              const RowTally& tally) const;
     /// The scan's own index, or the plan's for a pass. Empty for a pass over the table.
     std::string_view IndexFor(const Scan& scan) const;
     /// `resume`, where given, is tested before the rights and the candidates: the values of its parameters come
@@ -147,12 +143,14 @@ private:
     Result RunOverCandidates(const Scan& scan, EntryId only, const RowHandler& handle) const;
     /// Reads those entries by their ids, or with none given, all rows of the scan.
     Result Run(const Scan& scan, std::span<const EntryId> ids, const RowHandler& handle) const;
-    /// Whether the rights or the search refuse rows within the statement, before they come back to be counted.
-    bool RefusesWithin() const;
+    /// RowCondition within tally(?, id, ...), which counts every row that it is asked of, refused or not, and lets
+    /// every row through once the tally has reached its end.
+    SqlCondition TalliedCondition(const RowTally& tally) const;
     /// Runs the statement over its rows, which hold the columns and then the key's. `pass`, when given, sees every
-    /// row that comes back first, whether admitted or not.
+    /// row that comes back first, whether admitted or not; a row that the statement's tally let through unadmitted
+    /// goes no further.
     Result ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle,
-                    const PassHandler& pass = {}) const;
+                    const PassHandler& pass = {}, const RowTally* tally = nullptr) const;
     WhoCatBitSet GroupedMembers(const EntryHeader& entry, Admission admission) const;
 
     SqlConnection& m_sql;

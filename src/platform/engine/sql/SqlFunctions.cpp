@@ -34,6 +34,18 @@ void Among(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_int(context, ids->Admits(sqlite3_value_int64(arguments[1])) ? 1 : 0);
 }
 
+void Tally(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    // Null unless the statement bound such a count: SQL of its own cannot make one.
+    const auto* tally = static_cast<const RowTally*>(sqlite3_value_pointer(arguments[0], RowTallyType));
+    if (!tally) {
+        sqlite3_result_error(context, "tally() needs the count bound by the program", -1);
+        return;
+    }
+    const bool through = tally->Pass(sqlite3_value_int64(arguments[1]), sqlite3_value_int64(arguments[2]) != 0);
+    sqlite3_result_int(context, through ? 1 : 0);
+}
+
 void CollectIds(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     // The list is bound once for the statement, so it is looked up at the first row and kept for the others: the
@@ -94,6 +106,11 @@ int DefineSqlFunctions(sqlite3* handle)
         sqlite3_create_function_v2(handle, "among", 2, counting, nullptr, Among, nullptr, nullptr, nullptr);
     if (among != SQLITE_OK)
         return among;
+    // The id makes each call one of its row's, so that SQLite cannot make it once for the statement.
+    const int tally =
+        sqlite3_create_function_v2(handle, "tally", 3, counting, nullptr, Tally, nullptr, nullptr, nullptr);
+    if (tally != SQLITE_OK)
+        return tally;
     return sqlite3_create_function_v2(handle, "collect_ids", 2, counting, nullptr, nullptr, CollectIds, CollectedAll,
                                       nullptr);
 }

@@ -94,6 +94,12 @@ void SqlStatement::Bind(const BoundIds& ids)
                                [](void* bound) { delete static_cast<BoundIds*>(bound); }));
 }
 
+void SqlStatement::Bind(const RowTally& tally)
+{
+    Check(sqlite3_bind_pointer(Handle(), ++m_boundCount, new RowTally(tally), RowTallyType,
+                               [](void* bound) { delete static_cast<RowTally*>(bound); }));
+}
+
 void SqlStatement::Bind(const CollectedIds& collected)
 {
     // Only collect_ids() asks for this type; the binding is cleared when the statement is given back.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/sql/BoundIds.h"
+#include "engine/sql/RowTally.h"
 #include "os/PackedDateTime.h"
 #include "os/Result.h"
 
@@ -24,7 +25,7 @@ struct CachedStatement;
 /// A part of a WHERE clause, with the values of its parameters in their order.
 struct SqlCondition {
     std::string text;
-    std::vector<std::variant<qint64, QByteArray, BoundIds>> values;
+    std::vector<std::variant<qint64, QByteArray, BoundIds, RowTally>> values;
 };
 
 /// Text that is UTF-8 already; it is stored as text, as a QString is.
@@ -56,6 +57,8 @@ public:
     void Bind(std::nullptr_t);
     /// A copy of the set, which the statement keeps until it is finalised.
     void Bind(const BoundIds& ids);
+    /// A copy that shares the count, which the statement keeps until it is finalised.
+    void Bind(const RowTally& tally);
     /// The list itself, which the statement fills as it runs.
     void Bind(const CollectedIds& collected);
     /// Fills one parameter for each of the condition's values.
