@@ -25,7 +25,6 @@ CountedIds::CountedIds(const ListState& state, int mostLeftOut)
 
 Result CountedIds::Read()
 {
-    m_ids.reserve(static_cast<std::size_t>(m_state.plan.estimate));
     return Result::Ok;
 }
 
@@ -43,7 +42,13 @@ Result CountedIds::CountOn(int rows)
     if (IsCounted())
         return Result::Ok;
     KeyList step = m_state.NewKeys();
+    const bool first = m_countedTo.passed == 0;
     KV_TRY(CountStep(m_state, rows, m_countedTo, step));
+    // Room for the list's rows as the first step tells of them, which spares copying the ids again and again as they
+    // come: not for the plan's estimate, which is of the entries before the rights and the search.
+    if (first)
+        m_ids.reserve(
+            static_cast<std::size_t>(EstimateFromSteps(m_state, m_countedTo, static_cast<qint64>(step.Size()))));
     step.Visit([this](const auto& keys) {
         for (const auto& key : keys) {
             m_ids.push_back(key.id);
