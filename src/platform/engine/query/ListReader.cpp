@@ -172,7 +172,7 @@ Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& ste
     // counts them within the statement, and lets the row through at which the budget is spent.
     const int passedBefore = budget.passed;
     const auto spentFrom = [&] { return qint64(budget.leftOut) + budget.taken - passedBefore + 1; };
-    const RowTally tally(spentFrom());
+    const std::optional<RowTally> tally = TallyFor(spentFrom());
     std::optional<SqlStatement> row = StepStatement(period, step, columns, group, tally);
     if (!row)
         return Result::Ok;
@@ -188,25 +188,26 @@ Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& ste
             rows.push_back(key);
             ++taken;
             ++budget.taken;
-            tally.LetThroughFrom(spentFrom());
+            if (tally)
+                tally->LetThroughFrom(spentFrom());
         }
         return taken < count;
     };
-    return ReadEach(*row, columns, add, pass, &tally);
+    return ReadEach(*row, columns, add, pass, tally ? &*tally : nullptr);
 }
 
 std::optional<SqlStatement> ListReader::StepStatement(const ListPeriod& period, const KeyStep& step,
                                                       const HeaderColumnSubset& columns, int group,
-                                                      const RowTally& tally) const
+                                                      const std::optional<RowTally>& tally) const
 {
     if (m_plan.stepsByKey)
-        return KeyedStatement(period, step, columns, group, &tally);
+        return KeyedStatement(period, step, columns, group, tally);
     return DatedStatement(period, step, columns, group, tally);
 }
 
 std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period, const KeyStep& step,
                                                        const HeaderColumnSubset& columns, int group,
-                                                       const RowTally& tally) const
+                                                       const std::optional<RowTally>& tally) const
 {
     // The rows of such a list differ only in their group, date, tie-break and id. A key that differs from the
     // group's rows before those lies beyond all of them on one side.
@@ -280,7 +281,7 @@ Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<Pack
     // ends with the whole of the date of the last: from that row on every row comes back, and the step ends where
     // the date changes.
     const int length = std::max(count, 1);
-    const RowTally tally(length);
+    const std::optional<RowTally> tally = TallyFor(length);
     const SqlCondition rights = TalliedCondition(tally);
     SqlStatement row = m_sql.Query(ScanSql(scan, index, columns.Sql(), rights, IdMatch::Any), scan.dates.first,
                                    scan.dates.last, rights);
@@ -294,7 +295,7 @@ Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<Pack
         lastDate = key.date;
         return true;
     };
-    KV_TRY(ReadEach(row, columns, add, pass, &tally));
+    KV_TRY(ReadEach(row, columns, add, pass, tally ? &*tally : nullptr));
     // In the index's own order, which is the list's but for the rows of one date: those are sorted here.
     rows.Visit([first](auto& keys) { SortEachDate(keys.begin() + static_cast<std::ptrdiff_t>(first), keys.end()); });
     return Result::Ok;
@@ -335,8 +336,8 @@ Result ListReader::ReadKeysInOrder(const ListPeriod& period, int count, std::opt
     // step's last row comes back whether admitted or not, so that the next step goes on from there, and the row
     // after it ends the step.
     const int length = std::max(count, 1);
-    const RowTally tally(length);
-    SqlStatement row = KeyedStatement(period, step, columns, 0, &tally);
+    const std::optional<RowTally> tally = TallyFor(length);
+    SqlStatement row = KeyedStatement(period, step, columns, 0, tally);
     ended = true;
     const PassHandler pass = [&](const OXKey& key, qint64 passed) {
         if (passed > length) {
@@ -346,14 +347,15 @@ Result ListReader::ReadKeysInOrder(const ListPeriod& period, int count, std::opt
         passedTo = key;
         return true;
     };
-    return ReadEach(row, columns, add, pass, &tally);
+    return ReadEach(row, columns, add, pass, tally ? &*tally : nullptr);
 }
 
 SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep& step,
-                                        const HeaderColumnSubset& columns, int group, const RowTally* tally) const
+                                        const HeaderColumnSubset& columns, int group,
+                                        const std::optional<RowTally>& tally) const
 {
     const Scan scan = WholeScan(period);
-    const SqlCondition rights = tally ? TalliedCondition(*tally) : RowCondition();
+    const SqlCondition rights = TalliedCondition(tally);
     const SortOrder& order = m_terms.list->order;
     const bool forward = step.IsForward();
     const OXKey& from = step.from;
@@ -590,12 +592,19 @@ Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const Row
     return ReadEach(row, columns, handle);
 }
 
-SqlCondition ListReader::TalliedCondition(const RowTally& tally) const
+std::optional<RowTally> ListReader::TallyFor(qint64 through) const
+{
+    if (!m_terms.filter.Candidates() && m_terms.filter.Condition().text == "TRUE")
+        return std::nullopt;
+    return RowTally(through);
+}
+
+SqlCondition ListReader::TalliedCondition(const std::optional<RowTally>& tally) const
 {
     const SqlCondition admits = RowCondition();
-    if (admits.text == "TRUE")
-        return {"tally(?, id, 1)", {tally}};
-    SqlCondition tallied{"tally(?, id, CASE WHEN " + admits.text + " THEN 1 ELSE 0 END)", {tally}};
+    if (!tally)
+        return admits;
+    SqlCondition tallied{"tally(?, id, CASE WHEN " + admits.text + " THEN 1 ELSE 0 END)", {*tally}};
     tallied.values.insert(tallied.values.end(), admits.values.begin(), admits.values.end());
     return tallied;
 }

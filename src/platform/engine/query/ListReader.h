@@ -5,6 +5,7 @@
 #include "engine/query/GroupOrder.h"
 #include "engine/query/ListPeriod.h"
 #include "engine/query/ListPlan.h"
+#include "engine/sql/RowTally.h"
 
 #include <functional>
 #include <span>
@@ -13,7 +14,6 @@ struct KeyStep;
 
 class HeaderColumnSubset;
 class KeyList;
-class RowTally;
 class SqlConnection;
 class SqlStatement;
 struct CoveringIndex;
@@ -122,15 +122,15 @@ private:
     /// them where the key lies in a group before it. With a tally, the rights and the search count each row that they
     /// are asked of in it (TalliedCondition), and no LIMIT bounds the read: the reader stops where the tally says.
     SqlStatement KeyedStatement(const ListPeriod& period, const KeyStep& step, const HeaderColumnSubset& columns,
-                                int group = 0, const RowTally* tally = nullptr) const;
+                                int group = 0, const std::optional<RowTally>& tally = std::nullopt) const;
     /// The same for a list whose index gives its rows by date in order; none where the key lies beyond all of them.
     std::optional<SqlStatement> DatedStatement(const ListPeriod& period, const KeyStep& step,
                                                const HeaderColumnSubset& columns, int group,
-                                               const RowTally& tally) const;
+                                               const std::optional<RowTally>& tally) const;
     /// KeyedStatement or DatedStatement, as the plan steps.
     std::optional<SqlStatement> StepStatement(const ListPeriod& period, const KeyStep& step,
                                               const HeaderColumnSubset& columns, int group,
-                                              const RowTally& tally) const;
+                                              const std::optional<RowTally>& tally) const;
     /// The scan's own index, or the plan's for a pass. Empty for a pass over the table.
     std::string_view IndexFor(const Scan& scan) const;
     /// `resume`, where given, is tested before the rights and the candidates: the values of its parameters come
@@ -143,9 +143,12 @@ private:
     Result RunOverCandidates(const Scan& scan, EntryId only, const RowHandler& handle) const;
     /// Reads those entries by their ids, or with none given, all rows of the scan.
     Result Run(const Scan& scan, std::span<const EntryId> ids, const RowHandler& handle) const;
-    /// RowCondition within tally(?, id, ...), which counts every row that it is asked of, refused or not, and lets
-    /// every row through once the tally has reached its end.
-    SqlCondition TalliedCondition(const RowTally& tally) const;
+    /// A tally where the rights or the search refuse rows within the statement; elsewhere every row comes back, and
+    /// the reader counts them as they do.
+    std::optional<RowTally> TallyFor(qint64 through) const;
+    /// With a tally, RowCondition within tally(?, id, ...), which counts every row that it is asked of, refused or
+    /// not, and lets every row through once the tally has reached its end; without, RowCondition.
+    SqlCondition TalliedCondition(const std::optional<RowTally>& tally) const;
     /// Runs the statement over its rows, which hold the columns and then the key's. `pass`, when given, sees every
     /// row that comes back first, whether admitted or not; a row that the statement's tally let through unadmitted
     /// goes no further.
