@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
             .what = "tasks by date", .kind = TasksByDate, .shape = Keys, .ordered = &TypeIndex, .pass = &TypeIndex},
         PlanCase{
             .what = "finished tasks", .kind = FinishedTasks, .shape = Ids, .ordered = &TypeIndex, .pass = &TypeIndex},
-        PlanCase{.what = "a month of the phone log", .kind = PhoneCalls, .ranged = true, .pass = &TypeIndex},
+        PlanCase{.what = "a month of the phone log", .kind = PhoneCalls, .ranged = true, .pass = &DateIndex},
         PlanCase{.what = "addresses by home zip code", .kind = AddressesByHomeZip, .pass = &TypeIndex},
         // The outgoing messages sort by when they were made, which the index of the types does not hold in order.
         PlanCase{.what = "outgoing messages", .kind = OutgoingMessages, .pass = &TypeIndex},

@@ -82,6 +82,9 @@ ListPlan PlanList(const ListTerms& terms, const ListPeriod& period, const FileFa
     };
     const CoveringIndex* ordered = OrderedIndex(list);
     plan.pass = covers(ordered) ? ordered : covers(NarrowingIndex(list)) ? NarrowingIndex(list) : nullptr;
+    // A range of days is read through the index of the dates, so that a day costs the same in a file of any size.
+    if (period.HasRange() && order.date == SortOrder::FilingDate && list.reach != Reach::AnnouncedWithin)
+        plan.pass = &DateIndex;
 
     // In order, a window passes over about entries / found rows of the index for each of its rows, where looking up
     // each found entry costs some RowsPerLookup rows. So the window costs more than the look-ups once

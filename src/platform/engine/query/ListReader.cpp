@@ -457,8 +457,8 @@ std::vector<ListReader::Scan> ListReader::ScansOf(const ListPeriod& period) cons
         return {{AnnouncedIndex.name, HasNotice, later, {"advance_notice"}}};
     }
 
-    const bool usesIndex = period.HasRange() && m_terms.list->order.date == SortOrder::FilingDate;
-    std::vector<Scan> scans{{usesIndex ? DateIndex.name : "", "TRUE", days}};
+    // Through the plan's index.
+    std::vector<Scan> scans{{"", "TRUE", days}};
     if (period.TakesOverdue())
         scans.push_back({PendingIndex.name, IsPending, {AnyDate.first, PackedDateTime::FromRaw(days.first.Raw() - 1)}});
     return scans;
