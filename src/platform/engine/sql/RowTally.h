@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 #include <memory>
-#include <vector>
+#include <unordered_map>
 
 /// A statement whose condition ends in tally(?, id, admitted) lets a row through where it is admitted, and every row
 /// once `through` rows have been passed over, so that a reader learns where a stretch of the index ends however few
@@ -14,7 +14,6 @@ class RowTally {
 public:
     /// A row that the tally let through.
     struct Passing {
-        qint64 id;
         /// The rows passed over up to this one, this one included.
         qint64 passed;
         /// False where the row came back only because the count had reached its end.
@@ -32,12 +31,8 @@ public:
     /// hands back the first, so the rows come back in another order than they were counted in.
     const Passing* Find(qint64 id) const
     {
-        const std::vector<Passing>& rows = m_state->letThrough;
-        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-            if (row->id == id)
-                return &*row;
-        }
-        return nullptr;
+        const auto found = m_state->letThrough.find(id);
+        return found != m_state->letThrough.end() ? &found->second : nullptr;
     }
 
     /// For the SQL function: counts the row and returns whether it comes back.
@@ -47,7 +42,7 @@ public:
         ++state.passed;
         const bool through = admitted || state.passed >= state.through;
         if (through)
-            state.letThrough.push_back({id, state.passed, admitted});
+            state.letThrough.insert_or_assign(id, Passing{state.passed, admitted});
         return through;
     }
 
@@ -55,7 +50,8 @@ private:
     struct State {
         qint64 passed = 0;
         qint64 through;
-        std::vector<Passing> letThrough;
+        /// By id.
+        std::unordered_map<qint64, Passing> letThrough;
     };
     std::shared_ptr<State> m_state;
 };
