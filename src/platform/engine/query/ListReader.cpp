@@ -172,7 +172,9 @@ Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& ste
     // counts them within the statement, and lets the row through at which the budget is spent.
     const int passedBefore = budget.passed;
     const auto spentFrom = [&] { return qint64(budget.leftOut) + budget.taken - passedBefore + 1; };
-    const std::optional<RowTally> tally = TallyFor(spentFrom());
+    // An index that gives only the dates in order holds the rows of a date in another order than the list's, so that
+    // SQLite sorts each date's.
+    const std::optional<RowTally> tally = TallyFor(spentFrom(), !m_plan.stepsByKey);
     std::optional<SqlStatement> row = StepStatement(period, step, columns, group, tally);
     if (!row)
         return Result::Ok;
@@ -592,11 +594,11 @@ Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const Row
     return ReadEach(row, columns, handle);
 }
 
-std::optional<RowTally> ListReader::TallyFor(qint64 through) const
+std::optional<RowTally> ListReader::TallyFor(qint64 through, bool sorted) const
 {
     if (!m_terms.filter.Candidates() && m_terms.filter.Condition().text == "TRUE")
         return std::nullopt;
-    return RowTally(through);
+    return RowTally(through, sorted);
 }
 
 SqlCondition ListReader::TalliedCondition(const std::optional<RowTally>& tally) const
@@ -620,9 +622,10 @@ Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns
         const int keyColumn = columns.Read(row, entry);
         OXKey key = ReadKey(row, keyColumn, m_terms.list->order, entry);
         bool admitted = true;
-        if (const RowTally::Passing* passing = tally ? tally->Find(key.id) : nullptr) {
-            passed = passing->passed;
-            admitted = passing->admitted;
+        if (tally) {
+            const RowTally::Passing passing = tally->Find(key.id);
+            passed = passing.passed;
+            admitted = passing.admitted;
         } else {
             ++passed;
         }

@@ -144,8 +144,8 @@ private:
     /// Reads those entries by their ids, or with none given, all rows of the scan.
     Result Run(const Scan& scan, std::span<const EntryId> ids, const RowHandler& handle) const;
     /// A tally where the rights or the search refuse rows within the statement; elsewhere every row comes back, and
-    /// the reader counts them as they do.
-    std::optional<RowTally> TallyFor(qint64 through) const;
+    /// the reader counts them as they do. `sorted` for a statement that sorts the rows of a date (RowTally).
+    std::optional<RowTally> TallyFor(qint64 through, bool sorted = false) const;
     /// With a tally, RowCondition within tally(?, id, ...), which counts every row that it is asked of, refused or
     /// not, and lets every row through once the tally has reached its end; without, RowCondition.
     SqlCondition TalliedCondition(const std::optional<RowTally>& tally) const;

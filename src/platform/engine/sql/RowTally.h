@@ -20,36 +20,43 @@ public:
         bool admitted;
     };
 
-    explicit RowTally(qint64 through)
-        : m_state(std::make_shared<State>(State{.through = through}))
+    /// Rows that come back in the order of the index are told apart as they come; a statement that sorts the rows of
+    /// one date among themselves tests them all before it hands back the first, so that the tally must keep each row
+    /// that it lets through (`sorted`) to tell which came back.
+    explicit RowTally(qint64 through, bool sorted = false)
+        : m_state(std::make_shared<State>(State{.through = through, .sorted = sorted}))
     {
     }
 
     /// From which row on every row comes back; it may move while the statement runs.
     void LetThroughFrom(qint64 through) const { m_state->through = through; }
-    /// The row of that id that came back. A statement that sorts the rows of one date tests them all before it
-    /// hands back the first, so the rows come back in another order than they were counted in.
-    const Passing* Find(qint64 id) const
+    /// The row of that id, which has just come back.
+    Passing Find(qint64 id) const
     {
-        const auto found = m_state->letThrough.find(id);
-        return found != m_state->letThrough.end() ? &found->second : nullptr;
+        const State& state = *m_state;
+        if (!state.sorted)
+            return state.last;
+        const auto found = state.letThrough.find(id);
+        return found != state.letThrough.end() ? found->second : state.last;
     }
 
     /// For the SQL function: counts the row and returns whether it comes back.
     bool Pass(qint64 id, bool admitted) const
     {
         State& state = *m_state;
-        ++state.passed;
-        const bool through = admitted || state.passed >= state.through;
-        if (through)
-            state.letThrough.insert_or_assign(id, Passing{state.passed, admitted});
+        state.last = {state.last.passed + 1, admitted};
+        const bool through = admitted || state.last.passed >= state.through;
+        if (through && state.sorted)
+            state.letThrough.insert_or_assign(id, state.last);
         return through;
     }
 
 private:
     struct State {
-        qint64 passed = 0;
         qint64 through;
+        bool sorted;
+        /// The last row passed over.
+        Passing last{0, false};
         /// By id.
         std::unordered_map<qint64, Passing> letThrough;
     };
