@@ -1,6 +1,7 @@
 #include "PaneFixture.h"
 #include "engine/sql/Transaction.h"
 #include "sample/SampleDatabase.h"
+#include "ui/OXThermoDialogBase.h"
 
 #include <QElapsedTimer>
 
@@ -126,3 +127,20 @@ TEST(ScrollBar, AThumbMovedWhileNotHeldStaysWhereItWasPutInAListNotYetCounted)
 }
 
 } // namespace
+
+TEST(ScrollBar, ALongListIsNotCountedWhileALongWorkLetsEventsInAndIsCountedAfterIt)
+{
+    TestDatabase database;
+    ASSERT_OK(FillSampleDatabase(database, LongList));
+    PaneFixture view(database, ViewType::GlobalList, CollectorKind::AllByModification, true);
+    const OXEntryCollector& collector = view.pane->Collector();
+    ASSERT_FALSE(collector.IsCounted());
+    // Longer than the pane's wait for its first paint and many turns of counting.
+    constexpr int WorkMs = 300;
+    QElapsedTimer working;
+    working.start();
+    while (working.elapsed() < WorkMs)
+        OXThermoDialogBase::HandleEventsDuringWork();
+    EXPECT_FALSE(collector.IsCounted());
+    WaitUntilCounted(collector);
+}

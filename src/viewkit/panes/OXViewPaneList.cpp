@@ -2,6 +2,7 @@
 #include "engine/ReadPass.h"
 #include "engine/query/KVViewQuery.h"
 #include "engine/query/OXEntryCollector.h"
+#include "ui/OXThermoDialogBase.h"
 #include "viewkit/panes/OXScrollBar.h"
 #include "viewkit/panes/OXViewPane.h"
 #include "viewkit/panes/PaneHost.h"
@@ -119,6 +120,12 @@ void OXViewPane::CountInSteps()
 void OXViewPane::CountInTurn()
 {
     turnDue = false;
+    if (OXThermoDialogBase::IsWorkInterrupted()) {
+        // As every timer does, the count leaves the file alone while a long work lets events in, and goes on after.
+        turnDue = true;
+        QTimer::singleShot(CountingPauseMs, qApp, &OXViewPane::CountInTurn);
+        return;
+    }
     if (const QElapsedTimer& since = SinceLastFill(); since.isValid() && since.elapsed() < PaintsFirstMs) {
         turnDue = true;
         QTimer::singleShot(static_cast<int>(PaintsFirstMs - since.elapsed()), qApp, &OXViewPane::CountInTurn);
