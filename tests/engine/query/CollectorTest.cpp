@@ -454,6 +454,30 @@ TEST(CollectorFreshness, AListNotYetCountedMovesItsRevisionForAChangeInSightAndO
     EXPECT_EQ(collector.AllRows(), fresh.AllRows());
 }
 
+TEST(CollectorEstimate, AfterAStepOverAWholeMinuteOfManyEntriesIsAboutTheListsSize)
+{
+    // Two imports an hour apart, of 640 notes each: the first step passes over the whole of the first minute.
+    Clock::Set(March(13, Noon));
+    TestDatabase db;
+    for (int import = 0; import < 2; ++import) {
+        Clock::Advance(std::chrono::hours(1));
+        Transaction adding(db.Sql());
+        for (int number = 0; number < 640; ++number) {
+            OXEntry entry(db);
+            entry.InitNew(EntryType::Note);
+            entry.Record().text = QString("imported %1").arg(number);
+            ASSERT_OK(entry.WriteImported());
+        }
+        ASSERT_OK(adding.Commit());
+    }
+    KVViewQuery query(db);
+    OXEntryCollector collector(AllByModification, query);
+    collector.SetCountingStep(16);
+    ASSERT_FALSE(collector.IsCounted());
+    EXPECT_LE(collector.EstimatedCount(), 2 * 1280) << "the bar's range is many times the list";
+    EXPECT_GE(collector.EstimatedCount(), 1280 / 2);
+}
+
 TEST(CollectorFreshness, PatchedListsEqualNewOnesAfterAnotherLoginsWrites)
 {
     TestDatabase db(DatabaseKind::Network);

@@ -45,10 +45,11 @@ Result CountedIds::CountOn(int rows)
     const bool first = m_countedTo.passed == 0;
     KV_TRY(CountStep(m_state, rows, m_countedTo, step));
     // Room for the list's rows as the first step tells of them, which spares copying the ids again and again as they
-    // come: not for the plan's estimate, which is of the entries before the rights and the search.
-    if (first)
-        m_ids.reserve(
-            static_cast<std::size_t>(EstimateFromSteps(m_state, m_countedTo, static_cast<qint64>(step.Size()))));
+    // come, and never more than the plan's estimate, which is of the entries before the rights and the search.
+    if (first) {
+        const qint64 estimate = EstimateFromSteps(m_state, m_countedTo, static_cast<qint64>(step.Size()));
+        m_ids.reserve(static_cast<std::size_t>(std::clamp<qint64>(estimate, 0, m_state.plan.estimate)));
+    }
     step.Visit([this](const auto& keys) {
         for (const auto& key : keys) {
             m_ids.push_back(key.id);

@@ -190,8 +190,10 @@ Result CountStep(const ListState& state, int count, CountedTo& to, KeyList& rows
         if (last)
             to.key = OXKey::After(*last);
     }
-    to.passed += std::max(count, 1);
-    to.taken += static_cast<qint64>(rows.Size() - before);
+    // A step by dates passes over the whole of its last date, so at least the rows that it took.
+    const auto taken = static_cast<qint64>(rows.Size() - before);
+    to.passed += std::max<qint64>({count, 1, taken});
+    to.taken += taken;
     return Result::Ok;
 }
 
