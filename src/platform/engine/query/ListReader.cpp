@@ -623,9 +623,12 @@ Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns
         OXKey key = ReadKey(row, keyColumn, m_terms.list->order, entry);
         bool admitted = true;
         if (tally) {
-            const RowTally::Passing passing = tally->Find(key.id);
-            passed = passing.passed;
-            admitted = passing.admitted;
+            // A row that the tally cannot tell would be counted wrongly: the read fails rather than lose it.
+            const std::optional<RowTally::Passing> passing = tally->Find(key.id);
+            if (!passing)
+                return Result::Failed;
+            passed = passing->passed;
+            admitted = passing->admitted;
         } else {
             ++passed;
         }

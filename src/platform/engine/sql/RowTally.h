@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 /// A statement whose condition ends in tally(?, id, admitted) lets a row through where it is admitted, and every row
@@ -30,14 +31,15 @@ public:
 
     /// From which row on every row comes back; it may move while the statement runs.
     void LetThroughFrom(qint64 through) const { m_state->through = through; }
-    /// The row of that id, which has just come back.
-    Passing Find(qint64 id) const
+    /// The row of that id, which has just come back; none where the tally did not let that row through last (or, for
+    /// a statement that sorts, at all), which a plan that sorted the rows unforeseen would do.
+    std::optional<Passing> Find(qint64 id) const
     {
         const State& state = *m_state;
         if (!state.sorted)
-            return state.last;
+            return state.lastId == id ? std::optional(state.last) : std::nullopt;
         const auto found = state.letThrough.find(id);
-        return found != state.letThrough.end() ? found->second : state.last;
+        return found != state.letThrough.end() ? std::optional(found->second) : std::nullopt;
     }
 
     /// For the SQL function: counts the row and returns whether it comes back.
@@ -45,6 +47,7 @@ public:
     {
         State& state = *m_state;
         state.last = {state.last.passed + 1, admitted};
+        state.lastId = id;
         const bool through = admitted || state.last.passed >= state.through;
         if (through && state.sorted)
             state.letThrough.insert_or_assign(id, state.last);
@@ -55,8 +58,9 @@ private:
     struct State {
         qint64 through;
         bool sorted;
-        /// The last row passed over.
+        /// The last row passed over, and its id.
         Passing last{0, false};
+        qint64 lastId = 0;
         /// By id.
         std::unordered_map<qint64, Passing> letThrough;
     };
