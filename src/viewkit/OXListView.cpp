@@ -233,6 +233,8 @@ void OXListView::UpdateIfDirty(bool force)
     const bool restart = (changed || force) && StaysAtStart() && !m_textArea->IsEditing() && Pane().CheckFocusEntry();
     if (!restart)
         return UpdateFor(changed, force);
+    if (!force && KeepsRowsInSight())
+        return;
 
     RestartKeepingFocus();
     if (force) {
@@ -242,6 +244,22 @@ void OXListView::UpdateIfDirty(bool force)
     // The restart has read the rows in sight anew; reading them a second time would show the same.
     MarkRedrawn();
     EditFocusedEntryText();
+}
+
+/// Where the change that was taken in has left the rows in sight as they were, the start read again would show the
+/// same: the focus and the selection stay, and only the scroll bar follows the list.
+bool OXListView::KeepsRowsInSight()
+{
+    const std::optional<std::vector<EntryId>>& changed = TakenEntries();
+    if (!changed)
+        return false;
+    const bool same = std::ranges::all_of(
+        Panes(), [&](const OXViewPane* pane) { return pane->WouldShowTheSame(pane->StartKey(), *changed); });
+    if (same) {
+        for (OXViewPane* pane : Panes())
+            pane->KeepRowsInSight();
+    }
+    return same;
 }
 
 void OXListView::RestartKeepingFocus()

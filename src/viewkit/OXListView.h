@@ -67,6 +67,7 @@ private:
     int TextBarTop(int wanted, int leastPaneLines) const;
     void OnEditingChanged(bool editing);
     void FollowEditedEntry(EntryId id);
+    bool KeepsRowsInSight();
     void RestartKeepingFocus();
 
     ListDescription m_list;

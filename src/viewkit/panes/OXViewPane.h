@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 class DropTarget;
 class KVColumnSet;
@@ -98,6 +99,14 @@ public:
     void RefreshWindow();
     /// Goes to where the host starts the list.
     void ResetAndReload();
+    /// Where ResetAndReload puts the top.
+    OXKey StartKey() const;
+    /// Whether reading the list again from `top` would show the rows in sight as they are: the same rows, none of them
+    /// of an entry among `changed` (sorted). Reads only the rows' keys.
+    bool WouldShowTheSame(const OXKey& top, std::span<const EntryId> changed) const;
+    /// Takes in a change of the list that leaves the rows in sight as they are (WouldShowTheSame), without reading
+    /// them again: the scroll bar follows the list.
+    void KeepRowsInSight();
     /// Whether the list may differ from what the pane last read of it, such as after a change of entries: the
     /// collector then has entries of its list, or the list itself, changed. A pane that draws something else than its
     /// list, or has not read it yet, always may.

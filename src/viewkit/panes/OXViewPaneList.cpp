@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -246,11 +247,49 @@ int OXViewPane::LastListedItem(int row) const
 
 void OXViewPane::ResetAndReload()
 {
+    ReloadAt(StartKey());
+}
+
+OXKey OXViewPane::StartKey() const
+{
     OXKey start = FirstKey();
     m_host.SetKeyToStart(m_paneId, start);
     if (m_grouping != Grouping::None && start != FirstKey())
         start.group = FirstForward(FirstKey()).value_or(start).group;
-    ReloadAt(start);
+    return start;
+}
+
+bool OXViewPane::WouldShowTheSame(const OXKey& top, std::span<const EntryId> changed) const
+{
+    if (!ListsEntries() || !m_shownRevision)
+        return false;
+    const auto pass = m_collector->Open();
+    // The walk of LoadItems, over the keys alone.
+    std::optional<OXKey> key = FirstForward(top);
+    if (!key)
+        key = FirstBackward(top);
+    for (const OXCellLoc& row : m_rows) {
+        for (const OXEntryLoc& item : row.items) {
+            if (item.key != key)
+                return false;
+            if (!key)
+                continue;
+            if (key->id != NoEntry && std::ranges::binary_search(changed, key->id))
+                return false;
+            key = NextForward(*key);
+        }
+    }
+    return true;
+}
+
+void OXViewPane::KeepRowsInSight()
+{
+    const auto pass = m_collector->Open();
+    const ReadPass reading(m_host.Query().Database());
+    // The rows still count as read at the revision they were read at: the list may have taken in a change before the
+    // host heard of it, and that change is looked at again when the host does.
+    m_verticalBar->SyncWithPane();
+    CountInSteps();
 }
 
 void OXViewPane::ReloadAtItem(OXKey key)

@@ -4,6 +4,7 @@
 #include "support/TestUsers.h"
 #include "support/app/ListTest.h"
 #include "viewkit/OXViewWindow.h"
+#include "viewkit/panes/OXScrollBar.h"
 
 #include <QSignalSpy>
 
@@ -174,6 +175,76 @@ TEST_F(ChangesInSightTest, AChangeOfTheStoredTablesRedrawsEveryView)
     Settle();
     EXPECT_EQ(Redrawn(),
               (std::set{ViewType::DailyPlanner, ViewType::MonthlyPlanner, ViewType::TaskList, ViewType::GlobalList}));
+}
+
+/// Lists that stand at their start, with far more rows than they have room for: a change that leaves the rows in sight
+/// as they were reads nothing again, and one that reaches them shows at once.
+class ListsAtTheirStart : public ListTest {
+protected:
+    void SetUp() override
+    {
+        StartShared();
+        for (int day = 0; day < 60; ++day)
+            m_visits.push_back(AddSchedule(CurrentDatabase(), QString("Visit %1").arg(day), Today.AddDays(day)));
+    }
+
+    std::vector<EntryId> m_visits;
+};
+
+TEST_F(ListsAtTheirStart, AChangeOutOfSightReadsNothingAgainAndOneInSightShowsAtOnce)
+{
+    struct Case {
+        ViewType type;
+        /// Changes an entry out of sight, and leaves the rows in sight as they were.
+        std::function<void(EntryId)> away;
+    };
+    const auto edit = [](EntryId id) {
+        EditEntry(CurrentDatabase(), id, [](EntryRecord& record) { record.text += " (moved)"; });
+    };
+    const auto drop = [](EntryId id) {
+        OXEntry doomed = ReadEntry(CurrentDatabase(), id, ReadMode::ForChange);
+        ASSERT_OK(doomed.DeleteEntry());
+    };
+    // The timeline lists the visits by day from today; the list of everything the latest change first, so that an
+    // edit brings an entry to its top, and only a deletion leaves it out of sight.
+    for (const Case& step : {Case{ViewType::Timeline, edit}, Case{ViewType::GlobalList, drop}}) {
+        SCOPED_TRACE(int(step.type));
+        auto& view = dynamic_cast<OXListView&>(OpenView(step.type));
+        Settle();
+        OXViewPane& pane = view.Pane();
+        const std::vector<EntryId> before = ListedIn(view);
+        ASSERT_GT(before.size(), 3U);
+        const EntryId away = step.type == ViewType::Timeline ? m_visits.back() : m_visits.front();
+        ASSERT_EQ(std::ranges::count(before, away), 0);
+        pane.SetFocusPlace({0, 2});
+        Select({before[2]});
+        const int top = pane.VerticalScrollBar().maximum();
+        const QSignalSpy redrawn(&view, &OXViewWindow::Redrawn);
+
+        step.away(away);
+        Settle();
+        EXPECT_TRUE(redrawn.isEmpty());
+        EXPECT_EQ(ListedIn(view), before);
+        EXPECT_EQ(pane.FocusEntryId(), before[2]);
+        EXPECT_TRUE(Selection().Contains(before[2]));
+        if (step.type == ViewType::GlobalList)
+            EXPECT_LT(pane.VerticalScrollBar().maximum(), top); // The bar follows the shorter list.
+
+        // An entry in sight, changed, added before the first, or deleted.
+        edit(before[1]);
+        Settle();
+        EXPECT_EQ(redrawn.size(), 1);
+        const EntryId early = AddSchedule(CurrentDatabase(), "Breakfast", Today.WithMinute(7 * MinutesPerHour));
+        Settle();
+        EXPECT_EQ(ListedIn(view).front(), early);
+        drop(before[3]);
+        Settle();
+        EXPECT_EQ(std::ranges::count(ListedIn(view), before[3]), 0);
+        EXPECT_EQ(pane.FocusEntryId(), before[2]);
+        view.Window().close();
+        Settle();
+        drop(early);
+    }
 }
 
 } // namespace
