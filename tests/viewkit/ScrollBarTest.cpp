@@ -126,6 +126,40 @@ TEST(ScrollBar, AThumbMovedWhileNotHeldStaysWhereItWasPutInAListNotYetCounted)
     EXPECT_FALSE(view.pane->Collector().IsCounted());
 }
 
+TEST(ScrollBar, EveryRowOfAListNotYetCountedIsSelectedBetweenEventsUntilTheUserSelectsOtherwise)
+{
+    TestDatabase database;
+    ASSERT_OK(FillSampleDatabase(database, 20'000));
+    PaneFixture view(database, ViewType::GlobalList, CollectorKind::AllByModification, false);
+    OXEntryCollector& collector = view.pane->Collector();
+    // Steps of a few rows, so that the count takes many slices.
+    collector.SetCountingStep(16);
+    ASSERT_FALSE(collector.IsCounted());
+
+    view.pane->SelectAll();
+    EXPECT_FALSE(collector.IsCounted()) << "the list was counted within the call";
+    WaitUntilCounted(collector);
+    const int rows = collector.Count();
+    QElapsedTimer waiting;
+    waiting.start();
+    while (Selection().Count() < rows && waiting.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(Selection().Count(), rows);
+
+    // A click that selects one row ends a walk that has not reached the end of a list read anew.
+    view.pane->CreateCollector();
+    view.pane->Collector().SetCountingStep(16);
+    view.pane->RefreshWindow();
+    ASSERT_FALSE(view.pane->Collector().IsCounted());
+    Selection().Clear();
+    view.pane->SelectAll();
+    view.ClickItem(0);
+    WaitUntilCounted(view.pane->Collector());
+    for (int turn = 0; turn < 20; ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(Selection().Count(), 1);
+}
+
 } // namespace
 
 TEST(ScrollBar, ALongListIsNotCountedWhileALongWorkLetsEventsInAndIsCountedAfterIt)

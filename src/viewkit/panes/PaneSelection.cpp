@@ -2,11 +2,25 @@
 
 #include "engine/OXDatabase.h"
 #include "engine/OXEntry.h"
+#include "engine/ReadPass.h"
 #include "engine/query/KVViewQuery.h"
 #include "engine/query/OXEntryCollector.h"
 #include "shell/OXSelectionMgr.h"
+#include "ui/OXThermoDialogBase.h"
 #include "ui/WaitCursor.h"
 #include "viewkit/panes/OXViewPane.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace {
+
+/// Selecting every row of a long list goes on for this long at a time, and then pauses for input and painting, as a
+/// pane's count does.
+constexpr int SelectingSliceMs = 6;
+constexpr int SelectingPauseMs = 2;
+
+} // namespace
 
 PaneSelection::PaneSelection(const OXViewPane& pane)
     : m_pane(pane)
@@ -15,18 +29,21 @@ PaneSelection::PaneSelection(const OXViewPane& pane)
 
 void PaneSelection::SelectOnly(const OXEntryLoc& item)
 {
+    m_addingAll.reset();
     m_anchor = item.key;
     Selection().SelectOnly(item.entry);
 }
 
 void PaneSelection::ToggleItem(const OXEntryLoc& item)
 {
+    m_addingAll.reset();
     m_anchor = item.key;
     Selection().ToggleEntry(item.entry);
 }
 
 void PaneSelection::ExtendTo(const OXEntryLoc& item)
 {
+    m_addingAll.reset();
     // An anchor from before a new sort, search or day has no place in the list now shown.
     const bool anchored = m_anchor && Selection().Count() > 0 && m_pane.FirstForward(*m_anchor) == m_anchor;
     if (!anchored) {
@@ -50,17 +67,68 @@ void PaneSelection::AddRange(const OXKey& from, const OXKey& to) const
         AddRow(*key, reader);
 }
 
-void PaneSelection::AddAll() const
+void PaneSelection::AddAll()
 {
-    const WaitCursor wait;
-    const OXSelectionMgr::HoldUpdates hold(Selection());
+    m_addingAll = AddingAll{.generation = ++m_generation};
+    AddAllOn(m_generation);
+}
+
+void PaneSelection::AddAllOn(int generation)
+{
+    if (!m_addingAll || m_addingAll->generation != generation)
+        return;
+    const auto goOn = [this, generation](int ms) {
+        QTimer::singleShot(ms, &m_pane, [this, generation] { AddAllOn(generation); });
+    };
+    // As every timer does, the walk leaves the file alone while a long work lets events in, and goes on after.
+    if (OXThermoDialogBase::IsWorkInterrupted()) {
+        goOn(SelectingPauseMs);
+        return;
+    }
+    AddingAll& walk = *m_addingAll;
+    OXSelectionMgr& selection = Selection();
+    // The user has selected otherwise since the last slice.
+    if (walk.collector && selection.Count() != walk.selected) {
+        m_addingAll.reset();
+        return;
+    }
+
+    const OXSelectionMgr::HoldUpdates hold(selection);
     const OXEntryCollector& collector = m_pane.Collector();
     const auto pass = collector.Open();
-    OXEntry reader(collector.Query().Database());
-
-    // By index, which meets an endless series once instead of on each of its days.
-    for (int index = 0; const std::optional<OXKey> key = collector.KeyAtIndex(index); ++index)
-        AddRow(*key, reader);
+    // A list read anew, or changed, has other rows at the places walked so far: the walk starts again, and meets
+    // the rows that it has already added as selected.
+    if (walk.collector != &collector || walk.revision != collector.Revision()) {
+        walk.collector = &collector;
+        walk.revision = collector.Revision();
+        walk.index = 0;
+    }
+    QElapsedTimer slice;
+    slice.start();
+    // Counted first, a step at a time: a place in a list not yet counted may count the rest of it within one call.
+    bool counted = collector.IsCounted();
+    while (!counted && slice.elapsed() < SelectingSliceMs)
+        counted = collector.CountOn();
+    bool ended = false;
+    if (counted) {
+        const ReadPass reading(collector.Query().Database());
+        OXEntry reader(collector.Query().Database());
+        // By index, which meets an endless series once instead of on each of its days.
+        while (slice.elapsed() < SelectingSliceMs) {
+            const std::optional<OXKey> key = collector.KeyAtIndex(walk.index);
+            if (!key) {
+                ended = true;
+                break;
+            }
+            AddRow(*key, reader);
+            ++walk.index;
+        }
+    }
+    walk.selected = selection.Count();
+    if (ended)
+        m_addingAll.reset();
+    else
+        goOn(SelectingPauseMs);
 }
 
 void PaneSelection::AddRow(const OXKey& key, OXEntry& reader) const

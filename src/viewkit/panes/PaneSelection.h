@@ -3,7 +3,10 @@
 
 #include "viewkit/render/OXEntryLoc.h"
 
+#include <optional>
+
 class OXEntry;
+class OXEntryCollector;
 class OXViewPane;
 
 class PaneSelection {
@@ -16,11 +19,28 @@ public:
     void ExtendTo(const OXEntryLoc& item);
 
     void AddRange(const OXKey& from, const OXKey& to) const;
-    void AddAll() const;
+    /// Adds every row of the list, a slice at a time between events, so that the window never stands still over a
+    /// long list: the selection grows as the list is counted and walked. The walk ends where anything else changes
+    /// the selection, and starts again where the list changes on the way.
+    void AddAll();
+    bool IsAddingAll() const { return m_addingAll.has_value(); }
 
 private:
+    /// How far the walk of AddAll has come: the row's index, in the list as it was when the walk last looked.
+    struct AddingAll {
+        int generation = 0;
+        const OXEntryCollector* collector = nullptr;
+        qint64 revision = 0;
+        int index = 0;
+        /// The size of the selection as the last slice left it.
+        int selected = 0;
+    };
+
+    void AddAllOn(int generation);
     void AddRow(const OXKey& key, OXEntry& reader) const;
 
     const OXViewPane& m_pane;
     std::optional<OXKey> m_anchor;
+    std::optional<AddingAll> m_addingAll;
+    int m_generation = 0;
 };
