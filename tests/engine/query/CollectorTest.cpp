@@ -1226,6 +1226,73 @@ TEST(CollectorOrder, AListNotYetCountedFindsARowNearAnyFractionOfItWithoutCounti
     }
 }
 
+TEST(CollectorOrder, AThumbsRowIsFoundWithoutACountWhereTheWindowsAreSpentOrTheSampleMissesTheList)
+{
+    Clock::Set(March(13, Noon));
+    TestDatabase db;
+    {
+        // Notes and addresses in turn, as an import might write them: the ids sampled, every second one, are all
+        // notes. Then notes a minute apart, of which a search finds one in ten.
+        Transaction adding(db.Sql());
+        for (int number = 0; number < 8192; ++number) {
+            OXEntry entry(db);
+            entry.InitNew(number % 2 == 0 ? EntryType::Note : EntryType::Address);
+            entry.Record().text = QString("entry %1").arg(number);
+            entry.Record().address.lastName = QString::number(10000 + number);
+            ASSERT_OK(entry.WriteImported());
+        }
+        for (int number = 0; number < 4000; ++number) {
+            Clock::Advance(std::chrono::minutes(1));
+            OXEntry entry(db);
+            entry.InitNew(EntryType::Note);
+            entry.Record().text = number % 10 == 0 ? "found" : "other";
+            ASSERT_OK(entry.WriteImported());
+        }
+        ASSERT_OK(adding.Commit());
+    }
+
+    {
+        // A window from a sampled row would leave out more rows than it may, and count the list.
+        KVViewQuery query(db);
+        OXKeyPhrase words;
+        ASSERT_TRUE(words.SetText("found", false));
+        query.Search().words = words;
+        OXEntryCollector collector(AllByModification, query);
+        collector.SetCountingStep(1);
+        collector.SetMostRowsLeftOut(16);
+        ASSERT_FALSE(collector.IsCounted());
+        std::vector<OXKey> near;
+        for (const double fraction : {0.3, 0.6, 0.9}) {
+            const std::optional<OXKey> key = collector.KeyNear(fraction);
+            ASSERT_TRUE(key) << fraction;
+            near.push_back(*key);
+        }
+        EXPECT_FALSE(collector.IsCounted()) << "a row near a place counted the list";
+        EXPECT_TRUE(std::ranges::is_sorted(near));
+        for (const OXKey& key : near)
+            EXPECT_EQ(collector.SeekKey(key), key) << "a row of the list";
+    }
+
+    // A list whose rows the sample misses: a place among the rows counted so far, or else the last of them, never
+    // the list's first row.
+    const KVViewQuery query(db);
+    for (const CollectorKind kind : {AddressesByFollowUp, AddressesByName}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        OXEntryCollector collector(kind, query);
+        collector.SetCountingStep(64);
+        for (int step = 0; step < 40; ++step)
+            collector.CountOn();
+        ASSERT_FALSE(collector.IsCounted());
+        const std::optional<OXKey> middle = collector.KeyNear(0.5);
+        const std::optional<OXKey> far = collector.KeyNear(0.9);
+        ASSERT_TRUE(middle && far);
+        EXPECT_FALSE(collector.IsCounted());
+        const int rows = collector.Count();
+        EXPECT_NEAR(collector.IndexOfKey(*middle), rows / 2, rows / 50);
+        EXPECT_GT(collector.IndexOfKey(*far), collector.IndexOfKey(*middle));
+    }
+}
+
 TEST(CollectorOrder, ACallerThatChangesEntriesInAPassMeetsEachRowOnce)
 {
     // More than the rows read around a step at a time.

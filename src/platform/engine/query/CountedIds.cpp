@@ -244,8 +244,9 @@ Result CountedIds::Near(double fraction, std::optional<OXKey>& key)
     std::optional<OXKey> sampled;
     KV_TRY(m_sample.KeyNear(m_state, fraction, sampled));
     if (sampled)
-        KV_TRY(NearestRow(*this, *sampled, key));
-    return Result::Ok;
+        return SampledRow(m_state, *this, *sampled, key);
+    // A sample that holds none of the list's rows: the last row counted, the nearest that is known.
+    return m_ids.empty() ? Result::Ok : At(m_ids.size() - 1, key);
 }
 
 Result CountedIds::Patch(const std::vector<EntryId>& changed, bool& moved)

@@ -93,7 +93,11 @@ Result CountedKeys::Near(double fraction, std::optional<OXKey>& key)
     std::optional<OXKey> sampled;
     KV_TRY(m_sample.KeyNear(m_state, fraction, sampled));
     if (sampled)
-        KV_TRY(NearestRow(*this, *sampled, key));
+        return SampledRow(m_state, *this, *sampled, key);
+    // A sample that holds none of the list's rows, as of a list whose entries lie between the ids sampled: the row
+    // at the place among those counted, or the last of them. A grouped list's are not yet in their groups.
+    if (m_keys.Size() > 0 && m_state.terms->groups.GetGrouping() == Grouping::None)
+        key = m_keys.At(std::min(PlaceOf(fraction, EstimatedCount()), m_keys.Size() - 1));
     return Result::Ok;
 }
 

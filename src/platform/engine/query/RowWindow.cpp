@@ -150,6 +150,20 @@ Result NearestRow(CollectedRows& rows, const OXKey& key, std::optional<OXKey>& r
     return Result::Ok;
 }
 
+Result SampledRow(const ListState& state, CollectedRows& rows, const OXKey& key, std::optional<OXKey>& row)
+{
+    row.reset();
+    KeyList entryRows = state.NewKeys();
+    KV_TRY(state.Reader().ReadRows(*state.period, key.id, entryRows));
+    for (std::size_t index = 0; index < entryRows.Size(); ++index) {
+        if (entryRows.At(index) == key) {
+            row = key;
+            return Result::Ok;
+        }
+    }
+    return NearestRow(rows, key, row);
+}
+
 Result ListSample::KeyNear(const ListState& state, double fraction, std::optional<OXKey>& key)
 {
     key.reset();

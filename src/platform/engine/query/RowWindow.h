@@ -75,6 +75,10 @@ Result CountStep(const ListState& state, int count, CountedTo& to, KeyList& rows
 Result FirstRowOf(const ListState& state, EntryId id, std::optional<OXKey>& key);
 /// The row at the key, or else the nearest one after it, or before it at the list's end.
 Result NearestRow(CollectedRows& rows, const OXKey& key, std::optional<OXKey>& row);
+/// The row of a sample at the key: the key itself while its entry still has that row, found by its id, so that no
+/// step reads the index from it (which, where the window is spent, would count the rest of the list); otherwise the
+/// nearest row, as NearestRow finds it.
+Result SampledRow(const ListState& state, CollectedRows& rows, const OXKey& key, std::optional<OXKey>& row);
 
 /// The keys of a sample of the list's rows, in its order: the rows of some thousands of entries spread evenly over
 /// the ids in use, or over the entries that a search found. They tell where a fraction of a list lies that is not yet
