@@ -17,8 +17,44 @@ OXSelectionMgr::HoldUpdates::~HoldUpdates()
         m_selection.Notify();
 }
 
+OXSelectionMgr::AsItStands::AsItStands(const OXSelectionMgr& selection)
+    : m_selection(selection)
+{
+    ++m_selection.m_asItStands;
+}
+
+OXSelectionMgr::AsItStands::~AsItStands()
+{
+    --m_selection.m_asItStands;
+}
+
+void OXSelectionMgr::Grow(const void* grower, std::function<void()> complete)
+{
+    m_growers[grower] = std::move(complete);
+}
+
+void OXSelectionMgr::EndGrowth(const void* grower)
+{
+    m_growers.erase(grower);
+}
+
+void OXSelectionMgr::Complete() const
+{
+    if (m_asItStands > 0)
+        return;
+    // Each grower ends its growth as it completes it.
+    while (!m_growers.empty()) {
+        const auto grower = m_growers.begin();
+        const std::function<void()> complete = grower->second;
+        const_cast<OXSelectionMgr*>(this)->m_growers.erase(grower);
+        const AsItStands adding(*this);
+        complete();
+    }
+}
+
 void OXSelectionMgr::Clear()
 {
+    EndEveryGrowth();
     m_entries.clear();
     m_counts.clear();
     Notify();
@@ -26,6 +62,7 @@ void OXSelectionMgr::Clear()
 
 void OXSelectionMgr::ToggleEntry(const ShownEntry& entry)
 {
+    EndEveryGrowth();
     const auto selected = m_entries.find(entry.id);
     if (selected == m_entries.end()) {
         Add(entry);
@@ -55,19 +92,28 @@ void OXSelectionMgr::SelectOnly(const ShownEntry& entry)
     }
 }
 
+int OXSelectionMgr::Count() const
+{
+    Complete();
+    return static_cast<int>(m_entries.size());
+}
+
 int OXSelectionMgr::Count(EntryType type) const
 {
+    Complete();
     const auto found = m_counts.find(type);
     return found != m_counts.end() ? found->second : 0;
 }
 
 EntryId OXSelectionMgr::FirstEntryId() const
 {
+    Complete();
     return m_entries.empty() ? NoEntry : m_entries.begin()->first;
 }
 
 std::vector<EntryId> OXSelectionMgr::Ids() const
 {
+    Complete();
     std::vector<EntryId> ids;
     for (const auto& [id, entry] : m_entries)
         ids.push_back(id);
@@ -76,6 +122,7 @@ std::vector<EntryId> OXSelectionMgr::Ids() const
 
 std::vector<ShownEntry> OXSelectionMgr::Entries() const
 {
+    Complete();
     std::vector<ShownEntry> entries;
     for (const auto& [id, entry] : m_entries)
         entries.push_back(entry);
@@ -103,6 +150,8 @@ void OXSelectionMgr::GoToRememberedItem()
 void OXSelectionMgr::Notify()
 {
     m_changePending = m_holds > 0;
-    if (!m_changePending)
+    if (!m_changePending) {
+        const AsItStands telling(*this);
         emit Changed();
+    }
 }

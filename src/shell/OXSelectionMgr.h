@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -25,6 +26,24 @@ public:
         OXSelectionMgr& m_selection;
     };
 
+    /// A selection that grows in steps between events, as every row of a long list is added: whatever reads it
+    /// completes the growth first, within the call, so that no command acts on a part of it. The Changed signal's
+    /// receivers, a grower while it adds, and Contains, which painting asks of each row in sight, see it as it stands.
+    /// Clear, ToggleEntry and SelectOnly end every growth.
+    void Grow(const void* grower, std::function<void()> complete);
+    void EndGrowth(const void* grower);
+    bool IsGrowing(const void* grower) const { return m_growers.contains(grower); }
+    /// While one lives, the selection reads as it stands.
+    class AsItStands {
+    public:
+        explicit AsItStands(const OXSelectionMgr& selection);
+        ~AsItStands();
+
+    private:
+        Q_DISABLE_COPY_MOVE(AsItStands)
+        const OXSelectionMgr& m_selection;
+    };
+
     void Clear();
     void ToggleEntry(const ShownEntry& entry);
     /// Selects it if it is not selected yet. An entry may stand in a range more than once.
@@ -33,7 +52,7 @@ public:
     void SelectOnly(const ShownEntry& entry);
 
     bool Contains(EntryId id) const { return m_entries.contains(id); }
-    int Count() const { return static_cast<int>(m_entries.size()); }
+    int Count() const;
     int Count(EntryType type) const;
     /// NoEntry when nothing is selected.
     EntryId FirstEntryId() const;
@@ -55,6 +74,12 @@ signals:
 
 private:
     void Notify();
+    /// Completes every growth, unless the selection reads as it stands.
+    void Complete() const;
+    void EndEveryGrowth() { m_growers.clear(); }
+
+    std::map<const void*, std::function<void()>> m_growers;
+    mutable int m_asItStands = 0;
 
     std::map<EntryId, ShownEntry> m_entries;
     std::map<EntryType, int> m_counts;

@@ -126,32 +126,43 @@ TEST(ScrollBar, AThumbMovedWhileNotHeldStaysWhereItWasPutInAListNotYetCounted)
     EXPECT_FALSE(view.pane->Collector().IsCounted());
 }
 
-TEST(ScrollBar, EveryRowOfAListNotYetCountedIsSelectedBetweenEventsUntilTheUserSelectsOtherwise)
+TEST(ScrollBar, EveryRowOfAListNotYetCountedIsSelectedBetweenEventsAndWholeForWhateverReadsTheSelection)
 {
     TestDatabase database;
     ASSERT_OK(FillSampleDatabase(database, 20'000));
     PaneFixture view(database, ViewType::GlobalList, CollectorKind::AllByModification, false);
-    OXEntryCollector& collector = view.pane->Collector();
     // Steps of a few rows, so that the count takes many slices.
-    collector.SetCountingStep(16);
-    ASSERT_FALSE(collector.IsCounted());
+    const auto readAnew = [&] {
+        view.pane->CreateCollector();
+        view.pane->Collector().SetCountingStep(16);
+        view.pane->RefreshWindow();
+        Selection().Clear();
+        ASSERT_FALSE(view.pane->Collector().IsCounted());
+    };
 
+    // A command at once, as Delete pressed just after: it acts on every row, not on those walked so far.
+    readAnew();
     view.pane->SelectAll();
-    EXPECT_FALSE(collector.IsCounted()) << "the list was counted within the call";
-    WaitUntilCounted(collector);
-    const int rows = collector.Count();
-    QElapsedTimer waiting;
-    waiting.start();
-    while (Selection().Count() < rows && waiting.elapsed() < 10'000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    EXPECT_EQ(Selection().Count(), rows);
+    EXPECT_FALSE(view.pane->Collector().IsCounted()) << "the list was counted within the call";
+    const std::vector<EntryId> ids = Selection().Ids();
+    ASSERT_TRUE(view.pane->Collector().IsCounted());
+    const int rows = view.pane->Collector().Count();
+    EXPECT_EQ(std::ssize(ids), rows);
 
-    // A click that selects one row ends a walk that has not reached the end of a list read anew.
-    view.pane->CreateCollector();
-    view.pane->Collector().SetCountingStep(16);
-    view.pane->RefreshWindow();
-    ASSERT_FALSE(view.pane->Collector().IsCounted());
-    Selection().Clear();
+    // Left alone, the selection grows between events to every row.
+    readAnew();
+    view.pane->SelectAll();
+    {
+        const OXSelectionMgr::AsItStands growing(Selection());
+        QElapsedTimer waiting;
+        waiting.start();
+        while (Selection().Count() < rows && waiting.elapsed() < 10'000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        EXPECT_EQ(Selection().Count(), rows);
+    }
+
+    // A click that selects one row ends a walk that has not reached the end.
+    readAnew();
     view.pane->SelectAll();
     view.ClickItem(0);
     WaitUntilCounted(view.pane->Collector());
@@ -159,8 +170,6 @@ TEST(ScrollBar, EveryRowOfAListNotYetCountedIsSelectedBetweenEventsUntilTheUserS
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_EQ(Selection().Count(), 1);
 }
-
-} // namespace
 
 TEST(ScrollBar, ALongListIsNotCountedWhileALongWorkLetsEventsInAndIsCountedAfterIt)
 {
@@ -178,3 +187,5 @@ TEST(ScrollBar, ALongListIsNotCountedWhileALongWorkLetsEventsInAndIsCountedAfter
     EXPECT_FALSE(collector.IsCounted());
     WaitUntilCounted(collector);
 }
+
+} // namespace

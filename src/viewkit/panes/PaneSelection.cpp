@@ -11,6 +11,7 @@
 #include "viewkit/panes/OXViewPane.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -70,29 +71,45 @@ void PaneSelection::AddRange(const OXKey& from, const OXKey& to) const
 void PaneSelection::AddAll()
 {
     m_addingAll = AddingAll{.generation = ++m_generation};
+    // Whatever reads the selection before the walk ends completes it first. The selection outlives the pane.
+    const QPointer<const OXViewPane> pane(&m_pane);
+    Selection().Grow(this, [this, pane] {
+        if (pane)
+            FinishAddingAll();
+    });
     AddAllOn(m_generation);
+}
+
+void PaneSelection::FinishAddingAll()
+{
+    if (!m_addingAll)
+        return;
+    const int generation = m_addingAll->generation;
+    while (m_addingAll && m_addingAll->generation == generation)
+        AddSlice();
 }
 
 void PaneSelection::AddAllOn(int generation)
 {
     if (!m_addingAll || m_addingAll->generation != generation)
         return;
-    const auto goOn = [this, generation](int ms) {
-        QTimer::singleShot(ms, &m_pane, [this, generation] { AddAllOn(generation); });
-    };
-    // As every timer does, the walk leaves the file alone while a long work lets events in, and goes on after.
-    if (OXThermoDialogBase::IsWorkInterrupted()) {
-        goOn(SelectingPauseMs);
-        return;
-    }
-    AddingAll& walk = *m_addingAll;
-    OXSelectionMgr& selection = Selection();
-    // The user has selected otherwise since the last slice.
-    if (walk.collector && selection.Count() != walk.selected) {
+    // The user has selected otherwise since the last slice, or something read it all.
+    if (!Selection().IsGrowing(this)) {
         m_addingAll.reset();
         return;
     }
+    // As every timer does, the walk leaves the file alone while a long work lets events in, and goes on after.
+    if (!OXThermoDialogBase::IsWorkInterrupted())
+        AddSlice();
+    if (m_addingAll)
+        QTimer::singleShot(SelectingPauseMs, &m_pane, [this, generation] { AddAllOn(generation); });
+}
 
+void PaneSelection::AddSlice()
+{
+    AddingAll& walk = *m_addingAll;
+    OXSelectionMgr& selection = Selection();
+    const OXSelectionMgr::AsItStands adding(selection);
     const OXSelectionMgr::HoldUpdates hold(selection);
     const OXEntryCollector& collector = m_pane.Collector();
     const auto pass = collector.Open();
@@ -109,26 +126,21 @@ void PaneSelection::AddAllOn(int generation)
     bool counted = collector.IsCounted();
     while (!counted && slice.elapsed() < SelectingSliceMs)
         counted = collector.CountOn();
-    bool ended = false;
-    if (counted) {
-        const ReadPass reading(collector.Query().Database());
-        OXEntry reader(collector.Query().Database());
-        // By index, which meets an endless series once instead of on each of its days.
-        while (slice.elapsed() < SelectingSliceMs) {
-            const std::optional<OXKey> key = collector.KeyAtIndex(walk.index);
-            if (!key) {
-                ended = true;
-                break;
-            }
-            AddRow(*key, reader);
-            ++walk.index;
+    if (!counted)
+        return;
+    const ReadPass reading(collector.Query().Database());
+    OXEntry reader(collector.Query().Database());
+    // By index, which meets an endless series once instead of on each of its days.
+    while (slice.elapsed() < SelectingSliceMs) {
+        const std::optional<OXKey> key = collector.KeyAtIndex(walk.index);
+        if (!key) {
+            m_addingAll.reset();
+            selection.EndGrowth(this);
+            return;
         }
+        AddRow(*key, reader);
+        ++walk.index;
     }
-    walk.selected = selection.Count();
-    if (ended)
-        m_addingAll.reset();
-    else
-        goOn(SelectingPauseMs);
 }
 
 void PaneSelection::AddRow(const OXKey& key, OXEntry& reader) const

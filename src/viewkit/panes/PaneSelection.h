@@ -20,10 +20,10 @@ public:
 
     void AddRange(const OXKey& from, const OXKey& to) const;
     /// Adds every row of the list, a slice at a time between events, so that the window never stands still over a
-    /// long list: the selection grows as the list is counted and walked. The walk ends where anything else changes
-    /// the selection, and starts again where the list changes on the way.
+    /// long list: the selection grows as the list is counted and walked, and whatever reads it meanwhile completes
+    /// the walk first (OXSelectionMgr::Grow). The walk ends where the user selects otherwise, and starts again where
+    /// the list changes on the way.
     void AddAll();
-    bool IsAddingAll() const { return m_addingAll.has_value(); }
 
 private:
     /// How far the walk of AddAll has come: the row's index, in the list as it was when the walk last looked.
@@ -32,11 +32,12 @@ private:
         const OXEntryCollector* collector = nullptr;
         qint64 revision = 0;
         int index = 0;
-        /// The size of the selection as the last slice left it.
-        int selected = 0;
     };
 
     void AddAllOn(int generation);
+    /// Adds rows for a slice of time; ends the walk where it has added the last.
+    void AddSlice();
+    void FinishAddingAll();
     void AddRow(const OXKey& key, OXEntry& reader) const;
 
     const OXViewPane& m_pane;
