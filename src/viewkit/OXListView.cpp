@@ -236,7 +236,7 @@ void OXListView::UpdateIfDirty(bool force)
     if (!force && KeepsRowsInSight())
         return;
 
-    RestartKeepingFocus();
+    RestartKeepingFocus(force ? std::nullopt : TakenEntries());
     if (force) {
         UpdateFor(false, force); // New columns call for another reading.
         return;
@@ -262,11 +262,16 @@ bool OXListView::KeepsRowsInSight()
     return same;
 }
 
-void OXListView::RestartKeepingFocus()
+void OXListView::RestartKeepingFocus(const std::optional<std::vector<EntryId>>& changed)
 {
     OXViewPane& pane = Pane();
     const EntryId focused = pane.FocusEntryId();
-    ClearSelectedTime();
+    if (changed) {
+        for (OXViewPane* each : Panes())
+            each->RestartKeepingRows(*changed);
+    } else {
+        ClearSelectedTime();
+    }
     for (ItemPlace place; focused != NoEntry && pane.ItemAt(place); ++place.item) {
         if (pane.ItemAt(place)->entry.id == focused)
             return pane.SetFocusPlace(place);

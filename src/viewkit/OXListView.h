@@ -68,7 +68,9 @@ private:
     void OnEditingChanged(bool editing);
     void FollowEditedEntry(EntryId id);
     bool KeepsRowsInSight();
-    void RestartKeepingFocus();
+    /// Starts the list again with the focus on its entry; with the entries that changed, reads again only the items
+    /// that they may have touched.
+    void RestartKeepingFocus(const std::optional<std::vector<EntryId>>& changed);
 
     ListDescription m_list;
     std::size_t m_mode = 0;

@@ -5,6 +5,7 @@
 #include "shell/Command.h"
 #include "viewkit/panes/OXCellLoc.h"
 #include "viewkit/panes/ScrollStep.h"
+#include "viewkit/render/OXOutputEntry.h"
 
 #include <QWidget>
 
@@ -17,7 +18,6 @@ class DropTarget;
 class KVColumnSet;
 class OXEntryCollector;
 class OXInitFile;
-class OXOutputEntry;
 class OXScrollBar;
 class PaneDrag;
 class PaneHeader;
@@ -107,6 +107,9 @@ public:
     /// Takes in a change of the list that leaves the rows in sight as they are (WouldShowTheSame), without reading
     /// them again: the scroll bar follows the list.
     void KeepRowsInSight();
+    /// ResetAndReload, reading again only the items that the change of `changed` (sorted) may have touched: an item
+    /// that comes back in the same place with the same key, of another entry, is kept as it was read.
+    void RestartKeepingRows(std::span<const EntryId> changed);
     /// Whether the list may differ from what the pane last read of it, such as after a change of entries: the
     /// collector then has entries of its list, or the list itself, changed. A pane that draws something else than its
     /// list, or has not read it yet, always may.
@@ -234,6 +237,8 @@ protected:
 
 private:
     void SetGrouping(Grouping grouping, bool on);
+    /// During RestartKeepingRows: takes the item of the last fill in that place, where it would read the same.
+    bool TakeKeptItem(OXEntryLoc& item, std::size_t row, std::size_t place, const OXKey& key);
     Direction CollectorDirection(Direction shown) const { return m_descending ? Opposite(shown) : shown; }
     int ItemHeight() const;
     int ScrollOffset() const;
@@ -267,6 +272,15 @@ private:
     std::unique_ptr<OXEntryCollector> m_collector;
     /// The collector's revision when the items in sight were read.
     std::optional<qint64> m_shownRevision;
+    /// How the items in sight were drawn, which a kept item must share.
+    RenderOptions m_shownOptions;
+    PackedDateTime m_shownToday;
+    /// During RestartKeepingRows: the items of the last fill, and the entries that changed since.
+    struct KeptRows {
+        std::vector<OXCellLoc> rows;
+        std::span<const EntryId> changed;
+    };
+    std::optional<KeptRows> m_kept;
     bool m_descending = false;
     Grouping m_grouping = Grouping::None;
     bool m_countingAhead = false;

@@ -41,6 +41,15 @@ QElapsedTimer& SinceLastFill()
     return since;
 }
 
+/// Whether an item drawn with these options on that day would look as one drawn by `output`.
+bool SameRendering(const OXOutputEntry& output, const RenderOptions& options, PackedDateTime today)
+{
+    const RenderOptions& now = output.Options();
+    return now.font == options.font && now.viewType == options.viewType && now.viewDate == options.viewDate &&
+           now.showsAddresses == options.showsAddresses && now.sortedByName == options.sortedByName &&
+           output.Today() == today;
+}
+
 RenderOptions RenderOptionsOf(const PaneHost& host)
 {
     return {.font = host.ListFont(),
@@ -83,6 +92,8 @@ std::optional<OXKey> OXViewPane::NextRow(const OXKey& key, Direction direction) 
 
 void OXViewPane::Fill()
 {
+    if (m_kept)
+        m_kept->rows = std::move(m_rows);
     FillList();
     if (ListsEntries()) {
         const auto pass = m_collector->Open();
@@ -90,7 +101,11 @@ void OXViewPane::Fill()
         // Locking the file for each entry would cost more than reading it.
         const ReadPass reading(database);
         OXOutputEntry output(database, RenderOptionsOf(m_host));
+        if (m_kept && !SameRendering(output, m_shownOptions, m_shownToday))
+            m_kept->rows.clear();
         LoadItems(m_rows, output);
+        m_shownOptions = output.Options();
+        m_shownToday = output.Today();
         m_shownRevision = m_collector->Revision();
         SinceLastFill().start();
         // Under the same pass and lock: out of them, each of the scroll bar's questions would bring the list up to
@@ -168,14 +183,32 @@ void OXViewPane::LoadItems(std::vector<OXCellLoc>& rows, OXOutputEntry& output)
     std::optional<OXKey> key = FirstForward(m_top);
     if (!key)
         key = FirstBackward(m_top);
-    for (OXCellLoc& row : rows) {
-        for (OXEntryLoc& item : row.items) {
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t place = 0; place < rows[row].items.size(); ++place) {
             if (!key)
                 return;
-            LoadItem(item, *key, output);
+            OXEntryLoc& item = rows[row].items[place];
+            if (!TakeKeptItem(item, row, place, *key))
+                LoadItem(item, *key, output);
             key = NextForward(*key);
         }
     }
+}
+
+bool OXViewPane::TakeKeptItem(OXEntryLoc& item, std::size_t row, std::size_t place, const OXKey& key)
+{
+    if (!m_kept || row >= m_kept->rows.size() || place >= m_kept->rows[row].items.size())
+        return false;
+    OXEntryLoc& kept = m_kept->rows[row].items[place];
+    const auto sameBox = [](const OXFieldLoc& one, const OXFieldLoc& other) {
+        return one.rect == other.rect && one.key == other.key;
+    };
+    const bool same = kept.key == key && kept.rect == item.rect && kept.partial == item.partial &&
+                      std::ranges::equal(kept.boxes, item.boxes, sameBox) &&
+                      (key.id == NoEntry || !std::ranges::binary_search(m_kept->changed, key.id));
+    if (same)
+        item = std::move(kept);
+    return same;
 }
 
 void OXViewPane::LoadItem(OXEntryLoc& item, const OXKey& key, OXOutputEntry& output)
@@ -280,6 +313,13 @@ bool OXViewPane::WouldShowTheSame(const OXKey& top, std::span<const EntryId> cha
         }
     }
     return true;
+}
+
+void OXViewPane::RestartKeepingRows(std::span<const EntryId> changed)
+{
+    m_kept = KeptRows{.rows = {}, .changed = changed};
+    const auto end = qScopeGuard([this] { m_kept.reset(); });
+    ResetAndReload();
 }
 
 void OXViewPane::KeepRowsInSight()

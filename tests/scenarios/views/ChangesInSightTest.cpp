@@ -188,6 +188,22 @@ protected:
             m_visits.push_back(AddSchedule(CurrentDatabase(), QString("Visit %1").arg(day), Today.AddDays(day)));
     }
 
+    /// All that the entry's item in sight shows, or nothing where it is not in sight.
+    static QString ShownText(const OXViewPane& pane, EntryId id)
+    {
+        for (const OXCellLoc& row : pane.Rows()) {
+            for (const OXEntryLoc& item : row.items) {
+                if (item.HasEntry() && item.entry.id == id) {
+                    QStringList texts;
+                    for (const OXFieldLoc& box : item.boxes)
+                        texts << item.texts.ReadString(box.key);
+                    return texts.join(' ');
+                }
+            }
+        }
+        return {};
+    }
+
     std::vector<EntryId> m_visits;
 };
 
@@ -230,10 +246,19 @@ TEST_F(ListsAtTheirStart, AChangeOutOfSightReadsNothingAgainAndOneInSightShowsAt
         if (step.type == ViewType::GlobalList)
             EXPECT_LT(pane.VerticalScrollBar().maximum(), top); // The bar follows the shorter list.
 
-        // An entry in sight, changed, added before the first, or deleted.
+        // An entry in sight, changed, added before the first, or deleted. The visit's row in the timeline keeps its
+        // place and key, and shows the new text all the same.
         edit(before[1]);
         Settle();
         EXPECT_EQ(redrawn.size(), 1);
+        EXPECT_TRUE(ShownText(pane, before[1]).contains("(moved)"));
+        EXPECT_TRUE(ShownText(pane, before[2]).contains("Visit"));
+        const std::vector<EntryId> edited = ListedIn(view);
+        edit(edited.front());
+        Settle();
+        EXPECT_EQ(ListedIn(view), edited);
+        EXPECT_TRUE(
+            ShownText(pane, edited.front()).contains(step.type == ViewType::Timeline ? "(moved)" : "(moved) (moved)"));
         const EntryId early = AddSchedule(CurrentDatabase(), "Breakfast", Today.WithMinute(7 * MinutesPerHour));
         Settle();
         EXPECT_EQ(ListedIn(view).front(), early);
