@@ -125,7 +125,8 @@ Direction OpeningDirection(Opening opening)
     return opening == Opening::AtNewest ? Direction::Backward : Direction::Forward;
 }
 
-/// With the first reading of the file, as when the program starts with this list.
+/// With the first reading of the file, as when the program starts with this list: its open is inside the clock, and a
+/// network file's with its manager's login, which the user waits for as much as for the list.
 double FirstCount(const ListUnderTest& list)
 {
     SamplePath(LargeSample, list.database);
