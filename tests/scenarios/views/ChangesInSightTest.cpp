@@ -215,6 +215,7 @@ TEST_F(ListsAtTheirStart, AChangeOutOfSightReadsNothingAgainAndOneInSightShowsAt
         std::function<void(EntryId)> away;
     };
     const auto edit = [](EntryId id) {
+        Clock::Advance(1min);
         EditEntry(CurrentDatabase(), id, [](EntryRecord& record) { record.text += " (moved)"; });
     };
     const auto drop = [](EntryId id) {
@@ -222,7 +223,8 @@ TEST_F(ListsAtTheirStart, AChangeOutOfSightReadsNothingAgainAndOneInSightShowsAt
         ASSERT_OK(doomed.DeleteEntry());
     };
     // The timeline lists the visits by day from today; the list of everything the latest change first, so that an
-    // edit brings an entry to its top, and only a deletion leaves it out of sight.
+    // edit brings an entry to its top, and only a deletion leaves it out of sight. There an entry edited again at the
+    // top comes back with another key in the same place, and the rows below it are kept.
     for (const Case& step : {Case{ViewType::Timeline, edit}, Case{ViewType::GlobalList, drop}}) {
         SCOPED_TRACE(int(step.type));
         auto& view = dynamic_cast<OXListView&>(OpenView(step.type));
@@ -230,7 +232,7 @@ TEST_F(ListsAtTheirStart, AChangeOutOfSightReadsNothingAgainAndOneInSightShowsAt
         OXViewPane& pane = view.Pane();
         const std::vector<EntryId> before = ListedIn(view);
         ASSERT_GT(before.size(), 3U);
-        const EntryId away = step.type == ViewType::Timeline ? m_visits.back() : m_visits.front();
+        const EntryId away = step.type == ViewType::Timeline ? m_visits.back() : m_visits[10];
         ASSERT_EQ(std::ranges::count(before, away), 0);
         pane.SetFocusPlace({0, 2});
         Select({before[2]});
@@ -259,6 +261,7 @@ TEST_F(ListsAtTheirStart, AChangeOutOfSightReadsNothingAgainAndOneInSightShowsAt
         EXPECT_EQ(ListedIn(view), edited);
         EXPECT_TRUE(
             ShownText(pane, edited.front()).contains(step.type == ViewType::Timeline ? "(moved)" : "(moved) (moved)"));
+        SavePicture(Frame(), step.type == ViewType::Timeline ? "timeline-kept-rows" : "global-list-kept-rows");
         const EntryId early = AddSchedule(CurrentDatabase(), "Breakfast", Today.WithMinute(7 * MinutesPerHour));
         Settle();
         EXPECT_EQ(ListedIn(view).front(), early);
