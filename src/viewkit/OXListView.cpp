@@ -236,7 +236,7 @@ void OXListView::UpdateIfDirty(bool force)
     if (!force && KeepsRowsInSight())
         return;
 
-    RestartKeepingFocus(force ? std::nullopt : TakenEntries());
+    RestartKeepingFocus(!force && TookOnlyEntries());
     if (force) {
         UpdateFor(false, force); // New columns call for another reading.
         return;
@@ -250,25 +250,19 @@ void OXListView::UpdateIfDirty(bool force)
 /// same: the focus and the selection stay, and only the scroll bar follows the list.
 bool OXListView::KeepsRowsInSight()
 {
-    const std::optional<std::vector<EntryId>>& changed = TakenEntries();
-    if (!changed)
+    if (!TookOnlyEntries())
         return false;
-    const bool same = std::ranges::all_of(
-        Panes(), [&](const OXViewPane* pane) { return pane->WouldShowTheSame(pane->StartKey(), *changed); });
-    if (same) {
-        for (OXViewPane* pane : Panes())
-            pane->KeepRowsInSight();
-    }
-    return same;
+    // A pane that kept its rows before another did not is read again with the others all the same.
+    return std::ranges::all_of(Panes(), [](OXViewPane* pane) { return pane->KeepRowsIfUnchanged(pane->StartKey()); });
 }
 
-void OXListView::RestartKeepingFocus(const std::optional<std::vector<EntryId>>& changed)
+void OXListView::RestartKeepingFocus(bool keepingRows)
 {
     OXViewPane& pane = Pane();
     const EntryId focused = pane.FocusEntryId();
-    if (changed) {
+    if (keepingRows) {
         for (OXViewPane* each : Panes())
-            each->RestartKeepingRows(*changed);
+            each->RestartKeepingRows();
     } else {
         ClearSelectedTime();
     }

@@ -68,9 +68,9 @@ private:
     void OnEditingChanged(bool editing);
     void FollowEditedEntry(EntryId id);
     bool KeepsRowsInSight();
-    /// Starts the list again with the focus on its entry; with the entries that changed, reads again only the items
-    /// that they may have touched.
-    void RestartKeepingFocus(const std::optional<std::vector<EntryId>>& changed);
+    /// Starts the list again with the focus on its entry; keeping its rows, reads again only the items that a change of
+    /// entries may have touched.
+    void RestartKeepingFocus(bool keepingRows);
 
     ListDescription m_list;
     std::size_t m_mode = 0;

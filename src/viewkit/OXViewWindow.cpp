@@ -321,22 +321,16 @@ void OXViewWindow::OnEntryChanged(const ChangedEntries& changes)
 {
     m_stale = true;
     m_staleEverywhere = m_staleEverywhere || changes.everything;
-    if (m_staleEverywhere)
-        m_changedEntries.clear();
-    else
-        m_changedEntries.insert(m_changedEntries.end(), changes.ids.begin(), changes.ids.end());
 }
 
 bool OXViewWindow::TakeChange()
 {
-    m_takenEntries.reset();
+    m_tookOnlyEntries = false;
     if (!std::exchange(m_stale, false))
         return false;
-    std::vector<EntryId> entries = std::exchange(m_changedEntries, {});
     if (std::exchange(m_staleEverywhere, false) || !ShowsOnlyItsLists())
         return true;
-    std::ranges::sort(entries);
-    m_takenEntries = std::move(entries);
+    m_tookOnlyEntries = true;
     // Each pane asks its list, which brings the list up to date: an entry of other dates, another type or another
     // search leaves it as it was, and the rows in sight need no second reading, nor the pane a repaint.
     const auto changed = [](const OXViewWindowSupport& window) {
@@ -372,7 +366,6 @@ void OXViewWindow::MarkRedrawn()
 {
     m_stale = false;
     m_staleEverywhere = false;
-    m_changedEntries.clear();
     emit Redrawn();
 }
 

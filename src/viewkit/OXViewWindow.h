@@ -77,9 +77,9 @@ protected:
     /// Whether the view has been told of changes that reach what it shows, since it last took them in. A change of
     /// entries reaches it only where the list of one of its panes, or of a zoom window over them, has changed.
     bool TakeChange();
-    /// The entries that made the change which TakeChange last took in, sorted; none where anything may have changed,
-    /// or the view shows more than its lists.
-    const std::optional<std::vector<EntryId>>& TakenEntries() const { return m_takenEntries; }
+    /// Whether the change that TakeChange last took in was of entries alone, in a view that shows only its lists: not
+    /// of the stored tables, nor of a file whose change log began anew.
+    bool TookOnlyEntries() const { return m_tookOnlyEntries; }
     /// Reads the entries again where a change reached the view, and sets the panes up anew where forced.
     void UpdateFor(bool changed, bool force);
     /// False for a view that also shows what it gathers apart from its panes' lists: every change then reaches it.
@@ -129,9 +129,7 @@ private:
     bool m_stale = false;
     /// Anything may have changed, not only the entries that the lists take in.
     bool m_staleEverywhere = false;
-    /// The entries that changed since the view was last up to date, while only entries did.
-    std::vector<EntryId> m_changedEntries;
-    std::optional<std::vector<EntryId>> m_takenEntries;
+    bool m_tookOnlyEntries = false;
     ViewMenus m_menus;
     /// Until the window is first shown.
     std::optional<ViewPlacement> m_opening = ViewPlacement();

@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 
 class DropTarget;
 class KVColumnSet;
@@ -101,15 +100,13 @@ public:
     void ResetAndReload();
     /// Where ResetAndReload puts the top.
     OXKey StartKey() const;
-    /// Whether reading the list again from `top` would show the rows in sight as they are: the same rows, none of them
-    /// of an entry among `changed` (sorted). Reads only the rows' keys.
-    bool WouldShowTheSame(const OXKey& top, std::span<const EntryId> changed) const;
-    /// Takes in a change of the list that leaves the rows in sight as they are (WouldShowTheSame), without reading
-    /// them again: the scroll bar follows the list.
-    void KeepRowsInSight();
-    /// ResetAndReload, reading again only the items that the change of `changed` (sorted) may have touched: an item
-    /// that comes back in the same place with the same key, of another entry, is kept as it was read.
-    void RestartKeepingRows(std::span<const EntryId> changed);
+    /// Where reading the list again from `top` would show the rows in sight as they are (the same rows, drawn the same
+    /// way, none of them of an entry changed since they were read), takes in the list's change without reading them:
+    /// the scroll bar follows the list. Reads only the rows' keys and the change log; returns whether it kept them.
+    bool KeepRowsIfUnchanged(const OXKey& top);
+    /// ResetAndReload, reading again only the items that a change since the last fill may have touched: an item that
+    /// comes back in the same place with the same key, of an entry that has not changed since, is kept as it was read.
+    void RestartKeepingRows();
     /// Whether the list may differ from what the pane last read of it, such as after a change of entries: the
     /// collector then has entries of its list, or the list itself, changed. A pane that draws something else than its
     /// list, or has not read it yet, always may.
@@ -237,6 +234,8 @@ protected:
 
 private:
     void SetGrouping(Grouping grouping, bool on);
+    /// The entries changed, by any program, between the last fill and the stamp `now` read under a lock, sorted.
+    std::vector<EntryId> ChangedSinceShown(qint64 now) const;
     /// During RestartKeepingRows: takes the item of the last fill in that place, where it would read the same.
     bool TakeKeptItem(OXEntryLoc& item, std::size_t row, std::size_t place, const OXKey& key);
     Direction CollectorDirection(Direction shown) const { return m_descending ? Opposite(shown) : shown; }
@@ -275,10 +274,12 @@ private:
     /// How the items in sight were drawn, which a kept item must share.
     RenderOptions m_shownOptions;
     PackedDateTime m_shownToday;
-    /// During RestartKeepingRows: the items of the last fill, and the entries that changed since.
+    /// The file's change stamp under which the items in sight were read: an entry changed after it may look otherwise.
+    qint64 m_shownStamp = 0;
+    /// During RestartKeepingRows: the items of the last fill, and the entries that changed since (sorted).
     struct KeptRows {
         std::vector<OXCellLoc> rows;
-        std::span<const EntryId> changed;
+        std::vector<EntryId> changed;
     };
     std::optional<KeptRows> m_kept;
     bool m_descending = false;

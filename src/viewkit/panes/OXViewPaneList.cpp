@@ -1,4 +1,5 @@
 // How the pane reads its list and moves through it.
+#include "engine/OXDatabase.h"
 #include "engine/ReadPass.h"
 #include "engine/query/KVViewQuery.h"
 #include "engine/query/OXEntryCollector.h"
@@ -45,9 +46,13 @@ QElapsedTimer& SinceLastFill()
 bool SameRendering(const OXOutputEntry& output, const RenderOptions& options, PackedDateTime today)
 {
     const RenderOptions& now = output.Options();
-    return now.font == options.font && now.viewType == options.viewType && now.viewDate == options.viewDate &&
+    // The day shown matters only to the daily planner's items, and the timeline's follows its focus. Today's date
+    // marks what is overdue and counts the days on a list; the days' count turns at the minute an entry was made,
+    // which a list that nothing changes does not follow either.
+    const bool samePage = now.viewType != ViewType::DailyPlanner || now.viewDate == options.viewDate;
+    return now.font == options.font && now.viewType == options.viewType && samePage &&
            now.showsAddresses == options.showsAddresses && now.sortedByName == options.sortedByName &&
-           output.Today() == today;
+           IsSameDay(output.Today(), today);
 }
 
 RenderOptions RenderOptionsOf(const PaneHost& host)
@@ -100,13 +105,18 @@ void OXViewPane::Fill()
         OXDatabase& database = m_host.Query().Database();
         // Locking the file for each entry would cost more than reading it.
         const ReadPass reading(database);
+        // Under the lock, the stamp is that of every item read now, and no older than the list's.
+        const qint64 stamp = database.ChangeStamp();
         OXOutputEntry output(database, RenderOptionsOf(m_host));
-        if (m_kept && !SameRendering(output, m_shownOptions, m_shownToday))
+        if (m_kept && m_shownRevision && stamp >= m_shownStamp && SameRendering(output, m_shownOptions, m_shownToday))
+            m_kept->changed = ChangedSinceShown(stamp);
+        else if (m_kept)
             m_kept->rows.clear();
         LoadItems(m_rows, output);
         m_shownOptions = output.Options();
         m_shownToday = output.Today();
         m_shownRevision = m_collector->Revision();
+        m_shownStamp = stamp;
         SinceLastFill().start();
         // Under the same pass and lock: out of them, each of the scroll bar's questions would bring the list up to
         // date again, and lock the file for it.
@@ -292,11 +302,29 @@ OXKey OXViewPane::StartKey() const
     return start;
 }
 
-bool OXViewPane::WouldShowTheSame(const OXKey& top, std::span<const EntryId> changed) const
+std::vector<EntryId> OXViewPane::ChangedSinceShown(qint64 now) const
+{
+    std::vector<EntryId> changed = m_host.Query().Database().ChangesBetween(m_shownStamp, now);
+    std::ranges::sort(changed);
+    return changed;
+}
+
+bool OXViewPane::KeepRowsIfUnchanged(const OXKey& top)
 {
     if (!ListsEntries() || !m_shownRevision)
         return false;
     const auto pass = m_collector->Open();
+    OXDatabase& database = m_host.Query().Database();
+    const ReadPass reading(database);
+    // Every change of an entry since the rows were read, by this program or another, even one the host has not
+    // heard of yet: the list may have taken it in already.
+    const qint64 stamp = database.ChangeStamp();
+    // A log that began anew no longer tells what changed.
+    if (stamp < m_shownStamp)
+        return false;
+    const std::vector<EntryId> changed = ChangedSinceShown(stamp);
+    if (!SameRendering(OXOutputEntry(database, RenderOptionsOf(m_host)), m_shownOptions, m_shownToday))
+        return false;
     // The walk of LoadItems, over the keys alone.
     std::optional<OXKey> key = FirstForward(top);
     if (!key)
@@ -312,24 +340,19 @@ bool OXViewPane::WouldShowTheSame(const OXKey& top, std::span<const EntryId> cha
             key = NextForward(*key);
         }
     }
+    // The rows are as the list shows them at its revision now, and as the file holds them at the stamp.
+    m_shownRevision = m_collector->Revision();
+    m_shownStamp = stamp;
+    m_verticalBar->SyncWithPane();
+    CountInSteps();
     return true;
 }
 
-void OXViewPane::RestartKeepingRows(std::span<const EntryId> changed)
+void OXViewPane::RestartKeepingRows()
 {
-    m_kept = KeptRows{.rows = {}, .changed = changed};
+    m_kept = KeptRows{};
     const auto end = qScopeGuard([this] { m_kept.reset(); });
     ResetAndReload();
-}
-
-void OXViewPane::KeepRowsInSight()
-{
-    const auto pass = m_collector->Open();
-    const ReadPass reading(m_host.Query().Database());
-    // The rows still count as read at the revision they were read at: the list may have taken in a change before the
-    // host heard of it, and that change is looked at again when the host does.
-    m_verticalBar->SyncWithPane();
-    CountInSteps();
 }
 
 void OXViewPane::ReloadAtItem(OXKey key)

@@ -207,6 +207,46 @@ protected:
     std::vector<EntryId> m_visits;
 };
 
+/// Another program's commit that the list takes in before the view is told of it: the rows kept at the first change
+/// must not count the second as shown.
+TEST_F(ListsAtTheirStart, AChangeTheListTookInBeforeTheViewHeardOfItShowsWhenItDoes)
+{
+    auto& view = dynamic_cast<OXListView&>(OpenView(ViewType::Timeline));
+    Settle();
+    OXViewPane& pane = view.Pane();
+    const std::vector<EntryId> before = ListedIn(view);
+    ASSERT_GT(before.size(), 4U);
+    // Two programs' commits close together: the feed has read the change log after the first, and the list, when the
+    // view asks it, after the second.
+    EditEntry(CurrentDatabase(), before[1], [](EntryRecord& record) { record.text += " (first)"; });
+    EditEntry(CurrentDatabase(), before[3], [](EntryRecord& record) { record.text += " (second)"; });
+    view.OnEntryChanged(ChangedEntries{.everything = false, .ids = {before[1]}});
+    view.UpdateIfDirty(false);
+    ASSERT_TRUE(ShownText(pane, before[1]).contains("(first)"));
+    // Then the feed tells of the second.
+    view.OnEntryChanged(ChangedEntries{.everything = false, .ids = {before[3]}});
+    view.UpdateIfDirty(false);
+    Settle();
+    EXPECT_TRUE(ShownText(pane, before[3]).contains("(second)")) << ShownText(pane, before[3]).toStdString();
+}
+
+/// The timeline of a file with a past, as every file in use has, starts at today.
+TEST_F(ListsAtTheirStart, ATimelineWithPastEntriesReadsNothingAgainAfterAChangeOutOfSight)
+{
+    for (int day = 1; day <= 5; ++day)
+        AddSchedule(CurrentDatabase(), QString("Past %1").arg(day), Today.AddDays(-day));
+    auto& view = dynamic_cast<OXListView&>(OpenView(ViewType::Timeline));
+    Settle();
+    const std::vector<EntryId> before = ListedIn(view);
+    ASSERT_GT(before.size(), 3U);
+    ASSERT_EQ(std::ranges::count(before, m_visits.back()), 0);
+    const QSignalSpy redrawn(&view, &OXViewWindow::Redrawn);
+    EditEntry(CurrentDatabase(), m_visits.back(), [](EntryRecord& record) { record.text += " (moved)"; });
+    Settle();
+    EXPECT_TRUE(redrawn.isEmpty());
+    EXPECT_EQ(ListedIn(view), before);
+}
+
 TEST_F(ListsAtTheirStart, AChangeOutOfSightReadsNothingAgainAndOneInSightShowsAtOnce)
 {
     struct Case {
