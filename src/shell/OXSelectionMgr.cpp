@@ -62,7 +62,8 @@ void OXSelectionMgr::Clear()
 
 void OXSelectionMgr::ToggleEntry(const ShownEntry& entry)
 {
-    EndEveryGrowth();
+    // The rest stays as it was chosen.
+    Complete();
     const auto selected = m_entries.find(entry.id);
     if (selected == m_entries.end()) {
         Add(entry);

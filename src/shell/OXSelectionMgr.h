@@ -29,7 +29,7 @@ public:
     /// A selection that grows in steps between events, as every row of a long list is added: whatever reads it
     /// completes the growth first, within the call, so that no command acts on a part of it. The Changed signal's
     /// receivers, a grower while it adds, and Contains, which painting asks of each row in sight, see it as it stands.
-    /// Clear, ToggleEntry and SelectOnly end every growth.
+    /// Clear and SelectOnly end every growth, and ToggleEntry completes it.
     void Grow(const void* grower, std::function<void()> complete);
     void EndGrowth(const void* grower);
     bool IsGrowing(const void* grower) const { return m_growers.contains(grower); }

@@ -169,6 +169,14 @@ TEST(ScrollBar, EveryRowOfAListNotYetCountedIsSelectedBetweenEventsAndWholeForWh
     for (int turn = 0; turn < 20; ++turn)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_EQ(Selection().Count(), 1);
+
+    // A Ctrl+click that leaves one row out of them leaves every other row selected.
+    readAnew();
+    view.pane->SelectAll();
+    ASSERT_FALSE(view.pane->Collector().IsCounted());
+    view.ClickItem(0, Qt::ControlModifier);
+    EXPECT_EQ(Selection().Count(), rows - 1);
+    EXPECT_FALSE(Selection().Contains(view.pane->ItemAt({0, 0})->entry.id));
 }
 
 TEST(ScrollBar, ALongListIsNotCountedWhileALongWorkLetsEventsInAndIsCountedAfterIt)

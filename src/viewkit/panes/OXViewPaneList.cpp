@@ -7,6 +7,7 @@
 #include "viewkit/panes/OXScrollBar.h"
 #include "viewkit/panes/OXViewPane.h"
 #include "viewkit/panes/PaneHost.h"
+#include "viewkit/panes/PaneSelection.h"
 #include "viewkit/render/OXOutputEntry.h"
 
 #include <QApplication>
@@ -68,6 +69,8 @@ RenderOptions RenderOptionsOf(const PaneHost& host)
 
 void OXViewPane::CreateCollector()
 {
+    if (m_collector)
+        m_selection->FinishBeforeTheListGoes();
     m_descending = m_host.IsPaneDescending(m_paneId);
     m_collector = std::make_unique<OXEntryCollector>(m_host.GetPaneSortKind(m_paneId), m_host.Query());
     m_collector->SetShowsBusyTime(true);

@@ -37,7 +37,7 @@ void PaneSelection::SelectOnly(const OXEntryLoc& item)
 
 void PaneSelection::ToggleItem(const OXEntryLoc& item)
 {
-    m_addingAll.reset();
+    // Every row but this one, where the user leaves one out of every row: the toggle completes the walk first.
     m_anchor = item.key;
     Selection().ToggleEntry(item.entry);
 }
@@ -85,8 +85,17 @@ void PaneSelection::FinishAddingAll()
     if (!m_addingAll)
         return;
     const int generation = m_addingAll->generation;
-    while (m_addingAll && m_addingAll->generation == generation)
-        AddSlice();
+    while (m_addingAll && m_addingAll->generation == generation) {
+        if (!AddSlice())
+            GiveUpAddingAll();
+    }
+}
+
+void PaneSelection::GiveUpAddingAll()
+{
+    // Nothing acts on a part of the list: the selection is left empty, as the failed read is.
+    m_addingAll.reset();
+    Selection().Clear();
 }
 
 void PaneSelection::AddAllOn(int generation)
@@ -99,13 +108,13 @@ void PaneSelection::AddAllOn(int generation)
         return;
     }
     // As every timer does, the walk leaves the file alone while a long work lets events in, and goes on after.
-    if (!OXThermoDialogBase::IsWorkInterrupted())
-        AddSlice();
+    if (!OXThermoDialogBase::IsWorkInterrupted() && !AddSlice())
+        GiveUpAddingAll();
     if (m_addingAll)
         QTimer::singleShot(SelectingPauseMs, &m_pane, [this, generation] { AddAllOn(generation); });
 }
 
-void PaneSelection::AddSlice()
+bool PaneSelection::AddSlice()
 {
     AddingAll& walk = *m_addingAll;
     OXSelectionMgr& selection = Selection();
@@ -124,23 +133,35 @@ void PaneSelection::AddSlice()
     slice.start();
     // Counted first, a step at a time: a place in a list not yet counted may count the rest of it within one call.
     bool counted = collector.IsCounted();
-    while (!counted && slice.elapsed() < SelectingSliceMs)
+    while (!counted && slice.elapsed() < SelectingSliceMs) {
         counted = collector.CountOn();
+        if (collector.Status() != Result::Ok)
+            return false;
+    }
     if (!counted)
-        return;
+        return true;
     const ReadPass reading(collector.Query().Database());
     OXEntry reader(collector.Query().Database());
     // By index, which meets an endless series once instead of on each of its days.
     while (slice.elapsed() < SelectingSliceMs) {
         const std::optional<OXKey> key = collector.KeyAtIndex(walk.index);
+        if (!key && collector.Status() != Result::Ok)
+            return false;
         if (!key) {
             m_addingAll.reset();
             selection.EndGrowth(this);
-            return;
+            return true;
         }
         AddRow(*key, reader);
         ++walk.index;
     }
+    return true;
+}
+
+void PaneSelection::FinishBeforeTheListGoes()
+{
+    if (m_addingAll && Selection().IsGrowing(this))
+        FinishAddingAll();
 }
 
 void PaneSelection::AddRow(const OXKey& key, OXEntry& reader) const

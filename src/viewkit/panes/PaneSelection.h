@@ -24,6 +24,8 @@ public:
     /// the walk first (OXSelectionMgr::Grow). The walk ends where the user selects otherwise, and starts again where
     /// the list changes on the way.
     void AddAll();
+    /// Before the pane reads another list, as after a change of its mode: the rows of the list that the user chose.
+    void FinishBeforeTheListGoes();
 
 private:
     /// How far the walk of AddAll has come: the row's index, in the list as it was when the walk last looked.
@@ -35,9 +37,10 @@ private:
     };
 
     void AddAllOn(int generation);
-    /// Adds rows for a slice of time; ends the walk where it has added the last.
-    void AddSlice();
+    /// Adds rows for a slice of time; ends the walk where it has added the last. False where a read failed.
+    bool AddSlice();
     void FinishAddingAll();
+    void GiveUpAddingAll();
     void AddRow(const OXKey& key, OXEntry& reader) const;
 
     const OXViewPane& m_pane;
