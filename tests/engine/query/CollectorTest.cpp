@@ -1293,6 +1293,51 @@ TEST(CollectorOrder, AThumbsRowIsFoundWithoutACountWhereTheWindowsAreSpentOrTheS
     }
 }
 
+TEST(CollectorOrder, AStepOfTheCountPassesOverAboutItsRowsOfTheIndexWhateverTheListsOwnConditionRefuses)
+{
+    // Finished tasks before the open ones in the index of the types, which the open tasks' condition refuses: a step
+    // bounded only by the rows that meet it would pass over all of them at once.
+    constexpr int Finished = 400;
+    constexpr int Open = 8;
+    constexpr int Step = 16;
+    Clock::Set(March(13, Noon));
+    TestDatabase db;
+    {
+        Transaction adding(db.Sql());
+        for (int number = 0; number < Finished + Open; ++number) {
+            OXEntry entry(db);
+            entry.InitNew(EntryType::Task);
+            EntryRecord& record = entry.Record();
+            record.text = QString("task %1").arg(number);
+            const bool finished = number < Finished;
+            record.entryDate = finished ? *DateAdd(March(1), -number, DateUnit::Day) : March(20 + number - Finished);
+            record.finished = finished;
+            if (finished)
+                record.finishedOn = record.entryDate;
+            ASSERT_OK(entry.WriteImported());
+        }
+        ASSERT_OK(adding.Commit());
+    }
+    const KVViewQuery query(db);
+    for (const auto& [kind, rows] : {std::pair{TasksByDate, Open}, std::pair{FinishedTasks, Finished}}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        OXEntryCollector whole(kind, query);
+        whole.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
+        OXEntryCollector collector(kind, query);
+        collector.SetCountingStep(Step);
+        ASSERT_FALSE(collector.IsCounted());
+        // The bar's range is about the list's size, however few of its rows the first steps met.
+        EXPECT_NEAR(collector.EstimatedCount(), rows, rows / 4 + 1);
+        int steps = 1;
+        while (!collector.CountOn() && steps <= Finished + Open)
+            ++steps;
+        EXPECT_GE(steps, (Finished + Open) / Step / 2);
+        EXPECT_LE(steps, 2 * (Finished + Open) / Step + 4);
+        EXPECT_EQ(collector.Count(), rows);
+        EXPECT_EQ(collector.AllRows(), whole.AllRows());
+    }
+}
+
 TEST(CollectorOrder, ACallerThatChangesEntriesInAPassMeetsEachRowOnce)
 {
     // More than the rows read around a step at a time.

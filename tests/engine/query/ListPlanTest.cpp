@@ -24,6 +24,8 @@ struct PlanCase {
     RowShape shape = RowShape::Whole;
     const CoveringIndex* ordered = nullptr;
     bool stepsByKey = false;
+    /// Whether a step seeks the index by the type alone and tests the rest of the condition in the tally.
+    bool stepsTestTheRest = false;
     const CoveringIndex* pass = nullptr;
     bool foundByIds = false;
     bool seriesIndexed = true;
@@ -67,6 +69,7 @@ TEST_P(Plan, IsDecidedOnceFromTheListAndTheFile)
     EXPECT_EQ(plan.shape, row.shape);
     EXPECT_STREQ(NameOf(plan.ordered), NameOf(row.ordered));
     EXPECT_EQ(plan.stepsByKey, row.stepsByKey);
+    EXPECT_EQ(plan.stepsTestTheRest, row.stepsTestTheRest);
     EXPECT_STREQ(NameOf(plan.pass), NameOf(row.pass));
     EXPECT_EQ(plan.foundByIds, row.foundByIds);
     EXPECT_EQ(plan.seriesIndexed, row.seriesIndexed);
@@ -132,10 +135,25 @@ INSTANTIATE_TEST_SUITE_P(
                  .ordered = &TaskPriorityIndex,
                  .stepsByKey = true,
                  .pass = &TaskPriorityIndex},
-        PlanCase{
-            .what = "tasks by date", .kind = TasksByDate, .shape = Keys, .ordered = &TypeIndex, .pass = &TypeIndex},
-        PlanCase{
-            .what = "finished tasks", .kind = FinishedTasks, .shape = Ids, .ordered = &TypeIndex, .pass = &TypeIndex},
+        PlanCase{.what = "tasks by date",
+                 .kind = TasksByDate,
+                 .shape = Keys,
+                 .ordered = &TypeIndex,
+                 .stepsTestTheRest = true,
+                 .pass = &TypeIndex},
+        PlanCase{.what = "finished tasks",
+                 .kind = FinishedTasks,
+                 .shape = Ids,
+                 .ordered = &TypeIndex,
+                 .stepsTestTheRest = true,
+                 .pass = &TypeIndex},
+        PlanCase{.what = "the phone log", .kind = PhoneCalls, .shape = Keys, .ordered = &TypeIndex, .pass = &TypeIndex},
+        PlanCase{.what = "the incoming calls",
+                 .kind = IncomingCalls,
+                 .shape = Keys,
+                 .ordered = &TypeIndex,
+                 .stepsTestTheRest = true,
+                 .pass = &TypeIndex},
         PlanCase{.what = "a month of the phone log", .kind = PhoneCalls, .ranged = true, .pass = &DateIndex},
         PlanCase{.what = "addresses by home zip code", .kind = AddressesByHomeZip, .pass = &TypeIndex},
         // The outgoing messages sort by when they were made, which the index of the types does not hold in order.

@@ -98,6 +98,17 @@ bool ListDefinition::IsOfOneType() const
     return condition.starts_with(typeTest) && condition.find(" OR ") == std::string::npos;
 }
 
+std::optional<ListDefinition::TypeAndRest> ListDefinition::NarrowedType() const
+{
+    // Is() writes a number, and what narrows the type follows it after an AND.
+    constexpr std::string_view and_ = " AND ";
+    const std::size_t end = condition.find(and_);
+    if (!IsOfOneType() || end == std::string::npos)
+        return std::nullopt;
+    const std::string_view whole(condition);
+    return TypeAndRest{whole.substr(0, end), whole.substr(end + and_.size())};
+}
+
 bool IsSortedByDate(CollectorKind kind)
 {
     const SortOrder& order = ListDefinition::Of(kind).order;

@@ -3,6 +3,7 @@
 
 #include "engine/query/CollectorKind.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,4 +47,10 @@ struct ListDefinition {
 
     /// Whether the condition takes one type of entry alone, narrowed further only by what follows an AND.
     bool IsOfOneType() const;
+    /// For a list of one type narrowed further, its test of the type and what narrows it; none otherwise.
+    struct TypeAndRest {
+        std::string_view type;
+        std::string_view rest;
+    };
+    std::optional<TypeAndRest> NarrowedType() const;
 };

@@ -99,6 +99,7 @@ ListPlan PlanList(const ListTerms& terms, const ListPeriod& period, const FileFa
         return plan;
     plan.ordered = ordered;
     plan.stepsByKey = list.index != nullptr;
+    plan.stepsTestTheRest = ordered == &TypeIndex && list.NarrowedType().has_value();
     // One row for each entry: no series, no groups, and no join that gives an entry a row for each phone.
     const bool oneRowEach =
         list.series == SeriesListing::AsOneEntry && order.join.empty() && terms.groups.GetGrouping() == Grouping::None;

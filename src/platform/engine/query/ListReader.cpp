@@ -260,8 +260,10 @@ std::optional<SqlStatement> ListReader::DatedStatement(const ListPeriod& period,
 }
 
 Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<PackedDateTime> after, int count,
-                                    KeyList& rows, std::optional<PackedDateTime>& lastDate, bool& ended) const
+                                    KeyList& rows, std::optional<PackedDateTime>& lastDate, qint64& ofTheList,
+                                    bool& ended) const
 {
+    ofTheList = 0;
     Q_ASSERT(m_plan.ordered);
     Scan scan = WholeScan(period);
     if (after) {
@@ -281,12 +283,21 @@ Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<Pack
     };
     // A step is as long as the rows of the index that it passes over, however many of them the list refuses, and
     // ends with the whole of the date of the last: from that row on every row comes back, and the step ends where
-    // the date changes.
+    // the date changes. The index of the types is sought by the type alone, and what else the list's condition asks
+    // is tested in the tally, so that the rows of the type that it refuses are counted too: otherwise the open tasks'
+    // first step would pass over all the finished tasks before them.
     const int length = std::max(count, 1);
-    const std::optional<RowTally> tally = TallyFor(length);
-    const SqlCondition rights = TalliedCondition(tally);
-    SqlStatement row = m_sql.Query(ScanSql(scan, index, columns.Sql(), rights, IdMatch::Any), scan.dates.first,
-                                   scan.dates.last, rights);
+    std::optional<ListDefinition::TypeAndRest> narrowed;
+    if (m_plan.stepsTestTheRest)
+        narrowed = m_terms.list->NarrowedType();
+    const std::string_view rest = narrowed ? narrowed->rest : std::string_view();
+    std::optional<std::string_view> condition;
+    if (narrowed)
+        condition = narrowed->type;
+    const std::optional<RowTally> tally = TallyFor(length, false, rest);
+    const SqlCondition rights = TalliedCondition(tally, rest);
+    SqlStatement row = m_sql.Query(ScanSql(scan, index, columns.Sql(), rights, IdMatch::Any, {}, condition),
+                                   scan.dates.first, scan.dates.last, rights);
     ended = true;
     lastDate.reset();
     const PassHandler pass = [&](const OXKey& key, qint64 passed) {
@@ -297,7 +308,9 @@ Result ListReader::ReadDatesInOrder(const ListPeriod& period, std::optional<Pack
         lastDate = key.date;
         return true;
     };
-    KV_TRY(ReadEach(row, columns, add, pass, tally ? &*tally : nullptr));
+    RowTally::Passing reached{0, 0, true};
+    KV_TRY(ReadEach(row, columns, add, pass, tally ? &*tally : nullptr, &reached));
+    ofTheList = reached.ofTheList;
     // In the index's own order, which is the list's but for the rows of one date: those are sorted here.
     rows.Visit([first](auto& keys) { SortEachDate(keys.begin() + static_cast<std::ptrdiff_t>(first), keys.end()); });
     return Result::Ok;
@@ -319,8 +332,9 @@ Result ListReader::ReadKeyOf(EntryId id, std::optional<OXKey>& key) const
 }
 
 Result ListReader::ReadKeysInOrder(const ListPeriod& period, int count, std::optional<OXKey>& passedTo, KeyList& rows,
-                                   bool& ended) const
+                                   qint64& ofTheList, bool& ended) const
 {
+    ofTheList = 0;
     Q_ASSERT(m_plan.ordered && m_plan.stepsByKey);
     const Scan scan = WholeScan(period);
     const QStringList names = ColumnNames(scan);
@@ -349,7 +363,10 @@ Result ListReader::ReadKeysInOrder(const ListPeriod& period, int count, std::opt
         passedTo = key;
         return true;
     };
-    return ReadEach(row, columns, add, pass, tally ? &*tally : nullptr);
+    RowTally::Passing reached{0, 0, true};
+    KV_TRY(ReadEach(row, columns, add, pass, tally ? &*tally : nullptr, &reached));
+    ofTheList = reached.ofTheList;
+    return Result::Ok;
 }
 
 SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep& step,
@@ -528,14 +545,15 @@ std::string_view ListReader::IndexFor(const Scan& scan) const
 }
 
 std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const std::string& columns,
-                                const SqlCondition& rights, IdMatch ids, const std::string& resume) const
+                                const SqlCondition& rights, IdMatch ids, const std::string& resume,
+                                std::optional<std::string_view> condition) const
 {
     // The index is named because the file holds no statistics, and a wrong guess costs a pass over all entries.
     const ListDefinition& list = *m_terms.list;
     std::string sql = "SELECT " + columns + KeyColumns(list.order) + " FROM entries ";
     sql += index.empty() ? "NOT INDEXED" : "INDEXED BY " + std::string(index);
     sql.append(" ").append(list.order.join);
-    sql += " WHERE (" + list.condition + ") AND " + scan.condition;
+    sql.append(" WHERE (").append(condition.value_or(list.condition)).append(") AND ").append(scan.condition);
     sql.append(" AND ").append(list.order.date).append(" BETWEEN ? AND ?");
     if (!scan.spanTest.empty())
         sql += " AND " + scan.spanTest;
@@ -594,25 +612,29 @@ Result ListReader::Run(const Scan& scan, std::span<const EntryId> ids, const Row
     return ReadEach(row, columns, handle);
 }
 
-std::optional<RowTally> ListReader::TallyFor(qint64 through, bool sorted) const
+std::optional<RowTally> ListReader::TallyFor(qint64 through, bool sorted, std::string_view rest) const
 {
-    if (!m_terms.filter.Candidates() && m_terms.filter.Condition().text == "TRUE")
+    if (rest.empty() && !m_terms.filter.Candidates() && m_terms.filter.Condition().text == "TRUE")
         return std::nullopt;
     return RowTally(through, sorted);
 }
 
-SqlCondition ListReader::TalliedCondition(const std::optional<RowTally>& tally) const
+SqlCondition ListReader::TalliedCondition(const std::optional<RowTally>& tally, std::string_view rest) const
 {
     const SqlCondition admits = RowCondition();
     if (!tally)
         return admits;
-    SqlCondition tallied{"tally(?, id, CASE WHEN " + admits.text + " THEN 1 ELSE 0 END)", {*tally}};
+    // The verdicts of RowTally: admitted, of the list but refused, or refused by the list's own condition.
+    std::string verdict = "CASE WHEN " + admits.text + " THEN 2 ELSE 1 END";
+    if (!rest.empty())
+        verdict = "CASE WHEN " + std::string(rest) + " THEN " + verdict + " ELSE 0 END";
+    SqlCondition tallied{"tally(?, id, " + verdict + ")", {*tally}};
     tallied.values.insert(tallied.values.end(), admits.values.begin(), admits.values.end());
     return tallied;
 }
 
 Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle,
-                            const PassHandler& pass, const RowTally* tally) const
+                            const PassHandler& pass, const RowTally* tally, RowTally::Passing* reached) const
 {
     const Grouping grouping = m_terms.groups.GetGrouping();
     EntryHeader entry;
@@ -621,19 +643,20 @@ Result ListReader::ReadEach(SqlStatement& row, const HeaderColumnSubset& columns
     while (row.Next()) {
         const int keyColumn = columns.Read(row, entry);
         OXKey key = ReadKey(row, keyColumn, m_terms.list->order, entry);
-        bool admitted = true;
+        RowTally::Passing passing{passed + 1, passed + 1, true};
         if (tally) {
             // A row that the tally cannot tell would be counted wrongly: the read fails rather than lose it.
-            const std::optional<RowTally::Passing> passing = tally->Find(key.id);
-            if (!passing)
+            const std::optional<RowTally::Passing> told = tally->Find(key.id);
+            if (!told)
                 return Result::Failed;
-            passed = passing->passed;
-            admitted = passing->admitted;
-        } else {
-            ++passed;
+            passing = *told;
         }
+        passed = passing.passed;
+        const bool admitted = passing.admitted;
         if (pass && !pass(key, passed))
             break;
+        if (reached)
+            *reached = passing;
         // A row that came back only because the tally reached its end.
         if (!admitted)
             continue;

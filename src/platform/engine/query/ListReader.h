@@ -65,14 +65,16 @@ public:
     /// Where the plan steps by key: the rows after `passedTo` (all, without it), in order, from a pass over at least
     /// `count` rows of the index unless the list ends first, and over one row at least. `passedTo` becomes the key of
     /// the last row passed over, taken or not; `ended` tells whether the list has no more.
+    /// `ofTheList` becomes the rows passed over that meet the list's condition, admitted or not.
     Result ReadKeysInOrder(const ListPeriod& period, int count, std::optional<OXKey>& passedTo, KeyList& rows,
-                           bool& ended) const;
+                           qint64& ofTheList, bool& ended) const;
     /// Where the plan reads in order: the rows dated after `after` (all, if it has no date), in IndexOrder, from a pass
     /// over at least `count` rows of the index unless the list ends first, and then the rest of the last row's date, so
     /// that the next step can begin with the next date. `ended` tells whether the list has no more. `lastDate` becomes
-    /// the date of the last row passed over, taken or not.
+    /// the date of the last row passed over, taken or not. Where the plan says so (`stepsTestTheRest`), the rows
+    /// passed over are those of the list's type, and `ofTheList` those of them that meet the list's condition.
     Result ReadDatesInOrder(const ListPeriod& period, std::optional<PackedDateTime> after, int count, KeyList& rows,
-                            std::optional<PackedDateTime>& lastDate, bool& ended) const;
+                            std::optional<PackedDateTime>& lastDate, qint64& ofTheList, bool& ended) const;
 
     /// The key of the entry's row as the list reads it, for a list of one row for each entry without groups; none if
     /// the entry is gone. It does not test whether the list admits the entry.
@@ -134,26 +136,29 @@ private:
     /// The scan's own index, or the plan's for a pass. Empty for a pass over the table.
     std::string_view IndexFor(const Scan& scan) const;
     /// `resume`, where given, is tested before the rights and the candidates: the values of its parameters come
-    /// between those of the scan and those of the rights.
+    /// between those of the scan and those of the rights. `condition` stands for the list's, where given.
     std::string ScanSql(const Scan& scan, std::string_view index, const std::string& columns,
-                        const SqlCondition& rights, IdMatch ids, const std::string& resume = {}) const;
+                        const SqlCondition& rights, IdMatch ids, const std::string& resume = {},
+                        std::optional<std::string_view> condition = std::nullopt) const;
     /// The filter's condition, and for a statement that passes over rows, that they be among the candidates.
     SqlCondition RowCondition() const;
     /// Reads each candidate by its id where there are few, and otherwise passes over the scan's rows.
     Result RunOverCandidates(const Scan& scan, EntryId only, const RowHandler& handle) const;
     /// Reads those entries by their ids, or with none given, all rows of the scan.
     Result Run(const Scan& scan, std::span<const EntryId> ids, const RowHandler& handle) const;
-    /// A tally where the rights or the search refuse rows within the statement; elsewhere every row comes back, and
-    /// the reader counts them as they do. `sorted` for a statement that sorts the rows of a date (RowTally).
-    std::optional<RowTally> TallyFor(qint64 through, bool sorted = false) const;
-    /// With a tally, RowCondition within tally(?, id, ...), which counts every row that it is asked of, refused or
-    /// not, and lets every row through once the tally has reached its end; without, RowCondition.
-    SqlCondition TalliedCondition(const std::optional<RowTally>& tally) const;
+    /// A tally where the rights or the search refuse rows within the statement, or the rest of the list's condition
+    /// (`rest`); elsewhere every row comes back, and the reader counts them as they do. `sorted` for a statement that
+    /// sorts the rows of a date (RowTally).
+    std::optional<RowTally> TallyFor(qint64 through, bool sorted = false, std::string_view rest = {}) const;
+    /// With a tally, RowCondition and `rest` within tally(?, id, ...), which counts every row that it is asked of,
+    /// refused or not, and lets every row through once the tally has reached its end; without, RowCondition.
+    SqlCondition TalliedCondition(const std::optional<RowTally>& tally, std::string_view rest = {}) const;
     /// Runs the statement over its rows, which hold the columns and then the key's. `pass`, when given, sees every
     /// row that comes back first, whether admitted or not; a row that the statement's tally let through unadmitted
-    /// goes no further.
+    /// goes no further. `reached`, where given, becomes the count at the last row that `pass` let on.
     Result ReadEach(SqlStatement& row, const HeaderColumnSubset& columns, const RowHandler& handle,
-                    const PassHandler& pass = {}, const RowTally* tally = nullptr) const;
+                    const PassHandler& pass = {}, const RowTally* tally = nullptr,
+                    RowTally::Passing* reached = nullptr) const;
     WhoCatBitSet GroupedMembers(const EntryHeader& entry, Admission admission) const;
 
     SqlConnection& m_sql;

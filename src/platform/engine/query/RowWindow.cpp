@@ -192,21 +192,24 @@ Result CountStep(const ListState& state, int count, CountedTo& to, KeyList& rows
 {
     const ListReader reader = state.Reader();
     const std::size_t before = rows.Size();
+    qint64 ofTheList = 0;
     if (state.plan.stepsByKey) {
-        KV_TRY(reader.ReadKeysInOrder(*state.period, count, to.key, rows, to.ended));
+        KV_TRY(reader.ReadKeysInOrder(*state.period, count, to.key, rows, ofTheList, to.ended));
     } else {
         // Each step ends with the whole of a date.
         std::optional<PackedDateTime> after;
         if (to.key)
             after = to.key->date;
         std::optional<PackedDateTime> last;
-        KV_TRY(reader.ReadDatesInOrder(*state.period, after, count, rows, last, to.ended));
+        KV_TRY(reader.ReadDatesInOrder(*state.period, after, count, rows, last, ofTheList, to.ended));
         if (last)
             to.key = OXKey::After(*last);
     }
-    // A step by dates passes over the whole of its last date, so at least the rows that it took.
+    // The rows of the list passed over, as the statement counted them: where a step passes over the rows of other
+    // entries of the type too, only those of the list, so that the share of them that the rights and the search kept
+    // is of the list's own rows. A grouped list's row comes back for each of its groups.
     const auto taken = static_cast<qint64>(rows.Size() - before);
-    to.passed += std::max<qint64>({count, 1, taken});
+    to.passed += std::max<qint64>(ofTheList, taken);
     to.taken += taken;
     return Result::Ok;
 }

@@ -7,16 +7,22 @@
 #include <optional>
 #include <unordered_map>
 
-/// A statement whose condition ends in tally(?, id, admitted) lets a row through where it is admitted, and every row
+/// A statement whose condition ends in tally(?, id, verdict) lets a row through where it is admitted, and every row
 /// once `through` rows have been passed over, so that a reader learns where a stretch of the index ends however few
-/// of its rows are admitted, and can stop there. Bound to a statement, which keeps a copy of its own until it is
-/// finalised; the copies share the count.
+/// of its rows are admitted, and can stop there. The verdict tells an admitted row (Admitted) from one of the list
+/// that the rights or the search refuse (OfTheList) and from one that the list's own condition refuses (Other), so
+/// that the rows of the list passed over are counted too. Bound to a statement, which keeps a copy of its own until
+/// it is finalised; the copies share the count.
 class RowTally {
 public:
+    /// What the statement's CASE says of a row.
+    enum Verdict { Other = 0, OfTheList = 1, Admitted = 2 };
+
     /// A row that the tally let through.
     struct Passing {
-        /// The rows passed over up to this one, this one included.
+        /// The rows passed over up to this one, this one included, and those of them that meet the list's condition.
         qint64 passed;
+        qint64 ofTheList;
         /// False where the row came back only because the count had reached its end.
         bool admitted;
     };
@@ -43,10 +49,11 @@ public:
     }
 
     /// For the SQL function: counts the row and returns whether it comes back.
-    bool Pass(qint64 id, bool admitted) const
+    bool Pass(qint64 id, qint64 verdict) const
     {
         State& state = *m_state;
-        state.last = {state.last.passed + 1, admitted};
+        const bool admitted = verdict == Admitted;
+        state.last = {state.last.passed + 1, state.last.ofTheList + (verdict != Other ? 1 : 0), admitted};
         state.lastId = id;
         const bool through = admitted || state.last.passed >= state.through;
         if (through && state.sorted)
@@ -59,7 +66,7 @@ private:
         qint64 through;
         bool sorted;
         /// The last row passed over, and its id.
-        Passing last{0, false};
+        Passing last{0, 0, false};
         qint64 lastId = 0;
         /// By id.
         std::unordered_map<qint64, Passing> letThrough;

@@ -42,7 +42,7 @@ void Tally(sqlite3_context* context, int, sqlite3_value** arguments)
         sqlite3_result_error(context, "tally() needs the count bound by the program", -1);
         return;
     }
-    const bool through = tally->Pass(sqlite3_value_int64(arguments[1]), sqlite3_value_int64(arguments[2]) != 0);
+    const bool through = tally->Pass(sqlite3_value_int64(arguments[1]), sqlite3_value_int64(arguments[2]));
     sqlite3_result_int(context, through ? 1 : 0);
 }
 
