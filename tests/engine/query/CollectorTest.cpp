@@ -1319,6 +1319,7 @@ TEST(CollectorOrder, AStepOfTheCountPassesOverAboutItsRowsOfTheIndexWhateverTheL
         ASSERT_OK(adding.Commit());
     }
     const KVViewQuery query(db);
+    // The finished tasks' steps pass over the open tasks uncounted, which come after them all.
     for (const auto& [kind, rows] : {std::pair{TasksByDate, Open}, std::pair{FinishedTasks, Finished}}) {
         SCOPED_TRACE(static_cast<int>(kind));
         OXEntryCollector whole(kind, query);

@@ -59,7 +59,7 @@ std::vector<ListDefinition> MakeDefinitions()
         {SubmittedExpenses, expense + " AND submitted", EveryDay, ByDate},
         {UnsubmittedExpenses, expense + " AND NOT submitted", EveryDay, ByDate},
 
-        {TasksByDate, openTask, FirstOpenDay, ByDateThenPriority},
+        {TasksByDate, openTask, FirstOpenDay, ByDateThenPriority, Reach::Within, MessageFolder::None, nullptr, true},
         {TasksByPriority, openTask, FirstOpenDay, ByPriority, Reach::Within, MessageFolder::None, &TaskPriorityIndex},
         {NotesByFollowUp, note, FirstOpenDay, ByDate, Reach::Within, MessageFolder::None, &FollowUpIndex},
         {AddressesByFollowUp, address, FirstOpenDay, ByDate, Reach::Within, MessageFolder::None, &FollowUpIndex},

@@ -42,6 +42,9 @@ struct ListDefinition {
     MessageFolder folder = MessageFolder::None;
     /// An index that holds the list's rows in its whole order, key, date and id, if one does.
     const CoveringIndex* index = nullptr;
+    /// Whether the rows of its type that the condition refuses come in long runs by date, as the finished tasks lie
+    /// before the open ones: a step of its count then passes over the type's rows (ListPlan::stepsTestTheRest).
+    bool refusesRunsOfItsType = false;
 
     static const ListDefinition& Of(CollectorKind kind);
 

@@ -99,7 +99,9 @@ ListPlan PlanList(const ListTerms& terms, const ListPeriod& period, const FileFa
         return plan;
     plan.ordered = ordered;
     plan.stepsByKey = list.index != nullptr;
-    plan.stepsTestTheRest = ordered == &TypeIndex && list.NarrowedType().has_value();
+    // Only where the rows refused come in long runs: elsewhere the steps would ask the tally of many more rows, to
+    // bound a pass over rows that are few between the list's.
+    plan.stepsTestTheRest = ordered == &TypeIndex && list.refusesRunsOfItsType && list.NarrowedType().has_value();
     // One row for each entry: no series, no groups, and no join that gives an entry a row for each phone.
     const bool oneRowEach =
         list.series == SeriesListing::AsOneEntry && order.join.empty() && terms.groups.GetGrouping() == Grouping::None;

@@ -53,7 +53,8 @@ struct ListPlan {
     /// Whether the file has the indexes of the series' spans, or the series are tested in the table.
     bool seriesIndexed = false;
     /// Whether a step of the count seeks the index of the types by the list's type alone and tests the rest of its
-    /// condition in the tally, so that a step passes over about its rows of the index, whatever the condition refuses.
+    /// condition in the tally, so that a step passes over about its rows of the index, whatever the condition refuses:
+    /// for a list whose condition refuses long runs of its type's rows (ListDefinition::refusesRunsOfItsType).
     bool stepsTestTheRest = false;
     /// An estimate of the list's rows, for a scroll bar until the list is counted and for the room that it takes.
     qint64 estimate = 0;
