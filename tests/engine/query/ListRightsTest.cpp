@@ -113,6 +113,48 @@ protected:
     std::set<EntryId> schedules;
 };
 
+TEST(ListCounting, TheOpenTasksAreCountedInStepsPastTheFinishedOnesWhateverTheRightsAdmit)
+{
+    // Ann's finished tasks before her open ones; Bob may view one in four of each. A step seeks the tasks by their
+    // type and asks the tally of both the open tasks' condition and the rights.
+    constexpr int Finished = 300;
+    constexpr int Open = 40;
+    constexpr int Step = 16;
+    TestDatabase supervisor{DatabaseKind::Network};
+    const int annSlot = AddUser(supervisor, "Ann");
+    AddUser(supervisor, "Bob");
+    {
+        Transaction adding(supervisor.Sql());
+        for (int number = 0; number < Finished + Open; ++number) {
+            OXEntry entry(supervisor);
+            entry.InitNew(EntryType::Task);
+            EntryRecord& record = entry.Record();
+            record.text = QString("task %1").arg(number);
+            const bool finished = number < Finished;
+            record.entryDate = *DateAdd(TestNow, number - Finished, DateUnit::Day);
+            record.finished = finished;
+            if (finished)
+                record.finishedOn = record.entryDate;
+            record.rights = {.owner = annSlot, .view = number % 4 == 0 ? Sharing::Everyone : Sharing::Private};
+            ASSERT_OK(entry.WriteImported());
+        }
+        ASSERT_OK(adding.Commit());
+    }
+    TestDatabase bob(supervisor.Path(), "Bob");
+    const KVViewQuery query(bob);
+    OXEntryCollector whole(CollectorKind::TasksByDate, query);
+    whole.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
+    OXEntryCollector collector(CollectorKind::TasksByDate, query);
+    collector.SetCountingStep(Step);
+    ASSERT_FALSE(collector.IsCounted());
+    int steps = 1;
+    while (!collector.CountOn() && steps <= Finished + Open)
+        ++steps;
+    EXPECT_GE(steps, (Finished + Open) / Step / 2);
+    EXPECT_EQ(collector.Count(), Open / 4);
+    EXPECT_EQ(collector.AllRows(), whole.AllRows());
+}
+
 } // namespace
 
 TEST_F(ListRights, AListShowsWhatEachUserMayView)
