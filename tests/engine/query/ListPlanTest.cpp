@@ -150,6 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
                  .ordered = &TypeIndex,
                  .pass = &TypeIndex},
         PlanCase{.what = "a month of the phone log", .kind = PhoneCalls, .ranged = true, .pass = &DateIndex},
+        // The daily planner's appointments: of one type, narrowed by a test of their times that holds an OR.
+        PlanCase{.what = "the timed schedule",
+                 .kind = TimedSchedule,
+                 .shape = Keys,
+                 .ordered = &TypeIndex,
+                 .pass = &TypeIndex},
+        PlanCase{.what = "a day of the timed schedule", .kind = TimedSchedule, .ranged = true, .pass = &DateIndex},
         PlanCase{.what = "addresses by home zip code", .kind = AddressesByHomeZip, .pass = &TypeIndex},
         // The outgoing messages sort by when they were made, which the index of the types does not hold in order.
         PlanCase{.what = "outgoing messages", .kind = OutgoingMessages, .pass = &TypeIndex},

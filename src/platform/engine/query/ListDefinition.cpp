@@ -33,31 +33,31 @@ std::vector<ListDefinition> MakeDefinitions()
     using enum CollectorKind;
     using enum SeriesListing;
 
-    const std::string schedule = Is(EntryType::Schedule);
-    const std::string address = Is(EntryType::Address);
-    const std::string note = Is(EntryType::Note);
-    const std::string call = Is(EntryType::PhoneCall);
-    const std::string expense = Is(EntryType::Expense);
-    const std::string openTask = Is(EntryType::Task) + " AND NOT finished";
-    const std::string finishedTask = Is(EntryType::Task) + " AND finished";
+    const ListCondition schedule = ListCondition::OfType(EntryType::Schedule);
+    const ListCondition address = ListCondition::OfType(EntryType::Address);
+    const ListCondition note = ListCondition::OfType(EntryType::Note);
+    const ListCondition call = ListCondition::OfType(EntryType::PhoneCall);
+    const ListCondition expense = ListCondition::OfType(EntryType::Expense);
+    const ListCondition openTask = ListCondition::OfType(EntryType::Task, "NOT finished");
+    const ListCondition finishedTask = ListCondition::OfType(EntryType::Task, "finished");
     const std::string timed = "(filing_date & 2047 <> 2047 AND (duration_word & 1 OR series_number = -1))";
-    const std::string toDo = "NOT finished AND (" + openTask + " OR " + address + " OR " + note + " OR " + schedule +
-                             " AND NOT " + timed + ")";
+    const std::string toDo = "NOT finished AND (" + openTask.sql + " OR " + address.sql + " OR " + note.sql + " OR " +
+                             schedule.sql + " AND NOT " + timed + ")";
 
     return {
         {Dated, "TRUE", EveryDay, ByDate},
         {Schedule, schedule, EveryDay, ByDate},
-        {TimedSchedule, schedule + " AND " + timed, EveryDay, ByDate},
+        {TimedSchedule, ListCondition::OfType(EntryType::Schedule, timed), EveryDay, ByDate},
         {ToDo, toDo, EveryDay, ByDateThenLowPriority, Reach::WithinOrOverdue},
         {Upcoming, std::string(HasNotice) + " AND NOT finished", EveryDay, ByDate, Reach::AnnouncedWithin},
-        {WorkRecord, finishedTask + " OR " + call + " OR " + expense, EveryDay, ByDate},
-        {TasksAndCalls, finishedTask + " OR " + call, EveryDay, ByDate},
+        {WorkRecord, finishedTask.sql + " OR " + call.sql + " OR " + expense.sql, EveryDay, ByDate},
+        {TasksAndCalls, finishedTask.sql + " OR " + call.sql, EveryDay, ByDate},
         {PhoneCalls, call, EveryDay, ByDate},
-        {IncomingCalls, call + " AND incoming", EveryDay, ByDate},
-        {OutgoingCalls, call + " AND NOT incoming", EveryDay, ByDate},
+        {IncomingCalls, ListCondition::OfType(EntryType::PhoneCall, "incoming"), EveryDay, ByDate},
+        {OutgoingCalls, ListCondition::OfType(EntryType::PhoneCall, "NOT incoming"), EveryDay, ByDate},
         {Expenses, expense, EveryDay, ByDate},
-        {SubmittedExpenses, expense + " AND submitted", EveryDay, ByDate},
-        {UnsubmittedExpenses, expense + " AND NOT submitted", EveryDay, ByDate},
+        {SubmittedExpenses, ListCondition::OfType(EntryType::Expense, "submitted"), EveryDay, ByDate},
+        {UnsubmittedExpenses, ListCondition::OfType(EntryType::Expense, "NOT submitted"), EveryDay, ByDate},
 
         {TasksByDate, openTask, FirstOpenDay, ByDateThenPriority, Reach::Within, MessageFolder::None, nullptr, true},
         {TasksByPriority, openTask, FirstOpenDay, ByPriority, Reach::Within, MessageFolder::None, &TaskPriorityIndex},
@@ -74,13 +74,24 @@ std::vector<ListDefinition> MakeDefinitions()
         {AddressesByHomeZip, address, AsOneEntry, ByHomeZip},
         {IncomingMessages, "in_basket <> x''", AsOneEntry, ByCreation, Reach::Within, MessageFolder::Incoming},
         {MessageHistory, "in_history <> x''", AsOneEntry, ByCreation, Reach::Within, MessageFolder::History},
-        {OutgoingMessages, Is(EntryType::Message), AsOneEntry, ByCreation, Reach::Within, MessageFolder::Outgoing},
-        {AddressesByPhone, address + " AND digits <> ''", AsOneEntry, ByPhone},
-        {AddressesByExtension, address + " AND extension <> ''", AsOneEntry, ByExtension},
+        {OutgoingMessages, ListCondition::OfType(EntryType::Message), AsOneEntry, ByCreation, Reach::Within,
+         MessageFolder::Outgoing},
+        {AddressesByPhone, ListCondition::OfType(EntryType::Address, "digits <> ''"), AsOneEntry, ByPhone},
+        {AddressesByExtension, ListCondition::OfType(EntryType::Address, "extension <> ''"), AsOneEntry, ByExtension},
     };
 }
 
 } // namespace
+
+ListCondition ListCondition::OfType(EntryType type, std::string narrowing)
+{
+    ListCondition condition(Is(type));
+    condition.typeTest = condition.sql;
+    if (!narrowing.empty())
+        condition.sql += " AND " + narrowing;
+    condition.narrowing = std::move(narrowing);
+    return condition;
+}
 
 const ListDefinition& ListDefinition::Of(CollectorKind kind)
 {
@@ -91,22 +102,11 @@ const ListDefinition& ListDefinition::Of(CollectorKind kind)
     return *found;
 }
 
-bool ListDefinition::IsOfOneType() const
-{
-    // Every condition on a type begins with the test that Is() writes; an OR anywhere may take other types too.
-    constexpr std::string_view typeTest = "type = ";
-    return condition.starts_with(typeTest) && condition.find(" OR ") == std::string::npos;
-}
-
 std::optional<ListDefinition::TypeAndRest> ListDefinition::NarrowedType() const
 {
-    // Is() writes a number, and what narrows the type follows it after an AND.
-    constexpr std::string_view and_ = " AND ";
-    const std::size_t end = condition.find(and_);
-    if (!IsOfOneType() || end == std::string::npos)
+    if (!IsOfOneType() || condition.narrowing.empty())
         return std::nullopt;
-    const std::string_view whole(condition);
-    return TypeAndRest{whole.substr(0, end), whole.substr(end + and_.size())};
+    return TypeAndRest{condition.typeTest, condition.narrowing};
 }
 
 bool IsSortedByDate(CollectorKind kind)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/query/CollectorKind.h"
+#include "engine/record/EntryType.h"
 
 #include <optional>
 #include <string>
@@ -32,10 +33,29 @@ enum class Reach {
 
 enum class MessageFolder { None, Incoming, History, Outgoing };
 
+/// What a list takes of the entries: an SQL condition on the entries table; and for a list of one type of entry, that
+/// type's test and what else the list asks of the type's entries, so that a plan can seek the type alone.
+struct ListCondition {
+    ListCondition(const char* text)
+        : sql(text)
+    {
+    }
+    ListCondition(std::string text)
+        : sql(std::move(text))
+    {
+    }
+    /// `narrowing` is joined to the type's test by AND, so it is in parentheses where it holds an OR.
+    static ListCondition OfType(EntryType type, std::string narrowing = {});
+
+    std::string sql;
+    /// "type = N", for a list of one type.
+    std::string typeTest;
+    std::string narrowing;
+};
+
 struct ListDefinition {
     CollectorKind kind;
-    /// An SQL condition on the entries table.
-    std::string condition;
+    ListCondition condition;
     SeriesListing series = SeriesListing::AsOneEntry;
     SortOrder order;
     Reach reach = Reach::Within;
@@ -48,8 +68,8 @@ struct ListDefinition {
 
     static const ListDefinition& Of(CollectorKind kind);
 
-    /// Whether the condition takes one type of entry alone, narrowed further only by what follows an AND.
-    bool IsOfOneType() const;
+    /// Whether the condition takes one type of entry alone.
+    bool IsOfOneType() const { return !condition.typeTest.empty(); }
     /// For a list of one type narrowed further, its test of the type and what narrows it; none otherwise.
     struct TypeAndRest {
         std::string_view type;

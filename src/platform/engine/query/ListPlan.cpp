@@ -30,7 +30,7 @@ const CoveringIndex* OrderedIndex(const ListDefinition& list)
     const SortOrder& order = list.order;
     const bool byDate =
         order.date == SortOrder::FilingDate && order.text.empty() && order.number.empty() && order.join.empty();
-    if (byDate && order.tieBreak.empty() && list.condition == "TRUE")
+    if (byDate && order.tieBreak.empty() && list.condition.sql == "TRUE")
         return &DateIndex;
     // The index of the types gives each type's rows by date, and those of one date are sorted as they come.
     return byDate && list.IsOfOneType() ? &TypeIndex : nullptr;
@@ -183,7 +183,7 @@ FileFacts ReadFileFacts(SqlConnection& sql, const ListTerms& terms, KnownFileFac
 {
     const ListDefinition& list = *terms.list;
     // A condition on a joined table cannot be tested on the entries alone.
-    const std::string condition = list.order.join.empty() ? std::string(list.condition) : "TRUE";
+    const std::string condition = list.order.join.empty() ? list.condition.sql : "TRUE";
     FileFacts facts = known.For(sql, condition, stamp);
     ReadChangingFacts(sql, terms, facts);
     return facts;
@@ -200,7 +200,7 @@ void ReadChangingFacts(SqlConnection& sql, const ListTerms& terms, FileFacts& fa
     if (facts.Has(OutOfOrderKeyIndex)) {
         const std::string exists = std::string("SELECT EXISTS (SELECT 1 FROM entries INDEXED BY ") +
                                    OutOfOrderKeyIndex.name + " WHERE (" + HasOutOfOrderSortKey + ") AND (" +
-                                   list.condition + "))";
+                                   list.condition.sql + "))";
         facts.keysOutOfIndexOrder = sql.QueryNumber(exists).value_or(1) != 0;
     }
 }

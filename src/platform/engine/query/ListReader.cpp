@@ -71,7 +71,7 @@ Result ListReader::ReadRows(const ListPeriod& period, EntryId only, KeyList& row
 {
     // A list of all entries takes a row for each. Making room for them at once spares copying the rows again and
     // again as they come.
-    if (only == NoEntry && !period.HasRange() && m_terms.list->condition == "TRUE" && !m_plan.foundByIds)
+    if (only == NoEntry && !period.HasRange() && m_terms.list->condition.sql == "TRUE" && !m_plan.foundByIds)
         rows.Reserve(rows.Size() + m_plan.estimate);
     return ReadRowsThrough(period, rows,
                            [&](const Scan& scan, const RowHandler& add) { return RunOverCandidates(scan, only, add); });
@@ -553,7 +553,7 @@ std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const 
     std::string sql = "SELECT " + columns + KeyColumns(list.order) + " FROM entries ";
     sql += index.empty() ? "NOT INDEXED" : "INDEXED BY " + std::string(index);
     sql.append(" ").append(list.order.join);
-    sql.append(" WHERE (").append(condition.value_or(list.condition)).append(") AND ").append(scan.condition);
+    sql.append(" WHERE (").append(condition.value_or(list.condition.sql)).append(") AND ").append(scan.condition);
     sql.append(" AND ").append(list.order.date).append(" BETWEEN ? AND ?");
     if (!scan.spanTest.empty())
         sql += " AND " + scan.spanTest;
