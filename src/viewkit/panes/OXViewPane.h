@@ -245,7 +245,8 @@ private:
     void Fill();
     /// Counts the list on in steps between events, until the scroll bar can be exact. The panes that count take turns.
     void CountInSteps();
-    void CountOn();
+    /// A slice of counting: steps for a few milliseconds.
+    void CountSlice();
     /// Gives the next pane in turn a slice of counting.
     static void CountInTurn();
     void FillList();

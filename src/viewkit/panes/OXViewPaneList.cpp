@@ -167,12 +167,12 @@ void OXViewPane::CountInTurn()
         return;
     const QPointer<OXViewPane> pane = panes.front();
     panes.pop_front();
-    pane->CountOn();
+    pane->CountSlice();
     if (!panes.empty() && !std::exchange(turnDue, true))
         QTimer::singleShot(CountingPauseMs, qApp, &OXViewPane::CountInTurn);
 }
 
-void OXViewPane::CountOn()
+void OXViewPane::CountSlice()
 {
     m_countingAhead = false;
     // Under one pass, the list is brought up to date once for the steps of a slice, not for each of them: outside

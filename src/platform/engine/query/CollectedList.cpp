@@ -177,10 +177,10 @@ void CollectedList::Clear()
     m_state.occurrences = {};
 }
 
-bool CollectedList::CountOn(int rows)
+bool CollectedList::CountOn()
 {
     if (!m_rows->IsCounted())
-        Answered(m_rows->CountOn(rows));
+        Answered(m_rows->CountOn(m_state.countingStep));
     return m_rows->IsCounted();
 }
 
@@ -202,7 +202,7 @@ std::size_t CollectedList::IndexOf(const OXKey& key)
 std::optional<OXKey> CollectedList::At(std::size_t index)
 {
     // Counted only as far as the place, where the rows counted so far are the list's first.
-    while (!m_rows->Places(index) && !CountOn(m_state.countingStep)) {
+    while (!m_rows->Places(index) && !CountOn()) {
     }
     std::optional<OXKey> key;
     return Answered(m_rows->At(index, key)) ? key : std::nullopt;

@@ -3,7 +3,6 @@
 
 #include "engine/query/CollectedRows.h"
 
-#include <limits>
 #include <memory>
 
 /// Keeps the list's terms and series, decides how to read it (ListPlan), and holds its rows in the shape that the
@@ -27,9 +26,8 @@ public:
     void SetCountingStep(int rows) { m_state.countingStep = std::max(rows, 1); }
     void SetMostRowsLeftOut(int rows) { m_mostLeftOut = std::max(rows, 0); }
     bool IsCounted() const { return m_rows->IsCounted(); }
-    /// Counts on for up to that many rows; returns whether the count is complete.
-    bool CountOn(int rows = std::numeric_limits<int>::max());
-    bool CountStep() { return CountOn(m_state.countingStep); }
+    /// Counts on for a step; returns whether the count is complete.
+    bool CountOn();
     int EstimatedCount() const { return m_rows->EstimatedCount(); }
 
     /// Count and IndexOf count the rest first, in steps; At only as far as its place, in a list that keeps only ids.

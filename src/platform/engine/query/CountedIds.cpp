@@ -43,7 +43,7 @@ Result CountedIds::CountOn(int rows)
         return Result::Ok;
     KeyList step = m_state.NewKeys();
     const bool first = m_countedTo.passed == 0;
-    KV_TRY(CountStep(m_state, rows, m_countedTo, step));
+    KV_TRY(ReadCountingStep(m_state, rows, m_countedTo, step));
     // Room for the list's rows as the first step tells of them, which spares copying the ids again and again as they
     // come, and never more than the plan's estimate, which is of the entries before the rights and the search.
     if (first) {

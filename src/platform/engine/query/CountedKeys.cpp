@@ -30,7 +30,7 @@ Result CountedKeys::CountOn(int rows)
 {
     if (m_counted)
         return Result::Ok;
-    KV_TRY(CountStep(m_state, rows, m_countedTo, m_keys));
+    KV_TRY(ReadCountingStep(m_state, rows, m_countedTo, m_keys));
     if (m_countedTo.ended)
         FinishCounting();
     return Result::Ok;

@@ -118,7 +118,7 @@ bool OXEntryCollector::IsCounted() const
 
 bool OXEntryCollector::CountOn() const
 {
-    return Refresh().CountStep();
+    return Refresh().CountOn();
 }
 
 void OXEntryCollector::SetCountingStep(int rows)

@@ -188,7 +188,7 @@ Result ListSample::Take(const ListState& state)
     return Result::Ok;
 }
 
-Result CountStep(const ListState& state, int count, CountedTo& to, KeyList& rows)
+Result ReadCountingStep(const ListState& state, int count, CountedTo& to, KeyList& rows)
 {
     const ListReader reader = state.Reader();
     const std::size_t before = rows.Size();

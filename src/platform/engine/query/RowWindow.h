@@ -69,7 +69,7 @@ struct CountedTo {
 qint64 EstimateFromSteps(const ListState& state, const CountedTo& to, qint64 counted);
 
 /// Counts on for up to that many rows of the index, into `rows`. Every step passes over at least one row.
-Result CountStep(const ListState& state, int count, CountedTo& to, KeyList& rows);
+Result ReadCountingStep(const ListState& state, int count, CountedTo& to, KeyList& rows);
 
 /// The first of the entry's rows in the list, read by its id, but for series; none where the list does not admit it.
 Result FirstRowOf(const ListState& state, EntryId id, std::optional<OXKey>& key);
