@@ -94,8 +94,7 @@ Result ListReader::ReadRowsThrough(const ListPeriod& period, KeyList& rows,
         return true;
     };
     for (Scan& scan : ScansOf(period)) {
-        if (m_terms.list->series != SeriesListing::AsOneEntry)
-            scan.condition.append(" AND NOT (").append(IsLiveSeries).append(")");
+        LeaveOutSeries(scan);
         KV_TRY(run(scan, add));
     }
     return Result::Ok;
@@ -454,9 +453,15 @@ SqlStatement ListReader::KeyedStatement(const ListPeriod& period, const KeyStep&
 ListReader::Scan ListReader::WholeScan(const ListPeriod& period) const
 {
     Scan scan = ScansOf(period).front();
+    LeaveOutSeries(scan);
+    return scan;
+}
+
+void ListReader::LeaveOutSeries(Scan& scan) const
+{
+    // A list that gives a series a row for each of its days reads the series apart (ReadSeries).
     if (m_terms.list->series != SeriesListing::AsOneEntry)
         scan.condition.append(" AND NOT (").append(IsLiveSeries).append(")");
-    return scan;
 }
 
 QStringList ListReader::ColumnNames(const Scan& scan) const

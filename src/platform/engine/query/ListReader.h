@@ -117,6 +117,8 @@ private:
     std::vector<Scan> SeriesScans(const DayRange& spans, bool carried) const;
     /// The one scan of a list of everything, which leaves out series that its reader expands.
     Scan WholeScan(const ListPeriod& period) const;
+    /// Leaves the series out of the scan's entries' own rows, where the list gives a series its days.
+    void LeaveOutSeries(Scan& scan) const;
     QStringList ColumnNames(const Scan& scan) const;
     PackedDateTime LastAnnouncedDay(PackedDateTime day) const;
     /// A statement that reads the list's rows in order from the step's key, through an index in its whole order: it
