@@ -14,7 +14,7 @@ KeyList ListState::NewKeys() const
 {
     const SortOrder& order = terms->list->order;
     KeyList keys;
-    keys.SetNarrow(order.text.empty() && order.number.empty());
+    keys.SetNarrow(order.IsByDate());
     return keys;
 }
 

@@ -111,6 +111,5 @@ std::optional<ListDefinition::TypeAndRest> ListDefinition::NarrowedType() const
 
 bool IsSortedByDate(CollectorKind kind)
 {
-    const SortOrder& order = ListDefinition::Of(kind).order;
-    return order.text.empty() && order.number.empty();
+    return ListDefinition::Of(kind).order.IsByDate();
 }

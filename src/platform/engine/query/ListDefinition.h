@@ -18,6 +18,10 @@ struct SortOrder {
     std::string_view tieBreak;
     /// A table that gives an entry several rows.
     std::string_view join;
+
+    /// Whether the rows are sorted by a date alone (and the tie-break within a minute): the keys then hold no text or
+    /// number of their own, and an entry has one row.
+    bool IsByDate() const { return text.empty() && number.empty() && join.empty(); }
 };
 
 struct CoveringIndex;

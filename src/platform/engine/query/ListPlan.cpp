@@ -28,8 +28,7 @@ const CoveringIndex* OrderedIndex(const ListDefinition& list)
     // The date index gives the rows in the list's order only while nothing but the date and the id decides it, and
     // saves a pass over the table only while the list's condition needs none of the table's other columns.
     const SortOrder& order = list.order;
-    const bool byDate =
-        order.date == SortOrder::FilingDate && order.text.empty() && order.number.empty() && order.join.empty();
+    const bool byDate = order.date == SortOrder::FilingDate && order.IsByDate();
     if (byDate && order.tieBreak.empty() && list.condition.sql == "TRUE")
         return &DateIndex;
     // The index of the types gives each type's rows by date, and those of one date are sorted as they come.
@@ -91,9 +90,8 @@ ListPlan PlanList(const ListTerms& terms, const ListPeriod& period, const FileFa
     // found * found * RowsPerLookup passes RowsPerWindow * entries.
     const bool tooFewForAWindow =
         plan.foundByIds && foundCount * foundCount * RowsPerLookup < ListReader::RowsPerWindow * facts.entries;
-    const bool keyedByDate = order.text.empty() && order.number.empty() && order.join.empty();
-    const bool inOrder = !period.HasRange() && list.reach == Reach::Within && (keyedByDate || list.index) && ordered &&
-                         plan.pass == ordered && !tooFewForAWindow &&
+    const bool inOrder = !period.HasRange() && list.reach == Reach::Within && (order.IsByDate() || list.index) &&
+                         ordered && plan.pass == ordered && !tooFewForAWindow &&
                          !(list.index && !order.text.empty() && facts.keysOutOfIndexOrder);
     if (!inOrder)
         return plan;
