@@ -71,7 +71,8 @@ class CollectedRows {
 public:
     virtual ~CollectedRows() = default;
 
-    /// Reads the rows anew.
+    /// Starts the list anew: a list read whole reads every row here; a counted one starts empty, and its rows come with
+    /// its steps (CountOn), the first of them as the list is read.
     virtual Result Read() = 0;
     /// Takes in the changed entries (sorted), and sets `moved` where the rows shown may have changed.
     virtual Result Patch(const std::vector<EntryId>& changed, bool& moved) = 0;
