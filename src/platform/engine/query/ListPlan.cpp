@@ -80,10 +80,10 @@ ListPlan PlanList(const ListTerms& terms, const ListPeriod& period, const FileFa
         return std::all_of(columns.begin(), columns.end(), [&](const QString& name) { return indexed.contains(name); });
     };
     const CoveringIndex* ordered = OrderedIndex(list);
-    plan.pass = covers(ordered) ? ordered : covers(NarrowingIndex(list)) ? NarrowingIndex(list) : nullptr;
+    plan.scanIndex = covers(ordered) ? ordered : covers(NarrowingIndex(list)) ? NarrowingIndex(list) : nullptr;
     // A range of days is read through the index of the dates, so that a day costs the same in a file of any size.
     if (period.HasRange() && order.date == SortOrder::FilingDate && list.reach != Reach::AnnouncedWithin)
-        plan.pass = &DateIndex;
+        plan.scanIndex = &DateIndex;
 
     // In order, a window passes over about entries / found rows of the index for each of its rows, where looking up
     // each found entry costs some RowsPerLookup rows. So the window costs more than the look-ups once
@@ -91,7 +91,7 @@ ListPlan PlanList(const ListTerms& terms, const ListPeriod& period, const FileFa
     const bool tooFewForAWindow =
         plan.foundByIds && foundCount * foundCount * RowsPerLookup < ListReader::RowsPerWindow * facts.entries;
     const bool inOrder = !period.HasRange() && list.reach == Reach::Within && (order.IsByDate() || list.index) &&
-                         ordered && plan.pass == ordered && !tooFewForAWindow &&
+                         ordered && plan.scanIndex == ordered && !tooFewForAWindow &&
                          !(list.index && !order.text.empty() && facts.keysOutOfIndexOrder);
     if (!inOrder)
         return plan;

@@ -43,10 +43,10 @@ struct ListPlan {
     /// Whether that index holds the list's whole order (key, date, id), so that a count steps on from any row; an
     /// index that gives only the dates in order ends each step with the whole of a date.
     bool stepsByKey = false;
-    /// The index through which a pass over the list's rows goes (but those of the to-do list's overdue rows and the
+    /// The index through which a scan of the list's rows goes (but those of the to-do list's overdue rows and the
     /// upcoming list's, which have indexes of their own): for a range of days the index of the dates, and otherwise
-    /// one that holds the list's kind and every column that it reads. None for a pass over the table.
-    const CoveringIndex* pass = nullptr;
+    /// one that holds the list's kind and every column that it reads. None for a scan of the table.
+    const CoveringIndex* scanIndex = nullptr;
     /// Whether the entries that a search has found are so few that a list read whole looks them up by their ids,
     /// rather than passing over the rows and refusing the others.
     bool foundByIds = false;

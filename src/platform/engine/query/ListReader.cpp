@@ -544,9 +544,9 @@ PackedDateTime ListReader::LastAnnouncedDay(PackedDateTime day) const
 
 std::string_view ListReader::IndexFor(const Scan& scan) const
 {
-    if (!scan.index.empty() || !m_plan.pass)
+    if (!scan.index.empty() || !m_plan.scanIndex)
         return scan.index;
-    return m_plan.pass->name;
+    return m_plan.scanIndex->name;
 }
 
 std::string ListReader::ScanSql(const Scan& scan, std::string_view index, const std::string& columns,
