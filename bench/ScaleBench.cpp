@@ -47,6 +47,7 @@ constexpr ScaleFigure TableRows[] = {
     {"shared.views.open_ms", NoGoal},
     {"shared.save_after_views_open_ms", 16},
     {"shared.exact.at_open_ms", 300},
+    {"shared.exact.at_open.bar_ratio", NoGoal},
     {"shared.save_after_counting_ms", 16},
     {"shared.exact.after_search_ms", 300},
     {"shared.print_month_ms", NoGoal},

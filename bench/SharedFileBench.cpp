@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <span>
 
 namespace {
@@ -178,13 +179,42 @@ std::vector<std::pair<QString, OXViewPane*>> CountingPanes()
     return panes;
 }
 
+/// The rows that a pane's scroll bar stands for while its list is counted, from the least to the most it showed: what
+/// a user reads from the thumb's size and place, and where a drag takes them.
+struct ShownRows {
+    int least = std::numeric_limits<int>::max();
+    int most = 0;
+
+    void Look(const OXViewPane& pane)
+    {
+        // A bar without a range (a list that fits in its pane) stands for nothing.
+        const OXScrollBar& bar = pane.VerticalScrollBar();
+        if (bar.maximum() <= bar.minimum())
+            return;
+        least = std::min(least, bar.maximum() - bar.minimum() + 1);
+        most = std::max(most, bar.maximum() - bar.minimum() + 1);
+    }
+
+    /// How many times too many or too few rows the bar stood for, at its worst, against the list once counted; 1 for a
+    /// bar that was right throughout, or that a list too short to scroll never showed.
+    double WorstRatio(int counted, int pageSize) const
+    {
+        if (most == 0 || counted <= pageSize)
+            return 1;
+        return std::max(double(most) / counted, double(counted) / least);
+    }
+};
+
 /// Lets the program run until every counting pane's list is exact; the time from `since` to the last of them, to
 /// within a look (ExactLookMs). Each look asks every list whether it is counted, which brings it up to date with the
 /// file: looking after every event of the program took more of its main thread than the counting that it measured.
+/// Until a list is exact each look also reads the rows that its bar stands for, and the figure beside the time (named
+/// with ".bar_ratio") is how far the worst of them was from the list once counted.
 double UntilTheListsAreExact(double since, const QString& figure)
 {
     const auto panes = CountingPanes();
     std::vector<double> exactAt(panes.size(), 0);
+    std::vector<ShownRows> shown(panes.size());
     QEventLoop waiting;
     QTimer looks;
     looks.setInterval(ExactLookMs);
@@ -194,7 +224,10 @@ double UntilTheListsAreExact(double since, const QString& figure)
         const double now = WallClockMilliseconds();
         all = true;
         for (std::size_t index = 0; index < panes.size(); ++index) {
-            if (exactAt[index] == 0 && panes[index].second->Collector().IsCounted())
+            if (exactAt[index] > 0)
+                continue;
+            shown[index].Look(*panes[index].second);
+            if (panes[index].second->Collector().IsCounted())
                 exactAt[index] = now;
             all = all && exactAt[index] > 0;
         }
@@ -216,6 +249,18 @@ double UntilTheListsAreExact(double since, const QString& figure)
     std::fprintf(stderr, "%s: the last list exact is the %s's\n", qPrintable(figure),
                  qPrintable(panes[last - exactAt.begin()].first));
     Report(figure, time, "ms");
+    double worstRatio = 1;
+    for (std::size_t index = 0; index < panes.size(); ++index) {
+        const OXViewPane& pane = *panes[index].second;
+        const double ratio = shown[index].WorstRatio(pane.Collector().Count(), pane.PageSize());
+        if (ratio > worstRatio) {
+            worstRatio = ratio;
+            std::fprintf(stderr, "%s: the %s's bar stood for %d to %d rows of %d\n", qPrintable(figure),
+                         qPrintable(panes[index].first), shown[index].least, shown[index].most,
+                         pane.Collector().Count());
+        }
+    }
+    Report(QString(figure).replace("_ms", ".bar_ratio"), worstRatio, "x");
     return time;
 }
 

@@ -9,6 +9,8 @@ public:
 
     /// The first day of that position's month. Position 1 is January of this year.
     static PackedDateTime DateAtPosition(int position);
+    /// Its positions are months, whatever the rows of the month's list.
+    bool CountsRows() const override { return false; }
 
 protected:
     void SetDateRange() override;

@@ -239,6 +239,8 @@ TEST_F(MonthlyPlannerTest, TabsButtonsAndScrollBarTurnTheMonth)
 
     OXScrollBar& bar = Grid().VerticalScrollBar();
     EXPECT_EQ(bar.value(), 15);
+    // The bar's positions are months: they stand for no count of the month's rows.
+    EXPECT_FALSE(bar.CountsRows());
     bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(Month().Grid().FirstDay(), Day(3, 7, 2027));
     EXPECT_EQ(tabs.GetSelection(), 3);
