@@ -1272,13 +1272,38 @@ TEST(CollectorOrder, AThumbsRowIsFoundWithoutACountWhereTheWindowsAreSpentOrTheS
         for (const OXKey& key : near)
             EXPECT_EQ(collector.SeekKey(key), key) << "a row of the list";
     }
+}
 
-    // A list whose rows the sample misses: a place among the rows counted so far, or else the last of them, never
-    // the list's first row.
+TEST(CollectorOrder, AThumbsRowInAListThatTheSampleMissesIsAPlaceAmongTheRowsCountedNeverTheFirstRow)
+{
+    Clock::Set(March(13, Noon));
+    TestDatabase db;
+    const WhoCatBitSet aster = AddWhoCat(db, {SharedCategories, "Aster"}).AsSet();
+    const WhoCatBitSet birch = AddWhoCat(db, {SharedCategories, "Birch"}).AsSet();
+    {
+        // Notes and addresses in turn, as an import might write them: the ids sampled, every second one, are all
+        // notes. The addresses are in two categories by turns.
+        Transaction adding(db.Sql());
+        for (int number = 0; number < 8192; ++number) {
+            OXEntry entry(db);
+            entry.InitNew(number % 2 == 0 ? EntryType::Note : EntryType::Address);
+            entry.Record().text = QString("entry %1").arg(number);
+            entry.Record().address.lastName = QString::number(10000 + number);
+            entry.Record().categories = number % 4 == 1 ? aster : birch;
+            ASSERT_OK(entry.WriteImported());
+        }
+        ASSERT_OK(adding.Commit());
+    }
+
+    // The place among the rows counted so far, or else the last of them. Grouped, the rows counted are each group's
+    // first ones: the place lies in the group at the fraction, at its row counted there or its last one counted.
     const KVViewQuery query(db);
-    for (const CollectorKind kind : {AddressesByFollowUp, AddressesByName}) {
-        SCOPED_TRACE(static_cast<int>(kind));
+    for (const auto& [kind, grouping] : {std::pair{AddressesByFollowUp, Grouping::None},
+                                         {AddressesByName, Grouping::None},
+                                         {AddressesByName, Grouping::ByCategory}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " grouped " << (grouping != Grouping::None));
         OXEntryCollector collector(kind, query);
+        collector.SetGrouping(grouping);
         collector.SetCountingStep(64);
         for (int step = 0; step < 40; ++step)
             collector.CountOn();
@@ -1290,6 +1315,9 @@ TEST(CollectorOrder, AThumbsRowIsFoundWithoutACountWhereTheWindowsAreSpentOrTheS
         const int rows = collector.Count();
         EXPECT_NEAR(collector.IndexOfKey(*middle), rows / 2, rows / 50);
         EXPECT_GT(collector.IndexOfKey(*far), collector.IndexOfKey(*middle));
+        EXPECT_EQ(collector.SeekKey(*far), far) << "a row of the list";
+        if (grouping != Grouping::None)
+            EXPECT_EQ(collector.GroupName(*far), "Birch");
     }
 }
 

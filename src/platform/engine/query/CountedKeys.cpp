@@ -1,6 +1,7 @@
 #include "engine/query/CountedKeys.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 CountedKeys::CountedKeys(const ListState& state, int mostLeftOut)
@@ -95,10 +96,37 @@ Result CountedKeys::Near(double fraction, std::optional<OXKey>& key)
     if (sampled)
         return SampledRow(m_state, *this, *sampled, key);
     // A sample that holds none of the list's rows, as of a list whose entries lie between the ids sampled: the row
-    // at the place among those counted, or the last of them. A grouped list's are not yet in their groups.
-    if (m_keys.Size() > 0 && m_state.terms->groups.GetGrouping() == Grouping::None)
+    // at the place among those counted, or the last of them.
+    if (m_keys.Size() == 0)
+        return Result::Ok;
+    if (m_state.terms->groups.GetGrouping() == Grouping::None) {
         key = m_keys.At(std::min(PlaceOf(fraction, EstimatedCount()), m_keys.Size() - 1));
-    return Result::Ok;
+        return Result::Ok;
+    }
+    // A grouped list's rows counted so far are each group's first rows, so many of each as its share of the rows
+    // passed over: the group at the fraction of the list is the one at that fraction of them, and within it the
+    // place is its row counted there, or else its last one counted. Such a list is small, or the sample would have
+    // met it.
+    std::vector<OXKey> counted;
+    counted.reserve(m_keys.Size());
+    for (std::size_t index = 0; index < m_keys.Size(); ++index)
+        counted.push_back(m_keys.At(index));
+    std::sort(counted.begin(), counted.end());
+    const double wanted = std::clamp(fraction, 0.0, 1.0) * static_cast<double>(counted.size());
+    auto group = counted.begin();
+    while (true) {
+        const auto end =
+            std::find_if(group, counted.end(), [&](const OXKey& row) { return row.group != group->group; });
+        if (end == counted.end() || static_cast<double>(end - counted.begin()) > wanted) {
+            const auto rows = static_cast<double>(end - group);
+            const double share = rows / static_cast<double>(counted.size());
+            const double within = (wanted - static_cast<double>(group - counted.begin())) / rows;
+            const std::size_t place = PlaceOf(within, std::llround(share * EstimatedCount()));
+            key = *(group + static_cast<std::ptrdiff_t>(std::min(place, static_cast<std::size_t>(rows) - 1)));
+            return Result::Ok;
+        }
+        group = end;
+    }
 }
 
 Result CountedKeys::Patch(const std::vector<EntryId>& changed, bool& moved)
