@@ -147,6 +147,11 @@ TEST(ListCounting, TheOpenTasksAreCountedInStepsPastTheFinishedOnesWhateverTheRi
     OXEntryCollector collector(CollectorKind::TasksByDate, query);
     collector.SetCountingStep(Step);
     ASSERT_FALSE(collector.IsCounted());
+    // The first step passed over finished tasks alone; the first screen met the open ones, and tells how few of them
+    // Bob sees: the bar is about as long as his list, not the plan's estimate of all the open tasks.
+    EXPECT_EQ(collector.Rows(OXKey::Lowest(), 20).size(), std::size_t{Open / 4});
+    ASSERT_FALSE(collector.IsCounted());
+    EXPECT_LE(collector.EstimatedCount(), Open / 2);
     int steps = 1;
     while (!collector.CountOn() && steps <= Finished + Open)
         ++steps;

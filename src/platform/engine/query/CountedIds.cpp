@@ -33,7 +33,7 @@ int CountedIds::EstimatedCount() const
     const auto counted = static_cast<int>(m_ids.size());
     if (IsCounted())
         return counted;
-    const qint64 estimate = EstimateFromSteps(m_state, m_countedTo, counted);
+    const qint64 estimate = EstimateFromSteps(m_state, m_countedTo, counted, m_window.Passed());
     return static_cast<int>(std::clamp<qint64>(estimate, counted, std::numeric_limits<int>::max()));
 }
 
@@ -47,7 +47,8 @@ Result CountedIds::CountOn(int rows)
     // Room for the list's rows as the first step tells of them, which spares copying the ids again and again as they
     // come, and never more than the plan's estimate, which is of the entries before the rights and the search.
     if (first) {
-        const qint64 estimate = EstimateFromSteps(m_state, m_countedTo, static_cast<qint64>(step.Size()));
+        const qint64 estimate =
+            EstimateFromSteps(m_state, m_countedTo, static_cast<qint64>(step.Size()), m_window.Passed());
         m_ids.reserve(static_cast<std::size_t>(std::clamp<qint64>(estimate, 0, m_state.plan.estimate)));
     }
     step.Visit([this](const auto& keys) {

@@ -23,7 +23,7 @@ int CountedKeys::EstimatedCount() const
     if (m_counted)
         return counted;
     // The series, which the steps leave out, are all in memory, and counted.
-    const qint64 estimate = EstimateFromSteps(m_state, m_countedTo, counted);
+    const qint64 estimate = EstimateFromSteps(m_state, m_countedTo, counted, m_window.Passed());
     return static_cast<int>(std::clamp<qint64>(estimate, counted, std::numeric_limits<int>::max()));
 }
 

@@ -144,7 +144,7 @@ Result ListReader::ReadSeries(const DayRange& spans, bool carried, EntryId only,
 }
 
 Result ListReader::ReadInOrder(const ListPeriod& period, const KeyStep& step, int count, std::span<const EntryId> skip,
-                               std::vector<OXKey>& rows, int budget, bool& spent) const
+                               std::vector<OXKey>& rows, int budget, PassedOver& passed) const
 {
     Q_ASSERT(m_plan.ordered);
     // A grouped list is read a group at a time, from the key's own group on, each group's rows picked out of the
@@ -158,7 +158,7 @@ Result ListReader::ReadInOrder(const ListPeriod& period, const KeyStep& step, in
         const auto left = static_cast<int>(wanted - rows.size());
         KV_TRY(ReadGroupInOrder(period, step, *group, left, skip, rows, pass));
     }
-    spent = pass.spent;
+    passed = {.passed = pass.passed, .admitted = pass.admitted, .spent = pass.spent};
     return Result::Ok;
 }
 
@@ -184,6 +184,7 @@ Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& ste
         return !budget.spent;
     };
     const RowHandler add = [&](const OXKey& key, const EntryHeader&) {
+        ++budget.admitted;
         // A row comes with a key for each of its groups.
         if (key.group == group && !std::binary_search(skip.begin(), skip.end(), key.id)) {
             rows.push_back(key);

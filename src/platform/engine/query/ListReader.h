@@ -39,6 +39,16 @@ struct IndexOrder {
     }
 };
 
+/// What a read in order passed over: the rows of the list that the rights and the search were asked of, and the rows
+/// that they admitted, a grouped list's row once for each of its groups, so that the share of the list that they
+/// keep is known before a step of the count has met any of its rows.
+struct PassedOver {
+    qint64 passed = 0;
+    qint64 admitted = 0;
+    /// Where the read stopped short, having left out more rows than it may.
+    bool spent = false;
+};
+
 /// Each read takes all that belongs to the list, or with an id only what that entry adds to it, as the plan says.
 class ListReader {
 public:
@@ -59,9 +69,9 @@ public:
 
     /// Where the plan reads in order: up to `count` of those rows in order from the step's key, in its direction,
     /// leaving out the entries in `skip` (sorted). A grouped list reads one group's rows at a time, passing over the
-    /// others': once it has passed over more than `budget` rows that it leaves out, it stops short and sets `spent`.
+    /// others': once it has passed over more than `budget` rows that it leaves out, it stops short (`spent`).
     Result ReadInOrder(const ListPeriod& period, const KeyStep& step, int count, std::span<const EntryId> skip,
-                       std::vector<OXKey>& rows, int budget, bool& spent) const;
+                       std::vector<OXKey>& rows, int budget, PassedOver& passed) const;
     /// Where the plan steps by key: the rows after `passedTo` (all, without it), in order, from a pass over at least
     /// `count` rows of the index unless the list ends first, and over one row at least. `passedTo` becomes the key of
     /// the last row passed over, taken or not; `ended` tells whether the list has no more.
@@ -104,6 +114,8 @@ private:
         int passed = 0;
         int taken = 0;
         bool spent = false;
+        /// The rows of every group that the rights and the search admitted.
+        qint64 admitted = 0;
     };
     /// ReadInOrder within one group; the step's key may lie in another.
     Result ReadGroupInOrder(const ListPeriod& period, const KeyStep& step, int group, int count,

@@ -110,8 +110,12 @@ Result RowWindow::Read(const ListState& state, const KeyStep& step, std::optiona
     Rows window{step.from, step.from};
     // A count would bring back the entries changed within the pass, so a caller who changes them reads on.
     const int budget = mostLeftOut && changed.empty() ? *mostLeftOut : std::numeric_limits<int>::max();
+    PassedOver passed;
     KV_TRY(state.Reader().ReadInOrder(*state.period, from, ListReader::RowsPerWindow, changed, window.rows, budget,
-                                      spent));
+                                      passed));
+    m_passed.passed += passed.passed;
+    m_passed.admitted += passed.admitted;
+    spent = passed.spent;
     if (spent) {
         Clear();
         return Result::Ok;
@@ -214,14 +218,18 @@ Result ReadCountingStep(const ListState& state, int count, CountedTo& to, KeyLis
     return Result::Ok;
 }
 
-qint64 EstimateFromSteps(const ListState& state, const CountedTo& to, qint64 counted)
+qint64 EstimateFromSteps(const ListState& state, const CountedTo& to, qint64 counted, const PassedOver& read)
 {
-    if (to.passed == 0)
+    // A first step may pass over only rows that the list's own condition refuses, as the finished tasks before the
+    // open ones: the windows read meanwhile have met the list's rows, and tell the share that the rights keep.
+    const qint64 passed = to.passed > 0 ? to.passed : read.passed;
+    const qint64 taken = to.passed > 0 ? to.taken : read.admitted;
+    if (passed == 0)
         return state.plan.estimate;
     // The steps pass over the entries of the list's condition, as many as the plan found of its kind. One row more
     // is taken than the steps took, so that a list whose first steps kept none is not taken for an empty one.
     const qint64 rest = std::max<qint64>(state.facts.ofTheKind - to.passed, 0);
-    const qint64 estimate = counted + rest * (to.taken + 1) / (to.passed + 1);
+    const qint64 estimate = counted + rest * (taken + 1) / (passed + 1);
     // Nor more than the plan's, of the entries found.
     if (state.terms->filter.Candidates())
         return std::min(estimate, std::max(state.plan.estimate, counted));

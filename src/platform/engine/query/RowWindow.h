@@ -21,6 +21,9 @@ public:
     }
     /// Whether a change of those entries (sorted), whose rows are now those given, may change what the window holds.
     bool Meets(const std::vector<EntryId>& changed, const std::vector<OXKey>& rows) const;
+    /// What the reads so far passed over, of the list's rows and of those kept, for an estimate of the list
+    /// (EstimateFromSteps).
+    const PassedOver& Passed() const { return m_passed; }
 
 private:
     struct Rows {
@@ -34,6 +37,7 @@ private:
 
     std::optional<Rows> m_rows;    ///< The last read.
     std::optional<Rows> m_earlier; ///< The one before it.
+    PassedOver m_passed;
 };
 
 /// What the steps since the last change have told a caller: the span of keys from their starts to their rows, and the
@@ -64,9 +68,10 @@ struct CountedTo {
 };
 
 /// The rows of a list being counted: the `counted` rows, and for the rest of the index, as the plan estimates the
-/// list's entries before the rights and the search, the share that the steps so far have kept. So for a user who may
-/// see few entries of a shared file, or after a search, the scroll bar is about as long as the list.
-qint64 EstimateFromSteps(const ListState& state, const CountedTo& to, qint64 counted);
+/// list's entries before the rights and the search, the share that the steps so far have kept, or while they have
+/// passed over none of the list's rows, the share that the windows `read` kept. So for a user who may see few
+/// entries of a shared file, or after a search, the scroll bar is about as long as the list.
+qint64 EstimateFromSteps(const ListState& state, const CountedTo& to, qint64 counted, const PassedOver& read);
 
 /// Counts on for up to that many rows of the index, into `rows`. Every step passes over at least one row.
 Result ReadCountingStep(const ListState& state, int count, CountedTo& to, KeyList& rows);
