@@ -187,12 +187,17 @@ struct ShownRows {
 
     void Look(const OXViewPane& pane)
     {
-        // A bar without a range (a list that fits in its pane) stands for nothing.
+        // A bar without a range stands for nothing where its list fits in the pane, and for one row where the list
+        // goes on beyond the pane: a thumb that fills the trough.
         const OXScrollBar& bar = pane.VerticalScrollBar();
-        if (bar.maximum() <= bar.minimum())
-            return;
-        least = std::min(least, bar.maximum() - bar.minimum() + 1);
-        most = std::max(most, bar.maximum() - bar.minimum() + 1);
+        int rows = bar.maximum() - bar.minimum() + 1;
+        if (rows <= 1) {
+            if (!pane.HasRowsAbove() && !pane.HasRowsBelow())
+                return;
+            rows = 1;
+        }
+        least = std::min(least, rows);
+        most = std::max(most, rows);
     }
 
     /// How many times too many or too few rows the bar stood for, at its worst, against the list once counted; 1 for a
