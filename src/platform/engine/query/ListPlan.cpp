@@ -12,11 +12,6 @@ namespace {
 
 /// Looking up an entry by its id costs about as much as passing over this many rows of the table.
 constexpr qint64 RowsPerLookup = 16;
-/// The sample of ids from which the facts estimate the number of entries: this many runs of ids, spread evenly
-/// from the lowest id to the highest, each so long. Ids are never used again and old entries are purged, so the
-/// largest id overshoots the number of entries in a file with a history.
-constexpr qint64 SampleRuns = 16;
-constexpr qint64 IdsPerRun = 256;
 
 /// The covering index whose order is the list's, if any.
 const CoveringIndex* OrderedIndex(const ListDefinition& list)
@@ -112,40 +107,52 @@ namespace {
 /// Known facts of a file serve until its schema changes, or this many entries have changed since they were read.
 constexpr qint64 MostChangesKnown = 500;
 
-/// Reads the file's covering indexes, the ends of its ids and an estimate of its entries and of those that meet the
-/// condition.
-FileFacts SampleFile(SqlConnection& sql, const std::string& condition)
+/// The sample of ids from which the facts estimate the number of entries: this many runs of ids, spread evenly
+/// from the lowest id to the highest. Ids are never used again and old entries are purged, so the largest id
+/// overshoots the number of entries in a file with a history.
+constexpr qint64 SampleRuns = 16;
+/// The estimate stands for a list's rows while the list is counted, which takes tens of milliseconds in a file of a
+/// hundred thousand entries and seconds in one of a million, and each id sampled costs a row of the table at the
+/// first reading of every list. So the runs take about one id in a hundred, from 1,024 to 4,096 ids in all: the
+/// sample files' lists came within a sixth of their counts at the fewest, and within a ninth at the most.
+constexpr qint64 IdsSampledOfEach = 100;
+constexpr qint64 FewestIdsPerRun = 64;
+constexpr qint64 MostIdsPerRun = 256;
+
+/// Reads the file's covering indexes and the ends of its ids.
+FileFacts ReadFileEnds(SqlConnection& sql)
 {
     FileFacts facts;
     facts.indexes = PresentCoveringIndexes(sql);
-    const std::string sample = "SELECT count(*), total(" + condition + ") FROM entries WHERE id BETWEEN ? AND ?";
     // Each in a query of its own, which SQLite answers from the ends of the table; together they would take a pass.
     SqlStatement ends = sql.Query("SELECT (SELECT min(id) FROM entries), (SELECT max(id) FROM entries)");
-    if (!ends.Next())
-        return facts;
-    const qint64 lowest = ends.Int64(0);
-    const qint64 span = ends.Int64(1) - lowest + 1;
-    facts.lowestId = lowest;
-    facts.highestId = ends.Int64(1);
-    const qint64 runs = span <= SampleRuns * IdsPerRun ? 1 : SampleRuns;
-    const qint64 runLength = runs == 1 ? span : IdsPerRun;
-    qint64 sampled = 0;
-    qint64 entries = 0;
-    qint64 ofTheKind = 0;
-    for (qint64 run = 0; run < runs; ++run) {
-        const qint64 first = lowest + run * (span / runs);
-        SqlStatement counted = sql.Query(sample, first, first + runLength - 1);
-        if (!counted.Next())
-            break;
-        sampled += runLength;
-        entries += counted.Int64(0);
-        ofTheKind += counted.Int64(1);
-    }
-    if (sampled > 0) {
-        facts.entries = entries * span / sampled;
-        facts.ofTheKind = ofTheKind * span / sampled;
+    if (ends.Next() && !ends.IsNull(0)) {
+        facts.lowestId = ends.Int64(0);
+        facts.highestId = ends.Int64(1);
     }
     return facts;
+}
+
+/// Estimates the entries between the ends of the ids, and those that meet the condition, from the runs of the
+/// sample, all in one statement.
+void SampleEntries(SqlConnection& sql, const std::string& condition, FileFacts& facts)
+{
+    const qint64 span = facts.highestId - facts.lowestId + 1;
+    if (span <= 0)
+        return;
+    const qint64 idsPerRun = std::clamp(span / (SampleRuns * IdsSampledOfEach), FewestIdsPerRun, MostIdsPerRun);
+    const qint64 runs = span <= SampleRuns * idsPerRun ? 1 : SampleRuns;
+    const qint64 runLength = runs == 1 ? span : idsPerRun;
+    const std::string sample = "WITH RECURSIVE runs(run_start) AS (SELECT ?1 UNION ALL SELECT run_start + ?2 FROM runs "
+                               "LIMIT ?3) SELECT count(*), total(" +
+                               condition +
+                               ") FROM runs CROSS JOIN entries WHERE entries.id BETWEEN run_start AND run_start + ?4";
+    SqlStatement counted = sql.Query(sample, facts.lowestId, span / runs, runs, runLength - 1);
+    if (!counted.Next())
+        return;
+    const qint64 sampled = runs * runLength;
+    facts.entries = counted.Int64(0) * span / sampled;
+    facts.ofTheKind = counted.Int64(1) * span / sampled;
 }
 
 } // namespace
@@ -159,20 +166,24 @@ FileFacts KnownFileFacts::For(SqlConnection& sql, const std::string& condition, 
         m_ofTheKind.clear();
     }
     if (m_schema) {
+        FileFacts facts = m_file;
         if (const auto known = m_ofTheKind.find(condition); known != m_ofTheKind.end()) {
-            FileFacts facts = m_file;
             facts.ofTheKind = known->second;
             return facts;
         }
+        // The indexes and the ends of the ids serve every condition: only the condition's share is sampled.
+        SampleEntries(sql, condition, facts);
+        facts.entries = m_file.entries;
+        m_ofTheKind[condition] = facts.ofTheKind;
+        return facts;
     }
-    const FileFacts facts = SampleFile(sql, condition);
+    FileFacts facts = ReadFileEnds(sql);
+    SampleEntries(sql, condition, facts);
     if (!schema)
         return facts;
-    if (!m_schema) {
-        m_schema = schema;
-        m_stamp = stamp;
-        m_file = facts;
-    }
+    m_schema = schema;
+    m_stamp = stamp;
+    m_file = facts;
     m_ofTheKind[condition] = facts.ofTheKind;
     return facts;
 }
