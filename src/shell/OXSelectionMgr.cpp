@@ -31,24 +31,34 @@ OXSelectionMgr::AsItStands::~AsItStands()
 void OXSelectionMgr::Grow(const void* grower, std::function<void()> complete)
 {
     m_growers[grower] = std::move(complete);
+    Notify();
 }
 
 void OXSelectionMgr::EndGrowth(const void* grower)
 {
-    m_growers.erase(grower);
+    if (m_growers.erase(grower) > 0)
+        Notify();
 }
 
 void OXSelectionMgr::Complete() const
 {
     if (m_asItStands > 0)
         return;
+    if (m_growers.empty())
+        return;
     // Each grower ends its growth as it completes it.
-    while (!m_growers.empty()) {
-        const auto grower = m_growers.begin();
-        const std::function<void()> complete = grower->second;
-        const_cast<OXSelectionMgr*>(this)->m_growers.erase(grower);
-        const AsItStands adding(*this);
-        complete();
+    auto& selection = const_cast<OXSelectionMgr&>(*this);
+    {
+        const HoldUpdates hold(selection);
+        while (!m_growers.empty()) {
+            const auto grower = m_growers.begin();
+            const std::function<void()> complete = grower->second;
+            selection.m_growers.erase(grower);
+            const AsItStands adding(*this);
+            complete();
+        }
+        // The growth's end, even where its last rows were added before.
+        selection.m_changePending = true;
     }
 }
 

@@ -29,10 +29,13 @@ public:
     /// A selection that grows in steps between events, as every row of a long list is added: whatever reads it
     /// completes the growth first, within the call, so that no command acts on a part of it. The Changed signal's
     /// receivers, a grower while it adds, and Contains, which painting asks of each row in sight, see it as it stands.
-    /// Clear and SelectOnly end every growth, and ToggleEntry completes it.
+    /// Clear and SelectOnly end every growth, and ToggleEntry completes it. The Changed signal tells of a growth's
+    /// start and end as of any change.
     void Grow(const void* grower, std::function<void()> complete);
     void EndGrowth(const void* grower);
     bool IsGrowing(const void* grower) const { return m_growers.contains(grower); }
+    /// Whether the selection is still growing: it then stands for more entries than it holds as it stands.
+    bool IsGrowing() const { return !m_growers.empty(); }
     /// While one lives, the selection reads as it stands.
     class AsItStands {
     public:

@@ -1,5 +1,9 @@
+#include "engine/query/OXEntryCollector.h"
+#include "sample/SampleDatabase.h"
+#include "shell/OXSelectionMgr.h"
 #include "shell/Permissions.h"
 #include "support/app/AppTest.h"
+#include "support/app/ListTest.h"
 #include "support/app/OpenDialog.h"
 
 #include <QClipboard>
@@ -128,6 +132,37 @@ TEST_F(EntryCommandsTest, AGuestWhoMayNotWriteMayOnlyLookAtTheSelectedEntry)
                                   Command::CopyEntry, Command::ChangeToNote, Command::AddEntry, Command::NewTask}) {
         EXPECT_FALSE(Commands().IsEnabled(command)) << Commands().Action(command)->text().toStdString();
     }
+}
+
+using SelectAllCommandsTest = ListTest;
+
+TEST_F(SelectAllCommandsTest, TheCommandsForManyEntriesAreThereAtOnceWhileEveryRowIsSelectedInSteps)
+{
+    ASSERT_OK(FillSampleDatabase(CurrentDatabase(), 20'000));
+    OpenView(ViewType::GlobalList);
+    OXViewPane& pane = List().Pane();
+    pane.CreateCollector();
+    pane.Collector().SetCountingStep(16);
+    pane.RefreshWindow();
+    pane.setFocus();
+    pane.SelectFocus();
+    ASSERT_TRUE(Commands().IsEnabled(Command::DuplicateEntry));
+    ASSERT_FALSE(pane.Collector().IsCounted());
+
+    // As a key pressed at once after Select All, while the list is still counted: the selection stands for every
+    // row, not for the none that it holds yet.
+    Trigger(Command::SelectAll);
+    ASSERT_TRUE(Selection().IsGrowing());
+    for (const Command command : {Command::DeleteEntry, Command::ModifyEntry})
+        EXPECT_TRUE(Commands().IsEnabled(command)) << Commands().Action(command)->text().toStdString();
+    for (const Command command : {Command::DuplicateEntry, Command::CopyEntry, Command::LinkEntry})
+        EXPECT_FALSE(Commands().IsEnabled(command)) << Commands().Action(command)->text().toStdString();
+
+    // Once complete, the states are those of the whole selection.
+    EXPECT_EQ(Selection().Count(), pane.Collector().Count());
+    EXPECT_FALSE(Selection().IsGrowing());
+    EXPECT_TRUE(Commands().IsEnabled(Command::DeleteEntry));
+    EXPECT_FALSE(Commands().IsEnabled(Command::DuplicateEntry));
 }
 
 } // namespace

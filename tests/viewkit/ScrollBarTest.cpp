@@ -1,9 +1,15 @@
 #include "PaneFixture.h"
+#include "engine/DatabaseFiles.h"
+#include "engine/OXEntry.h"
+#include "engine/sql/SqlConnection.h"
 #include "engine/sql/Transaction.h"
 #include "sample/SampleDatabase.h"
 #include "ui/OXThermoDialogBase.h"
 
 #include <QElapsedTimer>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -194,6 +200,95 @@ TEST(ScrollBar, ALongListIsNotCountedWhileALongWorkLetsEventsInAndIsCountedAfter
         OXThermoDialogBase::HandleEventsDuringWork();
     EXPECT_FALSE(collector.IsCounted());
     WaitUntilCounted(collector);
+}
+
+} // namespace
+
+namespace {
+
+/// Addresses with names in the order of their numbers, written in one transaction.
+void AddNumberedAddresses(TestDatabase& database, int count)
+{
+    Transaction adding(database.Sql());
+    for (int number = 0; number < count; ++number) {
+        OXEntry entry(database);
+        entry.InitNew(EntryType::Address);
+        entry.Record().address.lastName = QString("Name %1").arg(100'000 + number);
+        ASSERT_OK(entry.WriteImported());
+    }
+    ASSERT_OK(adding.Commit());
+}
+
+TEST(ScrollBar, SelectingEveryRowEndsWhileTheListKeepsChangingAndTakesTheRowsThatMovedBehindTheWalk)
+{
+    TestDatabase database;
+    AddNumberedAddresses(database, 20'000);
+    PaneFixture view(database, ViewType::AddressList, CollectorKind::AddressesByName);
+    const OXEntryCollector& collector = view.pane->Collector();
+    WaitUntilCounted(collector);
+    const int rows = collector.Count();
+    Selection().Clear();
+    view.pane->SelectAll();
+
+    // Between every two turns of events the list's last address is renamed to its front, as another user's save
+    // might: a walk that began again at each change would never end, and one that only went on from its place would
+    // miss the addresses moved behind it.
+    const OXSelectionMgr::AsItStands growing(Selection());
+    QElapsedTimer waiting;
+    waiting.start();
+    int renamed = 0;
+    while (Selection().IsGrowing() && waiting.elapsed() < 30'000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const std::optional<OXKey> last = collector.Last();
+        ASSERT_TRUE(last);
+        EditEntry(database, last->id,
+                  [&](EntryRecord& record) { record.address.lastName = QString("Moved %1").arg(100'000 - renamed); });
+        ++renamed;
+    }
+    EXPECT_FALSE(Selection().IsGrowing()) << renamed << " renamed";
+    EXPECT_EQ(Selection().Count(), rows) << renamed << " renamed";
+    EXPECT_GT(renamed, 1) << "the walk ended before the list changed";
+}
+
+TEST(ScrollBar, ACommandAfterSelectAllEndsWhileAnotherProgramKeepsSaving)
+{
+    TestDatabase database;
+    ASSERT_OK(FillSampleDatabase(database, 20'000));
+    PaneFixture view(database, ViewType::GlobalList, CollectorKind::AllByModification);
+    const OXEntryCollector& collector = view.pane->Collector();
+    WaitUntilCounted(collector);
+    const int rows = collector.Count();
+    Selection().Clear();
+    view.pane->SelectAll();
+
+    // Another program saves an entry again and again until the command has its selection, for half a minute at most.
+    std::atomic<bool> done = false;
+    std::atomic<bool> gaveUp = false;
+    std::atomic<int> saves = 0;
+    std::thread other([&] {
+        SqlConnection sql;
+        if (sql.Open(database.Path() + DatabaseFiles::MainExtension) != Result::Ok)
+            return;
+        QElapsedTimer running;
+        running.start();
+        while (!done) {
+            if (running.elapsed() > 30'000) {
+                gaveUp = true;
+                return;
+            }
+            if (sql.Execute(
+                    "UPDATE entries SET modified_ms = modified_ms + 1 WHERE id = (SELECT min(id) FROM entries)") ==
+                Result::Ok)
+                ++saves;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    // A command at once, as Delete pressed just after Select All: it waits for every row, and only for them.
+    const std::vector<EntryId> ids = Selection().Ids();
+    done = true;
+    other.join();
+    EXPECT_FALSE(gaveUp) << "the command waited for as long as the other program saved";
+    EXPECT_EQ(std::ssize(ids), rows) << saves << " saves";
 }
 
 } // namespace

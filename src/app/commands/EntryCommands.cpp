@@ -189,15 +189,19 @@ void UpdateEntryCommandStates()
 {
     const OXSelectionMgr& selection = Selection();
     const ViewType view = ActiveViewType();
-    const bool some = selection.Count() > 0 && MayChangeEntries();
-    const bool one = some && selection.Count() == 1;
+    // A selection still growing, as every row of a long list is added, stands for many entries: a command for them
+    // is there at once, and acts on all of them, the selection completed first.
+    const bool growing = selection.IsGrowing();
+    const bool any = selection.Count() > 0 || growing;
+    const bool some = any && MayChangeEntries();
+    const bool one = some && !growing && selection.Count() == 1;
     const bool linking = LinkMode::Get() != nullptr;
     const bool received = view == ViewType::Messages && ActiveView()->Mode() != Command::ShowOutgoingMessages;
     // There, finishing a meeting means answering its notification.
     const bool inBasket = received && ActiveView()->Mode() == Command::ShowIncomingMessages;
-    const bool oneNote = selection.Count() == 1 && selection.Count(EntryType::Note) == 1;
+    const bool oneNote = !growing && selection.Count() == 1 && selection.Count(EntryType::Note) == 1;
 
-    EnableCommandItem(Command::ModifyEntry, selection.Count() > 0);
+    EnableCommandItem(Command::ModifyEntry, any);
     EnableCommandItem(Command::DeleteEntry, some);
     EnableCommandItem(Command::PrintEnvelopes, some && view == ViewType::AddressList);
     EnableCommandItem(Command::PrintLabels, some && view == ViewType::AddressList);

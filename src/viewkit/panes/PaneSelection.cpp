@@ -14,12 +14,17 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 /// Selecting every row of a long list goes on for this long at a time, and then pauses for input and painting, as a
 /// pane's count does.
 constexpr int SelectingSliceMs = 6;
 constexpr int SelectingPauseMs = 2;
+/// The most entries changed on the way whose rows a walk looks up, rather than walking the list again.
+constexpr int MostEntriesLookedUp = 256;
 
 } // namespace
 
@@ -84,10 +89,18 @@ void PaneSelection::FinishAddingAll()
 {
     if (!m_addingAll)
         return;
+    // A command waits for every row, with the window repainting between the slices, as a long work does.
+    const WaitCursor wait;
+    const QPointer<const OXViewPane> pane(&m_pane);
     const int generation = m_addingAll->generation;
     while (m_addingAll && m_addingAll->generation == generation) {
         if (!AddSlice())
             GiveUpAddingAll();
+        if (!m_addingAll)
+            break;
+        OXThermoDialogBase::HandleEventsButInput();
+        if (!pane)
+            return;
     }
 }
 
@@ -102,16 +115,24 @@ void PaneSelection::AddAllOn(int generation)
 {
     if (!m_addingAll || m_addingAll->generation != generation)
         return;
+    const auto again = [this, generation] {
+        QTimer::singleShot(SelectingPauseMs, &m_pane, [this, generation] { AddAllOn(generation); });
+    };
+    // As every timer does, the walk leaves the file alone while a long work lets events in, and goes on after: so
+    // too while a command completes it, letting the window repaint.
+    if (OXThermoDialogBase::IsWorkInterrupted()) {
+        again();
+        return;
+    }
     // The user has selected otherwise since the last slice, or something read it all.
     if (!Selection().IsGrowing(this)) {
         m_addingAll.reset();
         return;
     }
-    // As every timer does, the walk leaves the file alone while a long work lets events in, and goes on after.
-    if (!OXThermoDialogBase::IsWorkInterrupted() && !AddSlice())
+    if (!AddSlice())
         GiveUpAddingAll();
     if (m_addingAll)
-        QTimer::singleShot(SelectingPauseMs, &m_pane, [this, generation] { AddAllOn(generation); });
+        again();
 }
 
 bool PaneSelection::AddSlice()
@@ -121,14 +142,20 @@ bool PaneSelection::AddSlice()
     const OXSelectionMgr::AsItStands adding(selection);
     const OXSelectionMgr::HoldUpdates hold(selection);
     const OXEntryCollector& collector = m_pane.Collector();
+    OXDatabase& database = collector.Query().Database();
+    // Taken before the list is brought up to date, so that every change that it takes in comes after the stamp.
+    const qint64 stamp = database.ChangeStamp();
     const auto pass = collector.Open();
-    // A list read anew, or changed, has other rows at the places walked so far: the walk starts again, and meets
-    // the rows that it has already added as selected.
-    if (walk.collector != &collector || walk.revision != collector.Revision()) {
-        walk.collector = &collector;
+    if (walk.collector != &collector) {
+        walk = AddingAll{.generation = walk.generation, .collector = &collector, .revision = collector.Revision()};
+    } else if (walk.revision != collector.Revision()) {
+        // A changed list has other rows at the places walked so far: the walk goes on from the last row that it
+        // added, and looks again at the entries changed, which may have come behind it.
+        std::ranges::copy(database.ChangesSince(walk.stamp), std::back_inserter(walk.recheck));
         walk.revision = collector.Revision();
-        walk.index = 0;
+        walk.changed = true;
     }
+    walk.stamp = stamp;
     QElapsedTimer slice;
     slice.start();
     // Counted first, a step at a time: a place in a list not yet counted may count the rest of it within one call.
@@ -140,10 +167,22 @@ bool PaneSelection::AddSlice()
     }
     if (!counted)
         return true;
-    const ReadPass reading(collector.Query().Database());
-    OXEntry reader(collector.Query().Database());
+    const ReadPass reading(database);
+    OXEntry reader(database);
+    if (walk.changed)
+        GoOnAfterChange(walk);
+    while (!walk.recheck.empty() && slice.elapsed() < SelectingSliceMs) {
+        const EntryId id = walk.recheck.back();
+        walk.recheck.pop_back();
+        if (selection.Contains(id))
+            continue;
+        if (const std::optional<OXKey> key = collector.KeyOfEntry(id))
+            AddRow(*key, reader);
+        else if (collector.Status() != Result::Ok)
+            return false;
+    }
     // By index, which meets an endless series once instead of on each of its days.
-    while (slice.elapsed() < SelectingSliceMs) {
+    while (walk.recheck.empty() && slice.elapsed() < SelectingSliceMs) {
         const std::optional<OXKey> key = collector.KeyAtIndex(walk.index);
         if (!key && collector.Status() != Result::Ok)
             return false;
@@ -153,9 +192,29 @@ bool PaneSelection::AddSlice()
             return true;
         }
         AddRow(*key, reader);
+        walk.last = key;
         ++walk.index;
     }
     return true;
+}
+
+void PaneSelection::GoOnAfterChange(AddingAll& walk) const
+{
+    walk.changed = false;
+    const OXEntryCollector& collector = m_pane.Collector();
+    std::ranges::sort(walk.recheck);
+    const auto [repeated, end] = std::ranges::unique(walk.recheck);
+    walk.recheck.erase(repeated, end);
+    // Finding an entry's row passes over the rows counted: past a few, walking the list again costs less, and meets
+    // the rows already added as selected.
+    if (!walk.last || std::ssize(walk.recheck) > MostEntriesLookedUp) {
+        walk.index = 0;
+        walk.recheck.clear();
+        return;
+    }
+    // The row after the last one added, or where that row has gone, the row now in its place.
+    const std::optional<OXKey> at = collector.SeekKey(*walk.last);
+    walk.index = !at ? collector.Count() : collector.IndexOfKey(*at) + (*at == *walk.last ? 1 : 0);
 }
 
 void PaneSelection::FinishBeforeTheListGoes()
