@@ -132,6 +132,57 @@ TEST(ScrollBar, AThumbMovedWhileNotHeldStaysWhereItWasPutInAListNotYetCounted)
     EXPECT_FALSE(view.pane->Collector().IsCounted());
 }
 
+TEST(ScrollBar, AScreenOfAGroupThatFewEntriesHaveIsNotCountedWithinTheCallAndFillsInAsTheCountGoesOn)
+{
+    // Notes, one in two hundred in the first category by name: its rows are spread over the whole index.
+    constexpr int Notes = 4000;
+    TestDatabase database;
+    const WhoCatBitSet rare = AddWhoCat(database, {SharedCategories, "Aster"}).AsSet();
+    const WhoCatBitSet common = AddWhoCat(database, {SharedCategories, "Birch"}).AsSet();
+    // A minute apart: a step of the count of everything ends with the whole of a minute.
+    Clock::Set(Clock::Now());
+    const auto release = qScopeGuard(&Clock::Release);
+    {
+        Transaction adding(database.Sql());
+        for (int number = 0; number < Notes; ++number) {
+            Clock::Advance(std::chrono::minutes(1));
+            OXEntry entry(database);
+            entry.InitNew(EntryType::Note);
+            entry.Record().text = QString("note %1").arg(number);
+            entry.Record().categories = number % 200 == 0 ? rare : common;
+            ASSERT_OK(entry.WriteImported());
+        }
+        ASSERT_OK(adding.Commit());
+    }
+    PaneFixture view(database, ViewType::GlobalList, CollectorKind::AllByModification, false);
+    view.pane->CreateCollector();
+    // Steps of a few rows, and a window that may leave out sixteen steps' rows, as the program's does.
+    view.pane->Collector().SetCountingStep(16);
+    view.pane->Collector().SetMostRowsLeftOut(16 * 16);
+    view.pane->SetGroupByCategory(true);
+    const auto shown = [&] {
+        std::vector<OXKey> keys;
+        for (const OXEntryLoc& item : view.pane->Rows().front().items) {
+            if (item.key)
+                keys.push_back(*item.key);
+        }
+        return keys;
+    };
+    EXPECT_FALSE(view.pane->Collector().IsCounted()) << "the screen was counted within the call";
+    const std::vector<OXKey> first = shown();
+    EXPECT_TRUE(view.pane->VerticalScrollBar().isEnabled()) << "a list not told in full stands for one that fits";
+
+    WaitUntilCounted(view.pane->Collector());
+    QCoreApplication::processEvents();
+    const OXEntryCollector& collector = view.pane->Collector();
+    const std::vector<OXKey> counted = shown();
+    EXPECT_EQ(counted, collector.Rows(OXKey::Lowest(), std::ssize(counted)));
+    EXPECT_GT(counted.size(), first.size()) << "the screen did not fill in";
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), counted.begin())) << "a row shown before its place";
+    ASSERT_FALSE(counted.empty());
+    EXPECT_EQ(collector.GroupName(counted.front()), "Aster");
+}
+
 TEST(ScrollBar, EveryRowOfAListNotYetCountedIsSelectedBetweenEventsAndWholeForWhateverReadsTheSelection)
 {
     TestDatabase database;

@@ -88,13 +88,17 @@ void OXViewPane::SetGrouping(Grouping grouping, bool on)
     ResetAndReload();
 }
 
+// The pane's own steps are for its screen: where a list not yet counted cannot tell a row without counting the rest,
+// the screen shows what is told so far and fills in as the count goes on (CountSlice).
 std::optional<OXKey> OXViewPane::SeekRow(const OXKey& key, Direction direction) const
 {
+    const auto screen = m_collector->ForTheScreen();
     return m_collector->SeekKey(key, CollectorDirection(direction));
 }
 
 std::optional<OXKey> OXViewPane::NextRow(const OXKey& key, Direction direction) const
 {
+    const auto screen = m_collector->ForTheScreen();
     return m_collector->NextEntry(key, CollectorDirection(direction));
 }
 
@@ -138,7 +142,9 @@ bool OXViewPane::HasListChanged() const
 
 void OXViewPane::CountInSteps()
 {
-    if (m_countingAhead || !m_verticalBar->CountsRows() || m_collector->IsCounted())
+    // A screen not yet told in full needs the count too.
+    const bool needed = m_verticalBar->CountsRows() || m_collector->AnsweredShort();
+    if (m_countingAhead || !needed || m_collector->IsCounted())
         return;
     m_countingAhead = true;
     PanesInTurn().emplace_back(this);
@@ -183,18 +189,22 @@ void OXViewPane::CountSlice()
     bool counted = m_collector->CountOn();
     while (!counted && slice.elapsed() < CountingSliceMs)
         counted = m_collector->CountOn();
-    if (!counted) {
-        CountInSteps();
-        return;
+    // A screen that the count could not yet tell in full fills in as it tells more.
+    if (HasListChanged()) {
+        RefreshWindow();
+    } else if (counted) {
+        const ReadPass reading(m_host.Query().Database());
+        m_verticalBar->SyncWithPane();
     }
-    const ReadPass reading(m_host.Query().Database());
-    m_verticalBar->SyncWithPane();
+    if (!counted)
+        CountInSteps();
 }
 
 void OXViewPane::LoadItems(std::vector<OXCellLoc>& rows, OXOutputEntry& output)
 {
     std::optional<OXKey> key = FirstForward(m_top);
-    if (!key)
+    // Where the rows from the top are not told yet, the screen waits for them rather than show those before.
+    if (!key && !m_collector->AnsweredShort())
         key = FirstBackward(m_top);
     for (std::size_t row = 0; row < rows.size(); ++row) {
         for (std::size_t place = 0; place < rows[row].items.size(); ++place) {
@@ -330,7 +340,7 @@ bool OXViewPane::KeepRowsIfUnchanged(const OXKey& top)
         return false;
     // The walk of LoadItems, over the keys alone.
     std::optional<OXKey> key = FirstForward(top);
-    if (!key)
+    if (!key && !m_collector->AnsweredShort())
         key = FirstBackward(top);
     for (const OXCellLoc& row : m_rows) {
         for (const OXEntryLoc& item : row.items) {
@@ -447,16 +457,17 @@ std::optional<OXKey> OXViewPane::BottomKey() const
     return ItemAt({}) ? ItemAt({0, LastListedItem(0)})->key : std::nullopt;
 }
 
+// Rows not told yet may lie on either side.
 bool OXViewPane::HasRowsAbove() const
 {
     const std::optional<OXKey> top = TopKey();
-    return top && NextBackward(*top);
+    return (top && NextBackward(*top)) || (ListsEntries() && m_collector->AnsweredShort());
 }
 
 bool OXViewPane::HasRowsBelow() const
 {
     const std::optional<OXKey> bottom = BottomKey();
-    return bottom && NextForward(*bottom);
+    return (bottom && NextForward(*bottom)) || (ListsEntries() && m_collector->AnsweredShort());
 }
 
 int OXViewPane::PageSize() const

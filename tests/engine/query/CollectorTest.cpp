@@ -1097,6 +1097,86 @@ TEST(CollectorOrder, AGroupThatFewEntriesHaveIsCountedRatherThanPassedOverForEac
     }
 }
 
+TEST(CollectorOrder, AScreenWhoseWindowIsSpentCountsNothingAndFillsInAsTheCountGoesOn)
+{
+    // Notes a minute apart, one in a hundred in a category, one in ten found by a search: the group, or the list that
+    // the search narrows, has few rows spread over the whole index.
+    constexpr int Notes = 2000;
+    constexpr int CountingStep = 4;
+    constexpr int Screen = 20;
+    Clock::Set(March(13, Noon));
+    TestDatabase db;
+    const WhoCatBitSet rare = AddWhoCat(db, {SharedCategories, "Aster"}).AsSet();
+    const WhoCatBitSet common = AddWhoCat(db, {SharedCategories, "Birch"}).AsSet();
+    {
+        Transaction adding(db.Sql());
+        for (int number = 0; number < Notes; ++number) {
+            Clock::Advance(std::chrono::minutes(1));
+            OXEntry entry(db);
+            entry.InitNew(EntryType::Note);
+            entry.Record().text = number % 10 == 0 ? "found" : "other";
+            entry.Record().categories = number % 100 == 0 ? rare : common;
+            ASSERT_OK(entry.WriteImported());
+        }
+        ASSERT_OK(adding.Commit());
+    }
+    KVViewQuery searched(db);
+    OXKeyPhrase words;
+    ASSERT_TRUE(words.SetText("found", false));
+    searched.Search().words = words;
+    const KVViewQuery everything(db);
+
+    for (const auto& [query, grouping] :
+         {std::pair<const KVViewQuery*, Grouping>{&everything, Grouping::ByCategory}, {&searched, Grouping::None}}) {
+        SCOPED_TRACE(grouping == Grouping::None ? "searched" : "grouped");
+        const auto make = [&](OXEntryCollector& collector) {
+            collector.SetGrouping(grouping);
+            collector.SetCountingStep(CountingStep);
+            collector.SetMostRowsLeftOut(16 * CountingStep);
+        };
+        OXEntryCollector whole(AllByModification, *query);
+        whole.SetGrouping(grouping);
+        whole.SetRange(PackedDateTime::Earliest(), PackedDateTime::Latest());
+        const std::vector<OXKey> first = whole.Rows(OXKey::Lowest(), Screen);
+        ASSERT_EQ(std::ssize(first), Screen);
+        OXEntryCollector fresh(AllByModification, *query);
+        make(fresh);
+        int steps = 0;
+        while (!fresh.CountOn())
+            ++steps;
+
+        OXEntryCollector collector(AllByModification, *query);
+        make(collector);
+        const auto screenRows = [&] {
+            const auto screen = collector.ForTheScreen();
+            return collector.Rows(OXKey::Lowest(), Screen);
+        };
+        std::vector<OXKey> shown = screenRows();
+        ASSERT_FALSE(collector.IsCounted()) << "the screen counted the list";
+        EXPECT_LT(std::ssize(shown), Screen);
+        EXPECT_TRUE(collector.AnsweredShort());
+        // What the screen shows is the list's first rows, never a row out of its place, and it grows as the count
+        // tells more, which moves the list's revision.
+        const qint64 shortRevision = collector.Revision();
+        qint64 revision = shortRevision;
+        int stepsAfter = 0;
+        while (!collector.CountOn()) {
+            ++stepsAfter;
+            if (collector.Revision() == revision)
+                continue;
+            revision = collector.Revision();
+            const std::vector<OXKey> now = screenRows();
+            EXPECT_GE(now.size(), shown.size());
+            EXPECT_TRUE(std::equal(now.begin(), now.end(), first.begin())) << now.size();
+            shown = now;
+        }
+        EXPECT_EQ(stepsAfter, steps) << "the screen's reading took a step of the count";
+        EXPECT_NE(collector.Revision(), shortRevision) << "the count never told the screen more";
+        EXPECT_EQ(screenRows(), first);
+        EXPECT_FALSE(collector.AnsweredShort());
+    }
+}
+
 TEST(CollectorOrder, AListBeingCountedOrCountedTakesInChangesOnEitherSideOfTheCount)
 {
     Clock::Set(March(13, Noon));

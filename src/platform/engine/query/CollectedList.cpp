@@ -228,6 +228,9 @@ std::optional<OXKey> CollectedList::Near(double fraction)
 
 bool CollectedList::Answered(Result result)
 {
+    // A screen that a step answered short of the count is read again once the count tells more.
+    if (m_rows->TakeToldMore())
+        ++m_revision;
     m_status = Settle(result);
     if (m_status == Result::Ok)
         return true;

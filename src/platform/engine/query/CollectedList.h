@@ -37,6 +37,9 @@ public:
     std::optional<OXKey> At(std::size_t index);
     std::optional<OXKey> FirstOf(EntryId id);
     std::optional<OXKey> Step(const KeyStep& step);
+    /// Whether a step for a screen has answered short of the count since the count last told more; the revision
+    /// moves once it does.
+    bool AnsweredShort() const { return m_rows->AnsweredShort(); }
     /// Counts nothing: see CollectedRows::Near.
     std::optional<OXKey> Near(double fraction);
 

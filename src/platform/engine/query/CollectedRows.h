@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class OXDatabase;
@@ -97,6 +98,11 @@ public:
     virtual Result FirstOf(EntryId id, std::optional<OXKey>& key) = 0;
 
     virtual Result Step(const KeyStep& step, std::optional<OXKey>& row) = 0;
+    /// Whether a step for a screen (KeyStep::soFar) has answered short of the count, none where a row may lie beyond
+    /// the rows read and counted so far, since the count last told more.
+    bool AnsweredShort() const { return m_answeredShort; }
+    /// Whether the count has told more since such a step: the screen is then read again. Asks it once.
+    bool TakeToldMore() { return std::exchange(m_toldMore, false); }
 
     /// The keys of a shape that keeps them once it is counted, in the list's order, for a list read whole to hold
     /// from then on; none from the other shapes, or before the count is complete.
@@ -106,6 +112,19 @@ public:
     /// whole answers its row there, a list of ids the row there where its counted ids reach the place, and otherwise
     /// a list gives one near it from a sample of the list (ListSample).
     virtual Result Near(double fraction, std::optional<OXKey>& key);
+
+protected:
+    void NoteAnsweredShort() { m_answeredShort = true; }
+    /// After a step of the count that took rows, or ended it.
+    void NoteCountedMore()
+    {
+        if (std::exchange(m_answeredShort, false))
+            m_toldMore = true;
+    }
+
+private:
+    bool m_answeredShort = false;
+    bool m_toldMore = false;
 };
 
 /// The place of that fraction among so many rows.

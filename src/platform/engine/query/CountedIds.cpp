@@ -57,6 +57,8 @@ Result CountedIds::CountOn(int rows)
             Hold(key.id);
         }
     });
+    if (step.Size() > 0 || IsCounted())
+        NoteCountedMore();
     return Result::Ok;
 }
 
@@ -140,10 +142,10 @@ bool CountedIds::DropIds(const std::vector<EntryId>& changed)
     return true;
 }
 
-Result CountedIds::KeyAt(std::size_t index, std::optional<OXKey>& key)
+Result CountedIds::KeyAt(std::size_t index, std::optional<OXKey>& key, bool steps)
 {
     // Places asked one after another, as selecting all rows asks them, are stepped to through the index.
-    if (m_lastPlace && m_lastPlace->index + 1 == index) {
+    if (steps && m_lastPlace && m_lastPlace->index + 1 == index) {
         std::optional<OXKey> next;
         KV_TRY(Step({.from = m_lastPlace->key, .direction = Direction::Forward, .inclusive = false}, next));
         if (next && next->id == m_ids[index]) {
@@ -158,7 +160,7 @@ Result CountedIds::KeyAt(std::size_t index, std::optional<OXKey>& key)
     return Result::Ok;
 }
 
-Result CountedIds::IdsBefore(const OXKey& key, std::size_t& index)
+Result CountedIds::IdsBefore(const OXKey& key, std::size_t& index, bool steps)
 {
     // A scroll bar asks the place of the key that it has just taken from a place.
     if (m_lastPlace && m_lastPlace->key == key) {
@@ -171,7 +173,7 @@ Result CountedIds::IdsBefore(const OXKey& key, std::size_t& index)
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
         std::optional<OXKey> row;
-        KV_TRY(KeyAt(middle, row));
+        KV_TRY(KeyAt(middle, row, steps));
         if (!row || row->Compare(key) < 0)
             low = middle + 1;
         else
@@ -221,16 +223,61 @@ Result CountedIds::Step(const KeyStep& step, std::optional<OXKey>& row)
 {
     if (!m_window.Answers(step)) {
         // A list that is counted already steps through windows all the same.
+        // A screen's step passes over no more rows than a step of the count, going on where the last read stopped.
+        const bool soFar = step.soFar && !IsCounted();
+        std::optional<int> mostLeftOut;
+        if (!IsCounted())
+            mostLeftOut = soFar ? std::min(m_mostLeftOut, m_state.countingStep) : m_mostLeftOut;
         bool spent = false;
-        const std::optional<int> mostLeftOut = IsCounted() ? std::nullopt : std::optional(m_mostLeftOut);
-        KV_TRY(m_window.Read(m_state, step, mostLeftOut, spent));
-        if (spent) {
+        if (soFar && m_window.FallsShort(step))
+            KV_TRY(m_window.ReadOn(m_state, step, *mostLeftOut));
+        else
+            KV_TRY(m_window.Read(m_state, step, mostLeftOut, spent));
+        if (soFar && !m_window.Answers(step))
+            return StepSoFar(step, row);
+        if (spent && !step.soFar) {
             KV_TRY(CountRest(m_state));
             KV_TRY(m_window.Read(m_state, step, std::nullopt, spent));
         }
     }
     row = m_window.Take(step);
     m_told.Note(step, row);
+    return Result::Ok;
+}
+
+Result CountedIds::StepSoFar(const KeyStep& step, std::optional<OXKey>& row)
+{
+    // The ids counted are the list's first rows, in its order, up to where the count has come: a row among them is
+    // found by its place, from some twenty keys read by their ids.
+    row.reset();
+    DropChangedIds();
+    const std::optional<OXKey>& countedTo = m_countedTo.key;
+    if (countedTo && !(*countedTo < step.from)) {
+        std::size_t place = 0;
+        KV_TRY(IdsBefore(step.from, place, false));
+        std::optional<OXKey> there;
+        if (place < m_ids.size())
+            KV_TRY(KeyAt(place, there, false));
+        if (step.IsForward()) {
+            if (there && *there == step.from && !step.inclusive && ++place < m_ids.size())
+                KV_TRY(KeyAt(place, there, false));
+            else if (there && *there == step.from && !step.inclusive)
+                there.reset();
+            if (there) {
+                row = there;
+                m_told.Note(step, row);
+                return Result::Ok;
+            }
+        } else {
+            if (there && *there == step.from && step.inclusive)
+                row = there;
+            else if (place > 0)
+                KV_TRY(KeyAt(place - 1, row, false));
+            m_told.Note(step, row);
+            return Result::Ok;
+        }
+    }
+    NoteAnsweredShort();
     return Result::Ok;
 }
 

@@ -25,9 +25,12 @@ public:
     Result Near(double fraction, std::optional<OXKey>& key) override;
 
 private:
-    /// The key of the row at that place, read by its id; none if the entry is gone.
-    Result KeyAt(std::size_t index, std::optional<OXKey>& key);
-    Result IdsBefore(const OXKey& key, std::size_t& index);
+    /// A step for a screen where the window is spent: as far as the ids counted tell it.
+    Result StepSoFar(const KeyStep& step, std::optional<OXKey>& row);
+    /// The key of the row at that place, read by its id; none if the entry is gone. Where `steps`, a place just after
+    /// the last one read is stepped to through the index instead, which may read a window.
+    Result KeyAt(std::size_t index, std::optional<OXKey>& key, bool steps = true);
+    Result IdsBefore(const OXKey& key, std::size_t& index, bool steps = true);
     Result InsertIds(const KeyList& rows);
     /// Within a pass, leaves out the ids of the entries that the caller changed since the list was brought up to date.
     void DropChangedIds();

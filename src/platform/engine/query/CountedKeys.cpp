@@ -31,9 +31,14 @@ Result CountedKeys::CountOn(int rows)
 {
     if (m_counted)
         return Result::Ok;
+    const std::size_t before = m_keys.Size();
     KV_TRY(ReadCountingStep(m_state, rows, m_countedTo, m_keys));
     if (m_countedTo.ended)
         FinishCounting();
+    // A grouped list's rows counted answer a screen only once they are in their groups.
+    const bool grouped = m_state.terms->groups.GetGrouping() != Grouping::None;
+    if (m_counted || (!grouped && m_keys.Size() > before))
+        NoteCountedMore();
     return Result::Ok;
 }
 
@@ -60,9 +65,17 @@ std::optional<KeyList> CountedKeys::TakeCountedKeys()
 Result CountedKeys::Step(const KeyStep& step, std::optional<OXKey>& row)
 {
     if (!m_counted && !m_window.Answers(step)) {
+        // A screen's step passes over no more rows than a step of the count, going on where the last read stopped.
+        const int mostLeftOut = step.soFar ? std::min(m_mostLeftOut, m_state.countingStep) : m_mostLeftOut;
         bool spent = false;
-        KV_TRY(m_window.Read(m_state, step, m_mostLeftOut, spent));
-        if (spent)
+        if (step.soFar && m_window.FallsShort(step))
+            KV_TRY(m_window.ReadOn(m_state, step, mostLeftOut));
+        else
+            KV_TRY(m_window.Read(m_state, step, mostLeftOut, spent));
+        if (step.soFar && !m_window.Answers(step))
+            return StepSoFar(step, row);
+        // Otherwise each step beyond the rows read would pass over as many again: the list is counted instead.
+        if (spent && !step.soFar)
             KV_TRY(CountRest(m_state));
     }
     if (m_counted) {
@@ -71,6 +84,27 @@ Result CountedKeys::Step(const KeyStep& step, std::optional<OXKey>& row)
     }
     row = step.Nearer(step.Nearer(m_window.Take(step), step.Take(m_seriesRows)), m_state.occurrences.Step(step));
     m_told.Note(step, row);
+    return Result::Ok;
+}
+
+Result CountedKeys::StepSoFar(const KeyStep& step, std::optional<OXKey>& row)
+{
+    // The rows counted are every row of the list up to where the count has come, in its order where it has no
+    // groups; so are the series' rows and their occurrences everywhere. A grouped list's counted rows are not yet in
+    // their groups.
+    row.reset();
+    const std::optional<OXKey>& countedTo = m_countedTo.key;
+    if (countedTo && m_state.terms->groups.GetGrouping() == Grouping::None) {
+        const std::optional<OXKey> nearest =
+            step.Nearer(step.Nearer(step.Take(m_keys), step.Take(m_seriesRows)), m_state.occurrences.Step(step));
+        const bool told = step.IsForward() ? nearest && !(*countedTo < *nearest) : !(*countedTo < step.from);
+        if (told) {
+            row = nearest;
+            m_told.Note(step, row);
+            return Result::Ok;
+        }
+    }
+    NoteAnsweredShort();
     return Result::Ok;
 }
 

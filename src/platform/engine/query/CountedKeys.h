@@ -28,6 +28,8 @@ public:
 
 private:
     void FinishCounting();
+    /// A step for a screen where the window is spent: as far as the rows counted tell it.
+    Result StepSoFar(const KeyStep& step, std::optional<OXKey>& row);
 
     const ListState& m_state;
     /// Beyond this it is cheaper to count the list: a grouped list passes over the other groups' rows, and a group

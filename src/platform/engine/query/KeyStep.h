@@ -15,6 +15,10 @@ struct KeyStep {
     Direction direction;
     /// Whether a row at the key itself will do.
     bool inclusive;
+    /// For a screen: where the list is not counted and a window from the key would leave out more rows than a step of
+    /// the count, the row as far as the rows read and counted so far tell it, or none where they do not tell yet
+    /// (CollectedRows::AnsweredShort), rather than count the rest.
+    bool soFar = false;
 
     bool IsForward() const { return direction == Direction::Forward; }
 

@@ -158,7 +158,7 @@ Result ListReader::ReadInOrder(const ListPeriod& period, const KeyStep& step, in
         const auto left = static_cast<int>(wanted - rows.size());
         KV_TRY(ReadGroupInOrder(period, step, *group, left, skip, rows, pass));
     }
-    passed = {.passed = pass.passed, .admitted = pass.admitted, .spent = pass.spent};
+    passed = {.passed = pass.passed, .admitted = pass.admitted, .spent = pass.spent, .reached = pass.reached};
     return Result::Ok;
 }
 
@@ -178,9 +178,13 @@ Result ListReader::ReadGroupInOrder(const ListPeriod& period, const KeyStep& ste
     if (!row)
         return Result::Ok;
     int taken = 0;
-    const PassHandler pass = [&](const OXKey&, qint64 passed) {
+    const PassHandler pass = [&](const OXKey& key, qint64 passed) {
         budget.passed = passedBefore + static_cast<int>(passed);
         budget.spent = budget.passed - budget.taken > budget.leftOut;
+        if (budget.spent) {
+            budget.reached = key;
+            budget.reached.group = group;
+        }
         return !budget.spent;
     };
     const RowHandler add = [&](const OXKey& key, const EntryHeader&) {

@@ -45,8 +45,10 @@ struct IndexOrder {
 struct PassedOver {
     qint64 passed = 0;
     qint64 admitted = 0;
-    /// Where the read stopped short, having left out more rows than it may.
+    /// Where the read stopped short, having left out more rows than it may, and the key of the row that it stopped
+    /// at, in its group: every row of the list between the step's key and that one was read.
     bool spent = false;
+    OXKey reached;
 };
 
 /// Each read takes all that belongs to the list, or with an id only what that entry adds to it, as the plan says.
@@ -116,6 +118,7 @@ private:
         bool spent = false;
         /// The rows of every group that the rights and the search admitted.
         qint64 admitted = 0;
+        OXKey reached;
     };
     /// ReadInOrder within one group; the step's key may lie in another.
     Result ReadGroupInOrder(const ListPeriod& period, const KeyStep& step, int group, int count,

@@ -85,12 +85,17 @@ qint64 OXEntryCollector::Revision() const
 
 std::optional<OXKey> OXEntryCollector::SeekKey(const OXKey& key, Direction direction) const
 {
-    return Refresh().Step({.from = key, .direction = direction, .inclusive = true});
+    return Refresh().Step({.from = key, .direction = direction, .inclusive = true, .soFar = m_screenPasses > 0});
 }
 
 std::optional<OXKey> OXEntryCollector::NextEntry(const OXKey& key, Direction direction) const
 {
-    return Refresh().Step({.from = key, .direction = direction, .inclusive = false});
+    return Refresh().Step({.from = key, .direction = direction, .inclusive = false, .soFar = m_screenPasses > 0});
+}
+
+bool OXEntryCollector::AnsweredShort() const
+{
+    return Refresh().AnsweredShort();
 }
 
 std::vector<OXKey> OXEntryCollector::Rows(const OXKey& from, int count, Direction direction) const

@@ -56,6 +56,18 @@ public:
         ++m_openPasses;
         return qScopeGuard([this] { --m_openPasses; });
     }
+    /// For a pane's screen: while the returned guard lives, a step of a list not yet counted passes over no more rows
+    /// than a step of the count where its window would leave out more (a small group, a list that the rights or a
+    /// search narrow), and answers as far as the rows read and counted so far tell, or none where they do not tell
+    /// yet (AnsweredShort), rather than count the rest within the call. The revision moves once the count tells more,
+    /// so that the screen fills in as the count goes on. Whatever acts on the list steps without it.
+    [[nodiscard]] auto ForTheScreen() const
+    {
+        ++m_screenPasses;
+        return qScopeGuard([this] { --m_screenPasses; });
+    }
+    /// Whether a step for the screen has answered none where a row may yet lie, since the count last told more.
+    bool AnsweredShort() const;
     /// Why the list could not be read; it is then empty.
     Result Status() const;
     /// Moves whenever an entry of the list, or the list itself, has changed: a view redraws only then.
@@ -111,4 +123,5 @@ private:
     std::unique_ptr<Options> m_options;
     std::unique_ptr<CollectedList> m_rows;
     mutable int m_openPasses = 0;
+    mutable int m_screenPasses = 0;
 };

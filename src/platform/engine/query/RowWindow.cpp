@@ -89,7 +89,15 @@ bool RowWindow::Answers(const std::optional<Rows>& window, const KeyStep& step)
     // Every row between the key and the nearest row of the window is in the window too.
     if (step.Take(window->rows))
         return true;
-    return step.IsForward() ? window->high == OXKey::Highest() : window->low == OXKey::Lowest();
+    return !window->spent && (step.IsForward() ? window->high == OXKey::Highest() : window->low == OXKey::Lowest());
+}
+
+bool RowWindow::FallsShort(const std::optional<Rows>& window, const KeyStep& step)
+{
+    if (!window || !window->spent || step.from < window->low || window->high < step.from || step.Take(window->rows))
+        return false;
+    // A read stopped short at its far end: a step its way finds nothing more within it.
+    return step.direction == window->direction;
 }
 
 std::optional<OXKey> RowWindow::Take(const KeyStep& step) const
@@ -107,7 +115,7 @@ Result RowWindow::Read(const ListState& state, const KeyStep& step, std::optiona
     // The key's own row is read too, so that the window holds every row from the key on.
     KeyStep from = step;
     from.inclusive = true;
-    Rows window{step.from, step.from};
+    Rows window{.low = step.from, .high = step.from, .direction = step.direction};
     // A count would bring back the entries changed within the pass, so a caller who changes them reads on.
     const int budget = mostLeftOut && changed.empty() ? *mostLeftOut : std::numeric_limits<int>::max();
     PassedOver passed;
@@ -116,20 +124,44 @@ Result RowWindow::Read(const ListState& state, const KeyStep& step, std::optiona
     m_passed.passed += passed.passed;
     m_passed.admitted += passed.admitted;
     spent = passed.spent;
-    if (spent) {
-        Clear();
-        return Result::Ok;
-    }
+    window.spent = spent;
 
-    const bool reachesEnd = std::ssize(window.rows) < ListReader::RowsPerWindow;
+    // A read that stopped short holds the rows up to where it stopped.
+    const bool reachesEnd = !spent && std::ssize(window.rows) < ListReader::RowsPerWindow;
+    const OXKey farEnd = spent ? passed.reached : window.rows.empty() ? step.from : window.rows.back();
     if (step.IsForward()) {
-        window.high = reachesEnd ? OXKey::Highest() : window.rows.back();
+        window.high = reachesEnd ? OXKey::Highest() : farEnd;
     } else {
-        window.low = reachesEnd ? OXKey::Lowest() : window.rows.back();
+        window.low = reachesEnd ? OXKey::Lowest() : farEnd;
         std::reverse(window.rows.begin(), window.rows.end());
     }
     m_earlier = std::move(m_rows);
     m_rows = std::move(window);
+    return Result::Ok;
+}
+
+Result RowWindow::ReadOn(const ListState& state, const KeyStep& step, int mostLeftOut)
+{
+    std::optional<Rows>& window = FallsShort(m_rows, step) ? m_rows : m_earlier;
+    if (!FallsShort(window, step))
+        return Result::Ok;
+    const bool forward = window->direction == Direction::Forward;
+    const KeyStep from{.from = forward ? window->high : window->low, .direction = window->direction, .inclusive = true};
+    RowWindow further;
+    bool spent = false;
+    KV_TRY(further.Read(state, from, mostLeftOut, spent));
+    m_passed.passed += further.m_passed.passed;
+    m_passed.admitted += further.m_passed.admitted;
+    Rows& more = *further.m_rows;
+    Rows& kept = *window;
+    kept.spent = more.spent;
+    if (forward) {
+        kept.high = more.high;
+        kept.rows.insert(kept.rows.end(), more.rows.begin(), more.rows.end());
+    } else {
+        kept.low = more.low;
+        kept.rows.insert(kept.rows.begin(), more.rows.begin(), more.rows.end());
+    }
     return Result::Ok;
 }
 

@@ -10,10 +10,16 @@ class RowWindow {
 public:
     /// Whether the rows read answer the step.
     bool Answers(const KeyStep& step) const { return Answers(m_rows, step) || Answers(m_earlier, step); }
+    /// Whether the step starts within a read that stopped short, beyond its last row: the answer lies beyond it.
+    bool FallsShort(const KeyStep& step) const { return FallsShort(m_rows, step) || FallsShort(m_earlier, step); }
     std::optional<OXKey> Take(const KeyStep& step) const;
     /// Reads the rows from the step's key on. Where `mostLeftOut` is given and the read passes over more rows that it
-    /// leaves out, it keeps none and sets `spent`: the list is then cheaper to count.
+    /// leaves out, it stops short and sets `spent`: it keeps the rows up to where it stopped, which answer the steps
+    /// before it, and the list is cheaper to count than to read on.
     Result Read(const ListState& state, const KeyStep& step, std::optional<int> mostLeftOut, bool& spent);
+    /// Where the step falls short of a read that stopped short, reads on from where it stopped, leaving out no more
+    /// than `mostLeftOut` rows again, and keeps the rows with those read before.
+    Result ReadOn(const ListState& state, const KeyStep& step, int mostLeftOut);
     void Clear()
     {
         m_rows.reset();
@@ -30,8 +36,12 @@ private:
         OXKey low;
         OXKey high;
         std::vector<OXKey> rows;
+        /// The way it was read, and whether it stopped short at its far end, which is not the list's.
+        Direction direction = Direction::Forward;
+        bool spent = false;
     };
     static bool Answers(const std::optional<Rows>& rows, const KeyStep& step);
+    static bool FallsShort(const std::optional<Rows>& rows, const KeyStep& step);
     static bool Meets(const std::optional<Rows>& rows, const std::vector<EntryId>& changed,
                       const std::vector<OXKey>& now);
 
