@@ -3,6 +3,7 @@
 #include "engine/OXEntry.h"
 #include "engine/sql/SqlConnection.h"
 #include "engine/sql/Transaction.h"
+#include "engine/whocat/KVWhoCatMgr.h"
 #include "sample/SampleDatabase.h"
 #include "ui/OXThermoDialogBase.h"
 
@@ -340,6 +341,47 @@ TEST(ScrollBar, ACommandAfterSelectAllEndsWhileAnotherProgramKeepsSaving)
     other.join();
     EXPECT_FALSE(gaveUp) << "the command waited for as long as the other program saved";
     EXPECT_EQ(std::ssize(ids), rows) << saves << " saves";
+}
+
+TEST(ScrollBar, SelectingEveryRowOfAGroupedListTakesTheRowsThatARenamedGroupMovedBehindTheWalk)
+{
+    // Addresses in two categories by turns, grouped: after the walk's first slice, in the first group, another user
+    // renames the second so that it comes first. No entry changes; the list is read anew and its rows move.
+    TestDatabase database;
+    const OXWhoCatItem aster = AddWhoCat(database, {SharedCategories, "Aster"});
+    const OXWhoCatItem birch = AddWhoCat(database, {SharedCategories, "Birch"});
+    {
+        Transaction adding(database.Sql());
+        for (int number = 0; number < 60'000; ++number) {
+            OXEntry entry(database);
+            entry.InitNew(EntryType::Address);
+            entry.Record().address.lastName = QString("Name %1").arg(100'000 + number);
+            entry.Record().categories = (number % 2 ? aster : birch).AsSet();
+            ASSERT_OK(entry.WriteImported());
+        }
+        ASSERT_OK(adding.Commit());
+    }
+    PaneFixture view(database, ViewType::AddressList, CollectorKind::AddressesByName);
+    view.pane->SetGroupByCategory(true);
+    const OXEntryCollector& collector = view.pane->Collector();
+    WaitUntilCounted(collector);
+    const int rows = collector.Count();
+    Selection().Clear();
+    view.pane->SelectAll();
+
+    const OXSelectionMgr::AsItStands growing(Selection());
+    QElapsedTimer waiting;
+    waiting.start();
+    while (Selection().Count() == 0 && waiting.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    ASSERT_LT(Selection().Count(), rows / 2) << "the walk is past the first group";
+    WhoCatEditRecord record = database.WhoCat().ReadItem(birch);
+    record.name = "Acorn";
+    ASSERT_OK(database.WhoCat().ModifyItem(birch, record));
+    while (Selection().IsGrowing() && waiting.elapsed() < 20'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_FALSE(Selection().IsGrowing());
+    EXPECT_EQ(Selection().Count(), rows);
 }
 
 } // namespace

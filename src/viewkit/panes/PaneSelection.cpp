@@ -146,8 +146,13 @@ bool PaneSelection::AddSlice()
     // Taken before the list is brought up to date, so that every change that it takes in comes after the stamp.
     const qint64 stamp = database.ChangeStamp();
     const auto pass = collector.Open();
-    if (walk.collector != &collector) {
-        walk = AddingAll{.generation = walk.generation, .collector = &collector, .revision = collector.Revision()};
+    // A list read anew, rather than patched, may have moved its rows with no entry changed (a group renamed, the
+    // rights): the walk starts again, and meets the rows that it has already added as selected.
+    if (walk.collector != &collector || walk.reading != collector.Reading()) {
+        walk = AddingAll{.generation = walk.generation,
+                         .collector = &collector,
+                         .revision = collector.Revision(),
+                         .reading = collector.Reading()};
     } else if (walk.revision != collector.Revision()) {
         // A changed list has other rows at the places walked so far: the walk goes on from the last row that it
         // added, and looks again at the entries changed, which may have come behind it.

@@ -35,6 +35,8 @@ private:
         int generation = 0;
         const OXEntryCollector* collector = nullptr;
         qint64 revision = 0;
+        /// The collector's reading of the list: one read anew has moved its rows, changed or not.
+        qint64 reading = 0;
         /// The change stamp that the list was at least of when the walk last looked.
         qint64 stamp = 0;
         int index = 0;

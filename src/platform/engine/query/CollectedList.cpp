@@ -173,6 +173,7 @@ void CollectedList::IndexOccurrences()
 
 void CollectedList::Clear()
 {
+    ++m_reading;
     m_rows = std::make_unique<WholeKeys>(m_state);
     m_state.occurrences = {};
 }

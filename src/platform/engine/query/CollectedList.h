@@ -20,6 +20,8 @@ public:
 
     Result Status() const { return m_status; }
     qint64 Revision() const { return m_revision; }
+    /// Moves whenever the list is read anew, or emptied by a failure, rather than patched.
+    qint64 Reading() const { return m_reading; }
     QString GroupName(int group) const { return m_state.terms->groups.Name(group); }
 
     /// A list is counted as it is read whole, or else in steps of this many rows of its index, the first as it is read.
@@ -61,6 +63,7 @@ private:
     ListState m_state;
     Result m_status = Result::Ok;
     qint64 m_revision = 0;
+    qint64 m_reading = 0;
     int m_mostLeftOut = MostRowsLeftOut;
     std::unique_ptr<CollectedRows> m_rows;
 };

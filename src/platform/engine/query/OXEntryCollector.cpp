@@ -83,6 +83,11 @@ qint64 OXEntryCollector::Revision() const
     return Refresh().Revision();
 }
 
+qint64 OXEntryCollector::Reading() const
+{
+    return Refresh().Reading();
+}
+
 std::optional<OXKey> OXEntryCollector::SeekKey(const OXKey& key, Direction direction) const
 {
     return Refresh().Step({.from = key, .direction = direction, .inclusive = true, .soFar = m_screenPasses > 0});

@@ -72,6 +72,10 @@ public:
     Result Status() const;
     /// Moves whenever an entry of the list, or the list itself, has changed: a view redraws only then.
     qint64 Revision() const;
+    /// Moves whenever the list is read anew (another search, grouping, order or period; the user's rights, the
+    /// member tables or a group's name changed; a failure) rather than patched for the entries changed: its rows may
+    /// then have moved with no entry changed.
+    qint64 Reading() const;
 
     /// The row at the key, or else the nearest one in that direction.
     std::optional<OXKey> SeekKey(const OXKey& key, Direction direction = Direction::Forward) const;
