@@ -273,6 +273,22 @@ void MeasureOrganizerAtScale()
     MeasureLargeSample(false);
 }
 
+/// The two word searches alone, over the large sample with every view open and counted, as the whole run takes them:
+/// for a closer look at them than the whole run gives.
+void MeasureWordSearches()
+{
+    const StartAnswerer answerer;
+    const std::unique_ptr<OXApp> application = StartProgram(LargeSample);
+    WaitForPageCheck();
+    OpenEveryView();
+    WaitUntilCounted();
+    Report("word_search_ms", MeasureWordSearch(UnindexedWords), "ms");
+    PatientIndexer indexer;
+    Require(OXTextIndex(CurrentDatabase()).Build(indexer));
+    Report("word_search_indexed_ms", MeasureWordSearch(IndexedWords), "ms");
+}
+
 const Benchmark registration("organizer", MeasureOrganizer, MeasureOrganizerAtScale);
+const Benchmark wordsRegistration("word_searches", MeasureWordSearches, Benchmark::WhenNamed);
 
 } // namespace
