@@ -1,6 +1,7 @@
 #include "engine/entry/OXTextIndex.h"
 #include "engine/locks/KVLogonRegistry.h"
 #include "engine/maintenance/KVDBRebuilder.h"
+#include "engine/query/QuerySchema.h"
 #include "engine/sql/SqlConnection.h"
 #include "engine/sql/Transaction.h"
 #include "os/Files.h"
@@ -112,6 +113,11 @@ TEST_F(Rebuild, KeepsIdsRevisionsLinksAndExceptionsAndMakesTheSearchWordsAnew)
         ASSERT_OK(sql.Execute("DELETE FROM phone_numbers"));
         ASSERT_OK(db.Open(db.Path()));
         oldSchema = Rows(schema);
+        // Keys that an index sorts otherwise than the lists do, which their own index holds.
+        AddAddress(db, QString::fromUcs4(U"\U0001F600"), "Lee");
+        AddAddress(db, QString(QChar(0xFF41)), "Lee");
+        before = StoredRecords(db);
+        beforeRevisions = Rows("SELECT * FROM revisions");
         db.Close();
     }
     ASSERT_OK(RunRebuild());
@@ -119,8 +125,13 @@ TEST_F(Rebuild, KeepsIdsRevisionsLinksAndExceptionsAndMakesTheSearchWordsAnew)
     EXPECT_FALSE(rebuilder.LostRows());
 
     ASSERT_OK(db.Open(db.Path()));
-    // The indexes that the copy makes after the entries' rows are all there, as they were.
+    // The indexes that the copy makes after the entries' rows, and the one that it keeps up to date with them, are all
+    // there, as they were, and hold the rows that they should.
     EXPECT_EQ(Rows(schema), oldSchema);
+    EXPECT_EQ(Rows("PRAGMA integrity_check"), QStringList{"ok  "});
+    EXPECT_EQ(Rows("SELECT count(*), 0, 0 FROM entries INDEXED BY entries_keyed_out_of_order WHERE " +
+                   std::string(HasOutOfOrderSortKey)),
+              QStringList{"2 0 0"});
     EXPECT_TRUE(StoredRecords(db) == before);
     EXPECT_EQ(Rows("SELECT * FROM revisions"), beforeRevisions);
     EXPECT_EQ(db.LinkedEntries(note), std::vector{task});

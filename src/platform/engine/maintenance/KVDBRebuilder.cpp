@@ -8,6 +8,7 @@
 #include "engine/entry/OXTextIndex.h"
 #include "engine/locks/KVLogonRegistry.h"
 #include "engine/maintenance/KVDBSynchroMgr.h"
+#include "engine/query/QuerySchema.h"
 #include "engine/sql/Transaction.h"
 #include "os/Files.h"
 #include "os/ScratchFolder.h"
@@ -61,13 +62,18 @@ constexpr KeptTable TablesAfterEntries[] = {
 };
 
 /// The statements that made the indexes of the entries' table, which are dropped meanwhile: making each index at
-/// the end, in one sort, costs less than keeping it up to date with every row.
+/// the end, in one sort, costs less than keeping it up to date with every row. The index of the keys out of order is
+/// the exception: it holds a few rows, but made at the end it works its condition out again from every row's stored
+/// columns, some 3.5 s at a million entries, where kept up to date it takes the values of the row that is being
+/// written, a tenth of that on the thread that writes the entries. The file of the entries' rows keeps it as well, and
+/// it moves into the copy with its rows: SQLite moves a table whole only into one whose every index the other has.
 std::vector<std::string> TakeEntryIndexes(SqlConnection& copy)
 {
     std::vector<std::pair<std::string, std::string>> indexes;
     {
-        SqlStatement rows = copy.Query(
-            "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'entries' AND sql NOTNULL");
+        SqlStatement rows = copy.Query("SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = "
+                                       "'entries' AND sql NOTNULL AND name <> ?",
+                                       QString(OutOfOrderKeyIndex.name));
         while (rows.Next())
             indexes.emplace_back(rows.Text(0).toStdString(), rows.Text(1).toStdString());
     }
