@@ -479,3 +479,53 @@ TEST_F(Rebuild, LeavesWhatARunningRebuildHoldsAndWhatAnotherUserLeft)
     EXPECT_FALSE(QFileInfo::exists(planted));
     EXPECT_OK(DatabaseFiles::CheckIntegrity(backup));
 }
+
+namespace {
+
+quint32 BigEndian(const QByteArray& bytes, qsizetype at, int size)
+{
+    quint32 value = 0;
+    for (int index = 0; index < size; ++index)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + index]);
+    return value;
+}
+
+} // namespace
+
+TEST_F(Rebuild, KeepsTheEntriesThatLieAfterADamagedPageOfTheEntriesTableAndCountsThoseOnIt)
+{
+    constexpr int Added = 2'000;
+    {
+        TestDatabase filled(db.Path(), "Supervisor");
+        Transaction adding(filled.Sql());
+        for (int index = 0; index < Added; ++index)
+            AddEntry(filled, EntryType::Note, QString("Filler %1").arg(index));
+        ASSERT_OK(adding.Commit());
+    }
+    qint64 root = 0;
+    {
+        SqlConnection sql;
+        ASSERT_OK(sql.Open(db.Path() + ".efl"));
+        root = sql.QueryNumber("SELECT rootpage FROM sqlite_schema WHERE name = 'entries'").value_or(0);
+    }
+    QByteArray main = *ReadFile(db.Path() + ".efl");
+    constexpr int PageSize = 4096;
+    // The table's root is an interior page: its first child, a leaf of the lowest ids, is overwritten.
+    const qsizetype rootAt = (root - 1) * PageSize + (root == 1 ? 100 : 0);
+    ASSERT_EQ(static_cast<unsigned char>(main[rootAt]), 0x05) << "the entries table fits one page";
+    const quint32 leaves = BigEndian(main, rootAt + 3, 2) + 1;
+    ASSERT_GT(leaves, 4U);
+    const quint32 firstCell = BigEndian(main, rootAt + 12, 2);
+    const quint32 child = BigEndian(main, (root - 1) * PageSize + firstCell, 4);
+    main.replace((child - 1) * PageSize, PageSize, QByteArray(PageSize, '\x5A'));
+    ASSERT_OK(WriteFile(db.Path() + ".efl", main));
+
+    ASSERT_OK(RunRebuild());
+    EXPECT_TRUE(rebuilder.LostRows());
+    ASSERT_OK(db.Open(db.Path()));
+    const std::size_t kept = StoredRecords(db).size();
+    // One leaf's entries lost, not every leaf's after it, and each of them told.
+    EXPECT_GT(kept, std::size_t{Added} * (leaves - 2) / leaves);
+    EXPECT_GT(rebuilder.LostEntries(), 0);
+    EXPECT_EQ(kept + static_cast<std::size_t>(rebuilder.LostEntries()), Added + before.size());
+}

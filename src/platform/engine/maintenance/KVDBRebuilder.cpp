@@ -196,14 +196,36 @@ QString PartFile(const QString& partsFile, std::size_t part)
     return partsFile + QString::number(part);
 }
 
-/// Until the first one that cannot be read.
+/// The ids of the entries, in order. A scan of the table stops at its first page that cannot be read; where it does,
+/// each index that holds every entry, a tree of pages of its own, names the ids that lie beyond, so that a damaged
+/// page loses its own entries only, which are then read one by one and those that cannot be are told as lost.
+/// `complete` tells whether the table was read whole.
 std::vector<EntryId> ReadableEntryIds(SqlConnection& sql, bool& complete)
 {
     std::vector<EntryId> ids;
-    SqlStatement rows = sql.Query("SELECT id FROM entries ORDER BY id");
-    while (rows.Next())
-        ids.push_back(rows.Int(0));
-    complete = rows.Status() == Result::Ok;
+    // Each as far as it can be read.
+    const auto readIds = [&](const std::string& select) {
+        SqlStatement rows = sql.Query(select);
+        while (rows.Next())
+            ids.push_back(rows.Int(0));
+        return rows.Status() == Result::Ok;
+    };
+    complete = readIds("SELECT id FROM entries ORDER BY id");
+    if (complete)
+        return ids;
+    std::vector<QString> wholeIndexes;
+    {
+        SqlStatement indexes = sql.Query("SELECT name FROM pragma_index_list('entries') WHERE partial = 0");
+        while (indexes.Next())
+            wholeIndexes.push_back(indexes.Text(0));
+    }
+    for (const QString& index : wholeIndexes) {
+        // The name is the damaged file's own, quoted so that it is read only as a name.
+        const QString quoted = u'"' + QString(index).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        readIds("SELECT id FROM entries INDEXED BY " + quoted.toStdString());
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
 }
 
