@@ -164,6 +164,58 @@ TEST_F(Search, TheIndexResumesAndFollowsWrites)
     EXPECT_EQ(Find("old", true).Count(), Count - 3);
 }
 
+TEST_F(Search, AKeptAnswerTestsAFewChangesAgainAndIsFoundAnewAfterABatchThatChangedMostOfTheFile)
+{
+    struct Steps : KVTaskFeedbackProtocol {
+        int taken = 0;
+        bool Step(qint64, qint64) override { return ++taken > 0; }
+    };
+    constexpr int Count = 1500;
+    std::vector<EntryId> ids;
+    {
+        Transaction adding(db.Sql());
+        for (int number = 0; number < Count; ++number)
+            ids.push_back(AddEntry(db, EntryType::Note, "apple"));
+        ASSERT_OK(adding.Commit());
+    }
+    OXKeyPhrase apple;
+    ASSERT_TRUE(apple.SetText("apple", true));
+    // The kept answer, beside the index's own answer found afresh.
+    const auto kept = [&](Steps& steps) { return *db.Searches().Matches(apple, steps).ValueOr(nullptr); };
+    for (const bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed);
+        if (indexed)
+            ASSERT_OK(index.Build(indexer));
+        Steps first;
+        ASSERT_EQ(kept(first), Find("apple", true));
+
+        // One entry tested again, by itself.
+        EditEntry(db, ids[0], [](EntryRecord& record) { record.text = "pear"; });
+        Steps few;
+        EXPECT_EQ(kept(few), Find("apple", true));
+        EXPECT_EQ(few.taken, 1);
+
+        // Every entry changed in one batch, every other one to another word: the search runs anew, in a few steps
+        // rather than one for each entry.
+        {
+            Transaction batch(db.Sql());
+            for (std::size_t place = 0; place < ids.size(); ++place)
+                EditEntry(db, ids[place], [&](EntryRecord& record) { record.text = place % 2 ? "apple" : "pear"; });
+            ASSERT_OK(batch.Commit());
+        }
+        Steps many;
+        EXPECT_EQ(kept(many).Count(), Count / 2);
+        EXPECT_EQ(kept(many), Find("apple", true));
+        EXPECT_LT(many.taken, 10);
+        {
+            Transaction batch(db.Sql());
+            for (const EntryId id : ids)
+                EditEntry(db, id, [](EntryRecord& record) { record.text = "apple"; });
+            ASSERT_OK(batch.Commit());
+        }
+    }
+}
+
 TEST_F(Search, WritesFollowAnIndexBuiltAmongThemInOneTransaction)
 {
     Transaction batch(db.Sql());

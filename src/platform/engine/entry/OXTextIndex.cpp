@@ -223,6 +223,13 @@ Fallible<OXEntrySet> OXTextIndex::Search(const OXKeyPhrase& phrase, KVTaskFeedba
     return matches;
 }
 
+qint64 OXTextIndex::EntriesBeyondIndex() const
+{
+    // Ids are given in ascending order, so the ids beyond the index bound the entries there.
+    const qint64 last = LastEntry(m_sql).ValueOr(0);
+    return std::max<qint64>(0, last - std::min(LastIndexedEntry(m_sql), last));
+}
+
 Result OXTextIndex::SearchIndex(const OXKeyPhrase& phrase, qint64 last, OXEntrySet& matches,
                                 KVTaskFeedbackProtocol& feedback) const
 {

@@ -40,6 +40,8 @@ public:
     // For the engine's own classes: these take no account of rights.
 
     Fallible<OXEntrySet> Search(const OXKeyPhrase& phrase, KVTaskFeedbackProtocol& feedback) const;
+    /// At most how many entries a search reads the words of, those beyond the index, told without reading them.
+    qint64 EntriesBeyondIndex() const;
     Fallible<bool> Matches(const OXKeyPhrase& phrase, EntryId id) const;
     /// The words are what SearchWords makes of the entry's text. A new entry has no words to replace yet.
     static void StoreWords(Transaction& transaction, EntryId id, const QString& words, bool isNew);

@@ -138,7 +138,13 @@ Fallible<std::shared_ptr<const OXEntrySet>> SearchCache::Matches(const Search& s
     // kept answer that others hold.
     const bool undoable = m_database.Sql().InTransaction();
     Answer answer = undoable ? CopyAnswer(search) : TakeAnswer(search);
-    if (!answer.matches || stamp < answer.stamp) {
+    std::vector<EntryId> changed;
+    if (answer.matches && stamp > answer.stamp) {
+        changed = m_database.ChangesSince(answer.stamp);
+        std::sort(changed.begin(), changed.end());
+        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    }
+    if (!answer.matches || stamp < answer.stamp || CostsLessAnew(search, changed.size())) {
         std::vector<EntryId> damaged;
         Fallible<OXEntrySet> matches = Evaluate(search, feedback, damaged);
         KV_TRY(matches.Status());
@@ -147,7 +153,7 @@ Fallible<std::shared_ptr<const OXEntrySet>> SearchCache::Matches(const Search& s
         damaged.erase(std::unique(damaged.begin(), damaged.end()), damaged.end());
         answer.damaged = std::move(damaged);
     } else if (stamp != answer.stamp) {
-        KV_TRY(Retest(search, m_database.ChangesSince(answer.stamp), *answer.matches, feedback, answer.damaged));
+        KV_TRY(Retest(search, std::move(changed), *answer.matches, feedback, answer.damaged));
     }
     m_passedOver = static_cast<int>(answer.damaged.size());
     if (undoable)
@@ -158,6 +164,18 @@ Fallible<std::shared_ptr<const OXEntrySet>> SearchCache::Matches(const Search& s
     if (m_answers.size() > KeptAnswers)
         m_answers.pop_back();
     return std::shared_ptr<const OXEntrySet>(answer.matches);
+}
+
+bool SearchCache::CostsLessAnew(const Search& search, std::size_t changes) const
+{
+    // A word search tests an entry again in one read of its words, some eight times what its scan of the words costs
+    // an entry; the index's answer costs about as much as a thousand such reads. Addresses are always tested again.
+    constexpr qint64 RetestsForAnIndexAnswer = 1000;
+    constexpr qint64 ScannedForARetest = 8;
+    if (changes == 0 || !std::holds_alternative<OXKeyPhrase>(search))
+        return false;
+    const qint64 scanned = OXTextIndex(m_database).EntriesBeyondIndex();
+    return static_cast<qint64>(changes) > RetestsForAnIndexAnswer + scanned / ScannedForARetest;
 }
 
 SearchCache::Answer SearchCache::TakeAnswer(const Search& search)

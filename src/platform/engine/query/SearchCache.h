@@ -51,6 +51,9 @@ private:
     /// that listed them as addresses.
     Result FindAddressesAmong(const CustomSearch& search, std::span<const EntryId> ids, qint64 listed,
                               OXEntrySet& matches, std::vector<EntryId>& damaged) const;
+    /// Whether finding the answer anew takes less than testing that many changed entries again, as after a batch of
+    /// another program that changed much of the file.
+    bool CostsLessAnew(const Search& search, std::size_t changes) const;
     /// Tests the changed entries again; an entry that can be read now leaves `damaged`.
     Result Retest(const Search& search, std::vector<EntryId> ids, OXEntrySet& matches, KVTaskFeedbackProtocol& feedback,
                   std::vector<EntryId>& damaged) const;
