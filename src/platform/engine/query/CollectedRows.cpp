@@ -36,6 +36,21 @@ std::vector<EntryId> ListState::ChangesSinceStamp() const
     return changed;
 }
 
+bool DropRowsOf(KeyList& keys, const std::vector<EntryId>& changed)
+{
+    const auto isChanged = ChangedTest(changed);
+    return keys.Visit(
+               [&](auto& each) { return std::erase_if(each, [&](const auto& key) { return isChanged(key.id); }); }) > 0;
+}
+
+Result ReadRowsOf(const ListState& state, const std::vector<EntryId>& changed, KeyList& rows)
+{
+    const ListReader reader = state.Reader();
+    for (const EntryId id : changed)
+        KV_TRY(reader.ReadRows(*state.period, id, rows));
+    return Result::Ok;
+}
+
 void MoveIntoGroups(KeyList& list)
 {
     list.Visit([](auto& keys) {

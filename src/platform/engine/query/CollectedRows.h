@@ -62,6 +62,11 @@ inline auto ChangedTest(const std::vector<EntryId>& changed)
     };
 }
 
+/// The first steps of every shape's patch: the rows of the changed entries (sorted) taken out of `keys`, which says
+/// whether any went, and the rows that they have in the list now appended to `rows`, for the shape to place.
+bool DropRowsOf(KeyList& keys, const std::vector<EntryId>& changed);
+Result ReadRowsOf(const ListState& state, const std::vector<EntryId>& changed, KeyList& rows);
+
 /// Moves keys in IndexOrder, as an index gives the rows of a grouped list, into their groups.
 void MoveIntoGroups(KeyList& keys);
 

@@ -305,9 +305,7 @@ Result CountedIds::Patch(const std::vector<EntryId>& changed, bool& moved)
     m_changesSeen = m_state.database->Sql().TotalChanges();
     // A list by text or number places a changed row by those too.
     KeyList rows = m_state.NewKeys();
-    const ListReader reader = m_state.Reader();
-    for (const EntryId id : changed)
-        KV_TRY(reader.ReadRows(*m_state.period, id, rows));
+    KV_TRY(ReadRowsOf(m_state, changed, rows));
     std::vector<OXKey> now;
     for (std::size_t index = 0; index < rows.Size(); ++index)
         now.push_back(rows.At(index));

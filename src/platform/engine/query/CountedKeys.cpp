@@ -165,15 +165,11 @@ Result CountedKeys::Near(double fraction, std::optional<OXKey>& key)
 
 Result CountedKeys::Patch(const std::vector<EntryId>& changed, bool& moved)
 {
+    const bool lostRows = DropRowsOf(m_keys, changed);
     const auto isChanged = ChangedTest(changed);
-    const bool lostRows = m_keys.Visit([&](auto& keys) {
-        return std::erase_if(keys, [&](const auto& key) { return isChanged(key.id); });
-    }) > 0;
     const bool lostSeries = std::erase_if(m_seriesRows, [&](const OXKey& key) { return isChanged(key.id); }) > 0;
     const auto keptKeys = static_cast<std::ptrdiff_t>(m_keys.Size());
-    const ListReader reader = m_state.Reader();
-    for (const EntryId id : changed)
-        KV_TRY(reader.ReadRows(*m_state.period, id, m_keys));
+    KV_TRY(ReadRowsOf(m_state, changed, m_keys));
     std::vector<OXKey> now;
     for (auto index = static_cast<std::size_t>(keptKeys); index < m_keys.Size(); ++index)
         now.push_back(m_keys.At(index));

@@ -19,14 +19,9 @@ Result WholeKeys::Read()
 
 Result WholeKeys::Patch(const std::vector<EntryId>& changed, bool& moved)
 {
-    const auto isChanged = ChangedTest(changed);
-    const bool lostRows = m_keys.Visit([&](auto& keys) {
-        return std::erase_if(keys, [&](const auto& key) { return isChanged(key.id); });
-    }) > 0;
+    const bool lostRows = DropRowsOf(m_keys, changed);
     const auto keptKeys = static_cast<std::ptrdiff_t>(m_keys.Size());
-    const ListReader reader = m_state.Reader();
-    for (const EntryId id : changed)
-        KV_TRY(reader.ReadRows(*m_state.period, id, m_keys));
+    KV_TRY(ReadRowsOf(m_state, changed, m_keys));
     m_keys.Append(m_state.SeriesRows(m_state.series.size() - m_state.newSeries));
     MergeFrom(keptKeys);
     moved = lostRows || static_cast<std::ptrdiff_t>(m_keys.Size()) > keptKeys;
