@@ -4,6 +4,7 @@
 #include "engine/sql/SqlConnection.h"
 #include "engine/sql/Transaction.h"
 #include "engine/whocat/KVWhoCatMgr.h"
+#include "os/Clock.h"
 #include "sample/SampleDatabase.h"
 #include "ui/OXThermoDialogBase.h"
 
@@ -382,6 +383,43 @@ TEST(ScrollBar, SelectingEveryRowOfAGroupedListTakesTheRowsThatARenamedGroupMove
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_FALSE(Selection().IsGrowing());
     EXPECT_EQ(Selection().Count(), rows);
+}
+
+TEST(ScrollBar, TheTroughsEndShowsTheEndOfANarrowedListWithoutCountingItWithinTheCall)
+{
+    // A word search whose entries all came first: the index's last rows hold none of them, and a window read back
+    // from the end leaves out more rows than it may.
+    Clock::Set(Clock::Now());
+    const auto release = qScopeGuard(&Clock::Release);
+    TestDatabase database;
+    {
+        Transaction adding(database.Sql());
+        for (int number = 0; number < 20'000; ++number) {
+            Clock::Advance(std::chrono::minutes(1));
+            OXEntry entry(database);
+            entry.InitNew(EntryType::Note);
+            entry.Record().text = QString("note %1 %2").arg(number).arg(number < 1'000 ? "kelvin" : "plain");
+            ASSERT_OK(entry.WriteImported());
+        }
+        ASSERT_OK(adding.Commit());
+    }
+    PaneFixture view(database, ViewType::GlobalList, CollectorKind::AllByModification);
+    ASSERT_TRUE(view.Query().Search().words.SetText("kelvin", true));
+    view.pane->CreateCollector();
+    view.pane->Collector().SetCountingStep(16);
+    view.pane->Collector().SetMostRowsLeftOut(16 * 16);
+    const OXEntryCollector& collector = view.pane->Collector();
+    view.pane->RefreshWindow();
+    ASSERT_FALSE(collector.IsCounted());
+    OXScrollBar& bar = view.pane->VerticalScrollBar();
+    for (const int end : {bar.maximum(), bar.minimum()}) {
+        view.pane->ScrollToPosition(end);
+        EXPECT_FALSE(collector.IsCounted()) << "the list was counted within the call";
+    }
+    view.pane->ScrollToPosition(bar.maximum());
+    WaitUntilCounted(collector);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.pane->TopKey(), collector.Last()) << "the trough's end is the list's last row";
 }
 
 } // namespace

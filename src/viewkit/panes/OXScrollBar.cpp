@@ -114,15 +114,16 @@ std::optional<OXKey> OXScrollBar::PositionToKey(int position) const
 {
     const OXEntryCollector& collector = m_pane.Collector();
     const bool descending = m_pane.IsDescending();
-    // Until the list is counted its range is an estimate, and the trough's ends are the list's ends, which need no
-    // count. Between them the thumb goes to the row at its fraction of the list, as far as the list is counted, and
-    // beyond that near it, from a sample of the list's rows: a count of a million rows would hold the window still.
+    // Until the list is counted its range is an estimate, and the trough's ends are the list's ends: the pane reads
+    // its screen from there as its own Home and End do, showing what is told so far. Between them the thumb goes to
+    // the row at its fraction of the list, as far as the list is counted, and beyond that near it, from a sample of
+    // the list's rows: a count of a million rows would hold the window still.
     if (!collector.IsCounted() && (position <= minimum() || position >= maximum()))
-        return (position <= minimum()) != descending ? collector.First() : collector.Last();
+        return position <= minimum() ? m_pane.FirstKey() : m_pane.LastKey();
     if (!collector.IsCounted()) {
         const double fraction = double(position - minimum()) / std::max(maximum() - minimum(), 1);
         const std::optional<OXKey> key = collector.KeyNear(descending ? 1 - fraction : fraction);
-        return key ? key : collector.First();
+        return key ? *key : m_pane.FirstKey();
     }
     // A position beyond the count that the estimate gave is the last row.
     const int last = std::max(collector.Count() - 1, 0);
@@ -141,7 +142,10 @@ int OXScrollBar::GuessedPosition() const
 
 QString OXScrollBar::DateTipText(int position) const
 {
-    const std::optional<OXKey> key = PositionToKey(position);
+    std::optional<OXKey> key = PositionToKey(position);
+    // An end of the trough names the row there, as far as the screen's steps tell it.
+    if (key && (*key == m_pane.FirstKey() || *key == m_pane.LastKey()))
+        key = *key == m_pane.FirstKey() ? m_pane.FirstForward(*key) : m_pane.FirstBackward(*key);
     if (!key)
         return {};
     const OXEntryCollector& collector = m_pane.Collector();

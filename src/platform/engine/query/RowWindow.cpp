@@ -180,9 +180,10 @@ Result FirstRowOf(const ListState& state, EntryId id, std::optional<OXKey>& key)
 
 Result NearestRow(CollectedRows& rows, const OXKey& key, std::optional<OXKey>& row)
 {
-    KV_TRY(rows.Step({.from = key, .direction = Direction::Forward, .inclusive = true}, row));
+    // As a screen steps: a thumb's row is never worth a count.
+    KV_TRY(rows.Step({.from = key, .direction = Direction::Forward, .inclusive = true, .soFar = true}, row));
     if (!row)
-        KV_TRY(rows.Step({.from = key, .direction = Direction::Backward, .inclusive = true}, row));
+        KV_TRY(rows.Step({.from = key, .direction = Direction::Backward, .inclusive = true, .soFar = true}, row));
     return Result::Ok;
 }
 

@@ -88,7 +88,8 @@ Result ReadCountingStep(const ListState& state, int count, CountedTo& to, KeyLis
 
 /// The first of the entry's rows in the list, read by its id, but for series; none where the list does not admit it.
 Result FirstRowOf(const ListState& state, EntryId id, std::optional<OXKey>& key);
-/// The row at the key, or else the nearest one after it, or before it at the list's end.
+/// The row at the key, or else the nearest one after it, or before it at the list's end, as far as a screen's steps
+/// tell it (KeyStep::soFar): none where they do not tell yet.
 Result NearestRow(CollectedRows& rows, const OXKey& key, std::optional<OXKey>& row);
 /// The row of a sample at the key: the key itself while its entry still has that row, found by its id, so that no
 /// step reads the index from it (which, where the window is spent, would count the rest of the list); otherwise the
