@@ -1306,6 +1306,46 @@ TEST(CollectorOrder, AListNotYetCountedFindsARowNearAnyFractionOfItWithoutCounti
     }
 }
 
+TEST(CollectorOrder, AListUnderASearchWhoseEntriesLieTogetherIsEstimatedFromTheEntriesFound)
+{
+    // The entries that the search finds came last, together, as an import of last week's entries would: the steps
+    // over the other entries first keep none of them.
+    Clock::Set(March(13, Noon));
+    TestDatabase db;
+    constexpr int Found = 2'000;
+    {
+        Transaction adding(db.Sql());
+        for (int number = 0; number < 5 * Found + Found; ++number) {
+            Clock::Advance(std::chrono::minutes(1));
+            OXEntry entry(db);
+            entry.InitNew(EntryType::Note);
+            entry.Record().text = QString("note %1 %2").arg(number).arg(number < 5 * Found ? "plain" : "kelvin");
+            ASSERT_OK(entry.WriteImported());
+        }
+        ASSERT_OK(adding.Commit());
+    }
+    KVViewQuery query(db);
+    OXKeyPhrase words;
+    ASSERT_TRUE(words.SetText("kelvin", true));
+    query.Search().words = words;
+    for (const CollectorKind kind : {AllByModification, NotesByTitle}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        OXEntryCollector collector(kind, query);
+        collector.SetCountingStep(512);
+        collector.First();
+        ASSERT_FALSE(collector.IsCounted());
+        int least = collector.EstimatedCount();
+        int most = least;
+        while (!collector.CountOn()) {
+            least = std::min(least, collector.EstimatedCount());
+            most = std::max(most, collector.EstimatedCount());
+        }
+        EXPECT_EQ(collector.Count(), Found);
+        EXPECT_GE(least, Found / 2) << "the bar stood for a few of the entries found";
+        EXPECT_LE(most, Found * 2);
+    }
+}
+
 TEST(CollectorOrder, AThumbsRowIsFoundWithoutACountWhereTheWindowsAreSpentOrTheSampleMissesTheList)
 {
     Clock::Set(March(13, Noon));

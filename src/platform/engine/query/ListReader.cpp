@@ -631,14 +631,20 @@ std::optional<RowTally> ListReader::TallyFor(qint64 through, bool sorted, std::s
 
 SqlCondition ListReader::TalliedCondition(const std::optional<RowTally>& tally, std::string_view rest) const
 {
-    const SqlCondition admits = RowCondition();
     if (!tally)
-        return admits;
-    // The verdicts of RowTally: admitted, of the list but refused, or refused by the list's own condition.
+        return RowCondition();
+    // The verdicts of RowTally: admitted, of the list but refused by the rights, or none of the list's: refused by
+    // its own condition, or not among the entries that a search found, which may lie together anywhere in the index.
+    const SqlCondition admits = m_terms.filter.Condition();
     std::string verdict = "CASE WHEN " + admits.text + " THEN 2 ELSE 1 END";
+    SqlCondition tallied{"", {*tally}};
+    if (m_terms.filter.Candidates()) {
+        verdict = "CASE WHEN among(?, id) THEN " + verdict + " ELSE 0 END";
+        tallied.values.push_back(m_found);
+    }
     if (!rest.empty())
         verdict = "CASE WHEN " + std::string(rest) + " THEN " + verdict + " ELSE 0 END";
-    SqlCondition tallied{"tally(?, id, " + verdict + ")", {*tally}};
+    tallied.text = "tally(?, id, " + verdict + ")";
     tallied.values.insert(tallied.values.end(), admits.values.begin(), admits.values.end());
     return tallied;
 }

@@ -77,14 +77,16 @@ public:
     /// Where the plan steps by key: the rows after `passedTo` (all, without it), in order, from a pass over at least
     /// `count` rows of the index unless the list ends first, and over one row at least. `passedTo` becomes the key of
     /// the last row passed over, taken or not; `ended` tells whether the list has no more.
-    /// `ofTheList` becomes the rows passed over that meet the list's condition, admitted or not.
+    /// `ofTheList` becomes the rows passed over that meet the list's condition (under a search, of the entries found),
+    /// admitted or not.
     Result ReadKeysInOrder(const ListPeriod& period, int count, std::optional<OXKey>& passedTo, KeyList& rows,
                            qint64& ofTheList, bool& ended) const;
     /// Where the plan reads in order: the rows dated after `after` (all, if it has no date), in IndexOrder, from a pass
     /// over at least `count` rows of the index unless the list ends first, and then the rest of the last row's date, so
     /// that the next step can begin with the next date. `ended` tells whether the list has no more. `lastDate` becomes
     /// the date of the last row passed over, taken or not. Where the plan says so (`stepsTestTheRest`), the rows
-    /// passed over are those of the list's type, and `ofTheList` those of them that meet the list's condition.
+    /// passed over are those of the list's type, and `ofTheList` those of them that meet the list's condition (under a
+    /// search, of the entries found).
     Result ReadDatesInOrder(const ListPeriod& period, std::optional<PackedDateTime> after, int count, KeyList& rows,
                             std::optional<PackedDateTime>& lastDate, qint64& ofTheList, bool& ended) const;
 

@@ -253,18 +253,25 @@ Result ReadCountingStep(const ListState& state, int count, CountedTo& to, KeyLis
 
 qint64 EstimateFromSteps(const ListState& state, const CountedTo& to, qint64 counted, const PassedOver& read)
 {
-    // A first step may pass over only rows that the list's own condition refuses, as the finished tasks before the
-    // open ones: the windows read meanwhile have met the list's rows, and tell the share that the rights keep.
-    const qint64 passed = to.passed > 0 ? to.passed : read.passed;
-    const qint64 taken = to.passed > 0 ? to.taken : read.admitted;
-    if (passed == 0)
-        return state.plan.estimate;
-    // The steps pass over the entries of the list's condition, as many as the plan found of its kind. One row more
-    // is taken than the steps took, so that a list whose first steps kept none is not taken for an empty one.
-    const qint64 rest = std::max<qint64>(state.facts.ofTheKind - to.passed, 0);
-    const qint64 estimate = counted + rest * (taken + 1) / (passed + 1);
-    // Nor more than the plan's, of the entries found.
-    if (state.terms->filter.Candidates())
-        return std::min(estimate, std::max(state.plan.estimate, counted));
-    return estimate;
+    // The steps count the rows of the list's condition that they pass over, or under a search those of the entries
+    // found, which the plan's estimate holds before the rights: what the rights kept of them is the share for the
+    // rest. A first step may pass over only rows that the list's own condition refuses, as the finished tasks before
+    // the open ones: the windows read meanwhile have met the list's rows, and tell the share that the rights keep.
+    const bool searched = state.terms->filter.Candidates() != nullptr;
+    const bool fromSteps = to.passed > 0 || searched;
+    const qint64 passed = fromSteps ? to.passed : read.passed;
+    const qint64 taken = fromSteps ? to.taken : read.admitted;
+    qint64 estimate = state.plan.estimate;
+    if (passed > 0) {
+        // One row more is taken than the steps took, so that a list whose first steps kept none is not taken for an
+        // empty one.
+        const qint64 all = searched ? state.plan.estimate : state.facts.ofTheKind;
+        const qint64 rest = std::max<qint64>(all - to.passed, 0);
+        estimate = counted + rest * (taken + 1) / (passed + 1);
+        // Nor more than the plan's, of the entries found.
+        if (searched)
+            estimate = std::min(estimate, std::max(state.plan.estimate, counted));
+    }
+    // A list that the count has not come to the end of goes on beyond its rows counted.
+    return std::max(estimate, counted + (to.ended ? 0 : 1));
 }

@@ -10,9 +10,9 @@
 /// A statement whose condition ends in tally(?, id, verdict) lets a row through where it is admitted, and every row
 /// once `through` rows have been passed over, so that a reader learns where a stretch of the index ends however few
 /// of its rows are admitted, and can stop there. The verdict tells an admitted row (Admitted) from one of the list
-/// that the rights or the search refuse (OfTheList) and from one that the list's own condition refuses (Other), so
-/// that the rows of the list passed over are counted too. Bound to a statement, which keeps a copy of its own until
-/// it is finalised; the copies share the count.
+/// that the rights refuse (OfTheList) and from one that is none of the list's (Other: its own condition or a search
+/// refuses it), so that the rows of the list passed over are counted too. Bound to a statement, which keeps a copy of
+/// its own until it is finalised; the copies share the count.
 class RowTally {
 public:
     /// What the statement's CASE says of a row.
