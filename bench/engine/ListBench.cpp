@@ -149,7 +149,7 @@ double FirstScreen(const ListUnderTest& list)
         const KVViewQuery query(*database);
         OXEntryCollector collector(list.kind, query);
         collector.SetGrouping(list.grouping, OpeningDirection(list.opening));
-        const auto pass = collector.Open();
+        const auto held = collector.Open();
         const ReadPass reading(*database);
         OXEntry entry(*database);
         const std::vector<OXKey> rows =
@@ -168,7 +168,7 @@ bool ShowsItsFirstScreenFirst(const ListUnderTest& list)
     const KVViewQuery query(*database);
     OXEntryCollector collector(list.kind, query);
     collector.SetGrouping(list.grouping, OpeningDirection(list.opening));
-    const auto pass = collector.Open();
+    const auto held = collector.Open();
     collector.Rows(OpeningKey(list.opening), RowsOnScreen, OpeningDirection(list.opening));
     return !collector.IsCounted();
 }
@@ -185,7 +185,7 @@ double SlowestScreen(CollectorKind kind, DatabaseKind databaseKind)
     for (int position = 0; position <= Positions; ++position) {
         // As a pane fills itself: one pass of the collector, and one lock on the file for all the rows.
         const auto readScreen = [&] {
-            const auto pass = collector.Open();
+            const auto held = collector.Open();
             const ReadPass reading(*database);
             const std::optional<OXKey> top = collector.KeyAtIndex(lastScreen * position / Positions);
             Require(top.has_value(), "finding the top row");

@@ -295,7 +295,7 @@ void OXPhonebookConversation::RunSearch()
     m_searched = true;
     KVViewQuery query(CurrentDatabase());
     OXEntryCollector collector(m_byCompany ? CollectorKind::AddressesByCompany : CollectorKind::AddressesByName, query);
-    const auto pass = collector.Open();
+    const auto held = collector.Open();
     for (auto key = collector.First(); key; key = collector.NextEntry(*key)) {
         if (!m_searchText.isEmpty()) {
             OXEntry entry(CurrentDatabase());

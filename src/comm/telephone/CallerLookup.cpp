@@ -25,7 +25,7 @@ std::vector<CallerMatch> Walk(OXDatabase& database, CollectorKind kind, const QS
     std::vector<CallerMatch> callers;
     KVViewQuery query(database);
     OXEntryCollector collector(kind, query);
-    const auto pass = collector.Open();
+    const auto held = collector.Open();
     for (auto key = collector.SeekKey(OXKey::BeforeText(prefix)); key && key->text.startsWith(prefix);
          key = collector.NextEntry(*key)) {
         OXEntry entry(database);

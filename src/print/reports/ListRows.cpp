@@ -57,7 +57,7 @@ CollectorKind CollectorOf(const ReportParams& params)
 /// A series may have no end, so it gets a row for its first day only.
 Rows OneRowEach(const OXEntryCollector& collector)
 {
-    const auto pass = collector.Open();
+    const auto held = collector.Open();
     Rows rows;
     while (const std::optional<OXKey> key = collector.KeyAtIndex(static_cast<int>(rows.size())))
         rows.push_back(*key);

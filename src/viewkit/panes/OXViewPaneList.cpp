@@ -108,7 +108,7 @@ void OXViewPane::Fill()
         m_kept->rows = std::move(m_rows);
     FillList();
     if (ListsEntries()) {
-        const auto pass = m_collector->Open();
+        const auto held = m_collector->Open();
         OXDatabase& database = m_host.Query().Database();
         // Locking the file for each entry would cost more than reading it.
         const ReadPass reading(database);
@@ -125,8 +125,8 @@ void OXViewPane::Fill()
         m_shownRevision = m_collector->Revision();
         m_shownStamp = stamp;
         SinceLastFill().start();
-        // Under the same pass and lock: out of them, each of the scroll bar's questions would bring the list up to
-        // date again, and lock the file for it.
+        // With the list held and the file locked as above: otherwise each of the scroll bar's questions would bring the
+        // list up to date again, and lock the file for it.
         m_verticalBar->SyncWithPane();
         CountInSteps();
     } else {
@@ -181,9 +181,9 @@ void OXViewPane::CountInTurn()
 void OXViewPane::CountSlice()
 {
     m_countingAhead = false;
-    // Under one pass, the list is brought up to date once for the steps of a slice, not for each of them: outside
+    // Held, the list is brought up to date once for the steps of a slice, not for each of them: outside
     // it, each would read the rights and the change stamp again, which cost more than the step.
-    const auto pass = m_collector->Open();
+    const auto held = m_collector->Open();
     QElapsedTimer slice;
     slice.start();
     bool counted = m_collector->CountOn();
@@ -326,7 +326,7 @@ bool OXViewPane::KeepRowsIfUnchanged(const OXKey& top)
 {
     if (!ListsEntries() || !m_shownRevision)
         return false;
-    const auto pass = m_collector->Open();
+    const auto held = m_collector->Open();
     OXDatabase& database = m_host.Query().Database();
     const ReadPass reading(database);
     // Every change of an entry since the rows were read, by this program or another, even one the host has not
@@ -401,7 +401,7 @@ void OXViewPane::Step(int rows, Direction direction)
 
     OXKey key = *top;
     {
-        const auto pass = m_collector->Open();
+        const auto held = m_collector->Open();
         for (int step = 0; step < rows; ++step)
             key = NextRow(key, direction).value_or(key);
     }

@@ -65,7 +65,7 @@ void PaneSelection::AddRange(const OXKey& from, const OXKey& to) const
     const WaitCursor wait;
     const OXSelectionMgr::HoldUpdates hold(Selection());
     const OXEntryCollector& collector = m_pane.Collector();
-    const auto pass = collector.Open();
+    const auto held = collector.Open();
     OXEntry reader(collector.Query().Database());
 
     const auto [lower, upper] = std::minmax(from, to);
@@ -145,7 +145,7 @@ bool PaneSelection::AddSlice()
     OXDatabase& database = collector.Query().Database();
     // Taken before the list is brought up to date, so that every change that it takes in comes after the stamp.
     const qint64 stamp = database.ChangeStamp();
-    const auto pass = collector.Open();
+    const auto held = collector.Open();
     // A list read anew, rather than patched, may have moved its rows with no entry changed (a group renamed, the
     // rights): the walk starts again, and meets the rows that it has already added as selected.
     if (walk.collector != &collector || walk.reading != collector.Reading()) {

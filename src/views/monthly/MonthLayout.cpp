@@ -124,6 +124,6 @@ const MonthBar* MonthLayout::BarAt(ItemPlace place) const
 
 MonthLayout LayOutMonth(const MonthGrid& grid, const OXEntryCollector& collector, int linesPerCell)
 {
-    const auto pass = collector.Open();
+    const auto held = collector.Open();
     return LayoutBuilder(grid, collector).Build(linesPerCell);
 }

@@ -88,7 +88,7 @@ Result ForEachTotalledEntry(const KVViewQuery& query, const TotalsTerms& terms, 
         return Result::Ok;
     OXEntryCollector collector(CollectorKind::Dated, query);
     collector.SetRange(terms.fromDate, terms.toDate);
-    const auto pass = collector.Open();
+    const auto held = collector.Open();
     KV_TRY(collector.Status());
 
     feedback.Begin("Adding up the entries...");

@@ -606,7 +606,7 @@ TEST_F(Collector, RevisionMovesOnlyForItsOwnEntriesAndKeysOutliveThem)
     Add(EntryType::Note, "note", undated);
     EXPECT_EQ(tasks.Revision(), revision);
     {
-        const auto pass = tasks.Open();
+        const auto held = tasks.Open();
         ASSERT_OK(ReadEntry(db, first).DeleteEntry());
         EXPECT_EQ(tasks.Count(), 2);
     }
@@ -624,7 +624,7 @@ TEST_F(Collector, RevisionMovesOnlyForItsOwnEntriesAndKeysOutliveThem)
 /// The rows as AllRows gives them must be what stepping finds in either direction, and what counting and ranking see.
 void ExpectOneOrderEveryWay(const OXEntryCollector& collector)
 {
-    const auto pass = collector.Open();
+    const auto held = collector.Open();
     const std::vector<OXKey> rows = collector.AllRows();
     ASSERT_TRUE(std::ranges::is_sorted(rows)) << "rows in key order";
 
@@ -1504,7 +1504,7 @@ TEST(CollectorOrder, ACallerThatChangesEntriesInAPassMeetsEachRowOnce)
 
     // Each change moves the entry to the end of the list by modification, where the walk is yet to come.
     int met = 0;
-    const auto pass = collector.Open();
+    const auto held = collector.Open();
     for (auto key = collector.First(); key && met <= Notes; key = collector.NextEntry(*key)) {
         Clock::Advance(std::chrono::minutes(1));
         EditEntry(db, key->id, [](EntryRecord& note) { note.text += '.'; });
@@ -1525,7 +1525,7 @@ TEST(CollectorOrder, AListThatKeepsOnlyIdsPlacesEachRowAmongThoseStillThereWithi
         }
         const KVViewQuery query(db);
         const OXEntryCollector collector(kind, query);
-        const auto pass = collector.Open();
+        const auto held = collector.Open();
         const std::vector<OXKey> rows = collector.AllRows();
         ASSERT_EQ(rows.size(), 8U);
         ASSERT_OK(ReadEntry(db, rows[4].id).DeleteEntry());

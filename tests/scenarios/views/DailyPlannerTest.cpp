@@ -242,7 +242,7 @@ TEST_F(DailyPlanner, SelectAllTakesEveryEntryOfEveryPaneInSight)
     const auto listedIn = [](const std::vector<OXViewPane*>& panes) {
         std::set<EntryId> ids;
         for (const OXViewPane* pane : panes) {
-            const auto pass = pane->Collector().Open();
+            const auto held = pane->Collector().Open();
             for (const OXKey& key : pane->Collector().AllRows())
                 ids.insert(key.id);
         }

@@ -74,7 +74,7 @@ Fallible<std::vector<OXKey>> ItemsOn(const std::vector<PackedDateTime>& days, co
     OXEntryCollector collector(CollectorKind::Schedule, query);
     collector.SetShowsBusyTime(true);
     collector.SetRange(days.front(), days.back());
-    const auto pass = collector.Open();
+    const auto held = collector.Open();
     KV_TRY(collector.Status());
 
     std::vector<OXKey> items;

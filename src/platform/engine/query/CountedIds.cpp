@@ -96,8 +96,8 @@ Result CountedIds::FirstOf(EntryId id, std::optional<OXKey>& key)
 void CountedIds::DropChangedIds()
 {
     // The ids are in the order of their rows' keys as they were when read, and an entry changed since then may now
-    // have another key, or none: within a pass such entries keep out of the places, as they keep out of its steps,
-    // so that each row's place is its place among the rows still there. The pass's end patches them in again.
+    // have another key, or none: while the list is held such entries keep out of the places, as they keep out of its
+    // steps, so that each row's place is its place among the rows still there. The hold's end patches them in again.
     // Asked of every row where a pass selects them all: the log is read only after a write of this connection.
     const qint64 changes = m_state.database->Sql().TotalChanges();
     if (std::exchange(m_changesSeen, changes) == changes)

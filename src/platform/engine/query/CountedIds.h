@@ -32,7 +32,8 @@ private:
     Result KeyAt(std::size_t index, std::optional<OXKey>& key, bool steps = true);
     Result IdsBefore(const OXKey& key, std::size_t& index, bool steps = true);
     Result InsertIds(const KeyList& rows);
-    /// Within a pass, leaves out the ids of the entries that the caller changed since the list was brought up to date.
+    /// While the list is held, leaves out the ids of the entries that the caller changed since the list was brought up
+    /// to date.
     void DropChangedIds();
     /// Leaves out those of the changed entries (sorted) that the list holds; returns whether it held any.
     bool DropIds(const std::vector<EntryId>& changed);

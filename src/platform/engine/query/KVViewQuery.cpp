@@ -54,7 +54,7 @@ Fallible<OXEntrySet> KVViewQuery::CollectSearchIds(KVTaskFeedbackProtocol& feedb
 {
     KV_TRY(Run(feedback));
     const OXEntryCollector everything(CollectorKind::AllByModification, *this);
-    const auto pass = everything.Open();
+    const auto held = everything.Open();
     KV_TRY(everything.Status());
 
     // In the order of their changes, which the set sorts once.

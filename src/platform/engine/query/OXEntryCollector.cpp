@@ -11,7 +11,7 @@ struct OXEntryCollector::Options {
     std::optional<DayRange> range;
     Grouping grouping = Grouping::None;
     Direction reading = Direction::Forward;
-    /// Set after a change of the above, which takes effect even inside a pass.
+    /// Set after a change of the above, which takes effect even while the list is held.
     bool changed = true;
 };
 
@@ -90,12 +90,12 @@ qint64 OXEntryCollector::Reading() const
 
 std::optional<OXKey> OXEntryCollector::SeekKey(const OXKey& key, Direction direction) const
 {
-    return Refresh().Step({.from = key, .direction = direction, .inclusive = true, .soFar = m_screenPasses > 0});
+    return Refresh().Step({.from = key, .direction = direction, .inclusive = true, .soFar = m_screenReads > 0});
 }
 
 std::optional<OXKey> OXEntryCollector::NextEntry(const OXKey& key, Direction direction) const
 {
-    return Refresh().Step({.from = key, .direction = direction, .inclusive = false, .soFar = m_screenPasses > 0});
+    return Refresh().Step({.from = key, .direction = direction, .inclusive = false, .soFar = m_screenReads > 0});
 }
 
 bool OXEntryCollector::AnsweredShort() const
@@ -105,7 +105,7 @@ bool OXEntryCollector::AnsweredShort() const
 
 std::vector<OXKey> OXEntryCollector::Rows(const OXKey& from, int count, Direction direction) const
 {
-    const auto pass = Open();
+    const auto held = Open();
     std::vector<OXKey> rows;
     while (std::ssize(rows) < count) {
         const std::optional<OXKey> row = rows.empty() ? SeekKey(from, direction) : NextEntry(rows.back(), direction);
@@ -176,7 +176,7 @@ std::optional<OXKey> OXEntryCollector::KeyOfEntry(EntryId id) const
 CollectedList& OXEntryCollector::Refresh() const
 {
     Options& options = *m_options;
-    if (m_openPasses > 0 && !options.changed)
+    if (m_holds > 0 && !options.changed)
         return *m_rows;
 
     OXDatabase& database = m_query.Database();

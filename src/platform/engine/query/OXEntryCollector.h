@@ -18,7 +18,7 @@ class KVViewQuery;
 /// A collector has no cursor: every step starts from a key, which need not belong to a row. Every call sees the
 /// present state of the query and of the database, whichever process changed it.
 ///
-///     const auto pass = collector.Open();
+///     const auto held = collector.Open();
 ///     for (auto key = collector.First(); key; key = collector.NextEntry(*key))
 ///         ...
 class OXEntryCollector {
@@ -49,12 +49,12 @@ public:
     void SetAttendees(std::optional<WhoCatBitSet> attendees);
 
     /// Brings the list up to date and holds it so while the returned guard lives, which makes a run of steps cheaper
-    /// and lets the caller change entries on the way. Passes nest, and hold no lock.
+    /// and lets the caller change entries on the way. Holds nest, and take no lock of the file (that is ReadPass).
     [[nodiscard]] auto Open() const
     {
         Refresh();
-        ++m_openPasses;
-        return qScopeGuard([this] { --m_openPasses; });
+        ++m_holds;
+        return qScopeGuard([this] { --m_holds; });
     }
     /// For a pane's screen: while the returned guard lives, a step of a list not yet counted passes over no more rows
     /// than a step of the count where its window would leave out more (a small group, a list that the rights or a
@@ -63,8 +63,8 @@ public:
     /// so that the screen fills in as the count goes on. Whatever acts on the list steps without it.
     [[nodiscard]] auto ForTheScreen() const
     {
-        ++m_screenPasses;
-        return qScopeGuard([this] { --m_screenPasses; });
+        ++m_screenReads;
+        return qScopeGuard([this] { --m_screenReads; });
     }
     /// Whether a step for the screen has answered none where a row may yet lie, since the count last told more.
     bool AnsweredShort() const;
@@ -126,6 +126,6 @@ private:
     const KVViewQuery& m_query;
     std::unique_ptr<Options> m_options;
     std::unique_ptr<CollectedList> m_rows;
-    mutable int m_openPasses = 0;
-    mutable int m_screenPasses = 0;
+    mutable int m_holds = 0;
+    mutable int m_screenReads = 0;
 };

@@ -43,7 +43,7 @@ Fallible<OXOpentimeCollector::Days> OXOpentimeCollector::GatherBusyTime(const st
     m_items.SetAttendees(everybody);
     m_items.SetRange(firstDay, firstDay.AddDays(dayCount - 1));
     const ReadSnapshot snapshot(database.Sql());
-    const auto pass = m_items.Open();
+    const auto held = m_items.Open();
     KV_TRY(m_items.Status());
 
     Days days(dayCount, std::vector<BusyDay>(attendees.size()));

@@ -108,15 +108,15 @@ std::optional<OXKey> RowWindow::Take(const KeyStep& step) const
 
 Result RowWindow::Read(const ListState& state, const KeyStep& step, std::optional<int> mostLeftOut, bool& spent)
 {
-    // Within a pass the caller may have changed entries on the way: they keep out of the rest of it, as they would of
-    // a list read whole before.
+    // While the list is held (Open) the caller may have changed entries on the way: they keep out of the rest of it, as
+    // they would of a list read whole before.
     const std::vector<EntryId> changed = state.ChangesSinceStamp();
 
     // The key's own row is read too, so that the window holds every row from the key on.
     KeyStep from = step;
     from.inclusive = true;
     Rows window{.low = step.from, .high = step.from, .direction = step.direction};
-    // A count would bring back the entries changed within the pass, so a caller who changes them reads on.
+    // A count would bring back the entries changed while the list is held, so a caller who changes them reads on.
     const int budget = mostLeftOut && changed.empty() ? *mostLeftOut : std::numeric_limits<int>::max();
     PassedOver passed;
     KV_TRY(state.Reader().ReadInOrder(*state.period, from, ListReader::RowsPerWindow, changed, window.rows, budget,
