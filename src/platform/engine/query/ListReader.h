@@ -56,6 +56,8 @@ class ListReader {
 public:
     /// A screen and then some, so that stepping through a screen, or a page down, reads the index once.
     static constexpr int RowsPerWindow = 128;
+    /// A screen's, which a thumb's jump reads forward and back from where it lands: two screens and then some.
+    static constexpr int RowsPerScreenWindow = 48;
 
     /// The terms, the plan and `found` must outlive the reader. `found` holds the entries that the filter's search
     /// found (EntryFilter::Candidates), if any, for SQLite to refuse the others by.

@@ -119,15 +119,15 @@ Result RowWindow::Read(const ListState& state, const KeyStep& step, std::optiona
     // A count would bring back the entries changed while the list is held, so a caller who changes them reads on.
     const int budget = mostLeftOut && changed.empty() ? *mostLeftOut : std::numeric_limits<int>::max();
     PassedOver passed;
-    KV_TRY(state.Reader().ReadInOrder(*state.period, from, ListReader::RowsPerWindow, changed, window.rows, budget,
-                                      passed));
+    const int count = step.soFar ? ListReader::RowsPerScreenWindow : ListReader::RowsPerWindow;
+    KV_TRY(state.Reader().ReadInOrder(*state.period, from, count, changed, window.rows, budget, passed));
     m_passed.passed += passed.passed;
     m_passed.admitted += passed.admitted;
     spent = passed.spent;
     window.spent = spent;
 
     // A read that stopped short holds the rows up to where it stopped.
-    const bool reachesEnd = !spent && std::ssize(window.rows) < ListReader::RowsPerWindow;
+    const bool reachesEnd = !spent && std::ssize(window.rows) < count;
     const OXKey farEnd = spent ? passed.reached : window.rows.empty() ? step.from : window.rows.back();
     if (step.IsForward()) {
         window.high = reachesEnd ? OXKey::Highest() : farEnd;
@@ -146,7 +146,8 @@ Result RowWindow::ReadOn(const ListState& state, const KeyStep& step, int mostLe
     if (!FallsShort(window, step))
         return Result::Ok;
     const bool forward = window->direction == Direction::Forward;
-    const KeyStep from{.from = forward ? window->high : window->low, .direction = window->direction, .inclusive = true};
+    const KeyStep from{
+        .from = forward ? window->high : window->low, .direction = window->direction, .inclusive = true, .soFar = true};
     RowWindow further;
     bool spent = false;
     KV_TRY(further.Read(state, from, mostLeftOut, spent));
