@@ -478,6 +478,33 @@ TEST(CollectorEstimate, AfterAStepOverAWholeMinuteOfManyEntriesIsAboutTheListsSi
     EXPECT_GE(collector.EstimatedCount(), 1280 / 2);
 }
 
+TEST(CollectorEstimate, OfAKindWhoseEntriesCameInOneBlockOfIdsIsAboutItsSize)
+{
+    // An address book imported at once into a file of notes: its ids are one block, narrower than the spacing of
+    // sixteen runs over the file's ids, and lying between two of them.
+    TestDatabase db;
+    const auto add = [&](EntryType type, int count) {
+        Transaction adding(db.Sql());
+        for (int number = 0; number < count; ++number) {
+            OXEntry entry(db);
+            entry.InitNew(type);
+            entry.Record().text = QString("entry %1").arg(number);
+            entry.Record().address.lastName = QString("Name %1").arg(number);
+            ASSERT_OK(entry.WriteImported());
+        }
+        ASSERT_OK(adding.Commit());
+    };
+    add(EntryType::Note, 3'260);
+    add(EntryType::Address, 240);
+    add(EntryType::Note, 4'500);
+    const KVViewQuery query(db);
+    OXEntryCollector collector(AddressesByName, query);
+    collector.SetCountingStep(64);
+    ASSERT_FALSE(collector.IsCounted());
+    EXPECT_GE(collector.EstimatedCount(), 240 / 2) << "the bar's range is the rows counted so far";
+    EXPECT_LE(collector.EstimatedCount(), 2 * 240);
+}
+
 TEST(CollectorFreshness, PatchedListsEqualNewOnesAfterAnotherLoginsWrites)
 {
     TestDatabase db(DatabaseKind::Network);

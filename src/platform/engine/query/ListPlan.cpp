@@ -107,30 +107,31 @@ namespace {
 /// Known facts of a file serve until its schema changes, or this many entries have changed since they were read.
 constexpr qint64 MostChangesKnown = 500;
 
-/// The sample of ids from which the facts estimate the number of entries: this many runs of ids, spread evenly
-/// from the lowest id to the highest. Ids are never used again and old entries are purged, so the largest id
-/// overshoots the number of entries in a file with a history.
-constexpr qint64 SampleRuns = 16;
+/// The sample of ids from which the facts estimate the number of entries: runs of this many ids, spread evenly from
+/// the lowest id to the highest. Ids are never used again and old entries are purged, so the largest id overshoots
+/// the number of entries in a file with a history.
+constexpr qint64 IdsPerRun = 16;
 /// The estimate stands for a list's rows while the list is counted, which takes tens of milliseconds in a file of a
-/// hundred thousand entries and seconds in one of a million, and each id sampled costs a row of the table at the
-/// first reading of every list. So the runs take about one id in a hundred, from 1,024 to 4,096 ids in all: the
-/// sample files' lists came within a sixth of their counts at the fewest, and within a ninth at the most.
+/// hundred thousand entries and seconds in one of a million, and each run costs a seek of the table, each id a row,
+/// at the first reading of every list. So the runs take about one id in a hundred, from 1,024 to 4,096 ids in all,
+/// and are short, so that they are many: a kind whose entries came in one block of ids, as an import's do, is met
+/// by a run wherever the block is wider than the runs' spacing, 640 ids in a file of 40,000 and 3,900 in one of a
+/// million.
 constexpr qint64 IdsSampledOfEach = 100;
-constexpr qint64 FewestIdsPerRun = 64;
-constexpr qint64 MostIdsPerRun = 256;
+constexpr qint64 FewestIdsSampled = 1024;
+constexpr qint64 MostIdsSampled = 4096;
 
-/// Reads the file's covering indexes and the ends of its ids.
-FileFacts ReadFileEnds(SqlConnection& sql)
+/// Reads the lowest and the highest id in use; in a file without entries, none.
+void ReadIdEnds(SqlConnection& sql, FileFacts& facts)
 {
-    FileFacts facts;
-    facts.indexes = PresentCoveringIndexes(sql);
+    facts.lowestId = 0;
+    facts.highestId = -1;
     // Each in a query of its own, which SQLite answers from the ends of the table; together they would take a pass.
     SqlStatement ends = sql.Query("SELECT (SELECT min(id) FROM entries), (SELECT max(id) FROM entries)");
     if (ends.Next() && !ends.IsNull(0)) {
         facts.lowestId = ends.Int64(0);
         facts.highestId = ends.Int64(1);
     }
-    return facts;
 }
 
 /// Estimates the entries between the ends of the ids, and those that meet the condition, from the runs of the
@@ -140,9 +141,9 @@ void SampleEntries(SqlConnection& sql, const std::string& condition, FileFacts& 
     const qint64 span = facts.highestId - facts.lowestId + 1;
     if (span <= 0)
         return;
-    const qint64 idsPerRun = std::clamp(span / (SampleRuns * IdsSampledOfEach), FewestIdsPerRun, MostIdsPerRun);
-    const qint64 runs = span <= SampleRuns * idsPerRun ? 1 : SampleRuns;
-    const qint64 runLength = runs == 1 ? span : idsPerRun;
+    const qint64 sampled = std::clamp(span / IdsSampledOfEach, FewestIdsSampled, MostIdsSampled);
+    const qint64 runs = span <= sampled ? 1 : sampled / IdsPerRun;
+    const qint64 runLength = runs == 1 ? span : IdsPerRun;
     const std::string sample = "WITH RECURSIVE runs(run_start) AS (SELECT ?1 UNION ALL SELECT run_start + ?2 FROM runs "
                                "LIMIT ?3) SELECT count(*), total(" +
                                condition +
@@ -150,9 +151,9 @@ void SampleEntries(SqlConnection& sql, const std::string& condition, FileFacts& 
     SqlStatement counted = sql.Query(sample, facts.lowestId, span / runs, runs, runLength - 1);
     if (!counted.Next())
         return;
-    const qint64 sampled = runs * runLength;
-    facts.entries = counted.Int64(0) * span / sampled;
-    facts.ofTheKind = counted.Int64(1) * span / sampled;
+    const qint64 taken = runs * runLength;
+    facts.entries = counted.Int64(0) * span / taken;
+    facts.ofTheKind = counted.Int64(1) * span / taken;
 }
 
 } // namespace
@@ -171,13 +172,16 @@ FileFacts KnownFileFacts::For(SqlConnection& sql, const std::string& condition, 
             facts.ofTheKind = known->second;
             return facts;
         }
-        // The indexes and the ends of the ids serve every condition: only the condition's share is sampled.
+        // The indexes serve every condition; the ends of the ids are read again, since entries may have come
+        // since, and the condition's share is sampled.
+        ReadIdEnds(sql, facts);
         SampleEntries(sql, condition, facts);
-        facts.entries = m_file.entries;
         m_ofTheKind[condition] = facts.ofTheKind;
         return facts;
     }
-    FileFacts facts = ReadFileEnds(sql);
+    FileFacts facts;
+    facts.indexes = PresentCoveringIndexes(sql);
+    ReadIdEnds(sql, facts);
     SampleEntries(sql, condition, facts);
     if (!schema)
         return facts;
