@@ -41,24 +41,28 @@ Result CountedIds::CountOn(int rows)
 {
     if (IsCounted())
         return Result::Ok;
-    KeyList step = m_state.NewKeys();
     const bool first = m_countedTo.passed == 0;
-    KV_TRY(ReadCountingStep(m_state, rows, m_countedTo, step));
+    if (first)
+        m_step = m_state.NewKeys();
+    m_step.Empty();
+    KV_TRY(ReadCountingStep(m_state, rows, m_countedTo, m_step));
     // Room for the list's rows as the first step tells of them, which spares copying the ids again and again as they
     // come, and never more than the plan's estimate, which is of the entries before the rights and the search.
     if (first) {
         const qint64 estimate =
-            EstimateFromSteps(m_state, m_countedTo, static_cast<qint64>(step.Size()), m_window.Passed());
+            EstimateFromSteps(m_state, m_countedTo, static_cast<qint64>(m_step.Size()), m_window.Passed());
         m_ids.reserve(static_cast<std::size_t>(std::clamp<qint64>(estimate, 0, m_state.plan.estimate)));
     }
-    step.Visit([this](const auto& keys) {
+    m_step.Visit([this](const auto& keys) {
         for (const auto& key : keys) {
             m_ids.push_back(key.id);
             Hold(key.id);
         }
     });
-    if (step.Size() > 0 || IsCounted())
+    if (m_step.Size() > 0 || IsCounted())
         NoteCountedMore();
+    if (IsCounted())
+        m_step.Clear();
     return Result::Ok;
 }
 

@@ -43,6 +43,9 @@ private:
     const ListState& m_state;
     int m_mostLeftOut;
     std::vector<EntryId> m_ids;
+    /// The keys of a step, whose room serves every step: a block of a step's size is mapped afresh at each
+    /// allocation, and its pages faulted in.
+    KeyList m_step;
     /// By id, whether the id is among `m_ids`: a change of a few entries then seeks only those of them that the list
     /// holds, not each of a million ids among the changed ones.
     std::vector<bool> m_held;

@@ -33,6 +33,16 @@ Result CountedKeys::CountOn(int rows)
         return Result::Ok;
     const std::size_t before = m_keys.Size();
     KV_TRY(ReadCountingStep(m_state, rows, m_countedTo, m_keys));
+    // Room for the list's keys and its series once the first step that takes any tells of them: a list that doubled
+    // its room as the keys came would have each larger block mapped afresh and its pages faulted in, some twice the
+    // list's own. Never more than the plan's estimate, which is of the entries before the rights and the search; and
+    // room that the keys never reach is never faulted in, since a block of that size is mapped apart.
+    if (before == 0 && m_keys.Size() > 0 && !m_countedTo.ended) {
+        const auto counted = static_cast<qint64>(m_keys.Size());
+        const qint64 estimate = std::clamp<qint64>(EstimateFromSteps(m_state, m_countedTo, counted, m_window.Passed()),
+                                                   counted, std::max(m_state.plan.estimate, counted));
+        m_keys.Reserve(static_cast<std::size_t>(estimate) + m_seriesRows.size());
+    }
     if (m_countedTo.ended)
         FinishCounting();
     // A grouped list's rows counted answer a screen only once they are in their groups.

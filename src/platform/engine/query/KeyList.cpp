@@ -27,6 +27,17 @@ void KeyList::Clear()
     m_nextLook = 0;
 }
 
+void KeyList::Empty()
+{
+    m_textKeys.clear();
+    m_narrowKeys.clear();
+    m_textBlocks.clear();
+    m_blockSize = 0;
+    m_blockFree = 0;
+    m_textsKept = 0;
+    m_nextLook = 0;
+}
+
 TextKey KeyList::Stored(const OXKey& key)
 {
     return {.text = Keep(key.text),

@@ -139,6 +139,8 @@ public:
     OXKey At(std::size_t index) const { return m_narrow ? m_narrowKeys[index].ToKey() : m_textKeys[index].ToKey(); }
     OXKey Back() const { return At(Size() - 1); }
     void Clear();
+    /// Empties the list but keeps the room of its keys for the next ones, as a list read a step at a time does.
+    void Empty();
     void Reserve(std::size_t size);
     void PushBack(const OXKey& key);
     void Append(const std::vector<OXKey>& keys);
